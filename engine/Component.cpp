@@ -1,0 +1,82 @@
+#include "engine/Component.h"
+
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/World.h"
+
+namespace engine {
+
+Component::~Component() = default;
+
+World& Component::world() const { return gameObject_->world(); }
+
+bool Component::isActiveAndEnabled() const {
+  return enabled_ && gameObject_ && gameObject_->activeInHierarchy() && awoken_;
+}
+
+void Component::SetEnabled(bool enabled) {
+  if (enabled_ == enabled) return;
+  enabled_ = enabled;
+  if (!gameObject_ || !gameObject_->activeInHierarchy() || !awoken_ || IsDestroying()) return;
+  try {
+    if (enabled && !enabledNotified_) {
+      enabledNotified_ = true;
+      OnEnable();
+    } else if (!enabled && enabledNotified_) {
+      enabledNotified_ = false;
+      OnDisable();
+    }
+  } catch (const std::exception& e) {
+    Log::Error("Exception in OnEnable/OnDisable: ", e.what());
+  }
+}
+
+RoutineHandle Component::StartRoutine(Routine routine) {
+  if (IsDestroying()) {
+    Log::Warning("StartRoutine on a destroyed component is ignored");
+    return {};
+  }
+  return RoutineHandle(world().routines().Start(this, std::move(routine)));
+}
+
+void Component::StopRoutine(const RoutineHandle& handle) {
+  if (auto s = handle.state().lock()) world().routines().Stop(s);
+}
+
+void Component::StopAllRoutines() { world().routines().StopAll(this); }
+
+void Component::Invoke(const std::string& name, double delay, std::function<void()> fn) {
+  if (IsDestroying()) return;
+  world().timedCalls().Add(this, name, delay, 0.0, std::move(fn));
+}
+
+void Component::InvokeRepeating(const std::string& name, double delay, double interval, std::function<void()> fn) {
+  if (IsDestroying()) return;
+  if (interval <= 0) {
+    Log::Error("InvokeRepeating ", name, " needs a positive interval");
+    return;
+  }
+  world().timedCalls().Add(this, name, delay, interval, std::move(fn));
+}
+
+void Component::CancelInvoke(const std::string& name) { world().timedCalls().Cancel(this, name); }
+void Component::CancelInvoke() { world().timedCalls().CancelAll(this); }
+bool Component::IsInvoking(const std::string& name) const { return world().timedCalls().IsPending(this, name); }
+bool Component::IsInvoking() const { return world().timedCalls().IsPending(this); }
+
+void Component::ListenMessage(std::string method, MessageHandler handler) {
+  messageHandlers_[std::move(method)] = std::move(handler);
+}
+
+bool Component::ReceiveMessage(std::string_view method, const std::string& argument) {
+  auto it = messageHandlers_.find(method);
+  if (it == messageHandlers_.end()) return false;
+  try {
+    it->second(argument);
+  } catch (const std::exception& e) {
+    Log::Error("Exception in message handler ", method, ": ", e.what());
+  }
+  return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,334 @@
+#include "engine/World.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "engine/Log.h"
+
+namespace engine {
+namespace {
+World* gCurrent = nullptr;
+
+template <class Fn>
+void Guarded(const char* what, Fn&& fn) {
+  try {
+    fn();
+  } catch (const std::exception& e) {
+    Log::Error("Exception in ", what, ": ", e.what());
+  }
+}
+}  // namespace
+
+World::World() : routines_(time_), timedCalls_(time_) {
+  previousCurrent_ = gCurrent;
+  gCurrent = this;
+}
+
+World::~World() {
+  // Hooks of components being deleted may still reach the world, so it stays current until
+  // the tree is gone.
+  roots_.clear();
+  if (gCurrent == this) gCurrent = previousCurrent_;
+}
+
+World* World::Current() { return gCurrent; }
+void World::MakeCurrent() { gCurrent = this; }
+
+GameObject* World::CreateObject(std::string name, GameObject* parent) {
+  std::unique_ptr<GameObject> object(new GameObject(*this, std::move(name)));
+  GameObject* raw = object.get();
+  if (parent) {
+    raw->parent_ = parent;
+    raw->activeInHierarchy_ = parent->activeInHierarchy_;
+    parent->children_.push_back(std::move(object));
+  } else {
+    roots_.push_back(std::move(object));
+  }
+  return raw;
+}
+
+void World::Register(Component* c) { components_.push_back(c); }
+
+void World::Unregister(Component* c) {
+  auto it = std::find(components_.begin(), components_.end(), c);
+  if (it != components_.end()) *it = nullptr;
+  routines_.StopAll(c);
+  timedCalls_.CancelAll(c);
+}
+
+void World::Destroy(Object* target, double delay) {
+  if (!target || target->IsDestroying()) return;
+  if (delay > 0) {
+    delayedDestroys_.push_back({Handle<Object>(target), time_.time + delay});
+    return;
+  }
+  MarkDestroyed(target);
+  destroyQueue_.push_back(Handle<Object>(target));
+}
+
+void World::MarkDestroyed(Object* target) {
+  target->MarkDestroying();
+  if (auto* c = dynamic_cast<Component*>(target)) {
+    routines_.StopAll(c);
+    timedCalls_.CancelAll(c);
+    return;
+  }
+  auto* o = static_cast<GameObject*>(target);
+  for (auto& c : o->components_) MarkDestroyed(c.get());
+  for (auto& child : o->children_) MarkDestroyed(child.get());
+}
+
+void World::DestroyImmediate(Object* target) {
+  if (!target) return;
+  MarkDestroyed(target);
+  DeleteNow(target);
+}
+
+namespace {
+void CollectPreOrder(GameObject* o, std::vector<GameObject*>& out) {
+  out.push_back(o);
+  for (auto& child : o->children()) CollectPreOrder(child.get(), out);
+}
+}  // namespace
+
+void World::DeleteNow(Object* target) {
+  std::vector<Component*> comps;
+  GameObject* object = dynamic_cast<GameObject*>(target);
+  if (object) {
+    std::vector<GameObject*> tree;
+    CollectPreOrder(object, tree);
+    for (GameObject* o : tree)
+      for (auto& c : o->components_) comps.push_back(c.get());
+  } else {
+    comps.push_back(static_cast<Component*>(target));
+  }
+  std::vector<Handle<Component>> alive(comps.begin(), comps.end());
+  for (auto& h : alive)
+    if (Component* c = h.get(); c && c->enabledNotified_) {
+      c->enabledNotified_ = false;
+      Guarded("OnDisable", [c] { c->OnDisable(); });
+    }
+  for (auto& h : alive)
+    if (Component* c = h.get(); c && c->awoken_) Guarded("OnDestroy", [c] { c->OnDestroy(); });
+
+  if (object) {
+    auto& list = object->parent_ ? object->parent_->children_ : roots_;
+    auto it = std::find_if(list.begin(), list.end(), [object](auto& p) { return p.get() == object; });
+    if (it != list.end()) {
+      std::unique_ptr<GameObject> doomed = std::move(*it);
+      list.erase(it);
+    }
+  } else if (Component* c = alive.front().get()) {
+    auto& list = c->gameObject_->components_;
+    auto it = std::find_if(list.begin(), list.end(), [c](auto& p) { return p.get() == c; });
+    if (it != list.end()) {
+      Unregister(c);
+      std::unique_ptr<Component> doomed = std::move(*it);
+      list.erase(it);
+    }
+  }
+}
+
+void World::RunDestroyQueue() {
+  for (std::size_t i = 0; i < delayedDestroys_.size();) {
+    if (delayedDestroys_[i].due <= time_.time + 1e-9 || !delayedDestroys_[i].target) {
+      Handle<Object> target = delayedDestroys_[i].target;
+      delayedDestroys_.erase(delayedDestroys_.begin() + static_cast<std::ptrdiff_t>(i));
+      if (Object* o = target.get()) Destroy(o);
+    } else {
+      ++i;
+    }
+  }
+  // OnDestroy hooks may destroy more; those go in this same pass.
+  for (std::size_t i = 0; i < destroyQueue_.size(); ++i)
+    if (Object* o = destroyQueue_[i].get()) DeleteNow(o);
+  destroyQueue_.clear();
+  std::erase(components_, nullptr);
+}
+
+GameObject* World::Find(std::string_view path) const {
+  if (path.find('/') == std::string_view::npos) {
+    for (auto& root : roots_) {
+      if (root->name() == path && !root->IsDestroying()) return root.get();
+      std::vector<GameObject*> tree;
+      CollectPreOrder(root.get(), tree);
+      for (GameObject* o : tree)
+        if (o->name() == path && !o->IsDestroying()) return o;
+    }
+    return nullptr;
+  }
+  while (!path.empty() && path.front() == '/') path.remove_prefix(1);
+  std::size_t slash = path.find('/');
+  std::string_view first = path.substr(0, slash);
+  std::string_view rest = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+  for (auto& root : roots_)
+    if (root->name() == first && !root->IsDestroying()) {
+      if (rest.empty()) return root.get();
+      if (GameObject* found = root->Find(rest)) return found;
+    }
+  return nullptr;
+}
+
+std::vector<GameObject*> World::FindObjectsWithTag(std::string_view tag) const {
+  std::vector<GameObject*> out;
+  for (auto& root : roots_) {
+    std::vector<GameObject*> tree;
+    CollectPreOrder(root.get(), tree);
+    for (GameObject* o : tree)
+      if (o->CompareTag(tag) && !o->IsDestroying()) out.push_back(o);
+  }
+  return out;
+}
+
+GameObject* World::FindWithTag(std::string_view tag) const {
+  auto all = FindObjectsWithTag(tag);
+  return all.empty() ? nullptr : all.front();
+}
+
+int World::AddFrameHook(Phase phase, std::function<void()> hook) {
+  hooks_.push_back({nextHookId_, phase, std::move(hook)});
+  return nextHookId_++;
+}
+
+void World::RemoveFrameHook(int id) {
+  for (auto& h : hooks_)
+    if (h.id == id) h.fn = nullptr;
+}
+
+void World::RunHooks(Phase phase) {
+  for (std::size_t i = 0; i < hooks_.size(); ++i)
+    if (hooks_[i].phase == phase && hooks_[i].fn) {
+      auto fn = hooks_[i].fn;
+      Guarded("frame hook", fn);
+    }
+  std::erase_if(hooks_, [](const Hook& h) { return !h.fn; });
+}
+
+template <class Fn>
+void World::ForEachLive(Fn fn, bool includeUnstarted) {
+  std::size_t n = components_.size();  // components added now join on the next frame
+  for (std::size_t i = 0; i < n; ++i) {
+    Component* c = components_[i];
+    if (!c || c->IsDestroying() || !c->isActiveAndEnabled()) continue;
+    if (!includeUnstarted && !c->started_) continue;
+    fn(c);
+  }
+}
+
+void World::RunStarts() {
+  ForEachLive([](Component* c) {
+    if (c->started_) return;
+    c->started_ = true;
+    Guarded("Start", [c] { c->Start(); });
+  }, true);
+}
+
+void World::RunFixedSteps() {
+  fixedAccumulator_ += time_.deltaTime;
+  while (fixedAccumulator_ + 1e-9 >= time_.fixedDeltaTime) {
+    fixedAccumulator_ -= time_.fixedDeltaTime;
+    time_.fixedTime += time_.fixedDeltaTime;
+    ++time_.fixedStepCount;
+    time_.inFixedStep = true;
+    ForEachLive([](Component* c) { Guarded("FixedUpdate", [c] { c->FixedUpdate(); }); }, false);
+    RunHooks(Phase::FixedStep);
+    time_.inFixedStep = false;
+    routines_.RunFixedStep();
+  }
+}
+
+void World::Step(double unscaledDt) {
+  if (unscaledDt < 0) unscaledDt = 0;
+  time_.frameCount += 1;
+  time_.unscaledDeltaTime = unscaledDt;
+  time_.deltaTime = unscaledDt * time_.timeScale;
+  time_.unscaledTime += unscaledDt;
+  time_.realtimeSinceStartup += unscaledDt;
+  time_.time += time_.deltaTime;
+
+  DeliverPostedMessages();
+  RunStarts();
+  RunFixedSteps();
+  RunStarts();  // components enabled by a fixed step
+  ForEachLive([](Component* c) { Guarded("Update", [c] { c->Update(); }); }, false);
+  RunHooks(Phase::Update);
+
+  routines_.RunFramePhase();
+  timedCalls_.Run();
+
+  ForEachLive([](Component* c) { Guarded("LateUpdate", [c] { c->LateUpdate(); }); }, false);
+  RunHooks(Phase::LateUpdate);
+
+  routines_.RunEndOfFrame();
+  RunHooks(Phase::EndOfFrame);
+
+  RunDestroyQueue();
+  if (!pendingScene_.empty()) LoadSceneNow(std::exchange(pendingScene_, {}));
+
+  RunHooks(Phase::Render);
+}
+
+void World::RegisterScene(std::string name, SceneBuilder builder) { scenes_[std::move(name)] = std::move(builder); }
+
+void World::LoadScene(const std::string& name) {
+  if (!scenes_.contains(name)) {
+    Log::Error("Scene ", name, " is not registered");
+    return;
+  }
+  pendingScene_ = name;
+}
+
+void World::LoadSceneNow(const std::string& name) {
+  auto it = scenes_.find(name);
+  if (it == scenes_.end()) {
+    Log::Error("Scene ", name, " is not registered");
+    return;
+  }
+  std::erase_if(persistent_, [](auto& h) { return !h; });
+  std::vector<GameObject*> doomed;
+  for (auto& root : roots_) {
+    bool keep = std::any_of(persistent_.begin(), persistent_.end(), [&](auto& h) { return h.get() == root.get(); });
+    if (!keep) doomed.push_back(root.get());
+  }
+  for (GameObject* o : doomed) DestroyImmediate(o);
+  std::erase(components_, nullptr);
+  activeScene_ = name;
+  SceneBuilder builder = it->second;
+  Guarded("scene builder", [&] { builder(*this); });
+}
+
+void World::DontDestroyOnLoad(GameObject* object) {
+  if (!object) return;
+  GameObject* root = object->root();
+  if (root != object) Log::Warning("DontDestroyOnLoad keeps the whole tree of ", root->name());
+  persistent_.push_back(Handle<GameObject>(root));
+}
+
+void World::PostMessage(std::string objectName, std::string method, std::string argument) {
+  std::lock_guard lock(postedMutex_);
+  posted_.push_back({std::move(objectName), std::move(method), std::move(argument)});
+}
+
+void World::DeliverPostedMessages() {
+  std::vector<Posted> batch;
+  {
+    std::lock_guard lock(postedMutex_);
+    batch.swap(posted_);
+  }
+  for (auto& m : batch) SendMessageTo(m.objectName, m.method, m.argument);
+}
+
+bool World::SendMessageTo(std::string_view objectName, std::string_view method, const std::string& argument) {
+  GameObject* target = Find(objectName);
+  if (!target) {
+    Log::Warning("Message ", method, " for missing object ", objectName);
+    return false;
+  }
+  if (!target->SendMessage(method, argument)) {
+    Log::Warning("No handler for message ", method, " on ", objectName);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,157 @@
+#pragma once
+// The running game world: the object tree, the frame loop, routines, timed calls, scenes and
+// messages. One World runs the game; tests make their own.
+//
+// One Step(dt) runs, in this order:
+//   1. time advances (scaled by timeScale); messages posted from other threads are delivered;
+//   2. Start of newly enabled components (before their first fixed step or Update);
+//      then fixed steps of fixedDeltaTime while the accumulated time allows: FixedUpdate,
+//      FixedStep hooks (physics), routines waiting for a fixed step;
+//   3. Update, then Update hooks (tweens, input);
+//   4. routines whose wait has elapsed (seconds, frames, conditions);
+//   5. delayed and repeated calls that are due;
+//   6. LateUpdate, then LateUpdate hooks;
+//   7. end-of-frame routines, then EndOfFrame hooks;
+//   8. the destroy queue: objects and components destroyed this frame are deleted (OnDisable,
+//      OnDestroy), then a scene load asked for this frame takes place;
+//   9. Render hooks (drawing).
+// Exceptions thrown by a hook, a routine or a timed call are logged; the frame goes on.
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/FrameTime.h"
+#include "engine/GameObject.h"
+#include "engine/RoutineScheduler.h"
+#include "engine/TimedCalls.h"
+
+namespace engine {
+
+class World {
+ public:
+  enum class Phase { FixedStep, Update, LateUpdate, EndOfFrame, Render };
+
+  World();
+  ~World();
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+
+  /// The world the game runs in: the most recently made one that is still alive.
+  static World* Current();
+  void MakeCurrent();
+
+  // --- objects ---
+  /// Makes an active object under `parent` (null: a root of the current scene).
+  GameObject* CreateObject(std::string name = "GameObject", GameObject* parent = nullptr);
+  /// Marks an object or component destroyed now (its routines and timed calls stop at once) and
+  /// deletes it at the end of the frame; with a delay, marks it `delay` seconds later.
+  void Destroy(Object* target, double delay = 0.0);
+  /// Deletes at once. Do not call from inside a traversal of the same subtree.
+  void DestroyImmediate(Object* target);
+  /// An object by path from a root ("/Main/Board", "Main/Board") or, without a slash, the first
+  /// object of that name anywhere (depth first). Inactive objects included.
+  GameObject* Find(std::string_view path) const;
+  GameObject* FindWithTag(std::string_view tag) const;
+  std::vector<GameObject*> FindObjectsWithTag(std::string_view tag) const;
+  template <class T>
+  T* FindObjectOfType(bool includeInactive = false) const {
+    for (auto& root : roots_)
+      if (T* t = root->GetComponentInChildren<T>(includeInactive)) return t;
+    return nullptr;
+  }
+  const std::vector<std::unique_ptr<GameObject>>& roots() const { return roots_; }
+
+  // --- frame loop ---
+  /// Runs one frame of `unscaledDt` seconds (see the order above).
+  void Step(double unscaledDt);
+  const FrameTime& time() const { return time_; }
+  void SetTimeScale(double scale) { time_.timeScale = scale < 0 ? 0 : scale; }
+  void SetFixedDeltaTime(double step) { time_.fixedDeltaTime = step > 0 ? step : FrameTime::kDefaultFixedStep; }
+  /// Adds work run in a phase of every frame; returns an id for RemoveFrameHook.
+  int AddFrameHook(Phase phase, std::function<void()> hook);
+  void RemoveFrameHook(int id);
+
+  RoutineScheduler& routines() { return routines_; }
+  TimedCalls& timedCalls() { return timedCalls_; }
+
+  // --- scenes ---
+  using SceneBuilder = std::function<void(World&)>;
+  void RegisterScene(std::string name, SceneBuilder builder);
+  /// At the end of this frame: deletes every root not kept by DontDestroyOnLoad, then builds the
+  /// named scene. An unknown name is logged and changes nothing.
+  void LoadScene(const std::string& name);
+  /// Loads a scene now (start-up and tests).
+  void LoadSceneNow(const std::string& name);
+  const std::string& activeScene() const { return activeScene_; }
+  /// Keeps a root object (and its children) alive across scene loads.
+  void DontDestroyOnLoad(GameObject* object);
+
+  // --- messages ---
+  /// Thread-safe: queues a call of `method` on the object named `objectName`, delivered at the
+  /// start of the next frame on the main thread.
+  void PostMessage(std::string objectName, std::string method, std::string argument);
+  /// Delivers now; false (and a warning) when the object or a handler is missing.
+  bool SendMessageTo(std::string_view objectName, std::string_view method, const std::string& argument);
+
+  // --- quitting ---
+  void Quit() { quitRequested_ = true; }
+  bool quitRequested() const { return quitRequested_; }
+
+ private:
+  friend class GameObject;
+  friend class Component;
+
+  void Register(Component* c);
+  void Unregister(Component* c);
+  void MarkDestroyed(Object* target);
+  void DeleteNow(Object* target);
+  void RunHooks(Phase phase);
+  void RunStarts();
+  void RunFixedSteps();
+  void RunDestroyQueue();
+  void DeliverPostedMessages();
+  template <class Fn>
+  void ForEachLive(Fn fn, bool includeUnstarted);
+
+  FrameTime time_;
+  double fixedAccumulator_ = 0.0;
+  RoutineScheduler routines_;
+  TimedCalls timedCalls_;
+  std::vector<std::unique_ptr<GameObject>> roots_;
+  std::vector<Component*> components_;  // null slots are compacted at the end of the frame
+  std::vector<Handle<Object>> destroyQueue_;
+  struct DelayedDestroy {
+    Handle<Object> target;
+    double due;
+  };
+  std::vector<DelayedDestroy> delayedDestroys_;
+  struct Hook {
+    int id;
+    Phase phase;
+    std::function<void()> fn;
+  };
+  std::vector<Hook> hooks_;
+  int nextHookId_ = 1;
+  std::map<std::string, SceneBuilder, std::less<>> scenes_;
+  std::string activeScene_;
+  std::string pendingScene_;
+  std::vector<Handle<GameObject>> persistent_;
+  struct Posted {
+    std::string objectName, method, argument;
+  };
+  std::mutex postedMutex_;
+  std::vector<Posted> posted_;
+  bool quitRequested_ = false;
+  World* previousCurrent_ = nullptr;
+};
+
+/// Shorthands for the current world, as game code uses them.
+inline void Destroy(Object* target, double delay = 0.0) { World::Current()->Destroy(target, delay); }
+
+}  // namespace engine
