@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "WorldFixture.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/Log.h"
+#include "engine/Resources.h"
+#include "engine/TemplateLoader.h"
+
+namespace engine {
+namespace {
+
+struct Label : Component {
+  std::string text;
+  Handle<GameObject> target;
+  std::string seenInAwake;
+  void Awake() override { seenInAwake = text; }
+};
+
+class Templates : public ::testing::Test, public testing::WorldFixture {
+ protected:
+  void SetUp() override {
+    dir = std::filesystem::temp_directory_path() / ("bubble_templates_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir / "Layers/Prefab/Dialogs");
+    saved = Resources::Shared().root();
+    Resources::Shared().SetRoot(dir);
+    ComponentRegistry::Shared().Register<Label>("Label", [](Label& l, const nlohmann::json& f, const TemplateContext& ctx) {
+      l.text = f.value("text", "");
+      if (f.contains("target")) l.target = ctx.Find(f["target"].get<std::string>());
+    });
+  }
+  void TearDown() override {
+    Resources::Shared().SetRoot(saved);
+    std::filesystem::remove_all(dir);
+  }
+  void Write(const std::string& path, const std::string& text) {
+    std::ofstream(dir / path) << text;
+  }
+  std::filesystem::path dir, saved;
+};
+
+TEST_F(Templates, InstantiateBuildsTheTreeReadsFieldsBeforeAwakeAndAddsCloneSuffix) {
+  Write("Layers/Prefab/Dialogs/ExitDialog.json", R"({
+    "name": "ExitDialog", "layer": 5, "tag": "Dialog",
+    "components": [{"type": "Label", "fields": {"text": "bye", "target": "Body/Ok"}}],
+    "children": [{"name": "Body", "position": [1, 2], "children": [{"name": "Ok", "active": false}]}]
+  })");
+  GameObject* parent = world.CreateObject("Canvas");
+  GameObject* made = TemplateLoader::Instantiate(world, "Layers/Prefab/Dialogs/ExitDialog", parent);
+  EXPECT_EQ(made->name(), "ExitDialog(Clone)");
+  EXPECT_EQ(made->parent(), parent);
+  EXPECT_EQ(made->layer(), 5);
+  EXPECT_TRUE(made->CompareTag("Dialog"));
+  auto* label = made->GetComponent<Label>();
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(label->seenInAwake, "bye");
+  EXPECT_EQ(label->target.get(), made->Find("Body/Ok"));
+  EXPECT_FALSE(made->Find("Body/Ok")->activeSelf());
+  EXPECT_EQ(made->Find("Body")->localPosition(), Vec2(1, 2));
+}
+
+TEST_F(Templates, UnderAnInactiveParentAwakeWaitsForActivation) {
+  GameObject* parent = world.CreateObject("Hidden");
+  parent->SetActive(false);
+  nlohmann::json tree = {{"name", "X"}, {"components", {{{"type", "Label"}, {"fields", {{"text", "t"}}}}}}};
+  GameObject* made = TemplateLoader::InstantiateTree(world, tree, parent);
+  auto* label = made->GetComponent<Label>();
+  EXPECT_EQ(label->seenInAwake, "");
+  parent->SetActive(true);
+  EXPECT_EQ(label->seenInAwake, "t");
+}
+
+TEST_F(Templates, MissingOrBrokenContentRaisesClearErrors) {
+  EXPECT_FALSE(TemplateLoader::Exists("Bubbles/NopeObstacle"));
+  try {
+    TemplateLoader::Instantiate(world, "Bubbles/NopeObstacle", nullptr);
+    FAIL();
+  } catch (const ResourceError& e) {
+    EXPECT_NE(std::string(e.what()).find("Bubbles/NopeObstacle"), std::string::npos);
+  }
+  Write("Broken.json", "{ not json");
+  EXPECT_THROW(TemplateLoader::Instantiate(world, "Broken", nullptr), ResourceError);
+  EXPECT_FALSE(Resources::Shared().Resolve("../etc/passwd", {""}).has_value());
+
+  Log::SetSink([](LogLevel, std::string_view) {});
+  nlohmann::json unknown = {{"name", "Y"}, {"components", {{{"type", "NoSuchType"}}}}};
+  GameObject* made = TemplateLoader::InstantiateTree(world, unknown, nullptr);
+  Log::SetSink({});
+  EXPECT_TRUE(made->components().empty());
+}
+
+TEST_F(Templates, TextCacheAndUncachedReads) {
+  Write("note.txt", "one");
+  EXPECT_EQ(Resources::Shared().LoadText("note"), "one");
+  Write("note.txt", "two");
+  EXPECT_EQ(Resources::Shared().LoadText("note"), "one");
+  EXPECT_EQ(Resources::Shared().LoadTextUncached("note"), "two");
+}
+
+}  // namespace
+}  // namespace engine
