@@ -1,0 +1,139 @@
+#include "tools/SpriteTable.h"
+
+#include <array>
+#include <string_view>
+
+namespace tools {
+namespace {
+
+constexpr Rgba Rgb(int r, int g, int b, float a = 1.f) { return {r / 255.f, g / 255.f, b / 255.f, a}; }
+
+constexpr int kBubblePx = 128;
+constexpr int kPanelPx = 96;
+constexpr int kButtonWidthPx = 96;
+constexpr int kButtonHeightPx = 64;
+constexpr int kIconPx = 96;
+constexpr int kSmallIconPx = 64;
+constexpr int kPortraitCount = 12;
+
+struct NamedColour {
+  std::string_view name;
+  Rgba colour;
+};
+
+// In the order of the game's bubble colour values (0 to 6).
+constexpr std::array kBubbleColours{
+    NamedColour{"Random", Rgb(190, 190, 200)}, NamedColour{"Blue", Rgb(38, 110, 235)},
+    NamedColour{"Green", Rgb(60, 185, 45)},    NamedColour{"Red", Rgb(225, 45, 45)},
+    NamedColour{"Yellow", Rgb(250, 205, 25)},  NamedColour{"Purple", Rgb(150, 65, 215)},
+    NamedColour{"Orange", Rgb(250, 130, 20)},
+};
+
+constexpr std::array kPortraitBackgrounds{
+    Rgb(120, 190, 250), Rgb(250, 160, 170), Rgb(150, 220, 140), Rgb(250, 210, 110),
+    Rgb(190, 160, 240), Rgb(130, 220, 210), Rgb(250, 180, 120), Rgb(170, 180, 200),
+    Rgb(240, 140, 200), Rgb(180, 230, 110), Rgb(110, 170, 220), Rgb(230, 200, 160),
+};
+constexpr std::array kHairColours{Rgb(70, 45, 30), Rgb(230, 190, 90), Rgb(30, 30, 35), Rgb(180, 80, 40)};
+
+const Rgba kWhite = Rgb(255, 255, 255);
+const Rgba kGold = Rgb(250, 190, 30);
+const Rgba kUiBlue = Rgb(70, 130, 220);
+const Rgba kUiRed = Rgb(225, 60, 50);
+const Rgba kCream = Rgb(250, 240, 220);
+const Rgba kWood = Rgb(150, 110, 70);
+const Rgba kMetal = Rgb(150, 150, 165);
+
+}  // namespace
+
+std::vector<SpriteEntry> SpriteTable::Entries() {
+  std::vector<SpriteEntry> rows{
+      {"UIRes/default", Look::Default, Rgb(255, 0, 255), Emblem::None, Rgb(40, 40, 40), 64, 64},
+
+      // Super-power bubbles the launcher loads.
+      {"Bubbles/Power/Bomb", Look::Bubble, Rgb(55, 55, 65), Emblem::Star, Rgb(255, 170, 40)},
+      {"Bubbles/Power/Beam", Look::Bubble, Rgb(0, 200, 235), Emblem::Arrow, kWhite},
+      {"Bubbles/Power/BlackHole", Look::Bubble, Rgb(30, 20, 50), Emblem::Swirl, Rgb(170, 90, 255)},
+      {"Bubbles/Power/Lightning", Look::Bubble, Rgb(40, 90, 200), Emblem::Bolt, Rgb(255, 230, 60)},
+      {"Bubbles/Power/Fire", Look::Bubble, Rgb(230, 80, 20), Emblem::Flame, Rgb(255, 220, 60)},
+      {"Bubbles/Power/Pinwheel", Look::Bubble, Rgb(235, 235, 240), Emblem::Blades, Rgb(230, 60, 90)},
+      {"Bubbles/Power/Pierce", Look::Bubble, Rgb(200, 200, 210), Emblem::Arrow, Rgb(80, 80, 100)},
+      {"Bubbles/Power/Kite", Look::Bubble, Rgb(250, 120, 170), Emblem::Diamond, kWhite},
+
+      // Obstacle pieces, one per obstacle kind, laid over (or replacing) the bubble picture.
+      {"Bubbles/Obstacle/Chain", Look::Overlay, kMetal, Emblem::Chain},
+      {"Bubbles/Obstacle/Slime", Look::Overlay, Rgb(90, 200, 60, 0.6f), Emblem::Blob},
+      {"Bubbles/Obstacle/Stone", Look::Bubble, Rgb(120, 115, 110)},
+      {"Bubbles/Obstacle/Diamond", Look::Bubble, Rgb(170, 235, 255), Emblem::Diamond, kWhite},
+      {"Bubbles/Obstacle/Water", Look::Overlay, Rgb(60, 150, 255, 0.45f), Emblem::Blob},
+      {"Bubbles/Obstacle/IceRing", Look::Overlay, Rgb(200, 240, 255, 0.85f), Emblem::Ring},
+      {"Bubbles/Obstacle/Eye", Look::Overlay, kWhite, Emblem::Eye, Rgb(60, 140, 220)},
+      {"Bubbles/Obstacle/BombSlime", Look::Overlay, Rgb(60, 140, 40, 0.75f), Emblem::Blob},
+      {"Bubbles/Obstacle/Wings", Look::Overlay, kWhite, Emblem::Wings},
+      {"Bubbles/Obstacle/Cloud", Look::Overlay, kWhite, Emblem::Cloud},
+      {"Bubbles/Obstacle/ColorChange", Look::Overlay, Rgb(230, 90, 230), Emblem::Ring},
+      {"Bubbles/Obstacle/Fire", Look::Overlay, Rgb(255, 120, 20), Emblem::Flame, Rgb(255, 220, 60)},
+      {"Bubbles/Obstacle/Counter", Look::Overlay, Rgb(60, 60, 70), Emblem::Ring},
+      {"Bubbles/Obstacle/Sentry", Look::Overlay, Rgb(240, 70, 70), Emblem::Triangle},
+      {"Bubbles/Obstacle/Boss", Look::Bubble, Rgb(110, 40, 140), Emblem::Star, kGold},
+      {"Bubbles/Obstacle/Animal", Look::Overlay, Rgb(140, 110, 80), Emblem::Bars},
+      {"Bubbles/Obstacle/Dyeing", Look::Overlay, Rgb(220, 60, 180), Emblem::Drop},
+
+      // Board and launcher.
+      {"UIRes/Game/AimDot", Look::Dot, kWhite, Emblem::None, kWhite, 24, 24},
+      {"UIRes/Game/Launcher", Look::Disc, Rgb(80, 60, 120), Emblem::Ring, Rgb(170, 150, 220), 160, 160},
+      {"UIRes/Game/Swap", Look::Disc, Rgb(240, 240, 250), Emblem::Blades, Rgb(80, 80, 120), kSmallIconPx, kSmallIconPx},
+      {"UIRes/Game/Booster_Bomb", Look::Disc, kUiBlue, Emblem::Star, Rgb(255, 170, 40), kIconPx, kIconPx},
+      {"UIRes/Game/Booster_Beam", Look::Disc, kUiBlue, Emblem::Arrow, kWhite, kIconPx, kIconPx},
+      {"UIRes/Game/Booster_Pinwheel", Look::Disc, kUiBlue, Emblem::Blades, Rgb(255, 210, 60), kIconPx, kIconPx},
+      {"UIRes/Game/Booster_Brush", Look::Disc, kUiBlue, Emblem::Drop, Rgb(240, 120, 200), kIconPx, kIconPx},
+
+      // Generic interface pieces.
+      {"UIRes/Common/Panel", Look::Panel, kCream, Emblem::None, kWood, kPanelPx, kPanelPx},
+      {"UIRes/Common/PanelDark", Look::Panel, Rgb(60, 50, 80), Emblem::None, Rgb(30, 25, 40), kPanelPx, kPanelPx},
+      {"UIRes/Common/Button", Look::Button, Rgb(90, 200, 60), Emblem::None, kWhite, kButtonWidthPx, kButtonHeightPx},
+      {"UIRes/Common/ButtonBlue", Look::Button, kUiBlue, Emblem::None, kWhite, kButtonWidthPx, kButtonHeightPx},
+      {"UIRes/Common/ButtonRed", Look::Button, kUiRed, Emblem::None, kWhite, kButtonWidthPx, kButtonHeightPx},
+      {"UIRes/Common/ButtonYellow", Look::Button, Rgb(250, 190, 40), Emblem::None, kWhite, kButtonWidthPx, kButtonHeightPx},
+      {"UIRes/Common/ButtonGrey", Look::Button, Rgb(150, 150, 160), Emblem::None, kWhite, kButtonWidthPx, kButtonHeightPx},
+      {"UIRes/Common/Icon", Look::Disc, kUiBlue, Emblem::None, kWhite, kIconPx, kIconPx},
+      {"UIRes/Common/Close", Look::Disc, kUiRed, Emblem::Cross, kWhite, kSmallIconPx, kSmallIconPx},
+      {"UIRes/Common/Add", Look::Disc, Rgb(90, 200, 60), Emblem::Plus, kWhite, kSmallIconPx, kSmallIconPx},
+      {"UIRes/Common/Coin", Look::Coin, kGold, Emblem::Star, kGold, kIconPx, kIconPx},
+      {"UIRes/Common/Star", Look::Star, kGold, Emblem::None, kWhite, kIconPx, kIconPx},
+      {"UIRes/Common/StarEmpty", Look::Star, Rgb(120, 120, 135), Emblem::None, kWhite, kIconPx, kIconPx},
+      {"UIRes/Common/Bar", Look::Bar, Rgb(60, 50, 70), Emblem::None, kWhite, 64, 24},
+      {"UIRes/Common/BarFill", Look::Bar, Rgb(90, 210, 60), Emblem::None, kWhite, 64, 24},
+      {"UIRes/Common/Mask", Look::Solid, kWhite, Emblem::None, kWhite, 8, 8},
+      {"UIRes/GeneralDialog/Panel", Look::Panel, kCream, Emblem::None, kWood, kPanelPx, kPanelPx},
+      {"UIRes/GeneralDialog/Title", Look::Button, Rgb(240, 120, 60), Emblem::None, kWhite, kButtonWidthPx, kButtonHeightPx},
+      {"UIRes/GeneralDialog/Close", Look::Disc, kUiRed, Emblem::Cross, kWhite, kSmallIconPx, kSmallIconPx},
+
+      // Effect particles.
+      {"Textures/Effects/Glow", Look::Glow, kWhite, Emblem::None, kWhite, 64, 64},
+      {"Textures/Effects/Spark", Look::Star, kWhite, Emblem::None, kWhite, 32, 32},
+
+      // Ranking medals for places 1 to 3.
+      {"Textures/RankIcon/rank_1", Look::Coin, kGold, Emblem::Star, kGold, kIconPx, kIconPx},
+      {"Textures/RankIcon/rank_2", Look::Coin, Rgb(200, 205, 215), Emblem::Star, kWhite, kIconPx, kIconPx},
+      {"Textures/RankIcon/rank_3", Look::Coin, Rgb(205, 130, 70), Emblem::Star, kWhite, kIconPx, kIconPx},
+  };
+
+  // Bubble sprites per colour: whole, and the two halves of a two-colour bubble.
+  for (const NamedColour& c : kBubbleColours) {
+    const std::string base = std::string("Bubbles/Color/") + std::string(c.name);
+    rows.push_back({base, Look::Bubble, c.colour, Emblem::None, kWhite, kBubblePx, kBubblePx});
+    rows.push_back({base + "_Left", Look::BubbleLeft, c.colour, Emblem::None, kWhite, kBubblePx, kBubblePx});
+    rows.push_back({base + "_Right", Look::BubbleRight, c.colour, Emblem::None, kWhite, kBubblePx, kBubblePx});
+  }
+
+  // Player portraits are numbered from 1.
+  for (int i = 0; i < kPortraitCount; ++i) {
+    rows.push_back({"Textures/RankPlayerIcon/Headportrait_" + std::to_string(i + 1), Look::Portrait,
+                    kPortraitBackgrounds[static_cast<std::size_t>(i) % kPortraitBackgrounds.size()], Emblem::None,
+                    kHairColours[static_cast<std::size_t>(i) % kHairColours.size()], kIconPx, kIconPx});
+  }
+  return rows;
+}
+
+}  // namespace tools

@@ -1,0 +1,53 @@
+#pragma once
+// The list of placeholder sprites the build generates: resource path -> look, colours, size.
+// Adding a sprite is one more row in SpriteTable.cpp.
+
+#include "tools/Canvas.h"
+
+#include <string>
+#include <vector>
+
+namespace tools {
+
+/// How a sprite is drawn (see SpriteLooks.cpp).
+enum class Look {
+  Default,      // checkerboard: the fallback for missing sprites, easy to spot on screen
+  Bubble,       // shaded ball with a highlight; the emblem, if any, sits inside
+  BubbleLeft,   // left half of a bubble on a full-size transparent canvas
+  BubbleRight,  // right half, so a Left and a Right sprite at one position make a whole bubble
+  Overlay,      // the emblem alone, filling the canvas (obstacle pieces laid over a bubble)
+  Panel,        // rounded rectangle with a border; 9-slice margins of 32 px
+  Button,       // rounded rectangle with a darker lip below; 9-slice margins of 24 px
+  Disc,         // flat round icon background with an optional emblem
+  Coin,         // shaded coin with a rim and an emblem (a star by default)
+  Star,         // five-pointed star with an outline
+  Dot,          // small round dot with a soft edge
+  Glow,         // radial fade from the centre, for particles and halos
+  Bar,          // horizontal capsule; 9-slice margins of half its height
+  Portrait,     // round player portrait: background colour, face and hair in the accent colour
+  Solid,        // the colour everywhere, for masks and tinted rectangles
+};
+
+/// The picture drawn inside a look, in its accent colour.
+enum class Emblem {
+  None, Star, Ring, Cross, Plus, Diamond, Bolt, Dot, Triangle, Blades, Arrow, Flame, Chain,
+  Flake, Cloud, Wings, Eye, Bars, Blob, Drop, Swirl,
+};
+
+struct SpriteEntry {
+  std::string path;  // resource path without extension; the file is path + ".png"
+  Look look = Look::Default;
+  Rgba colour{1.f, 1.f, 1.f, 1.f};
+  Emblem emblem = Emblem::None;
+  Rgba accent{1.f, 1.f, 1.f, 1.f};
+  int width = 128;
+  int height = 128;
+};
+
+class SpriteTable {
+ public:
+  /// Every sprite to generate, in a fixed order; paths are unique.
+  static std::vector<SpriteEntry> Entries();
+};
+
+}  // namespace tools
