@@ -1,0 +1,335 @@
+#include "engine/SettingsStore.h"
+
+#include <sqlite3.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <limits>
+#include <system_error>
+
+#include "engine/Log.h"
+
+namespace engine {
+namespace {
+
+constexpr const char* kInMemoryName = ":memory:";
+constexpr const char* kAppFolder = "bubble";
+constexpr const char* kFileName = "settings.db";
+// How long a write waits for another process holding the file (a second copy of the game).
+constexpr int kBusyTimeoutMs = 2000;
+
+// One row per key; `kind` says which of the three types `value` holds, so a stored text that
+// looks like a number is never read back as one.
+constexpr const char* kSchema =
+    "CREATE TABLE IF NOT EXISTS settings ("
+    " key TEXT PRIMARY KEY NOT NULL,"
+    " kind INTEGER NOT NULL,"
+    " value)";
+
+std::unique_ptr<SettingsStore>& SharedSlot() {
+  static std::unique_ptr<SettingsStore> store;
+  return store;
+}
+
+// Resets a statement when the read or write that used it is over, whatever path it leaves by.
+class StatementUse {
+ public:
+  explicit StatementUse(sqlite3_stmt* statement) : statement_(statement) {}
+  ~StatementUse() {
+    sqlite3_reset(statement_);
+    sqlite3_clear_bindings(statement_);
+  }
+  StatementUse(const StatementUse&) = delete;
+  StatementUse& operator=(const StatementUse&) = delete;
+
+ private:
+  sqlite3_stmt* statement_;
+};
+
+bool BindKey(sqlite3_stmt* statement, std::string_view key) {
+  return sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT) ==
+         SQLITE_OK;
+}
+
+std::string AbsoluteFolder(const char* variable) {
+  const char* value = std::getenv(variable);
+  if (value == nullptr || value[0] != '/') return {};
+  return value;
+}
+
+}  // namespace
+
+struct SettingsStore::Statements {
+  sqlite3_stmt* find = nullptr;
+  sqlite3_stmt* write = nullptr;
+  sqlite3_stmt* remove = nullptr;
+  sqlite3_stmt* removeAll = nullptr;
+};
+
+SettingsStore& SettingsStore::Shared() {
+  auto& slot = SharedSlot();
+  if (!slot) slot = OpenFile(DefaultPath());
+  return *slot;
+}
+
+void SettingsStore::Install(std::unique_ptr<SettingsStore> store) { SharedSlot() = std::move(store); }
+
+std::string SettingsStore::DefaultPath() {
+  std::filesystem::path folder = AbsoluteFolder("XDG_DATA_HOME");
+  if (folder.empty()) {
+    std::string home = AbsoluteFolder("HOME");
+    if (home.empty()) return {};
+    folder = std::filesystem::path(home) / ".local" / "share";
+  }
+  return (folder / kAppFolder / kFileName).string();
+}
+
+std::unique_ptr<SettingsStore> SettingsStore::OpenFile(const std::string& path) {
+  std::unique_ptr<SettingsStore> store(new SettingsStore());
+  if (path.empty()) {
+    Log::Error("Settings: no data folder (neither XDG_DATA_HOME nor HOME is set); "
+               "settings are kept in memory for this run only");
+  } else if (store->Open(path)) {
+    return store;
+  } else {
+    Log::Error("Settings: cannot use '", path, "'; settings are kept in memory for this run only");
+  }
+  store->OpenMemory();
+  return store;
+}
+
+std::unique_ptr<SettingsStore> SettingsStore::OpenInMemory() {
+  std::unique_ptr<SettingsStore> store(new SettingsStore());
+  store->OpenMemory();
+  return store;
+}
+
+SettingsStore::~SettingsStore() { Close(); }
+
+bool SettingsStore::Open(const std::string& path) {
+  std::error_code error;
+  std::filesystem::path parent = std::filesystem::path(path).parent_path();
+  if (!parent.empty()) std::filesystem::create_directories(parent, error);
+  if (error) {
+    Log::Error("Settings: cannot create folder '", parent.string(), "': ", error.message());
+    return false;
+  }
+  if (sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
+    Log::Error("Settings: cannot open '", path, "': ", db_ ? sqlite3_errmsg(db_) : "out of memory");
+    Close();
+    return false;
+  }
+  sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+  sqlite3_extended_result_codes(db_, 1);
+  // WAL keeps the main file consistent whatever instant the process dies at; FULL syncs the
+  // journal on every commit, so a returned write also survives a power cut.
+  bool ready = Execute("PRAGMA journal_mode=WAL") && Execute("PRAGMA synchronous=FULL") &&
+               CheckIntact() && Execute(kSchema) && Prepare();
+  if (!ready) {
+    Close();
+    return false;
+  }
+  path_ = path;
+  persistent_ = true;
+  return true;
+}
+
+bool SettingsStore::OpenMemory() {
+  persistent_ = false;
+  path_.clear();
+  if (sqlite3_open_v2(kInMemoryName, &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) == SQLITE_OK &&
+      Execute(kSchema) && Prepare()) {
+    return true;
+  }
+  Log::Error("Settings: cannot open an in-memory store; every read gives its default");
+  Close();
+  return false;
+}
+
+bool SettingsStore::Prepare() {
+  statements_ = std::make_unique<Statements>();
+  auto prepare = [this](const char* sql, sqlite3_stmt** statement) {
+    if (sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, statement, nullptr) == SQLITE_OK) return true;
+    Log::Error("Settings: cannot prepare '", sql, "': ", sqlite3_errmsg(db_));
+    return false;
+  };
+  return prepare("SELECT kind, value FROM settings WHERE key = ?1", &statements_->find) &&
+         prepare("INSERT INTO settings (key, kind, value) VALUES (?1, ?2, ?3)"
+                 " ON CONFLICT (key) DO UPDATE SET kind = excluded.kind, value = excluded.value",
+                 &statements_->write) &&
+         prepare("DELETE FROM settings WHERE key = ?1", &statements_->remove) &&
+         prepare("DELETE FROM settings", &statements_->removeAll);
+}
+
+void SettingsStore::Close() {
+  if (statements_) {
+    sqlite3_finalize(statements_->find);
+    sqlite3_finalize(statements_->write);
+    sqlite3_finalize(statements_->remove);
+    sqlite3_finalize(statements_->removeAll);
+    statements_.reset();
+  }
+  if (db_ != nullptr) sqlite3_close(db_);
+  db_ = nullptr;
+}
+
+bool SettingsStore::Execute(const char* sql) const {
+  // Pragmas answer with a row; step until done so each one takes effect.
+  sqlite3_stmt* statement = nullptr;
+  int result = sqlite3_prepare_v2(db_, sql, -1, &statement, nullptr);
+  while (result == SQLITE_OK || result == SQLITE_ROW) result = sqlite3_step(statement);
+  sqlite3_finalize(statement);
+  if (result == SQLITE_DONE) return true;
+  Log::Error("Settings: '", sql, "' failed: ", sqlite3_errmsg(db_));
+  return false;
+}
+
+bool SettingsStore::CheckIntact() const {
+  sqlite3_stmt* statement = nullptr;
+  if (sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &statement, nullptr) != SQLITE_OK) {
+    Log::Error("Settings: cannot check the file: ", sqlite3_errmsg(db_));
+    return false;
+  }
+  // A sound file answers one row "ok"; a damaged one lists its faults instead.
+  bool intact = sqlite3_step(statement) == SQLITE_ROW;
+  const unsigned char* answer = intact ? sqlite3_column_text(statement, 0) : nullptr;
+  intact = answer != nullptr && std::string_view(reinterpret_cast<const char*>(answer)) == "ok";
+  if (!intact) {
+    Log::Error("Settings: the file is damaged: ",
+               answer != nullptr ? reinterpret_cast<const char*>(answer) : sqlite3_errmsg(db_));
+  }
+  sqlite3_finalize(statement);
+  return intact;
+}
+
+void SettingsStore::LogError(const char* what, std::string_view key) const {
+  Log::Error("Settings: ", what, " '", key, "' failed: ", db_ ? sqlite3_errmsg(db_) : "no store");
+}
+
+std::optional<SettingsStore::Kind> SettingsStore::Lookup(std::string_view key) const {
+  if (!statements_) return std::nullopt;
+  sqlite3_stmt* find = statements_->find;
+  sqlite3_reset(find);
+  if (!BindKey(find, key)) {
+    LogError("reading", key);
+    return std::nullopt;
+  }
+  int result = sqlite3_step(find);
+  if (result == SQLITE_ROW) return static_cast<Kind>(sqlite3_column_int(find, 0));
+  if (result != SQLITE_DONE) LogError("reading", key);
+  sqlite3_reset(find);
+  return std::nullopt;
+}
+
+sqlite3_stmt* SettingsStore::FindRow(std::string_view key, Kind wanted) const {
+  std::optional<Kind> stored = Lookup(key);
+  if (!stored) return nullptr;
+  if (*stored == wanted) return statements_->find;
+  sqlite3_reset(statements_->find);
+  static constexpr const char* kNames[] = {"an integer", "a float", "a text"};
+  auto name = [](Kind kind) {
+    int index = static_cast<int>(kind);
+    return index >= 0 && index < 3 ? kNames[index] : "an unknown type";
+  };
+  Log::Warning("Settings: key '", key, "' holds ", name(*stored), ", not ", name(wanted),
+               "; the default is returned");
+  return nullptr;
+}
+
+int SettingsStore::GetInt(std::string_view key, int defaultValue) const {
+  sqlite3_stmt* row = FindRow(key, Kind::Int);
+  if (row == nullptr) return defaultValue;
+  StatementUse use(row);
+  return sqlite3_column_int(row, 1);
+}
+
+float SettingsStore::GetFloat(std::string_view key, float defaultValue) const {
+  sqlite3_stmt* row = FindRow(key, Kind::Float);
+  if (row == nullptr) return defaultValue;
+  StatementUse use(row);
+  // SQLite keeps a NaN as NULL.
+  if (sqlite3_column_type(row, 1) == SQLITE_NULL) return std::numeric_limits<float>::quiet_NaN();
+  return static_cast<float>(sqlite3_column_double(row, 1));
+}
+
+std::string SettingsStore::GetString(std::string_view key, std::string_view defaultValue) const {
+  sqlite3_stmt* row = FindRow(key, Kind::Text);
+  if (row == nullptr) return std::string(defaultValue);
+  StatementUse use(row);
+  // Read as bytes with their length: a text may hold a NUL.
+  const void* bytes = sqlite3_column_blob(row, 1);
+  int size = sqlite3_column_bytes(row, 1);
+  if (bytes == nullptr) return {};
+  return std::string(static_cast<const char*>(bytes), static_cast<std::size_t>(size));
+}
+
+bool SettingsStore::HasKey(std::string_view key) const {
+  bool found = Lookup(key).has_value();
+  if (statements_) sqlite3_reset(statements_->find);
+  return found;
+}
+
+bool SettingsStore::Commit(std::string_view key, Kind kind, int valueBound) {
+  sqlite3_stmt* write = statements_->write;
+  if (valueBound != SQLITE_OK || !BindKey(write, key) ||
+      sqlite3_bind_int(write, 2, static_cast<int>(kind)) != SQLITE_OK || sqlite3_step(write) != SQLITE_DONE) {
+    LogError("writing", key);
+    return false;
+  }
+  return true;
+}
+
+bool SettingsStore::SetInt(std::string_view key, int value) {
+  if (!statements_) return false;
+  StatementUse use(statements_->write);
+  return Commit(key, Kind::Int, sqlite3_bind_int(statements_->write, 3, value));
+}
+
+bool SettingsStore::SetFloat(std::string_view key, float value) {
+  if (!statements_) return false;
+  sqlite3_stmt* write = statements_->write;
+  StatementUse use(write);
+  return Commit(key, Kind::Float, std::isnan(value) ? sqlite3_bind_null(write, 3) : sqlite3_bind_double(write, 3, value));
+}
+
+bool SettingsStore::SetString(std::string_view key, std::string_view value) {
+  if (!statements_) return false;
+  sqlite3_stmt* write = statements_->write;
+  StatementUse use(write);
+  return Commit(key, Kind::Text,
+                sqlite3_bind_text(write, 3, value.data(), static_cast<int>(value.size()), SQLITE_TRANSIENT));
+}
+
+bool SettingsStore::DeleteKey(std::string_view key) {
+  if (!statements_) return false;
+  sqlite3_stmt* remove = statements_->remove;
+  StatementUse use(remove);
+  if (!BindKey(remove, key) || sqlite3_step(remove) != SQLITE_DONE) {
+    LogError("deleting", key);
+    return false;
+  }
+  return true;
+}
+
+bool SettingsStore::DeleteAll() {
+  if (!statements_) return false;
+  StatementUse use(statements_->removeAll);
+  if (sqlite3_step(statements_->removeAll) != SQLITE_DONE) {
+    LogError("deleting", "every key");
+    return false;
+  }
+  return true;
+}
+
+bool SettingsStore::Save() {
+  if (!persistent_) return true;
+  int result = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+  if (result != SQLITE_OK && result != SQLITE_BUSY) {
+    LogError("saving", path_);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,102 @@
+#pragma once
+// The key-value settings store: texts, 32-bit integers and 32-bit floats under text keys, kept
+// across runs in an SQLite file in the user's data folder.
+//
+// Durability: every Set/Delete is its own committed transaction, synced to disk before the call
+// returns (WAL journal, synchronous FULL). A crash or kill of the process at any moment leaves the
+// file intact with every write that had returned; a write cut short simply did not happen.
+//
+// Types: a key holds one value of one type. A Set of another type replaces both. A Get of a type
+// other than the stored one returns the caller's default (and logs a warning), exactly as if the
+// key were absent; HasKey still answers true for it.
+//
+// Failure: when the file cannot be opened or is not a sound database, the error is logged and the
+// store keeps its values in memory for this run, so the game still plays; the file is left
+// untouched. A write that fails is logged and answered false.
+//
+// Main thread only. Owned by whoever holds the unique_ptr; Shared() owns the installed instance.
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace engine {
+
+class SettingsStore {
+ public:
+  /// The store the game uses. Made on first use over DefaultPath() unless one was installed.
+  static SettingsStore& Shared();
+  /// Replaces the shared store (the old one is closed now); null makes Shared() open the
+  /// default file again on its next use. Tests install an in-memory store.
+  static void Install(std::unique_ptr<SettingsStore> store);
+
+  /// Opens (creating when needed, with its folders) the store file at path. Never fails: on an
+  /// error the result keeps its values in memory for this run (IsPersistent() is false).
+  static std::unique_ptr<SettingsStore> OpenFile(const std::string& path);
+  /// A store that lives only as long as the object: for tests and as the fallback.
+  static std::unique_ptr<SettingsStore> OpenInMemory();
+  /// "$XDG_DATA_HOME/bubble/settings.db", else "$HOME/.local/share/bubble/settings.db";
+  /// empty when neither variable gives an absolute folder.
+  static std::string DefaultPath();
+
+  SettingsStore(const SettingsStore&) = delete;
+  SettingsStore& operator=(const SettingsStore&) = delete;
+  ~SettingsStore();
+
+  /// The stored integer, or defaultValue when the key is absent or holds another type.
+  int GetInt(std::string_view key, int defaultValue = 0) const;
+  /// The stored float, or defaultValue when the key is absent or holds another type.
+  float GetFloat(std::string_view key, float defaultValue = 0.f) const;
+  /// The stored text, or defaultValue when the key is absent or holds another type.
+  std::string GetString(std::string_view key, std::string_view defaultValue = {}) const;
+
+  /// Stores the value under key (durable when this returns true). False: logged, not stored.
+  bool SetInt(std::string_view key, int value);
+  bool SetFloat(std::string_view key, float value);
+  bool SetString(std::string_view key, std::string_view value);
+
+  /// Whether the key holds a value of any type.
+  bool HasKey(std::string_view key) const;
+  /// Removes the key; removing an absent key succeeds.
+  bool DeleteKey(std::string_view key);
+  /// Removes every key.
+  bool DeleteAll();
+  /// Writes are already on disk when they return; this only folds the journal into the main
+  /// file. Nothing needs to call it.
+  bool Save();
+
+  /// Whether values outlive this object (false for in-memory stores and after a fallback).
+  bool IsPersistent() const { return persistent_; }
+  /// The file this store keeps, empty for in-memory stores.
+  const std::string& Path() const { return path_; }
+
+ private:
+  enum class Kind { Int = 0, Float = 1, Text = 2 };
+  struct Statements;
+
+  SettingsStore() = default;
+  bool Open(const std::string& path);
+  bool OpenMemory();
+  bool Prepare();
+  void Close();
+  bool Execute(const char* sql) const;
+  bool CheckIntact() const;
+  // Binds key and kind beside the already bound value and runs the write.
+  bool Commit(std::string_view key, Kind kind, int valueBound);
+  // Steps the read statement for key: the stored kind, with the row left readable.
+  std::optional<Kind> Lookup(std::string_view key) const;
+  // The read statement on the key's row when it holds the wanted kind, else null (reset).
+  sqlite3_stmt* FindRow(std::string_view key, Kind wanted) const;
+  void LogError(const char* what, std::string_view key) const;
+
+  sqlite3* db_ = nullptr;
+  std::unique_ptr<Statements> statements_;
+  std::string path_;
+  bool persistent_ = false;
+};
+
+}  // namespace engine

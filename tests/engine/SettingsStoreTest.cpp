@@ -1,0 +1,292 @@
+#include "engine/SettingsStore.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/Log.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A fresh folder per test, removed afterwards.
+class TempFolder {
+ public:
+  TempFolder() {
+    std::string pattern = (fs::temp_directory_path() / "settings_test_XXXXXX").string();
+    path_ = mkdtemp(pattern.data()) ? pattern : std::string();
+  }
+  ~TempFolder() {
+    std::error_code ignored;
+    fs::remove_all(path_, ignored);
+  }
+  fs::path operator/(const std::string& name) const { return path_ / name; }
+  const fs::path& Path() const { return path_; }
+
+ private:
+  fs::path path_;
+};
+
+// Captures what is logged while it lives.
+class LogCapture {
+ public:
+  LogCapture() {
+    Log::SetSink([this](LogLevel level, std::string_view text) { lines_.push_back({level, std::string(text)}); });
+  }
+  ~LogCapture() { Log::SetSink({}); }
+  int Count(LogLevel level) const {
+    int count = 0;
+    for (auto& line : lines_) count += line.first == level;
+    return count;
+  }
+
+ private:
+  std::vector<std::pair<LogLevel, std::string>> lines_;
+};
+
+// What an independent connection finds in the file.
+std::string IntegrityOf(const fs::path& file) {
+  sqlite3* db = nullptr;
+  std::string answer = "cannot open";
+  if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &statement, nullptr) == SQLITE_OK &&
+        sqlite3_step(statement) == SQLITE_ROW) {
+      answer = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+    }
+    sqlite3_finalize(statement);
+  }
+  sqlite3_close(db);
+  return answer;
+}
+
+TEST(SettingsStore, EachTypeRoundTrips) {
+  auto store = SettingsStore::OpenInMemory();
+  const std::string withNul("a\0b", 3);
+  EXPECT_TRUE(store->SetInt("int", -2147483647 - 1));
+  EXPECT_TRUE(store->SetFloat("float", 0.1f));
+  EXPECT_TRUE(store->SetFloat("inf", -std::numeric_limits<float>::infinity()));
+  EXPECT_TRUE(store->SetFloat("nan", std::numeric_limits<float>::quiet_NaN()));
+  EXPECT_TRUE(store->SetString("text", "héllo 'quoted'; DROP TABLE settings; --"));
+  EXPECT_TRUE(store->SetString("nul", withNul));
+  EXPECT_TRUE(store->SetString("", "empty key"));
+
+  EXPECT_EQ(store->GetInt("int", 5), -2147483647 - 1);
+  EXPECT_EQ(store->GetFloat("float", 5.f), 0.1f);
+  EXPECT_EQ(store->GetFloat("inf"), -std::numeric_limits<float>::infinity());
+  EXPECT_TRUE(std::isnan(store->GetFloat("nan", 1.f)));
+  EXPECT_EQ(store->GetString("text"), "héllo 'quoted'; DROP TABLE settings; --");
+  EXPECT_EQ(store->GetString("nul"), withNul);
+  EXPECT_EQ(store->GetString(""), "empty key");
+  EXPECT_FALSE(store->IsPersistent());
+}
+
+TEST(SettingsStore, AbsentKeysGiveTheDefault) {
+  auto store = SettingsStore::OpenInMemory();
+  EXPECT_EQ(store->GetInt("missing", 7), 7);
+  EXPECT_EQ(store->GetFloat("missing", 2.5f), 2.5f);
+  EXPECT_EQ(store->GetString("missing", "{}"), "{}");
+  EXPECT_FALSE(store->HasKey("missing"));
+}
+
+TEST(SettingsStore, OverwriteReplacesValueAndType) {
+  auto store = SettingsStore::OpenInMemory();
+  store->SetInt("k", 1);
+  store->SetInt("k", 2);
+  EXPECT_EQ(store->GetInt("k"), 2);
+  store->SetString("k", "text now");
+  EXPECT_EQ(store->GetString("k"), "text now");
+  EXPECT_EQ(store->GetInt("k", -1), -1);
+}
+
+TEST(SettingsStore, ReadingAnotherTypeGivesTheDefaultAndWarns) {
+  auto store = SettingsStore::OpenInMemory();
+  store->SetString("text", "12");
+  store->SetInt("int", 12);
+  store->SetFloat("float", 1.5f);
+  LogCapture log;
+  EXPECT_EQ(store->GetInt("text", -1), -1);
+  EXPECT_EQ(store->GetFloat("int", -1.f), -1.f);
+  EXPECT_EQ(store->GetString("float", "d"), "d");
+  EXPECT_EQ(store->GetInt("float", -1), -1);
+  EXPECT_EQ(log.Count(LogLevel::Warning), 4);
+  EXPECT_TRUE(store->HasKey("text"));
+  // The mismatch leaves the value alone.
+  EXPECT_EQ(store->GetString("text"), "12");
+}
+
+TEST(SettingsStore, HasDeleteAndDeleteAll) {
+  auto store = SettingsStore::OpenInMemory();
+  store->SetInt("a", 1);
+  store->SetFloat("b", 2.f);
+  store->SetString("c", "3");
+  EXPECT_TRUE(store->HasKey("a"));
+  EXPECT_TRUE(store->DeleteKey("a"));
+  EXPECT_FALSE(store->HasKey("a"));
+  EXPECT_EQ(store->GetInt("a", 9), 9);
+  EXPECT_TRUE(store->DeleteKey("never there"));
+  EXPECT_TRUE(store->HasKey("b"));
+  EXPECT_TRUE(store->DeleteAll());
+  EXPECT_FALSE(store->HasKey("b"));
+  EXPECT_FALSE(store->HasKey("c"));
+  store->SetInt("a", 4);
+  EXPECT_EQ(store->GetInt("a"), 4);
+}
+
+TEST(SettingsStore, FileStoreKeepsValuesAcrossReopen) {
+  TempFolder folder;
+  fs::path file = folder / "nested" / "deeper" / "settings.db";
+  {
+    auto store = SettingsStore::OpenFile(file.string());
+    ASSERT_TRUE(store->IsPersistent());
+    EXPECT_EQ(store->Path(), file.string());
+    store->SetInt("coins_num", 250);
+    store->SetFloat("total_pay_count", 4.99f);
+    store->SetString("has_buy_ids", R"({"excel":["pack1"]})");
+    store->SetInt("gone", 1);
+    store->DeleteKey("gone");
+    EXPECT_TRUE(store->Save());
+  }
+  auto store = SettingsStore::OpenFile(file.string());
+  EXPECT_EQ(store->GetInt("coins_num"), 250);
+  EXPECT_EQ(store->GetFloat("total_pay_count"), 4.99f);
+  EXPECT_EQ(store->GetString("has_buy_ids"), R"({"excel":["pack1"]})");
+  EXPECT_FALSE(store->HasKey("gone"));
+}
+
+TEST(SettingsStore, UnusableFileFallsBackToMemoryAndLeavesTheFileAlone) {
+  TempFolder folder;
+  fs::path file = folder / "settings.db";
+  const std::string garbage = "this is not a database, but somebody's bytes\n";
+  std::ofstream(file) << garbage;
+
+  LogCapture log;
+  auto store = SettingsStore::OpenFile(file.string());
+  EXPECT_FALSE(store->IsPersistent());
+  EXPECT_GE(log.Count(LogLevel::Error), 1);
+  EXPECT_TRUE(store->SetInt("still", 3));
+  EXPECT_EQ(store->GetInt("still"), 3);
+
+  std::stringstream content;
+  content << std::ifstream(file).rdbuf();
+  EXPECT_EQ(content.str(), garbage);
+}
+
+TEST(SettingsStore, FolderThatCannotBeMadeFallsBackToMemory) {
+  TempFolder folder;
+  std::ofstream(folder / "plainfile") << "x";
+  LogCapture log;
+  auto store = SettingsStore::OpenFile((folder / "plainfile" / "settings.db").string());
+  EXPECT_FALSE(store->IsPersistent());
+  EXPECT_GE(log.Count(LogLevel::Error), 1);
+  EXPECT_TRUE(store->SetString("k", "v"));
+  EXPECT_EQ(store->GetString("k"), "v");
+}
+
+TEST(SettingsStore, DefaultPathFollowsTheDataFolder) {
+  std::string oldXdg = std::getenv("XDG_DATA_HOME") ? std::getenv("XDG_DATA_HOME") : "";
+  std::string oldHome = std::getenv("HOME") ? std::getenv("HOME") : "";
+  setenv("XDG_DATA_HOME", "/data/xdg", 1);
+  setenv("HOME", "/home/player", 1);
+  EXPECT_EQ(SettingsStore::DefaultPath(), "/data/xdg/bubble/settings.db");
+  // A relative data folder is not a valid one, so the home folder serves.
+  setenv("XDG_DATA_HOME", "relative", 1);
+  EXPECT_EQ(SettingsStore::DefaultPath(), "/home/player/.local/share/bubble/settings.db");
+  unsetenv("XDG_DATA_HOME");
+  unsetenv("HOME");
+  EXPECT_EQ(SettingsStore::DefaultPath(), "");
+  oldXdg.empty() ? unsetenv("XDG_DATA_HOME") : setenv("XDG_DATA_HOME", oldXdg.c_str(), 1);
+  oldHome.empty() ? unsetenv("HOME") : setenv("HOME", oldHome.c_str(), 1);
+}
+
+TEST(SettingsStore, InstalledStoreIsShared) {
+  auto store = SettingsStore::OpenInMemory();
+  SettingsStore* raw = store.get();
+  SettingsStore::Install(std::move(store));
+  EXPECT_EQ(&SettingsStore::Shared(), raw);
+  SettingsStore::Shared().SetInt("k", 1);
+  EXPECT_EQ(raw->GetInt("k"), 1);
+  SettingsStore::Install(SettingsStore::OpenInMemory());
+  EXPECT_FALSE(SettingsStore::Shared().HasKey("k"));
+}
+
+// The writer runs in a child process that dies without closing the store; a pipe tells the
+// parent which writes had returned before the death.
+TEST(SettingsStore, KilledWriterLosesNothingThatWasWritten) {
+  TempFolder folder;
+  fs::path file = folder / "settings.db";
+  {
+    auto seed = SettingsStore::OpenFile(file.string());
+    ASSERT_TRUE(seed->IsPersistent());
+    seed->SetString("before", "kept");
+  }
+
+  enum class Death { KilledByParent, KillsItself, ExitsWithoutClosing };
+  for (Death death : {Death::KilledByParent, Death::KillsItself, Death::ExitsWithoutClosing}) {
+    SCOPED_TRACE(static_cast<int>(death));
+    constexpr int kSelfEndAfter = 40;
+    constexpr int kParentKillsAfter = 25;
+    int report[2];
+    ASSERT_EQ(pipe(report), 0);
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      close(report[0]);
+      auto store = SettingsStore::OpenFile(file.string());
+      for (int i = 0;; ++i) {
+        std::string key = "key_" + std::to_string(i);
+        bool written = store->SetInt(key, i) && store->SetString(key + "_text", std::string(200, 'a' + i % 26));
+        if (!written) _exit(2);
+        if (write(report[1], &i, sizeof i) != sizeof i) _exit(3);
+        if (death == Death::KillsItself && i + 1 == kSelfEndAfter) raise(SIGKILL);
+        if (death == Death::ExitsWithoutClosing && i + 1 == kSelfEndAfter) _exit(0);
+      }
+    }
+    close(report[1]);
+    int completed = 0;
+    int index = 0;
+    while (read(report[0], &index, sizeof index) == sizeof index) {
+      completed = index + 1;
+      // The child is writing its next pair when this lands.
+      if (death == Death::KilledByParent && completed == kParentKillsAfter) kill(child, SIGKILL);
+    }
+    close(report[0]);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    if (death == Death::ExitsWithoutClosing) {
+      ASSERT_TRUE(WIFEXITED(status));
+      EXPECT_EQ(WEXITSTATUS(status), 0);
+    } else {
+      ASSERT_TRUE(WIFSIGNALED(status));
+    }
+    ASSERT_GE(completed, death == Death::KilledByParent ? kParentKillsAfter : kSelfEndAfter);
+
+    EXPECT_EQ(IntegrityOf(file), "ok");
+    auto store = SettingsStore::OpenFile(file.string());
+    ASSERT_TRUE(store->IsPersistent());
+    EXPECT_EQ(store->GetString("before"), "kept");
+    for (int i = 0; i < completed; ++i) {
+      std::string key = "key_" + std::to_string(i);
+      ASSERT_EQ(store->GetInt(key, -1), i) << key;
+      ASSERT_EQ(store->GetString(key + "_text"), std::string(200, 'a' + i % 26)) << key;
+    }
+    store->DeleteAll();
+    store->SetString("before", "kept");
+  }
+}
+
+}  // namespace
+}  // namespace engine
