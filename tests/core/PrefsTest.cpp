@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <stdexcept>
+#include <unistd.h>
 #include <string>
 #include <vector>
 
@@ -164,6 +166,35 @@ TEST_F(PrefsTest, KeyNamesKeepTheirStoredSpelling) {
   EXPECT_STREQ(PrefsKeyDef::PLAYER_FIRST_ENTER, "PlayerFirstEnter");
   EXPECT_STREQ(PrefsKeyDef::BUBBLE_EVENT_SHOW_PIG_DISCOUNT, "bubble_event_show_pig_discount");
   EXPECT_STREQ(PrefsKeyDef::COMPANYSDK_LASTFECTCHTIME, "CompanySDK.LastFectchTime");
+}
+
+}  // namespace
+}  // namespace bubble
+
+namespace bubble {
+namespace {
+
+TEST(PrefsRestart, EveryKindOfValueSurvivesReopeningTheRealStore) {
+  std::string path = (std::filesystem::temp_directory_path() / ("bubble_prefs_" + std::to_string(::getpid()) + ".db")).string();
+  std::filesystem::remove(path);
+  engine::SettingsStore::Install(engine::SettingsStore::OpenFile(path));
+  Prefs& prefs = Prefs::Instance();
+  prefs.SetInt(PrefsKeyDef::COINS_NUM, 1234);
+  prefs.SetBool(PrefsKeyDef::SOUND_MUTE, true);
+  prefs.SetString(PrefsKeyDef::ENTER_GAME_TIMESTAMP, "1798156800");
+  prefs.SetString(PrefsKeyDef::ITEM_COLLECT_RANK_USERNAME, "Zoë 玩家");
+  engine::SettingsStore::Shared().SetFloat(PrefsKeyDef::TOTAL_PAY_COUNT, 9.99f);
+  // A new process would open the same file: drop the store without any save and reopen.
+  engine::SettingsStore::Install(engine::SettingsStore::OpenFile(path));
+  EXPECT_EQ(prefs.GetInt(PrefsKeyDef::COINS_NUM), 1234);
+  EXPECT_TRUE(prefs.GetBool(PrefsKeyDef::SOUND_MUTE));
+  EXPECT_EQ(prefs.GetString(PrefsKeyDef::ENTER_GAME_TIMESTAMP, "0"), "1798156800");
+  EXPECT_EQ(prefs.GetString(PrefsKeyDef::ITEM_COLLECT_RANK_USERNAME), "Zoë 玩家");
+  EXPECT_FLOAT_EQ(engine::SettingsStore::Shared().GetFloat(PrefsKeyDef::TOTAL_PAY_COUNT), 9.99f);
+  engine::SettingsStore::Install(engine::SettingsStore::OpenInMemory());
+  std::filesystem::remove(path);
+  std::filesystem::remove(path + "-wal");
+  std::filesystem::remove(path + "-shm");
 }
 
 }  // namespace
