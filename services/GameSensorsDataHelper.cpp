@@ -7,6 +7,7 @@
 namespace bubble {
 namespace {
 bool gInitialised = false;
+GameSensorsDataHelper::LevelContext gContext;
 constexpr const char* kSensorsClass = "com.sensors.analytics.SensorsBridge";
 }  // namespace
 
@@ -16,11 +17,34 @@ void GameSensorsDataHelper::Init() {
 }
 
 bool GameSensorsDataHelper::IsInitialised() { return gInitialised; }
-void GameSensorsDataHelper::Reset() { gInitialised = false; }
+void GameSensorsDataHelper::Reset() {
+  gInitialised = false;
+  gContext = {};
+}
+
+GameSensorsDataHelper::LevelContext& GameSensorsDataHelper::Context() { return gContext; }
 
 void GameSensorsDataHelper::Track(const std::string& eventName, const std::vector<KV>& args) {
   if (!gInitialised) return;
   JavaBridge::CallStatic(kSensorsClass, "track", {eventName, ToJsonString(args)});
+}
+
+void GameSensorsDataHelper::TrackWithLevelInfo(const std::string& eventName, const std::vector<KV>& args) {
+  if (!gInitialised) return;
+  std::vector<KV> all{KV::New("begin_event", gContext.beginEvent), KV::New("begin_level", gContext.beginLevel),
+                      KV::New("begin_level_number", gContext.beginLevelNumber)};
+  all.insert(all.end(), args.begin(), args.end());
+  Track(eventName, all);
+}
+
+void GameSensorsDataHelper::ProfileSet(const std::vector<KV>& args) {
+  if (!gInitialised || args.empty()) return;
+  JavaBridge::CallStatic(kSensorsClass, "profileSet", {ToJsonString(args)});
+}
+
+void GameSensorsDataHelper::RegisterSuperProperties(const std::vector<KV>& args) {
+  if (!gInitialised || args.empty()) return;
+  JavaBridge::CallStatic(kSensorsClass, "registerSuperProperties", {ToJsonString(args)});
 }
 
 std::string GameSensorsDataHelper::ToJsonString(const std::vector<KV>& args) {

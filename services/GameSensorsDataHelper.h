@@ -1,7 +1,8 @@
 #pragma once
 // The event-analytics facade: named events with typed properties, sent as one JSON object.
-// interim: Track and ToJsonString only; super properties, profiles, the installation event and
-// the level-info variant come with the analytics work.
+// interim: Track, the level-info variant, profiles, super properties and ToJsonString only; the
+// installation event, the level result event and the level context's owner (the analytics model)
+// come with the analytics work.
 
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@ namespace bubble {
 struct GameSensorsEvent {
   static constexpr const char* BUBBLE_QUIT = "bubble_quit";
   static constexpr const char* BUBBLE_ENTERS = "bubble_enters";
+  static constexpr const char* BUBBLE_COIN_EXPEND = "bubble_coin_expend";
 };
 
 class GameSensorsDataHelper {
@@ -21,8 +23,24 @@ class GameSensorsDataHelper {
   static void Init();
   static bool IsInitialised();
   static void Track(const std::string& eventName, const std::vector<KV>& args);
+  /// Like Track, with the level context's "begin_event", "begin_level" and "begin_level_number" first.
+  static void TrackWithLevelInfo(const std::string& eventName, const std::vector<KV>& args);
+  /// User-profile properties; dropped before Init or when empty.
+  static void ProfileSet(const std::vector<KV>& args);
+  /// Properties attached to every later event; dropped before Init or when empty.
+  static void RegisterSuperProperties(const std::vector<KV>& args);
   static std::string ToJsonString(const std::vector<KV>& args);
-  /// Back to the state before Init (tests).
+
+  /// The level in play as events report it ("-1", -1, -1 outside a level).
+  /// interim: kept here until the analytics model that updates it per level exists.
+  struct LevelContext {
+    std::string beginEvent = "-1";
+    int beginLevel = 0;
+    int beginLevelNumber = 0;
+  };
+  static LevelContext& Context();
+
+  /// Back to the state before Init, with a fresh level context (tests).
   static void Reset();
 };
 
