@@ -1,0 +1,429 @@
+#!/usr/bin/env python3
+"""Writes the first campaign: plain level assets, the level manifest and the two level tables.
+
+Every level is laid out from a shape and a colour count that grow with its position, then played
+by a simple bot many times under the game's rules (hexagonal grid of 11 columns hanging from row 0,
+groups of three or more pop, unattached bubbles drop, the launcher deals the colours left on the
+board, the current and the next bubble can be swapped). The bot's results set the level's moves,
+its three star scores and its pass rate, so every level is winnable with the moves it gives and the
+thresholds are reachable. Scores follow the game's formulas: a shot that pops n bubbles scores
+n * (5n - 15) + 30, every dropped bubble 100 and every unused move 300.
+
+Output, under the assets folder:
+  Configs/Levels/<id>.json   one level asset per level id (ids are the 0-based map orders 0..count-1)
+  Configs/Levels/manifest.json
+  Excel2Json/Data_Level.json rows keyed by level id
+  Excel2Json/Data_Order.json rows keyed by 1-based map order; variant B swaps neighbouring levels
+
+The output depends only on --seed and --count, and each level draws from its own generator, so
+editing one level's recipe in LEVEL_OVERRIDES changes no other level.
+
+  tools/make_campaign.py                 regenerate into assets/
+  tools/make_campaign.py --check         exit 1 when the files on disk differ from what it would write
+  tools/make_campaign.py --report        also print one line of figures per level
+"""
+
+import argparse
+import json
+import math
+import os
+import random
+import sys
+
+COLS = 11
+DEFAULT_SEED = 2024
+DEFAULT_COUNT = 60
+
+# Scoring of the game.
+DROP_SCORE = 100
+REMAIN_SCORE = 300
+
+
+def hit_score(n):
+    return n * (5 * n - 15) + 30
+
+
+# Bot play.
+BOT_RUNS = 16            # plays per level
+BOT_SHOT_CAP = 400       # a play that has not cleared the board by then counts as lost
+BOT_SLIP = 0.2           # chance that the bot takes its second-best shot instead of the best
+MIN_SHOT_MARGIN = 2      # moves never fall below the bot's median shots to win + this margin
+PLAYER_FACTOR = 1.3      # the pass rate assumes a player needs this many times the bot's shots
+
+SHAPES = ["full", "pyramid", "pillars", "vee", "diamond", "zigzag", "holes", "stripes"]
+
+# Designer overrides by level id: any of "rows", "colors", "shape", "cluster", "patch", "quantile",
+# "slack", "hard".
+LEVEL_OVERRIDES = {
+    0: {"rows": 4, "colors": 3, "shape": "full", "cluster": 0.85},
+    1: {"rows": 5, "colors": 3, "shape": "pyramid", "cluster": 0.8},
+    2: {"rows": 5, "colors": 3, "shape": "pillars", "cluster": 0.8},
+}
+
+
+def recipe(level, count):
+    """The shape, size, colours and slack of a level by its position in the campaign."""
+    t = level / max(1, count - 1)
+    hard = level % 10 == 9
+    if level < 8:
+        colors = 3
+    elif level < 25:
+        colors = 4
+    else:
+        colors = 6 if hard and level >= 40 else 5
+    r = {
+        "rows": 5 + int(t * 8) + (1 if hard else 0),
+        "colors": colors,
+        "shape": SHAPES[level % len(SHAPES)],
+        "cluster": 0.75 - 0.3 * t,
+        "patch": 4 if t < 0.4 else 3,
+        # Moves cover this share of the bot's plays, times a slack for players who aim worse than
+        # the bot: generous at first, tight at the end, tighter on hard levels.
+        "quantile": 0.9 - 0.25 * t - (0.1 if hard else 0.0),
+        "slack": 1.6 - 0.5 * t - (0.05 if hard else 0.0),
+        "hard": hard,
+    }
+    r.update(LEVEL_OVERRIDES.get(level, {}))
+    return r
+
+
+# --- Hexagonal grid: odd rows are shifted right by half a cell. ---
+
+def neighbours(r, c):
+    side = (c - 1, c) if r % 2 == 0 else (c, c + 1)
+    cells = [(r, c - 1), (r, c + 1)]
+    for rr in (r - 1, r + 1):
+        for cc in side:
+            cells.append((rr, cc))
+    return [(rr, cc) for rr, cc in cells if rr >= 0 and 0 <= cc < COLS]
+
+
+def attached(cells):
+    """The cells that hang from row 0 through other cells."""
+    seen = {cell for cell in cells if cell[0] == 0}
+    todo = list(seen)
+    while todo:
+        cell = todo.pop()
+        for n in neighbours(*cell):
+            if n in cells and n not in seen:
+                seen.add(n)
+                todo.append(n)
+    return seen
+
+
+def shape_cells(shape, rows, rng):
+    cells = set()
+    mid = (COLS - 1) / 2
+    for r in range(rows):
+        for c in range(COLS):
+            keep = True
+            if shape == "pyramid":      # wide at the top, narrowing downwards
+                keep = abs(c - mid) <= mid - r * (mid / max(1, rows))
+            elif shape == "vee":        # a notch cut up from the bottom middle
+                keep = abs(c - mid) >= (r - rows / 3) * 0.9
+            elif shape == "pillars":    # columns hanging from a full top band
+                keep = r < 2 or c % 3 != 1
+            elif shape == "diamond":
+                keep = r < 2 or abs(c - mid) + abs(r - rows / 2) <= rows / 2 + 2
+            elif shape == "zigzag":
+                keep = r < 2 or (c + r) % 6 not in (0, 1)
+            elif shape == "holes":
+                keep = r < 1 or rng.random() > 0.18
+            elif shape == "stripes":    # every third row thinned out
+                keep = r % 3 != 2 or c % 2 == 0
+            if keep:
+                cells.add((r, c))
+    return attached(cells)
+
+
+def colour_cells(cells, colors, cluster, max_patch, rng):
+    """Colours in small patches: a cell joins a neighbour's patch while it stays at most max_patch."""
+    grid = {}
+    for cell in sorted(cells):
+        placed = [n for n in neighbours(*cell) if n in grid]
+        joinable = []
+        for n in placed:
+            grid[cell] = grid[n]
+            if len(group(grid, cell, grid[n])) <= max_patch:
+                joinable.append(grid[n])
+            del grid[cell]
+        if joinable and rng.random() < cluster:
+            grid[cell] = rng.choice(joinable)
+            continue
+        near = {grid[n] for n in placed}
+        pool = [c for c in range(1, colors + 1) if c not in near]
+        if not pool:
+            # Every colour touches the cell: take one that keeps its patch smallest.
+            sizes = {}
+            for c in range(1, colors + 1):
+                grid[cell] = c
+                sizes[c] = len(group(grid, cell, c))
+            least = min(sizes.values())
+            pool = [c for c in range(1, colors + 1) if sizes[c] == least]
+        grid[cell] = rng.choice(pool)
+    return grid
+
+
+# --- Bot play ---
+
+def group(grid, start, colour):
+    seen = {start}
+    todo = [start]
+    while todo:
+        cell = todo.pop()
+        for n in neighbours(*cell):
+            if n not in seen and grid.get(n) == colour:
+                seen.add(n)
+                todo.append(n)
+    return seen
+
+
+def open_cells(grid):
+    """Empty cells a shot can reach: touching the ceiling or a bubble, and open from below."""
+    cells = set()
+    candidates = {(0, c) for c in range(COLS)}
+    for cell in grid:
+        candidates.update(neighbours(*cell))
+    for cell in candidates:
+        if cell in grid:
+            continue
+        r, c = cell
+        below = [n for n in neighbours(r, c) if n[0] == r + 1]
+        if all(n not in grid for n in below):
+            cells.add(cell)
+    return cells
+
+
+def shoot(grid, cell, colour):
+    """Places a shot; returns (popped, dropped) and updates the grid."""
+    grid[cell] = colour
+    popped = group(grid, cell, colour)
+    if len(popped) < 3:
+        return 0, 0
+    for p in popped:
+        del grid[p]
+    held = attached(set(grid))
+    dropped = [p for p in grid if p not in held]
+    for p in dropped:
+        del grid[p]
+    return len(popped), len(dropped)
+
+
+def best_shots(grid, colour):
+    """Candidate shots of one colour, best first, as (value, cell)."""
+    shots = []
+    for cell in open_cells(grid):
+        same = group(grid, cell, colour) if any(grid.get(n) == colour for n in neighbours(*cell)) else {cell}
+        if len(same) >= 3:
+            trial = dict(grid)
+            popped, dropped = shoot(trial, cell, colour)
+            value = 1000 + popped * 10 + dropped * 25
+        else:
+            # Build towards a group, and keep the board from growing downwards.
+            value = len(same) * 10 - cell[0]
+        shots.append((value, cell))
+    shots.sort(key=lambda s: (-s[0], s[1]))
+    return shots
+
+
+def play(start, colors_first, rng):
+    """One bot play; returns (shots, score) of a win, or None when the cap is hit."""
+    grid = dict(start)
+    left = lambda: sorted(set(grid.values()))
+    queue = list(colors_first) + [rng.choice(left()) for _ in range(2 - len(colors_first))]
+    score = 0
+    shots = 0
+    while grid:
+        if shots >= BOT_SHOT_CAP:
+            return None
+        options = []
+        for slot in (0, 1):
+            for value, cell in best_shots(grid, queue[slot])[:2]:
+                options.append((value, slot, cell))
+        options.sort(key=lambda o: (-o[0], o[1], o[2]))
+        pick = options[1] if len(options) > 1 and rng.random() < BOT_SLIP else options[0]
+        _, slot, cell = pick
+        colour = queue.pop(slot)
+        popped, dropped = shoot(grid, cell, colour)
+        shots += 1
+        if popped:
+            score += hit_score(popped) + DROP_SCORE * dropped
+        if not grid:
+            break
+        # The launcher recolours queued bubbles whose colour has left the board.
+        colours = left()
+        queue = [c if c in colours else rng.choice(colours) for c in queue]
+        queue.append(rng.choice(colours))
+    return shots, score
+
+
+def quantile(values, q):
+    values = sorted(values)
+    return values[min(len(values) - 1, int(q * (len(values) - 1) + 0.5))]
+
+
+def round_down(value, step=50):
+    return max(step, int(value) // step * step)
+
+
+# --- One level ---
+
+def make_level(level, count, seed):
+    rng = random.Random(f"{seed}:{level}")
+    r = recipe(level, count)
+    cells = shape_cells(r["shape"], r["rows"], rng)
+    grid = colour_cells(cells, r["colors"], r["cluster"], r["patch"], rng)
+
+    first = []
+    if level < 3:
+        # The first launcher colours open the biggest group at the bottom of a tutorial level.
+        groups = sorted(((len(group(grid, cell, grid[cell])), grid[cell]) for cell in grid
+                         if any(n not in grid for n in neighbours(*cell) if n[0] > cell[0])), reverse=True)
+        for _, colour in groups:
+            if colour not in first:
+                first.append(colour)
+            if len(first) == 2:
+                break
+
+    bot = random.Random(f"{seed}:{level}:bot")
+    runs = [play(grid, first, bot) for _ in range(BOT_RUNS)]
+    wins = [run for run in runs if run]
+    if not wins:
+        raise SystemExit(f"level {level}: the bot never cleared it; change its recipe")
+    need = [shots for shots, _ in wins]
+    moves = max(math.ceil(quantile(need, r["quantile"]) * r["slack"]), quantile(need, 0.5) + MIN_SHOT_MARGIN)
+    passed = [(shots, score) for shots, score in wins if shots <= moves]
+    bot_pass = round(100 * len(passed) / BOT_RUNS)
+    pass_rate = round(100 * sum(1 for shots in need if shots * PLAYER_FACTOR <= moves) / BOT_RUNS)
+    scores = [score + REMAIN_SCORE * (moves - shots) for shots, score in passed]
+
+    bubbles = len(grid)
+    # Every popped bubble earns at least 10 and every dropped one 100, so any win reaches star 1.
+    star1 = round_down(10 * bubbles)
+    star2 = max(star1 + 50, round_down(quantile(scores, 0.4)))
+    star3 = max(star2 + 50, round_down(quantile(scores, 0.9)))
+
+    rows = max(cell[0] for cell in grid) + 1
+    staged = [None] * (rows * COLS)
+    for (row, col), colour in grid.items():
+        staged[col + COLS * row] = {"colors": [colour]}
+
+    asset = {
+        "_note": f"generated by tools/make_campaign.py (seed {seed}): {r['shape']}, {r['colors']} colours",
+        "moves": moves,
+        "stars": [star1, star2, star3],
+        "animals": 0,
+        "slimeRandomMin": 0,
+        "slimeRandomMax": 0,
+        "colCount": COLS,
+        "stagedBubbles": staged,
+    }
+    row = {
+        "id": level,
+        "Pass": max(5, min(99, pass_rate)),
+        "Hard": 1 if r["hard"] else 0,
+        "Bubble1": first[0] if first else 0,
+        "Bubble2": first[1] if len(first) > 1 else 0,
+        "Victory": -1 if level >= 10 else 0,
+        "Failure": 5 if r["hard"] else 3,
+        "Pay_Type1": 0,
+        "Pay_Type2": 2,
+        "Teach": 0,
+    }
+    figures = (f"{level:3} {r['shape']:8} rows {rows:2} colours {r['colors']} bubbles {bubbles:3} "
+               f"moves {moves:3} bot pass {bot_pass:3}% player pass {pass_rate:3}% need {min(need)}..{max(need)} stars {star1} {star2} {star3}")
+    return asset, row, figures
+
+
+def order_rows(count):
+    rows = []
+    for order1 in range(1, count + 1):
+        a = order1 - 1
+        # Variant B swaps neighbouring levels after the first ten.
+        b = a
+        if a >= 10:
+            b = a + 1 if a % 2 == 0 else a - 1
+            if b >= count:
+                b = a
+        reward = 50 if order1 % 10 == 0 else (20 if order1 % 5 == 0 else 0)
+        rows.append({"id": order1, "Reward": reward, "OrderA": a, "OrderB": b,
+                     "Hammer": 1 if order1 >= 8 and order1 % 4 == 0 else 0})
+    return rows
+
+
+# --- Writing ---
+
+def dump_level(asset):
+    lines = ["{"]
+    for key, value in asset.items():
+        if key == "stagedBubbles":
+            continue
+        lines.append(f"  {json.dumps(key)}: {json.dumps(value)},")
+    lines.append('  "stagedBubbles": [')
+    cells = asset["stagedBubbles"]
+    rows = [cells[i:i + COLS] for i in range(0, len(cells), COLS)]
+    for i, row in enumerate(rows):
+        text = ", ".join(json.dumps(cell, separators=(",", ":")) for cell in row)
+        lines.append(f"    {text}{',' if i + 1 < len(rows) else ''}")
+    lines.append("  ]")
+    lines.append("}")
+    return "\n".join(lines) + "\n"
+
+
+def dump_table(rows):
+    body = ",\n".join("    " + json.dumps(row, separators=(", ", ": ")) for row in rows)
+    return '{\n  "excel": [\n' + body + "\n  ]\n}\n"
+
+
+def build(seed, count, report):
+    files = {}
+    level_rows = []
+    for level in range(count):
+        asset, row, figures = make_level(level, count, seed)
+        files[os.path.join("Configs", "Levels", f"{level}.json")] = dump_level(asset)
+        level_rows.append(row)
+        if report:
+            print(figures)
+    files[os.path.join("Configs", "Levels", "manifest.json")] = json.dumps({"totalLevelsCount": count}, indent=2) + "\n"
+    files[os.path.join("Excel2Json", "Data_Level.json")] = dump_table(level_rows)
+    files[os.path.join("Excel2Json", "Data_Order.json")] = dump_table(order_rows(count))
+    return files
+
+
+def main():
+    here = os.path.dirname(os.path.abspath(__file__))
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--seed", type=int, default=DEFAULT_SEED)
+    parser.add_argument("--count", type=int, default=DEFAULT_COUNT)
+    parser.add_argument("--out", default=os.path.join(here, "..", "assets"), help="assets folder to write into")
+    parser.add_argument("--check", action="store_true", help="compare with the files on disk, write nothing")
+    parser.add_argument("--report", action="store_true", help="print the figures of every level")
+    args = parser.parse_args()
+    if args.count < 1:
+        parser.error("--count must be at least 1")
+
+    files = build(args.seed, args.count, args.report)
+    stale = []
+    for relative, text in sorted(files.items()):
+        path = os.path.join(args.out, relative)
+        if args.check:
+            try:
+                with open(path, encoding="utf-8") as f:
+                    if f.read() != text:
+                        stale.append(relative)
+            except FileNotFoundError:
+                stale.append(relative)
+            continue
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        with open(path, "w", encoding="utf-8", newline="\n") as f:
+            f.write(text)
+    if args.check:
+        for relative in stale:
+            print(f"differs: {relative}", file=sys.stderr)
+        return 1 if stale else 0
+    print(f"wrote {len(files)} files under {os.path.normpath(args.out)}")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
