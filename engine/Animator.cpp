@@ -8,6 +8,11 @@
 #include "engine/World.h"
 
 namespace engine {
+namespace {
+// Sums of frame lengths fall a hair short of the times they add up to; a key this close counts
+// as reached (far below a frame at any rate).
+constexpr double kTimeEpsilon = 1e-5;
+}  // namespace
 
 const std::string Animator::kNoState;
 
@@ -46,37 +51,38 @@ float Animator::normalizedTime() const {
   if (!state_) return 0.f;
   float length = state_->clip->length;
   if (length <= 0.f) return 1.f;
-  return static_cast<float>(playsDone_) + stateTime_ / length;
+  return static_cast<float>(playsDone_ + stateTime_ / length);
 }
 
-void Animator::Update() { Advance(static_cast<float>(world().time().deltaTime)); }
+void Animator::Update() { Advance(world().time().deltaTime); }
 
-void Animator::Advance(float seconds) {
+void Animator::Advance(double seconds) {
   if (!state_ || IsDestroying()) return;
   const AnimatorState* playing = state_;
   const AnimationClip& clip = *state_->clip;
-  float t = stateTime_ + seconds * speed * state_->speed;
-  if (clip.loop && clip.length > 0.f) {
-    while (t >= clip.length) {
-      FireEventsUpTo(clip.length);
+  const double length = clip.length;
+  double t = stateTime_ + seconds * speed * state_->speed;
+  if (clip.loop && length > 0.0) {
+    while (t + kTimeEpsilon >= length) {
+      FireEventsUpTo(length);
       if (state_ != playing) return;  // an event switched states
-      t -= clip.length;
+      t = std::max(0.0, t - length);
       ++playsDone_;
-      firedUpTo_ = -1.f;
+      firedUpTo_ = -1.0;
     }
-  } else {
-    t = std::min(t, clip.length);
+  } else if (t + kTimeEpsilon >= length) {
+    t = length;
   }
   stateTime_ = t;
-  clip.Sample(gameObject(), stateTime_);
+  clip.Sample(gameObject(), static_cast<float>(stateTime_));
   FireEventsUpTo(stateTime_);
   if (state_ == playing) TryTransition();
 }
 
-void Animator::FireEventsUpTo(float time) {
+void Animator::FireEventsUpTo(double time) {
   const AnimatorState* playing = state_;
   for (const auto& e : playing->clip->events) {
-    if (e.time <= firedUpTo_ || e.time > time) continue;
+    if (e.time <= firedUpTo_ || e.time > time + kTimeEpsilon) continue;
     firedUpTo_ = e.time;
     FireEvent(e.function, e.argument);
     if (state_ != playing || IsDestroying()) return;

@@ -58,13 +58,13 @@ class Animator : public Component {
   void FireEvent(std::string_view function, const std::string& argument = {});
 
   /// Advances by `seconds` of animation time now (Update calls it with the frame's delta).
-  void Advance(float seconds);
+  void Advance(double seconds);
   void Update() override;
 
  private:
   static const std::string kNoState;
   void Enter(const AnimatorState* state, float normalizedTime);
-  void FireEventsUpTo(float time);
+  void FireEventsUpTo(double time);
   bool TryTransition();
   bool ConditionHolds(const AnimatorCondition& c) const;
   void SetParameter(std::string_view name, float value, AnimatorParameterType type);
@@ -73,9 +73,9 @@ class Animator : public Component {
   std::shared_ptr<const AnimatorController> controller_;
   const AnimatorState* state_ = nullptr;  // points into controller_, which we keep alive
   std::map<std::string, float, std::less<>> parameters_;
-  float stateTime_ = 0.f;   // time into the current play of the clip
+  double stateTime_ = 0.0;  // time into the current play of the clip
   int playsDone_ = 0;       // completed plays of a looping clip
-  float firedUpTo_ = -1.f;  // events at or before this time in the current play have fired
+  double firedUpTo_ = -1.0;  // events at or before this time in the current play have fired
 };
 
 }  // namespace engine

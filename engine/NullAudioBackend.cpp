@@ -27,7 +27,7 @@ int NullAudioBackend::Play(const AudioClip& clip, float volume, bool loop, bool 
 
 void NullAudioBackend::Stop(int voice) {
   auto it = voices_.find(voice);
-  if (it == voices_.end() || it->second.stopped) return;
+  if (it == voices_.end() || !IsPlaying(voice)) return;  // a finished voice needs no stop
   it->second.stopped = true;
   records_.push_back({AudioRecord::Kind::Stop, Now(), voiceClips_[voice], 0.f, it->second.loop, voice});
 }
@@ -41,7 +41,9 @@ void NullAudioBackend::SetVolume(int voice, float volume) {
 bool NullAudioBackend::IsPlaying(int voice) const {
   auto it = voices_.find(voice);
   if (it == voices_.end() || it->second.stopped) return false;
-  return it->second.loop || Now() < it->second.start + it->second.length;
+  // Frame lengths summed on the clock fall a hair short of the end time they reach.
+  constexpr double kClockEpsilon = 1e-9;
+  return it->second.loop || Now() + kClockEpsilon < it->second.start + it->second.length;
 }
 
 std::vector<std::string> NullAudioBackend::PlayedClips() const {

@@ -10,6 +10,9 @@
 
 namespace engine {
 namespace {
+// Sums of frame lengths fall a hair short of the times they add up to.
+constexpr double kTimeEpsilon = 1e-5;
+
 template <class Fn, class... Args>
 void Guarded(const Fn& fn, Args&... args) {
   if (!fn) return;
@@ -22,10 +25,10 @@ void Guarded(const Fn& fn, Args&... args) {
 }  // namespace
 
 float TrackEntry::animationTime() const {
-  float d = duration();
-  if (d <= 0.f) return 0.f;
-  if (loop_) return std::fmod(trackTime_, d);
-  return trackTime_ < d ? trackTime_ : d;
+  double d = duration();
+  if (d <= 0.0) return 0.f;
+  if (loop_) return static_cast<float>(trackTime_ - playStart_ < d ? trackTime_ - playStart_ : std::fmod(trackTime_, d));
+  return static_cast<float>(trackTime_ < d ? trackTime_ : d);
 }
 
 void SkeletonAnimation::SetData(std::shared_ptr<const SkeletonData> data) {
@@ -82,9 +85,9 @@ void SkeletonAnimation::RemoveListener(int id) {
   std::erase_if(listeners_, [id](const Listener& l) { return l.id == id; });
 }
 
-void SkeletonAnimation::Update() { Advance(static_cast<float>(world().time().deltaTime)); }
+void SkeletonAnimation::Update() { Advance(world().time().deltaTime); }
 
-void SkeletonAnimation::Advance(float seconds) {
+void SkeletonAnimation::Advance(double seconds) {
   std::vector<std::shared_ptr<TrackEntry>> entries;
   for (auto& [i, e] : tracks_) entries.push_back(e);
   for (auto& e : entries)
@@ -95,39 +98,42 @@ bool SkeletonAnimation::Current(const std::shared_ptr<TrackEntry>& e) const {
   return !e->ended_ && GetCurrent(e->track_) == e;
 }
 
-void SkeletonAnimation::AdvanceEntry(const std::shared_ptr<TrackEntry>& e, float seconds) {
-  const float d = e->duration();
+void SkeletonAnimation::AdvanceEntry(const std::shared_ptr<TrackEntry>& e, double seconds) {
+  const double d = e->duration();
+  const auto& events = e->animation_->events;
   if (!e->started_) {
     e->started_ = true;
-    // A start time past the first play begins in the play it falls in.
-    e->playStart_ = e->loop_ && d > 0.f ? std::floor(e->trackTime_ / d) * d : 0.f;
+    // A start time past the first play begins in the play it falls in; events before the
+    // start point are skipped.
+    e->playStart_ = e->loop_ && d > 0.0 ? std::floor(e->trackTime_ / d) * d : 0.0;
+    double into = e->trackTime_ - e->playStart_;
+    while (e->nextEvent_ < events.size() && events[e->nextEvent_].time + kTimeEpsilon < into) ++e->nextEvent_;
     FireStart(e);
     if (!Current(e)) return;
   }
-  float from = e->trackTime_;
-  float to = from + std::max(0.f, seconds);
+  const double to = e->trackTime_ + std::max(0.0, seconds);
   e->trackTime_ = to;
   if (!e->loop_ && e->completions_ > 0) return;  // holds its last frame
 
-  // Each play reports its events in [a, b) of its own time, and those up to its end
-  // (inclusive) when it completes.
-  float a = from - e->playStart_;
   for (;;) {
-    bool completes = d <= 0.f || to >= e->playStart_ + d;
-    float b = completes ? d : to - e->playStart_;
-    for (const auto& ev : e->animation_->events) {
-      bool inWindow = ev.time >= a && (completes ? ev.time <= b : ev.time < b);
-      if (!inWindow) continue;
+    bool completes = d <= 0.0 || to + kTimeEpsilon >= e->playStart_ + d;
+    double reached = completes ? d : to - e->playStart_;
+    while (e->nextEvent_ < events.size() && events[e->nextEvent_].time <= reached + kTimeEpsilon) {
+      const SkeletonEvent& ev = events[e->nextEvent_++];
       FireEvent(e, ev);
       if (!Current(e)) return;
     }
     if (!completes) return;
     ++e->completions_;
-    if (e->loop_ && d > 0.f) e->playStart_ += d;
+    if (e->loop_ && d > 0.0) {
+      e->playStart_ += d;
+      e->nextEvent_ = 0;
+    }
     FireComplete(e);
-    if (!Current(e) || !e->loop_ || d <= 0.f) return;
-    if (to <= e->playStart_) return;  // ended on a play boundary: the next play begins next step
-    a = 0.f;
+    if (!Current(e) || !e->loop_ || d <= 0.0) return;
+    // A step that ends on the boundary leaves the new play's events (one at 0 included) to
+    // the next step.
+    if (to <= e->playStart_ + kTimeEpsilon) return;
   }
 }
 

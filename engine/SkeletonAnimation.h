@@ -36,7 +36,7 @@ class TrackEntry {
   float duration() const { return animation_->duration; }
   bool loop() const { return loop_; }
   /// Seconds since the entry began, its start time included.
-  float trackTime() const { return trackTime_; }
+  float trackTime() const { return static_cast<float>(trackTime_); }
   /// Sets where the entry is (before its first update: where it starts).
   void SetTrackTime(float seconds) { trackTime_ = seconds < 0 ? 0 : seconds; }
   /// Time within the current play of the animation.
@@ -56,8 +56,9 @@ class TrackEntry {
   int track_ = 0;
   const SkeletonAnimationData* animation_ = nullptr;  // in data kept alive by the component
   bool loop_ = false;
-  float trackTime_ = 0.f;
-  float playStart_ = 0.f;  // track time at which the current play began
+  double trackTime_ = 0.0;
+  double playStart_ = 0.0;  // track time at which the current play began
+  std::size_t nextEvent_ = 0;  // the first event of the current play not yet fired
   bool started_ = false;
   bool ended_ = false;
   int completions_ = 0;
@@ -98,12 +99,12 @@ class SkeletonAnimation : public Component {
   float timeScale = 1.f;
 
   /// Advances every track by `seconds` now (Update calls it with the frame's delta).
-  void Advance(float seconds);
+  void Advance(double seconds);
   void Update() override;
 
  private:
   bool Current(const std::shared_ptr<TrackEntry>& e) const;
-  void AdvanceEntry(const std::shared_ptr<TrackEntry>& e, float seconds);
+  void AdvanceEntry(const std::shared_ptr<TrackEntry>& e, double seconds);
   void FireStart(const std::shared_ptr<TrackEntry>& e);
   void FireComplete(const std::shared_ptr<TrackEntry>& e);
   void FireEvent(const std::shared_ptr<TrackEntry>& e, const SkeletonEvent& ev);
