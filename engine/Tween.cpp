@@ -246,7 +246,11 @@ Tween& Tween::OnComplete(GameObject* target, std::string method, std::string arg
 }
 
 int Tween::id() const { return state_ ? state_->id : 0; }
-bool Tween::IsRunning() const { return state_ && !state_->done && (!state_->hasTarget || state_->target); }
+bool Tween::IsRunning() const {
+  if (!state_ || state_->done) return false;
+  GameObject* o = state_->target.get();
+  return !state_->hasTarget || (o && !o->IsDestroying());
+}
 void Tween::Stop(bool complete) {
   if (state_) TweenRunner::Stop(*state_, complete);
 }
