@@ -28,6 +28,7 @@ World::~World() {
   // Hooks of components being deleted may still reach the world, so it stays current until
   // the tree is gone.
   roots_.clear();
+  services_.clear();  // after the tree: components may still reach their services as they go
   if (gCurrent == this) gCurrent = previousCurrent_;
 }
 

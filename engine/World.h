@@ -23,6 +23,7 @@
 #include <mutex>
 #include <string>
 #include <string_view>
+#include <typeindex>
 #include <vector>
 
 #include "engine/Component.h"
@@ -79,6 +80,15 @@ class World {
 
   RoutineScheduler& routines() { return routines_; }
   TimedCalls& timedCalls() { return timedCalls_; }
+
+  /// The world's one instance of a service class (tweens, physics), made on first use as
+  /// `T(World&)`. Services are deleted with the world, after every object of its tree.
+  template <class T>
+  T& Service() {
+    auto& slot = services_[std::type_index(typeid(T))];
+    if (!slot) slot = std::make_shared<T>(*this);
+    return *static_cast<T*>(slot.get());
+  }
 
   // --- scenes ---
   using SceneBuilder = std::function<void(World&)>;
@@ -149,6 +159,7 @@ class World {
   std::vector<Posted> posted_;
   bool quitRequested_ = false;
   World* previousCurrent_ = nullptr;
+  std::map<std::type_index, std::shared_ptr<void>> services_;
 };
 
 /// Shorthands for the current world, as game code uses them.

@@ -1,0 +1,20 @@
+#include "engine/Collider2D.h"
+
+#include "engine/GameObject.h"
+#include "engine/Physics2D.h"
+#include "engine/Rigidbody2D.h"
+#include "engine/World.h"
+
+namespace engine {
+
+int Collider2D::layer() const { return gameObject()->layer(); }
+const std::string& Collider2D::tag() const { return gameObject()->tag(); }
+
+Rigidbody2D* Collider2D::attachedRigidbody() const {
+  auto* body = gameObject()->GetComponent<Rigidbody2D>();
+  return body && !body->IsDestroying() ? body : nullptr;
+}
+
+void Collider2D::Awake() { world().Service<Physics2D>().Register(this); }
+
+}  // namespace engine

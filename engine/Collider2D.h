@@ -1,0 +1,50 @@
+#pragma once
+// The base of the 2D colliders: a shape on an object, found by the physics queries and used by
+// the trigger tests. Its layer and tag are those of its object; it takes part while it is enabled
+// and its object active, and stops at once when either is switched off or Destroy is called.
+//
+// A collider belongs to the Rigidbody2D on the same object, if there is one; colliders without a
+// body never move by physics (tweens and code may still move them).
+
+#include <string>
+#include <string_view>
+
+#include "engine/Component.h"
+#include "engine/Math.h"
+#include "engine/Shape2D.h"
+
+namespace engine {
+
+class Rigidbody2D;
+
+class Collider2D : public Component {
+ public:
+  /// A trigger reports the colliders entering it and stops nothing.
+  bool isTrigger() const { return isTrigger_; }
+  void SetTrigger(bool trigger) { isTrigger_ = trigger; }
+  /// Where the shape sits in its object's local space.
+  Vec2 offset() const { return offset_; }
+  void SetOffset(Vec2 offset) { offset_ = offset; }
+
+  int layer() const;
+  const std::string& tag() const;
+  bool CompareTag(std::string_view tag) const { return this->tag() == tag; }
+  /// The live body on the same object; null when there is none.
+  Rigidbody2D* attachedRigidbody() const;
+  /// True while queries and trigger tests see this collider.
+  bool IsLive() const { return isActiveAndEnabled() && !IsDestroying(); }
+
+  /// The shape in world space, with the object's transform as it is now.
+  virtual Shape2D WorldShape() const = 0;
+
+  void Awake() override;
+
+ private:
+  friend class Physics2D;
+  bool isTrigger_ = false;
+  Vec2 offset_;
+  Vec2 lastAnchor_;        // world position of the offset at the end of the last physics step
+  bool hasLastAnchor_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,226 @@
+#include "engine/Physics2D.h"
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+#include <set>
+#include <stdexcept>
+
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/TriggerListener2D.h"
+#include "engine/World.h"
+
+namespace engine {
+namespace {
+
+// A moving shape that is not a circle is tested at most this many times per step.
+constexpr int kMaxSubSteps = 64;
+
+Vec2 AnchorOf(const Collider2D* c) { return c->gameObject()->TransformPoint(c->offset()); }
+
+template <class Fn>
+void TellListeners(const Handle<Collider2D>& self, const Handle<Collider2D>& other, Fn fn) {
+  Collider2D* me = self.get();
+  if (!me || !other.get()) return;
+  std::vector<Handle<Component>> listeners;
+  for (auto& c : me->gameObject()->components())
+    if (!c->IsDestroying() && dynamic_cast<TriggerListener2D*>(c.get())) listeners.emplace_back(c.get());
+  for (auto& h : listeners) {
+    Component* c = h.get();
+    Collider2D* o = other.get();
+    if (!c || c->IsDestroying() || !o) continue;
+    try {
+      fn(dynamic_cast<TriggerListener2D*>(c), o);
+    } catch (const std::exception& e) {
+      Log::Error("Exception in a trigger report: ", e.what());
+    }
+  }
+}
+
+}  // namespace
+
+Physics2D::Physics2D(World& world) : world_(world) {
+  hookId_ = world_.AddFrameHook(World::Phase::FixedStep, [this] { Step(world_.time().fixedDeltaTime); });
+}
+
+Physics2D::~Physics2D() { world_.RemoveFrameHook(hookId_); }
+
+Physics2D& Physics2D::Of(World& world) { return world.Service<Physics2D>(); }
+
+Physics2D& Physics2D::Current() {
+  World* w = World::Current();
+  if (!w) throw std::logic_error("Physics2D::Current needs a current world");
+  return Of(*w);
+}
+
+void Physics2D::Register(Collider2D* collider) { colliders_.emplace_back(collider); }
+void Physics2D::Register(Rigidbody2D* body) { bodies_.emplace_back(body); }
+
+std::vector<Collider2D*> Physics2D::LiveColliders() const {
+  std::vector<Collider2D*> out;
+  out.reserve(colliders_.size());
+  for (auto& h : colliders_)
+    if (Collider2D* c = h.get(); c && c->IsLive()) out.push_back(c);
+  return out;
+}
+
+bool Physics2D::Queryable(const Collider2D* c, std::uint32_t layerMask) const {
+  if (!c || !c->IsLive()) return false;
+  if (c->isTrigger() && !queriesHitTriggers) return false;
+  return (LayerNames::Bit(c->layer()) & layerMask) != 0;
+}
+
+std::optional<RaycastHit2D> Physics2D::CastOne(Collider2D* c, Vec2 origin, float radius, Vec2 dir,
+                                               float distance) const {
+  Shape2D shape = c->WorldShape();
+  // Quick rejection against the shape's enclosing circle.
+  Vec2 m = shape.boundsCenter() - origin;
+  float reach = shape.boundsRadius() + radius + Shape2D::kContactSlop;
+  float along = Vec2::Dot(m, dir);
+  if (along < -reach || along - reach > distance || std::fabs(Vec2::Cross(dir, m)) > reach) return std::nullopt;
+
+  if (shape.OverlapsCircle(origin, radius)) {
+    if (!queriesStartInColliders) return std::nullopt;
+    return RaycastHit2D{Handle<Collider2D>(c), shape.ClosestPoint(origin), -dir, 0.f, origin};
+  }
+  auto contact = shape.CircleCast(origin, radius, dir, distance);
+  if (!contact) return std::nullopt;
+  return RaycastHit2D{Handle<Collider2D>(c), contact->point, contact->normal, contact->distance,
+                      origin + dir * contact->distance};
+}
+
+std::vector<RaycastHit2D> Physics2D::CircleCastAll(Vec2 origin, float radius, Vec2 direction, float distance,
+                                                   std::uint32_t layerMask) const {
+  std::vector<RaycastHit2D> hits;
+  Vec2 dir = direction.Normalized();
+  if (dir == Vec2{}) {
+    Log::Error("A circle cast needs a direction");
+    return hits;
+  }
+  radius = std::max(0.f, radius);
+  for (auto& h : colliders_) {
+    Collider2D* c = h.get();
+    if (!Queryable(c, layerMask)) continue;
+    if (auto hit = CastOne(c, origin, radius, dir, distance)) hits.push_back(std::move(*hit));
+  }
+  std::stable_sort(hits.begin(), hits.end(), [](const auto& a, const auto& b) { return a.distance < b.distance; });
+  return hits;
+}
+
+std::optional<RaycastHit2D> Physics2D::CircleCast(Vec2 origin, float radius, Vec2 direction, float distance,
+                                                  std::uint32_t layerMask) const {
+  std::optional<RaycastHit2D> best;
+  Vec2 dir = direction.Normalized();
+  if (dir == Vec2{}) {
+    Log::Error("A circle cast needs a direction");
+    return best;
+  }
+  radius = std::max(0.f, radius);
+  for (auto& h : colliders_) {
+    Collider2D* c = h.get();
+    if (!Queryable(c, layerMask)) continue;
+    float limit = best ? best->distance : distance;
+    if (auto hit = CastOne(c, origin, radius, dir, limit); hit && (!best || hit->distance < best->distance))
+      best = std::move(hit);
+  }
+  return best;
+}
+
+std::vector<Collider2D*> Physics2D::OverlapCircleAll(Vec2 center, float radius, std::uint32_t layerMask) const {
+  std::vector<Collider2D*> out;
+  for (auto& h : colliders_)
+    if (Collider2D* c = h.get(); Queryable(c, layerMask) && c->WorldShape().OverlapsCircle(center, radius))
+      out.push_back(c);
+  return out;
+}
+
+void Physics2D::Step(double seconds) {
+  std::erase_if(colliders_, [](const auto& h) { return !h; });
+  std::erase_if(bodies_, [](const auto& h) { return !h; });
+  MoveBodies(static_cast<float>(seconds));
+  UpdateTriggers();
+}
+
+void Physics2D::MoveBodies(float dt) {
+  for (auto& h : bodies_) {
+    Rigidbody2D* body = h.get();
+    if (!body || body->IsDestroying() || !body->isActiveAndEnabled()) continue;
+    if (body->type_ == BodyType::Static) continue;
+    if (body->type_ == BodyType::Dynamic)
+      body->velocity_ += (gravity * body->gravityScale_ + body->pendingForce_ / body->mass_) * dt;
+    body->pendingForce_ = {};
+    if (body->velocity_ != Vec2{}) {
+      GameObject* o = body->gameObject();
+      o->SetPosition(o->position() + body->velocity_ * dt);
+    }
+  }
+}
+
+bool Physics2D::Touched(Collider2D* mover, const Shape2D& now, Collider2D* other) const {
+  Shape2D target = other->WorldShape();
+  if (now.Overlaps(target)) return true;
+  Vec2 delta = mover->hasLastAnchor_ ? AnchorOf(mover) - mover->lastAnchor_ : Vec2{};
+  float length = delta.Length();
+  if (length <= 1e-6f) return false;
+  if (now.kind() == Shape2D::Kind::Circle) {
+    Vec2 start = now.center() - delta;
+    return target.OverlapsCircle(start, now.radius()) ||
+           target.CircleCast(start, now.radius(), delta / length, length).has_value();
+  }
+  float step = std::max(now.boundsRadius(), 1e-3f);
+  int n = std::clamp(static_cast<int>(std::ceil(length / step)), 1, kMaxSubSteps);
+  for (int k = 0; k < n; ++k)
+    if (now.Translated(delta * -(1.f - static_cast<float>(k) / static_cast<float>(n))).Overlaps(target)) return true;
+  return false;
+}
+
+void Physics2D::UpdateTriggers() {
+  for (auto& h : colliders_)
+    if (Collider2D* c = h.get(); c && !c->IsLive()) c->hasLastAnchor_ = false;
+  std::vector<Collider2D*> live = LiveColliders();
+
+  std::set<PairKey> touching;
+  std::vector<Pair> entered;
+  for (Collider2D* mover : live) {
+    if (!mover->attachedRigidbody()) continue;
+    Shape2D now = mover->WorldShape();
+    for (Collider2D* other : live) {
+      if (other->gameObject() == mover->gameObject()) continue;
+      if (!mover->isTrigger() && !other->isTrigger()) continue;
+      const void* ka = mover->anchor().get();
+      const void* kb = other->anchor().get();
+      PairKey key = ka < kb ? PairKey{ka, kb} : PairKey{kb, ka};
+      if (touching.contains(key) || !Touched(mover, now, other)) continue;
+      touching.insert(key);
+      auto [it, isNew] = pairs_.try_emplace(key, Pair{Handle<Collider2D>(mover), Handle<Collider2D>(other), true});
+      if (isNew) entered.push_back(it->second);
+    }
+  }
+  std::vector<Pair> exited;
+  for (auto it = pairs_.begin(); it != pairs_.end();) {
+    if (touching.contains(it->first)) {
+      ++it;
+      continue;
+    }
+    exited.push_back(it->second);
+    it = pairs_.erase(it);
+  }
+  for (Collider2D* c : live) {
+    c->lastAnchor_ = AnchorOf(c);
+    c->hasLastAnchor_ = true;
+  }
+
+  auto enter = [](TriggerListener2D* l, Collider2D* other) { l->OnTriggerEnter2D(other); };
+  auto exit = [](TriggerListener2D* l, Collider2D* other) { l->OnTriggerExit2D(other); };
+  for (auto& p : entered) {
+    TellListeners(p.a, p.b, enter);
+    TellListeners(p.b, p.a, enter);
+  }
+  for (auto& p : exited) {
+    TellListeners(p.a, p.b, exit);
+    TellListeners(p.b, p.a, exit);
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "WorldFixture.h"
+#include "engine/SkeletonAnimation.h"
+
+namespace engine {
+namespace {
+
+class Skeletons : public ::testing::Test, public testing::WorldFixture {
+ protected:
+  void SetUp() override {
+    auto data = std::make_shared<SkeletonData>();
+    data->name = "dog";
+    data->Add("Up_Dog", 0.5f, {{"blink", 0.f, 0, 0.f, ""}, {"wag", 0.25f, 0, 0.f, ""}});
+    data->Add("Up_Dog_Cry", 1.f);
+    data->Add("fly", 1.f, {{"land", 0.75f, 0, 0.f, ""}});
+    skeleton = world.CreateObject("animal")->AddComponent<SkeletonAnimation>(data);
+    skeleton->AddStartListener([this](TrackEntry& e) { Note("start " + e.animationName()); });
+    skeleton->AddCompleteListener([this](TrackEntry& e) { Note("complete " + e.animationName()); });
+    skeleton->AddEventListener([this](TrackEntry&, const SkeletonEvent& ev) { Note("event " + ev.name); });
+  }
+  void Note(const std::string& what) { log.push_back(what + "@" + std::to_string(world.time().frameCount)); }
+
+  SkeletonAnimation* skeleton = nullptr;
+  std::vector<std::string> log;
+};
+
+TEST_F(Skeletons, StartFiresOnTheNextUpdateThenEventsAndCompletionOnTheClock) {
+  auto entry = skeleton->SetAnimation(0, "fly", false);
+  ASSERT_TRUE(entry);
+  EXPECT_TRUE(log.empty());
+  StepFrames(70);
+  EXPECT_EQ(log, (std::vector<std::string>{"start fly@1", "event land@45", "complete fly@60"}));
+  EXPECT_EQ(entry->completions(), 1);
+  EXPECT_FLOAT_EQ(entry->animationTime(), 1.f);  // a once-animation holds its last frame
+}
+
+TEST_F(Skeletons, LoopsCompleteEveryPlayAndStartTimeSkipsEarlierEvents) {
+  auto entry = skeleton->SetAnimation(0, "Up_Dog", true);
+  entry->SetTrackTime(0.2f);
+  StepFrames(48);  // 0.2 s in: wag (0.25), end (0.5), blink (0), wag, end, blink, wag
+  EXPECT_EQ(log, (std::vector<std::string>{"start Up_Dog@1", "event wag@3", "complete Up_Dog@18", "event blink@19",
+                                           "event wag@33", "complete Up_Dog@48"}));
+  EXPECT_EQ(entry->completions(), 2);
+}
+
+TEST_F(Skeletons, ReplacingFromACompletionEndsTheOldEntryAndStartsTheNewOneNextFrame) {
+  int ended = 0;
+  auto idle = skeleton->SetAnimation(0, "Up_Dog", true);
+  idle->onEnd = [&](TrackEntry&) { ++ended; };
+  idle->onComplete = [&](TrackEntry&) {
+    if (idle->completions() == 2) skeleton->SetAnimation(0, "Up_Dog_Cry", false);
+  };
+  StepFrames(121);
+  EXPECT_TRUE(idle->ended());
+  EXPECT_EQ(ended, 1);
+  EXPECT_EQ(skeleton->GetCurrent(0)->animationName(), "Up_Dog_Cry");
+  EXPECT_NE(std::find(log.begin(), log.end(), "start Up_Dog_Cry@61"), log.end());
+  EXPECT_NE(std::find(log.begin(), log.end(), "complete Up_Dog_Cry@120"), log.end()) << ::testing::PrintToString(log);
+}
+
+TEST_F(Skeletons, TracksRunSideBySideAndUnknownNamesAreRefused) {
+  skeleton->SetAnimation(0, "fly", true);
+  skeleton->SetAnimation(1, "Up_Dog", false);
+  StepFrames(30);
+  EXPECT_EQ(std::count(log.begin(), log.end(), "complete Up_Dog@30"), 1);
+  EXPECT_EQ(skeleton->GetCurrent(0)->completions(), 0);
+  EXPECT_EQ(skeleton->SetAnimation(2, "bark", false), nullptr);
+  EXPECT_EQ(skeleton->GetCurrent(2), nullptr);
+  skeleton->ClearTracks();
+  EXPECT_EQ(skeleton->GetCurrent(0), nullptr);
+}
+
+TEST_F(Skeletons, LoadsDurationsAndEventsFromData) {
+  auto data = SkeletonData::FromJson(nlohmann::json::parse(R"({"animations": {
+      "butterfly1": {"duration": 0.6, "events": [{"time": 0.3, "name": "flap", "int": 2}]}}})"), "beetle");
+  ASSERT_TRUE(data);
+  const auto* a = data->Find("butterfly1");
+  ASSERT_TRUE(a);
+  EXPECT_FLOAT_EQ(a->duration, 0.6f);
+  ASSERT_EQ(a->events.size(), 1u);
+  EXPECT_EQ(a->events[0].intValue, 2);
+  EXPECT_EQ(SkeletonData::FromJson(nlohmann::json::parse(R"({"animations": {"x": {}}})"), "broken"), nullptr);
+}
+
+}  // namespace
+}  // namespace engine
