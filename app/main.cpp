@@ -1,13 +1,23 @@
-// The game's entry point: parses the command line and runs the frame loop.
+// The game's entry point: parses the command line, opens the window (or runs headless) and runs
+// the frame loop.
+//
+//   bubble                         the window, until it is closed
+//   bubble --headless --frames N   N frames without a window (600 when no count is given)
+//   bubble --screenshot F --frames N   writes frame N of the window as the PNG F, then exits
+//   bubble --assets DIR            reads packaged content from DIR
 
 #include <cstdlib>
-#include <cstring>
 #include <string>
 
 #include "engine/Log.h"
+#include "engine/Resources.h"
+#include "engine/SampleScene.h"
+#include "engine/Stage.h"
 #include "engine/World.h"
 
 namespace {
+
+constexpr long kHeadlessDefaultFrames = 600;  // 10 s at 60 fps
 
 struct Options {
   bool headless = false;
@@ -34,12 +44,27 @@ Options Parse(int argc, char** argv) {
 
 int main(int argc, char** argv) {
   Options options = Parse(argc, argv);
+  engine::Resources::Shared().SetRoot(engine::Resources::DefaultRoot(options.assets, argc > 0 ? argv[0] : nullptr));
+  if (options.headless && !options.screenshot.empty()) {
+    engine::Log::Error("--screenshot needs the window: run without --headless (under xvfb-run on a machine without display)");
+    return 2;
+  }
+  if (!options.screenshot.empty() && options.frames < 1) options.frames = 1;
+  if (options.headless && options.frames < 0) options.frames = kHeadlessDefaultFrames;
+
   engine::World world;
-  constexpr double kFixedFrame = 1.0 / 60.0;
-  if (!options.headless) engine::Log::Info("No window yet: running headless");
-  for (long f = 0; (options.frames < 0 || f < options.frames) && !world.quitRequested(); ++f) {
-    world.Step(kFixedFrame);
-    if (options.frames < 0 && f >= 600) break;
+  engine::Stage::Options stageOptions;
+  stageOptions.mode = options.headless ? engine::Stage::Mode::Headless : engine::Stage::Mode::Window;
+  engine::Stage stage(world, stageOptions);
+  if (!stage.ok()) return 1;
+  engine::SampleScene::Register(world);
+  world.LoadSceneNow(std::string(engine::SampleScene::kName));
+
+  for (long f = 1; options.frames < 0 || f <= options.frames; ++f) {
+    bool last = f == options.frames;
+    std::string shot = last ? options.screenshot : std::string{};
+    bool running = stage.RunFrame(!options.headless, shot);
+    if (!running) return last || options.screenshot.empty() ? 0 : 1;
   }
   return 0;
 }

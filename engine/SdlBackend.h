@@ -1,0 +1,79 @@
+#pragma once
+// The drawing backend of the real window (SDL2): a resizable portrait window, sprites and text
+// drawn as textured quads with position, rotation, scale, colour and alpha, clipping for masks,
+// mouse, touch and key events fed to Input, PNG screenshots of the last drawn frame.
+//
+// The offscreen target draws the same way into a surface of its own, without a window or a
+// display (pixel tests, screenshots on machines without one).
+//
+// Owns the window, the renderer, the textures made from sprites and texts (dropped when unused
+// for a while) and the fonts. SDL's video part is started with the window and stopped with it.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include "engine/FontLibrary.h"
+#include "engine/RenderBackend.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Surface;
+
+namespace engine {
+
+struct DrawCommand;
+
+class SdlBackend : public RenderBackend {
+ public:
+  struct Options {
+    int width = 540;   // window pixels
+    int height = 960;
+    std::string title = "Bubble";
+    bool offscreen = false;
+    /// The software renderer: slower, but identical everywhere (tests, Xvfb).
+    bool software = false;
+    bool vsync = true;
+  };
+
+  explicit SdlBackend(Options options);
+  ~SdlBackend() override;
+  SdlBackend(const SdlBackend&) = delete;
+  SdlBackend& operator=(const SdlBackend&) = delete;
+
+  bool ok() const override { return renderer_ != nullptr; }
+  bool hasWindow() const override { return window_ != nullptr; }
+  bool PumpEvents() override;
+  void Draw(const DrawList& frame) override;
+  void Present() override;
+  bool SaveScreenshot(const std::string& path) override;
+  TextMeasurer& measurer() override { return fonts_; }
+  std::pair<int, int> OutputSize() const override;
+
+ private:
+  struct CachedTexture {
+    SDL_Texture* texture = nullptr;
+    int width = 0, height = 0;
+    std::uint64_t lastUsed = 0;
+  };
+  SDL_Texture* SpriteTexture(const DrawCommand& c, int& w, int& h);
+  SDL_Texture* TextTexture(const DrawCommand& c, int& w, int& h);
+  void DrawOne(const DrawCommand& c);
+  void Sweep();
+  int FingerId(std::int64_t sdlFinger);
+
+  Options options_;
+  bool videoStarted_ = false;
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Surface* target_ = nullptr;
+  FontLibrary fonts_;
+  std::unordered_map<std::uint64_t, CachedTexture> sprites_, greySprites_;
+  std::unordered_map<std::string, CachedTexture> texts_;
+  std::unordered_map<std::int64_t, int> fingers_;
+  std::uint64_t frame_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,87 @@
+#include "engine/Stage.h"
+
+#include <SDL.h>
+
+#include "engine/DrawListBuilder.h"
+#include "engine/EventSystem.h"
+#include "engine/HeadlessBackend.h"
+#include "engine/Input.h"
+#include "engine/Screen.h"
+#include "engine/SdlBackend.h"
+#include "engine/TextMeasurer.h"
+#include "engine/World.h"
+
+namespace engine {
+namespace {
+Stage* gCurrent = nullptr;
+constexpr int kWindowWidth = 540, kWindowHeight = 960;  // a portrait window at half the reference
+}  // namespace
+
+Stage::Stage(World& world) : Stage(world, Options{}) {}
+
+Stage::Stage(World& world, Options options) : world_(world), options_(std::move(options)), previous_(gCurrent) {
+  bool window = options_.mode == Mode::Window;
+  if (options_.width <= 0 || options_.height <= 0) {
+    options_.width = window ? kWindowWidth : Screen::kDefaultWidth;
+    options_.height = window ? kWindowHeight : Screen::kDefaultHeight;
+  }
+  if (options_.mode == Mode::Headless) {
+    backend_ = std::make_unique<HeadlessBackend>(options_.width, options_.height);
+  } else {
+    SdlBackend::Options o;
+    o.width = options_.width;
+    o.height = options_.height;
+    o.title = options_.title;
+    o.offscreen = !window;
+    o.software = options_.softwareRenderer || !window;
+    backend_ = std::make_unique<SdlBackend>(o);
+  }
+  TextMeasurer::SetCurrent(&backend_->measurer());
+  Input::Reset();
+  events_ = std::make_unique<EventSystem>(world_);
+  SyncScreen();
+  renderHook_ = world_.AddFrameHook(World::Phase::Render, [this] { DrawNow(); });
+  gCurrent = this;
+}
+
+Stage::~Stage() {
+  world_.RemoveFrameHook(renderHook_);
+  events_.reset();
+  TextMeasurer::SetCurrent(nullptr);
+  backend_.reset();
+  if (gCurrent == this) gCurrent = previous_;
+}
+
+Stage* Stage::current() { return gCurrent; }
+bool Stage::ok() const { return backend_->ok(); }
+bool Stage::hasWindow() const { return backend_->hasWindow(); }
+
+void Stage::SyncScreen() {
+  auto [w, h] = backend_->OutputSize();
+  if (w != Screen::width() || h != Screen::height()) Screen::SetSize(w, h);
+}
+
+void Stage::DrawNow() {
+  SyncScreen();
+  DrawListBuilder::Build(world_, &frame_);
+  backend_->Draw(frame_);
+}
+
+bool Stage::RunFrame(bool pace, const std::string& screenshotPath) {
+  bool open = backend_->PumpEvents();
+  SyncScreen();
+  world_.Step(kFrameSeconds);
+  if (!screenshotPath.empty() && !SaveScreenshot(screenshotPath)) open = false;
+  backend_->Present();
+  if (pace && hasWindow()) {
+    double now = static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
+    double wait = lastFrameEnd_ + kFrameSeconds - now;
+    if (wait > 0 && wait <= kFrameSeconds) SDL_Delay(static_cast<Uint32>(wait * 1000.0));
+    lastFrameEnd_ = static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
+  }
+  return open && !world_.quitRequested();
+}
+
+bool Stage::SaveScreenshot(const std::string& path) { return backend_->SaveScreenshot(path); }
+
+}  // namespace engine
