@@ -36,6 +36,12 @@ float RubberDelta(float overStretching, float viewSize) {
 }
 }  // namespace
 
+bool ScrollRect::Bounds::Near(const Bounds& o) const {
+  constexpr float kEps = 0.01f;  // content units
+  return std::fabs(min.x - o.min.x) < kEps && std::fabs(min.y - o.min.y) < kEps && std::fabs(max.x - o.max.x) < kEps &&
+         std::fabs(max.y - o.max.y) < kEps;
+}
+
 void ScrollRect::Awake() {
   if (!gameObject()->GetComponent<RectTransform>()) gameObject()->AddComponent<RectTransform>();
 }
@@ -166,7 +172,7 @@ void ScrollRect::LateUpdate() {
   }
   Bounds view = ViewBounds(), content = ContentBounds();
   Vec2 pos = c->anchoredPosition();
-  if (!hasPrevious_ || !(view == prevView_) || !(content == prevContent_) || !(pos == prevPosition_)) {
+  if (!hasPrevious_ || !view.Near(prevView_) || !content.Near(prevContent_) || !(pos == prevPosition_)) {
     bool first = !hasPrevious_;
     hasPrevious_ = true;
     prevView_ = view;

@@ -78,7 +78,9 @@ class ScrollRect : public Component,
   struct Bounds {
     Vec2 min, max;
     Vec2 size() const { return max - min; }
-    bool operator==(const Bounds&) const = default;
+    /// Equal within a hundredth of a unit: bounds computed through world space round differently
+    /// after a canvas rescale, and that is no change.
+    bool Near(const Bounds& o) const;
   };
   Bounds ViewBounds() const;
   Bounds ContentBounds() const;

@@ -1,0 +1,55 @@
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "engine/Canvas.h"
+#include "engine/GameObject.h"
+#include "engine/Image.h"
+#include "engine/RectTransform.h"
+#include "engine/Sprite.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/Stage.h"
+#include "engine/Text.h"
+#include "engine/UiFactory.h"
+#include "engine/World.h"
+
+namespace {
+
+// Built step by step: g++ 12 warns falsely about `"s" + std::to_string(i)` at -O3.
+std::string Numbered(const char* prefix, int i) {
+  std::string s(prefix);
+  s += std::to_string(i);
+  return s;
+}
+
+// One frame of 400 world sprites and 50 interface texts through the headless backend: layout,
+// sorting, draw-list building and the backend's copy of the frame.
+void BM_HeadlessFrame400Sprites50Texts(benchmark::State& state) {
+  engine::World world;
+  engine::Stage stage(world);
+  auto white = engine::Sprite::White();
+  for (int i = 0; i < 400; ++i) {
+    auto* r = world.CreateObject(Numbered("s", i))->AddComponent<engine::SpriteRenderer>();
+    r->SetSprite(white);
+    r->SetSortingOrder(i % 7);
+    r->gameObject()->SetLocalPosition({static_cast<float>(i % 20) * 0.5f - 5.f, static_cast<float>(i / 20) * 0.5f - 5.f});
+    r->gameObject()->SetLocalRotation(static_cast<float>(i));
+  }
+  engine::Canvas* canvas = engine::UiFactory::CreateCanvas(world, "Canvas");
+  for (int i = 0; i < 50; ++i) {
+    std::string value = Numbered("Score <color=#FFD040>", i * 1000);
+    value += "</color>";
+    auto* t = engine::UiFactory::CreateText(canvas->gameObject(), Numbered("t", i), value, 40, {400, 60});
+    t->rectTransform()->SetAnchoredPosition({0.f, static_cast<float>(i) * 30.f - 750.f});
+  }
+  for (auto _ : state) {
+    stage.DrawNow();
+    benchmark::DoNotOptimize(stage.lastFrame().size());
+  }
+  state.counters["commands"] = static_cast<double>(stage.lastFrame().size());
+  state.counters["us_per_frame"] =
+      benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_HeadlessFrame400Sprites50Texts)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
