@@ -345,7 +345,8 @@ def order_rows(count):
             b = a + 1 if a % 2 == 0 else a - 1
             if b >= count:
                 b = a
-        reward = 50 if order1 % 10 == 0 else (20 if order1 % 5 == 0 else 0)
+        # Treasures stay off the cash-reward levels (every 5th), which pay in cash instead.
+        reward = 50 if order1 % 10 == 8 else (20 if order1 % 5 == 3 else 0)
         rows.append({"id": order1, "Reward": reward, "OrderA": a, "OrderB": b,
                      "Hammer": 1 if order1 >= 8 and order1 % 4 == 0 else 0})
     return rows
