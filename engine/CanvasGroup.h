@@ -5,16 +5,17 @@
 // `ignoreParentGroups` starts a fresh product at this group. Read when a frame is drawn or a
 // pointer event is dispatched.
 
+#include "engine/AlphaTarget.h"
 #include "engine/Component.h"
 
 namespace engine {
 
 class GameObject;
 
-class CanvasGroup : public Component {
+class CanvasGroup : public Component, public AlphaTarget {
  public:
-  float alpha() const { return alpha_; }
-  void SetAlpha(float a) { alpha_ = a < 0 ? 0 : a > 1 ? 1 : a; }
+  float alpha() const override { return alpha_; }
+  void SetAlpha(float a) override { alpha_ = a < 0 ? 0 : a > 1 ? 1 : a; }
   bool blocksRaycasts() const { return blocksRaycasts_; }
   void SetBlocksRaycasts(bool v) { blocksRaycasts_ = v; }
   bool interactable() const { return interactable_; }

@@ -7,6 +7,7 @@
 // lets touches through. The colour a frame uses is colour x tint (set by buttons and toggles
 // to show their state) x the canvas groups' alpha.
 
+#include "engine/AlphaTarget.h"
 #include "engine/Component.h"
 #include "engine/DrawList.h"
 #include "engine/Math.h"
@@ -16,14 +17,14 @@ namespace engine {
 class Canvas;
 class RectTransform;
 
-class Graphic : public Component {
+class Graphic : public Component, public AlphaTarget {
  public:
   void Awake() override;
 
   Color color() const { return color_; }
   void SetColor(Color c) { color_ = c; }
-  float alpha() const { return color_.a; }
-  void SetAlpha(float a) { color_.a = a; }
+  float alpha() const override { return color_.a; }
+  void SetAlpha(float a) override { color_.a = a; }
   bool raycastTarget() const { return raycastTarget_; }
   void SetRaycastTarget(bool v) { raycastTarget_ = v; }
   Color tint() const { return tint_; }

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string_view>
 
+#include "engine/AlphaTarget.h"
 #include "engine/Math.h"
 #include "engine/Renderer.h"
 
@@ -13,7 +14,7 @@ namespace engine {
 
 class Sprite;
 
-class SpriteRenderer : public Renderer {
+class SpriteRenderer : public Renderer, public AlphaTarget {
  public:
   const std::shared_ptr<Sprite>& sprite() const { return sprite_; }
   void SetSprite(std::shared_ptr<Sprite> sprite) { sprite_ = std::move(sprite); }
@@ -21,6 +22,8 @@ class SpriteRenderer : public Renderer {
   void SetSprite(std::string_view path);
   Color color() const { return color_; }
   void SetColor(Color c) { color_ = c; }
+  float alpha() const override { return color_.a; }
+  void SetAlpha(float a) override { color_.a = a; }
   bool flipX() const { return flipX_; }
   void SetFlipX(bool v) { flipX_ = v; }
   bool flipY() const { return flipY_; }

@@ -5,6 +5,10 @@
 
 #include "WorldFixture.h"
 #include "engine/AlphaTarget.h"
+#include "engine/CanvasGroup.h"
+#include "engine/Image.h"
+#include "engine/RectTransform.h"
+#include "engine/SpriteRenderer.h"
 #include "engine/Tween.h"
 
 namespace engine {
@@ -187,6 +191,27 @@ TEST_F(Tweens, WorldMoveUnderAMovedParent) {
   StepFrames(30);
   EXPECT_NEAR(child->position().x, 4.f, 1e-5f);
   EXPECT_NEAR(child->localPosition().x, 2.f, 1e-5f);
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST(TweenFade, FadesInterfaceGraphicsGroupsAndSpritesWithTheirChildren) {
+  World world;
+  GameObject* root = world.CreateObject("panel");
+  auto* group = root->AddComponent<CanvasGroup>();
+  auto* sprite = world.CreateObject("icon", root)->AddComponent<SpriteRenderer>();
+  GameObject* label = world.CreateObject("label", root);
+  label->AddComponent<RectTransform>();
+  auto* image = label->AddComponent<Image>();
+  Tween::FadeTo(root, 0.f, 0.5f, true).SetEase(Ease::Linear);
+  for (int i = 0; i < 40; ++i) world.Step(1.0 / 60);
+  EXPECT_FLOAT_EQ(group->alpha(), 0.f);
+  EXPECT_FLOAT_EQ(sprite->alpha(), 0.f);
+  EXPECT_FLOAT_EQ(image->alpha(), 0.f);
 }
 
 }  // namespace
