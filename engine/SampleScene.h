@@ -15,7 +15,7 @@ class World;
 class SampleScene {
  public:
   static constexpr std::string_view kName = "Sample";
-  static constexpr std::string_view kBubbleSprite = "Sample/bubble";
+  static constexpr std::string_view kBubbleSprite = "Bubbles/Color/Blue";
   /// Registers the scene under kName.
   static void Register(World& world);
   /// Builds the scene's objects in the world now.
