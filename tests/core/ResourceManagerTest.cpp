@@ -17,35 +17,12 @@
 #include "engine/World.h"
 #include "tests/board/LogCapture.h"
 #include "tests/core/TempAssets.h"
+#include "tests/core/TestWav.h"
 
 namespace bubble {
 namespace {
 
 using engine::LogLevel;
-
-// A 44-byte WAV header with no samples: enough for a clip of length 0.
-std::string EmptyWav() {
-  std::string b = "RIFF";
-  auto put32 = [&](std::uint32_t v) {
-    for (int i = 0; i < 4; ++i) b += static_cast<char>((v >> (8 * i)) & 0xFF);
-  };
-  auto put16 = [&](std::uint16_t v) {
-    b += static_cast<char>(v & 0xFF);
-    b += static_cast<char>(v >> 8);
-  };
-  put32(36);
-  b += "WAVEfmt ";
-  put32(16);
-  put16(1);
-  put16(1);
-  put32(8000);
-  put32(16000);
-  put16(2);
-  put16(16);
-  b += "data";
-  put32(0);
-  return b;
-}
 
 class ResourceManagerTest : public ::testing::Test {
  protected:
@@ -173,7 +150,7 @@ TEST_F(ResourceManagerTest, ATemplateMakesItsObjectTree) {
 }
 
 TEST_F(ResourceManagerTest, SoundClipsComeFromAudiosAndAMissingOneIsAnError) {
-  assets.Write("Audios/pop.wav", EmptyWav());
+  assets.Write("Audios/pop.wav", test::SilentWav(0.1));
   assets.Write("Audios/readme.txt", "not a sound");
   auto clip = ResourceManager::LoadAudioClip("pop", true);
   ASSERT_NE(clip, nullptr);
