@@ -28,6 +28,8 @@ std::shared_ptr<const engine::AudioClip> ClipOrLog(const std::string& name) {
 
 AudioManager* AudioManager::Instance() { return sInstance.get(); }
 
+std::string AudioManager::MapBgm() { return std::string(GameConfig::christamas_version ? kBgmChristmas : kBgm); }
+
 void AudioManager::Awake() {
   sInstance = this;
   world().DontDestroyOnLoad(gameObject());
@@ -41,7 +43,7 @@ void AudioManager::Awake() {
   m_SoundAudioSource.clear();
   m_SoundAudioSource.emplace_back(sources[1]);
   ChangeSound(Prefs::Instance().GetBool(PrefsKeyDef::SOUND_MUTE));
-  PlayBgm(std::string(GameConfig::christamas_version ? kBgmChristmas : kBgm));
+  PlayBgm(MapBgm());
 }
 
 void AudioManager::OnDestroy() {

@@ -27,6 +27,9 @@ class AudioManager : public engine::Component {
   static constexpr std::string_view kBgmChristmas = "bgmxmas";  // in place of kBgm in the Christmas build
   static constexpr std::string_view kBgmPlay = "bgm_play";      // during a level
 
+  /// The music of the start and the map: kBgmChristmas in the Christmas build, else kBgm.
+  static std::string MapBgm();
+
   /// The live manager; null before one is made and after it is destroyed.
   static AudioManager* Instance();
 
