@@ -5,6 +5,7 @@
 //   bubble --headless --frames N   N frames without a window (600 when no count is given)
 //   bubble --screenshot F --frames N   writes frame N of the window as the PNG F, then exits
 //   bubble --assets DIR            reads packaged content from DIR
+//   bubble --scene NAME            starts in a registered scene (UiAnimation: the interface animations)
 //   bubble --sample-languages      shows a line of text in each of the game's six languages
 
 #include <cstdlib>
@@ -16,6 +17,7 @@
 #include "engine/SampleScene.h"
 #include "engine/Stage.h"
 #include "engine/World.h"
+#include "ui/UIAnimationSampleScene.h"
 
 namespace {
 
@@ -26,7 +28,7 @@ struct Options {
   long frames = -1;  // -1: until quit
   std::string assets;
   std::string screenshot;
-  bool sampleLanguages = false;
+  std::string scene;
 };
 
 Options Parse(int argc, char** argv) {
@@ -38,7 +40,8 @@ Options Parse(int argc, char** argv) {
     else if (a == "--frames") o.frames = std::strtol(next().c_str(), nullptr, 10);
     else if (a == "--assets") o.assets = next();
     else if (a == "--screenshot") o.screenshot = next();
-    else if (a == "--sample-languages") o.sampleLanguages = true;
+    else if (a == "--scene") o.scene = next();
+    else if (a == "--sample-languages") o.scene = bubble::LanguageSampleScene::kName;
     else engine::Log::Warning("Unknown option ", a);
   }
   return o;
@@ -63,7 +66,8 @@ int main(int argc, char** argv) {
   if (!stage.ok()) return 1;
   engine::SampleScene::Register(world);
   bubble::LanguageSampleScene::Register(world);
-  world.LoadSceneNow(std::string(options.sampleLanguages ? bubble::LanguageSampleScene::kName : engine::SampleScene::kName));
+  bubble::UIAnimationSampleScene::Register(world);
+  world.LoadSceneNow(options.scene.empty() ? std::string(engine::SampleScene::kName) : options.scene);
 
   for (long f = 1; options.frames < 0 || f <= options.frames; ++f) {
     bool last = f == options.frames;
