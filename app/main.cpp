@@ -5,10 +5,12 @@
 //   bubble --headless --frames N   N frames without a window (600 when no count is given)
 //   bubble --screenshot F --frames N   writes frame N of the window as the PNG F, then exits
 //   bubble --assets DIR            reads packaged content from DIR
+//   bubble --preview-board ID      shows level asset ID laid out on the board
 
 #include <cstdlib>
 #include <string>
 
+#include "board/BoardPreview.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/SampleScene.h"
@@ -24,6 +26,7 @@ struct Options {
   long frames = -1;  // -1: until quit
   std::string assets;
   std::string screenshot;
+  long previewLevel = -1;  // -1: the sample scene
 };
 
 Options Parse(int argc, char** argv) {
@@ -35,6 +38,7 @@ Options Parse(int argc, char** argv) {
     else if (a == "--frames") o.frames = std::strtol(next().c_str(), nullptr, 10);
     else if (a == "--assets") o.assets = next();
     else if (a == "--screenshot") o.screenshot = next();
+    else if (a == "--preview-board") o.previewLevel = std::strtol(next().c_str(), nullptr, 10);
     else engine::Log::Warning("Unknown option ", a);
   }
   return o;
@@ -57,8 +61,13 @@ int main(int argc, char** argv) {
   stageOptions.mode = options.headless ? engine::Stage::Mode::Headless : engine::Stage::Mode::Window;
   engine::Stage stage(world, stageOptions);
   if (!stage.ok()) return 1;
-  engine::SampleScene::Register(world);
-  world.LoadSceneNow(std::string(engine::SampleScene::kName));
+  if (options.previewLevel >= 0) {
+    bubble::BoardPreview::Register(world, static_cast<int>(options.previewLevel));
+    world.LoadSceneNow(std::string(bubble::BoardPreview::kName));
+  } else {
+    engine::SampleScene::Register(world);
+    world.LoadSceneNow(std::string(engine::SampleScene::kName));
+  }
 
   for (long f = 1; options.frames < 0 || f <= options.frames; ++f) {
     bool last = f == options.frames;
