@@ -18,6 +18,7 @@
 #include "ui/TagData.h"
 #include "ui/TextHolder.h"
 #include "ui/TextSizeAdapter.h"
+#include "ui/UIAnimationInitState.h"
 #include "ui/UIAnimationManager.h"
 
 namespace bubble {
@@ -60,6 +61,9 @@ void HandleClick(const engine::Handle<GameObject>& target, const OnClickDelegate
     return;
   }
   started->SetIsClickAnimation(true);
+  // The start already ran the first step, so the pose state learns it is a click only now; a
+  // second tap in the same frame must find it marked.
+  if (auto* state = go->GetComponent<UIAnimationInitState>(); state && state->animating) state->isClickAnimation = true;
   started->SetEndListener([target, onClick](UIAnimation&) {
     if (GameObject* clicked = target.get(); clicked && !clicked->IsDestroying()) onClick(clicked);
   });

@@ -81,7 +81,7 @@ class LayerFixture : public ::testing::Test {
   /// A known, inactive full-screen layer of the scene with a full-screen image (which takes
   /// touches) and one button "<name>Button" of the given tag.
   template <class T>
-  T* MakeLayer(const std::string& name, const std::string& buttonTag = "Button") {
+  T* MakeLayer(const std::string& name, const std::string& buttonTag = "Button", engine::Vec2 buttonAt = {0, 0}) {
     engine::GameObject* go = world.CreateObject(name, canvas->gameObject());
     auto* rt = go->AddComponent<engine::RectTransform>();
     rt->SetAnchors({0, 0}, {1, 1});
@@ -89,6 +89,7 @@ class LayerFixture : public ::testing::Test {
     go->AddComponent<engine::Image>()->SetColor({0, 0, 0, 0.6f});
     engine::Button* button = engine::UiFactory::CreateButton(go, name + "Button", {300, 120}, engine::Color::White(), "OK");
     button->gameObject()->SetTag(buttonTag);
+    button->gameObject()->GetComponent<engine::RectTransform>()->SetAnchoredPosition(buttonAt);
     T* layer = go->AddComponent<T>();
     layer->log = &log;
     layer->m_GameMain = manager;
