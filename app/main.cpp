@@ -5,6 +5,7 @@
 //   bubble --headless --frames N   N frames without a window (600 when no count is given)
 //   bubble --screenshot F --frames N   writes frame N of the window as the PNG F, then exits
 //   bubble --assets DIR            reads packaged content from DIR
+//   bubble --scene NAME            starts another scene (LayerSample: the layer stack sample)
 
 #include <cstdlib>
 #include <string>
@@ -14,6 +15,7 @@
 #include "engine/SampleScene.h"
 #include "engine/Stage.h"
 #include "engine/World.h"
+#include "ui/LayerSampleScene.h"
 
 namespace {
 
@@ -24,6 +26,7 @@ struct Options {
   long frames = -1;  // -1: until quit
   std::string assets;
   std::string screenshot;
+  std::string scene;
 };
 
 Options Parse(int argc, char** argv) {
@@ -35,6 +38,7 @@ Options Parse(int argc, char** argv) {
     else if (a == "--frames") o.frames = std::strtol(next().c_str(), nullptr, 10);
     else if (a == "--assets") o.assets = next();
     else if (a == "--screenshot") o.screenshot = next();
+    else if (a == "--scene") o.scene = next();
     else engine::Log::Warning("Unknown option ", a);
   }
   return o;
@@ -58,7 +62,8 @@ int main(int argc, char** argv) {
   engine::Stage stage(world, stageOptions);
   if (!stage.ok()) return 1;
   engine::SampleScene::Register(world);
-  world.LoadSceneNow(std::string(engine::SampleScene::kName));
+  bubble::LayerSampleScene::Register(world);
+  world.LoadSceneNow(options.scene.empty() ? std::string(engine::SampleScene::kName) : options.scene);
 
   for (long f = 1; options.frames < 0 || f <= options.frames; ++f) {
     bool last = f == options.frames;

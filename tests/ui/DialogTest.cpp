@@ -5,6 +5,7 @@
 
 #include "LayerFixture.h"
 #include "engine/Image.h"
+#include "ui/LayerSampleScene.h"
 #include "ui/SampleDialog.h"
 
 namespace bubble::test {
@@ -202,6 +203,35 @@ TEST_F(Banner, ALayerShownWhileTheBannerIsUpSitsAboveItAtOnce) {
   manager->PushLayer("Game");
   EXPECT_FLOAT_EQ(game->gameObject()->GetComponent<engine::RectTransform>()->offsetMin().y, 156.f);
   (void)map;
+}
+
+}  // namespace
+}  // namespace bubble::test
+
+namespace bubble::test {
+namespace {
+
+TEST(LayerSample, TheSceneShowsTwoDialogsAndClosesThemByTaps) {
+  engine::World world;
+  engine::Stage stage(world);
+  engine::Resources::Shared().SetRoot(engine::Resources::DefaultRoot("", nullptr));
+  LayerSampleScene::Register(world);
+  world.LoadSceneNow(std::string(LayerSampleScene::kName));
+  LayerManager* manager = LayerManager::Instance();
+  ASSERT_NE(manager, nullptr);
+  auto tapAndSettle = [&](const char* name) {
+    ASSERT_TRUE(stage.events().Tap(name)) << name;
+    for (int i = 0; i < 120; ++i) world.Step(kFrame);
+  };
+  EXPECT_TRUE(manager->IsCurrentLayer("SampleHome"));
+  tapAndSettle("ShowDialog");
+  EXPECT_TRUE(manager->IsCurrentLayer("SampleDialog"));
+  tapAndSettle("Open");
+  EXPECT_TRUE(manager->IsCurrentLayer("SampleNoticeDialog"));
+  tapAndSettle("Ok");
+  tapAndSettle("Close");
+  EXPECT_TRUE(manager->IsCurrentLayer("SampleHome"));
+  EXPECT_EQ(manager->LayerStack().size(), 1u);
 }
 
 }  // namespace
