@@ -5,7 +5,8 @@
 //   bubble --headless --frames N   N frames without a window (600 when no count is given)
 //   bubble --screenshot F --frames N   writes frame N of the window as the PNG F, then exits
 //   bubble --assets DIR            reads packaged content from DIR
-//   bubble --scene NAME            starts another scene (LayerSample: the layer stack sample)
+//   bubble --scene NAME            starts in a registered scene (UiAnimation: the interface
+//                                  animations; LayerSample: the layer stack and two dialogs)
 
 #include <cstdlib>
 #include <string>
@@ -16,6 +17,7 @@
 #include "engine/Stage.h"
 #include "engine/World.h"
 #include "ui/LayerSampleScene.h"
+#include "ui/UIAnimationSampleScene.h"
 
 namespace {
 
@@ -62,6 +64,7 @@ int main(int argc, char** argv) {
   engine::Stage stage(world, stageOptions);
   if (!stage.ok()) return 1;
   engine::SampleScene::Register(world);
+  bubble::UIAnimationSampleScene::Register(world);
   bubble::LayerSampleScene::Register(world);
   world.LoadSceneNow(options.scene.empty() ? std::string(engine::SampleScene::kName) : options.scene);
 

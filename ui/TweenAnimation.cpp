@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "ui/InterpolatorFactory.h"
 #include "ui/UIAnimationListener.h"
 #include "ui/UIAnimationManager.h"
@@ -30,7 +31,12 @@ void TweenAnimation::Start(engine::GameObject* go) {
     OnInit(go, _damping != nullptr);
     Reset();
   }
-  UIAnimationManager::StartAnimation(shared_from_this());
+  std::shared_ptr<UIAnimation> self = weak_from_this().lock();
+  if (!self) {
+    engine::Log::Error("TweenAnimation started without being made by std::make_shared; it does not run");
+    return;
+  }
+  UIAnimationManager::StartAnimation(self);
 }
 
 void TweenAnimation::Sequence(const std::vector<std::shared_ptr<TweenAnimation>>& anims) {
