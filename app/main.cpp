@@ -5,7 +5,8 @@
 //   bubble --headless --frames N   N frames without a window (600 when no count is given)
 //   bubble --screenshot F --frames N   writes frame N of the window as the PNG F, then exits
 //   bubble --assets DIR            reads packaged content from DIR
-//   bubble --scene NAME            starts in a registered scene (UiAnimation: the interface animations)
+//   bubble --scene NAME            starts in a registered scene (UiAnimation: the interface
+//                                  animations; LayerSample: the layer stack and two dialogs)
 //   bubble --sample-languages      shows a line of text in each of the game's six languages
 //   bubble --preview-board ID      shows level asset ID laid out on the board
 
@@ -19,6 +20,7 @@
 #include "engine/SampleScene.h"
 #include "engine/Stage.h"
 #include "engine/World.h"
+#include "ui/LayerSampleScene.h"
 #include "ui/UIAnimationSampleScene.h"
 
 namespace {
@@ -71,6 +73,7 @@ int main(int argc, char** argv) {
   engine::SampleScene::Register(world);
   bubble::LanguageSampleScene::Register(world);
   bubble::UIAnimationSampleScene::Register(world);
+  bubble::LayerSampleScene::Register(world);
   if (options.previewLevel >= 0) {
     bubble::BoardPreview::Register(world, static_cast<int>(options.previewLevel));
     options.scene = bubble::BoardPreview::kName;

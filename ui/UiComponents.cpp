@@ -1,0 +1,214 @@
+#include "ui/UiComponents.h"
+
+#include <nlohmann/json.hpp>
+
+#include "core/ColorUtil.h"
+#include "engine/Button.h"
+#include "engine/CanvasGroup.h"
+#include "engine/Image.h"
+#include "engine/Log.h"
+#include "engine/RectTransform.h"
+#include "engine/Sprite.h"
+#include "engine/Text.h"
+#include "ui/AutoScale.h"
+#include "ui/Dialog.h"
+#include "ui/GrayImage.h"
+#include "ui/GuideMask.h"
+#include "ui/ImageSizeAdapter.h"
+#include "ui/LayerMain.h"
+#include "ui/RectTransformListener.h"
+#include "ui/SampleDialog.h"
+#include "ui/ScrollNumber.h"
+#include "ui/SimpleSwitch.h"
+#include "ui/SlideButton.h"
+#include "ui/SpriteGroup.h"
+#include "ui/TagData.h"
+#include "ui/TextHolder.h"
+#include "ui/TextResource.h"
+#include "ui/TextSizeAdapter.h"
+#include "ui/TwoImageButton.h"
+#include "ui/UIDepth.h"
+
+namespace bubble {
+
+using engine::ComponentRegistry;
+using engine::TemplateContext;
+using nlohmann::json;
+
+namespace {
+
+engine::Vec2 ReadVec2(const json& f, const char* key, engine::Vec2 fallback) {
+  if (!f.contains(key)) return fallback;
+  const json& v = f.at(key);
+  return {v.at(0).get<float>(), v.at(1).get<float>()};
+}
+
+// A colour as "#AARRGGBB" / "RRGGBB" text or as [r, g, b, a] in 0..1.
+engine::Color ReadColor(const json& f, const char* key, engine::Color fallback) {
+  if (!f.contains(key)) return fallback;
+  const json& v = f.at(key);
+  if (v.is_string()) return ColorUtil::HexToColor(v.get<std::string>());
+  return {v.at(0).get<float>(), v.at(1).get<float>(), v.at(2).get<float>(), v.size() > 3 ? v.at(3).get<float>() : 1.f};
+}
+
+std::shared_ptr<engine::Sprite> ReadSprite(const json& v) {
+  return v.is_string() && !v.get<std::string>().empty() ? engine::Sprite::Load(v.get<std::string>()) : nullptr;
+}
+
+// One missing animation file must not cost the layer its other fields.
+std::shared_ptr<const TextResource> ReadAnimation(const json& f, const char* key) {
+  if (!f.contains(key) || !f.at(key).is_string() || f.at(key).get<std::string>().empty()) return nullptr;
+  std::string path = f.at(key).get<std::string>();
+  try {
+    return TextResource::Load(path);
+  } catch (const std::exception& e) {
+    engine::Log::Error("Layer animation ", path, " not loaded: ", e.what());
+    return nullptr;
+  }
+}
+
+template <class T>
+engine::Handle<T> ReadRef(const json& f, const char* key, const TemplateContext& ctx) {
+  if (!f.contains(key)) return nullptr;
+  engine::GameObject* go = ctx.Find(f.at(key).get<std::string>());
+  if constexpr (std::is_same_v<T, engine::GameObject>) return go;
+  else return go ? go->GetComponent<T>() : nullptr;
+}
+
+template <class T>
+std::vector<engine::Handle<T>> ReadRefs(const json& f, const char* key, const TemplateContext& ctx) {
+  std::vector<engine::Handle<T>> out;
+  if (!f.contains(key)) return out;
+  for (const json& path : f.at(key)) {
+    engine::GameObject* go = ctx.Find(path.get<std::string>());
+    if constexpr (std::is_same_v<T, engine::GameObject>) out.emplace_back(go);
+    else out.emplace_back(go ? go->GetComponent<T>() : nullptr);
+  }
+  return out;
+}
+
+engine::TextAnchor ReadAnchor(const std::string& name) {
+  static const std::pair<const char*, engine::TextAnchor> kAnchors[] = {
+      {"UpperLeft", engine::TextAnchor::UpperLeft},     {"UpperCenter", engine::TextAnchor::UpperCenter},
+      {"UpperRight", engine::TextAnchor::UpperRight},   {"MiddleLeft", engine::TextAnchor::MiddleLeft},
+      {"MiddleCenter", engine::TextAnchor::MiddleCenter}, {"MiddleRight", engine::TextAnchor::MiddleRight},
+      {"LowerLeft", engine::TextAnchor::LowerLeft},     {"LowerCenter", engine::TextAnchor::LowerCenter},
+      {"LowerRight", engine::TextAnchor::LowerRight}};
+  for (const auto& [key, anchor] : kAnchors)
+    if (name == key) return anchor;
+  engine::Log::Warning("Unknown text alignment ", name);
+  return engine::TextAnchor::MiddleCenter;
+}
+
+void RegisterEngineInterface(ComponentRegistry& r) {
+  if (!r.Has("RectTransform"))
+    r.Register<engine::RectTransform>("RectTransform", [](engine::RectTransform& rt, const json& f, const TemplateContext&) {
+      rt.SetAnchors(ReadVec2(f, "anchorMin", rt.anchorMin()), ReadVec2(f, "anchorMax", rt.anchorMax()));
+      rt.SetPivot(ReadVec2(f, "pivot", rt.pivot()));
+      rt.SetSizeDelta(ReadVec2(f, "sizeDelta", rt.sizeDelta()));
+      rt.SetAnchoredPosition(ReadVec2(f, "anchoredPosition", rt.anchoredPosition()));
+    });
+  if (!r.Has("Image"))
+    r.Register<engine::Image>("Image", [](engine::Image& image, const json& f, const TemplateContext&) {
+      image.SetColor(ReadColor(f, "color", image.color()));
+      if (f.contains("sprite")) image.SetSprite(f.at("sprite").get<std::string>());
+      image.SetRaycastTarget(f.value("raycastTarget", image.raycastTarget()));
+    });
+  if (!r.Has("Text"))
+    r.Register<engine::Text>("Text", [](engine::Text& text, const json& f, const TemplateContext&) {
+      text.SetText(f.value("text", text.text()));
+      text.SetFontSize(f.value("fontSize", text.fontSize()));
+      text.SetColor(ReadColor(f, "color", text.color()));
+      if (f.contains("alignment")) text.SetAlignment(ReadAnchor(f.at("alignment").get<std::string>()));
+      text.SetRaycastTarget(f.value("raycastTarget", false));
+    });
+  if (!r.Has("Button"))
+    r.Register<engine::Button>("Button", [](engine::Button& button, const json& f, const TemplateContext&) {
+      button.SetInteractable(f.value("interactable", true));
+    });
+  if (!r.Has("CanvasGroup"))
+    r.Register<engine::CanvasGroup>("CanvasGroup", [](engine::CanvasGroup& g, const json& f, const TemplateContext&) {
+      g.SetAlpha(f.value("alpha", g.alpha()));
+      g.SetBlocksRaycasts(f.value("blocksRaycasts", g.blocksRaycasts()));
+      g.SetInteractable(f.value("interactable", g.interactable()));
+    });
+}
+
+void RegisterWidgets(ComponentRegistry& r) {
+  r.Register<AutoScale>("AutoScale", [](AutoScale& c, const json& f, const TemplateContext& ctx) {
+    c.scaleType = static_cast<AutoScale::ScaleType>(f.value("scaleType", 0));
+    c.alignmentObj = ReadRef<engine::RectTransform>(f, "alignmentObj", ctx);
+  });
+  r.Register<ImageSizeAdapter>("ImageSizeAdapter", [](ImageSizeAdapter& c, const json& f, const TemplateContext&) {
+    c.m_FillWidth = f.value("m_FillWidth", false);
+  });
+  r.Register<TextSizeAdapter>("TextSizeAdapter", [](TextSizeAdapter& c, const json& f, const TemplateContext&) {
+    c.m_CellWidth = f.value("m_CellWidth", 0.f);
+    c.m_CellHeight = f.value("m_CellHeight", 0.f);
+  });
+  r.Register<SlideButton>("SlideButton", [](SlideButton& c, const json& f, const TemplateContext& ctx) {
+    c.leftObject = ReadRef<engine::GameObject>(f, "leftObject", ctx);
+    c.rightObject = ReadRef<engine::GameObject>(f, "rightObject", ctx);
+    if (f.contains("leftSprite")) c.leftSprite = ReadSprite(f.at("leftSprite"));
+    if (f.contains("rightSprite")) c.rightSprite = ReadSprite(f.at("rightSprite"));
+    c.moveRate = f.value("moveRate", SlideButton::kDefaultMoveRate);
+    c.maxOffset = f.value("maxOffset", SlideButton::kDefaultMaxOffset);
+  });
+  r.Register<UIDepth>("UIDepth", [](UIDepth& c, const json& f, const TemplateContext&) {
+    c.order = f.value("order", 0);
+    c.isUI = f.value("isUI", false);
+  });
+  r.Register<ScrollNumber>("ScrollNumber", [](ScrollNumber& c, const json& f, const TemplateContext& ctx) {
+    c.number = ReadRef<engine::Text>(f, "number", ctx);
+    c.animationTime = f.value("animationTime", 1.f);
+  });
+  r.Register<TwoImageButton>("TwoImageButton", [](TwoImageButton& c, const json& f, const TemplateContext& ctx) {
+    if (f.contains("sprites"))
+      for (const json& s : f.at("sprites")) c.sprites.push_back(ReadSprite(s));
+    c.image = ReadRef<engine::Image>(f, "image", ctx);
+    c.showObjs = ReadRefs<engine::GameObject>(f, "showObjs", ctx);
+    c.descObjs = ReadRefs<engine::Text>(f, "descObjs", ctx);
+    if (f.contains("keys"))
+      for (const json& k : f.at("keys")) c.keys.push_back(static_cast<TwoImageButton::DescLanguageKey>(k.get<int>()));
+  });
+  r.Register<SpriteGroup>("SpriteGroup", [](SpriteGroup& c, const json& f, const TemplateContext&) {
+    if (f.contains("m_Sprites"))
+      for (const json& s : f.at("m_Sprites")) c.m_Sprites.push_back(ReadSprite(s));
+  });
+  r.Register<RectTransformListener>("RectTransformListener");
+  r.Register<TextHolder>("TextHolder", [](TextHolder& c, const json& f, const TemplateContext& ctx) {
+    c.text = ReadRef<engine::Text>(f, "text", ctx);
+  });
+  r.Register<GrayImage>("GrayImage", [](GrayImage& c, const json& f, const TemplateContext& ctx) {
+    c.images = ReadRefs<engine::Image>(f, "images", ctx);
+  });
+  r.Register<GuideMask>("GuideMask");
+  r.Register<SimpleSwitch>("SimpleSwitch", [](SimpleSwitch& c, const json& f, const TemplateContext& ctx) {
+    c.m_Off = ReadRef<engine::GameObject>(f, "m_Off", ctx);
+    c.m_On = ReadRef<engine::GameObject>(f, "m_On", ctx);
+  });
+  r.Register<TagData>("TagData", [](TagData& c, const json& f, const TemplateContext&) { c.data = f.value("data", 0); });
+}
+
+}  // namespace
+
+void UiComponents::ReadLayerFields(LayerMain& layer, const json& f) {
+  layer.m_EnterAnimation = ReadAnimation(f, "m_EnterAnimation");
+  layer.m_ExitAnimation = ReadAnimation(f, "m_ExitAnimation");
+  layer.m_NormalAnimation = ReadAnimation(f, "m_NormalAnimation");
+  layer.m_DestroyOnClose = f.value("m_DestroyOnClose", layer.m_DestroyOnClose);
+  layer.m_BannerLayoutEnable = f.value("m_BannerLayoutEnable", layer.m_BannerLayoutEnable);
+  layer.m_OffsetYOnBanner = f.value("m_OffsetYOnBanner", layer.m_OffsetYOnBanner);
+  if (auto* dialog = dynamic_cast<Dialog*>(&layer)) dialog->m_BanEscape = f.value("m_BanEscape", dialog->m_BanEscape);
+}
+
+void UiComponents::RegisterUiComponents() {
+  ComponentRegistry& r = ComponentRegistry::Shared();
+  RegisterEngineInterface(r);
+  RegisterWidgets(r);
+  RegisterLayerClass<LayerMain>("LayerMain");
+  RegisterLayerClass<Dialog>("Dialog");
+  RegisterLayerClass<SampleDialog>("SampleDialog");
+}
+
+}  // namespace bubble

@@ -1,0 +1,38 @@
+#pragma once
+// Makes the interface components known to object templates by name: the interface pieces of the
+// engine (RectTransform, Image, Text, Button, CanvasGroup), the layer bases, the widgets, and
+// any layer or dialog class through RegisterLayerClass.
+//
+// Template fields of the layer bases ("m_EnterAnimation": "Layers/Animation/dialog_enter",
+// "m_DestroyOnClose": true, ...) are read for every class registered as a layer. Call
+// RegisterUiComponents once before loading templates; calling it again changes nothing.
+
+#include <string>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "engine/ComponentRegistry.h"
+
+namespace bubble {
+
+class LayerMain;
+class Dialog;
+
+class UiComponents {
+ public:
+  static void RegisterUiComponents();
+
+  /// Reads the template fields of the layer base (and of the dialog base for dialogs).
+  static void ReadLayerFields(LayerMain& layer, const nlohmann::json& fields);
+
+  /// Registers a layer or dialog class under its name, with the base fields read.
+  template <class T>
+  static void RegisterLayerClass(std::string name) {
+    engine::ComponentRegistry::Shared().Register<T>(
+        std::move(name), [](T& layer, const nlohmann::json& fields, const engine::TemplateContext&) {
+          ReadLayerFields(layer, fields);
+        });
+  }
+};
+
+}  // namespace bubble
