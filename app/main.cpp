@@ -9,9 +9,9 @@
 #include <cstdlib>
 #include <string>
 
+#include "core/GameScenes.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
-#include "engine/SampleScene.h"
 #include "engine/Stage.h"
 #include "engine/World.h"
 
@@ -57,8 +57,8 @@ int main(int argc, char** argv) {
   stageOptions.mode = options.headless ? engine::Stage::Mode::Headless : engine::Stage::Mode::Window;
   engine::Stage stage(world, stageOptions);
   if (!stage.ok()) return 1;
-  engine::SampleScene::Register(world);
-  world.LoadSceneNow(std::string(engine::SampleScene::kName));
+  bubble::GameScenes::Register(world);
+  world.LoadSceneNow(std::string(bubble::GameScenes::kStartScene));
 
   for (long f = 1; options.frames < 0 || f <= options.frames; ++f) {
     bool last = f == options.frames;
