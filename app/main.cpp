@@ -5,15 +5,23 @@
 //   bubble --headless --frames N   N frames without a window (600 when no count is given)
 //   bubble --screenshot F --frames N   writes frame N of the window as the PNG F, then exits
 //   bubble --assets DIR            reads packaged content from DIR
+//   bubble --scene NAME            starts in a registered scene instead of the start scene
+//                                  (UiAnimation: the interface animations; Sample: the engine sample)
+//   bubble --sample-languages      shows a line of text in each of the game's six languages
+//   bubble --preview-board ID      shows level asset ID laid out on the board
 
 #include <cstdlib>
 #include <string>
 
+#include "board/BoardPreview.h"
 #include "core/GameScenes.h"
+#include "core/LanguageSampleScene.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
+#include "engine/SampleScene.h"
 #include "engine/Stage.h"
 #include "engine/World.h"
+#include "ui/UIAnimationSampleScene.h"
 
 namespace {
 
@@ -24,6 +32,8 @@ struct Options {
   long frames = -1;  // -1: until quit
   std::string assets;
   std::string screenshot;
+  std::string scene;
+  long previewLevel = -1;  // -1: no board preview
 };
 
 Options Parse(int argc, char** argv) {
@@ -35,6 +45,9 @@ Options Parse(int argc, char** argv) {
     else if (a == "--frames") o.frames = std::strtol(next().c_str(), nullptr, 10);
     else if (a == "--assets") o.assets = next();
     else if (a == "--screenshot") o.screenshot = next();
+    else if (a == "--scene") o.scene = next();
+    else if (a == "--sample-languages") o.scene = bubble::LanguageSampleScene::kName;
+    else if (a == "--preview-board") o.previewLevel = std::strtol(next().c_str(), nullptr, 10);
     else engine::Log::Warning("Unknown option ", a);
   }
   return o;
@@ -57,8 +70,15 @@ int main(int argc, char** argv) {
   stageOptions.mode = options.headless ? engine::Stage::Mode::Headless : engine::Stage::Mode::Window;
   engine::Stage stage(world, stageOptions);
   if (!stage.ok()) return 1;
+  engine::SampleScene::Register(world);
+  bubble::LanguageSampleScene::Register(world);
+  bubble::UIAnimationSampleScene::Register(world);
+  if (options.previewLevel >= 0) {
+    bubble::BoardPreview::Register(world, static_cast<int>(options.previewLevel));
+    options.scene = bubble::BoardPreview::kName;
+  }
   bubble::GameScenes::Register(world);
-  world.LoadSceneNow(std::string(bubble::GameScenes::kStartScene));
+  world.LoadSceneNow(options.scene.empty() ? std::string(bubble::GameScenes::kStartScene) : options.scene);
 
   for (long f = 1; options.frames < 0 || f <= options.frames; ++f) {
     bool last = f == options.frames;

@@ -18,19 +18,20 @@ namespace bubble {
 
 class LanguageHelper {
  public:
-  /// Font files: Latin (English, German, Portuguese), Arabic, Thai and simplified Chinese.
-  static constexpr const char* kLatinFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-  static constexpr const char* kArabicFont = "/usr/share/fonts/truetype/noto/NotoSansArabic-Regular.ttf";
-  static constexpr const char* kThaiFont = "/usr/share/fonts/truetype/noto/NotoSansThai-Regular.ttf";
-  static constexpr const char* kChineseFont = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
+  /// The engine's font names (engine/FontLibrary, files in core/GameFonts): Latin (English,
+  /// German, Portuguese), Arabic, Thai and simplified Chinese.
+  static constexpr const char* kLatinFont = "DejaVuSans";
+  static constexpr const char* kArabicFont = "NotoSansArabic";
+  static constexpr const char* kThaiFont = "NotoSansThai";
+  static constexpr const char* kChineseFont = "WenQuanYi";
 
   /// Makes a language current for every later look-up, without storing it (the hub's
   /// SetCurrentLanguage also stores it); texts already shown keep their text.
   static void SetCurrentLanguage(Language language);
   static Language CurrentLanguage();
-  /// The font file of a language; the Latin font for a value outside the six languages.
+  /// The font of a language; the Latin font for a value outside the six languages.
   static const char* FontFor(Language language);
-  /// The font file of the current language.
+  /// The font of the current language.
   static const char* CurrentFont() { return FontFor(CurrentLanguage()); }
   /// True when the current language is Arabic, which puts numbers first.
   static bool ArabicLanguage() { return CurrentLanguage() == Language::Arabic; }

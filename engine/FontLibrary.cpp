@@ -13,11 +13,44 @@
 
 namespace engine {
 namespace {
-constexpr const char* kDejaVu = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-constexpr const char* kNotoSans = "/usr/share/fonts/truetype/noto/NotoSans-Regular.ttf";
-constexpr const char* kNotoArabic = "/usr/share/fonts/truetype/noto/NotoSansArabic-Regular.ttf";
-constexpr const char* kWenQuanYi = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
+constexpr const char* kDejaVu = FontLibrary::kDejaVuFile;
+constexpr const char* kNotoSans = FontLibrary::kNotoSansFile;
+constexpr const char* kNotoArabic = FontLibrary::kNotoArabicFile;
+constexpr const char* kNotoThai = FontLibrary::kNotoThaiFile;
+constexpr const char* kWenQuanYi = FontLibrary::kWenQuanYiFile;
 constexpr int kMaxFontPixels = 512;  // larger texts are drawn scaled up from this size
+
+// Whether the first letter of the text (digits, spaces and punctuation are no letters) is Arabic.
+bool StartsRightToLeft(const std::vector<std::string>& segments) {
+  for (const std::string& seg : segments)
+    for (std::size_t pos = 0; pos < seg.size();) {
+      char32_t c = Utf8::Next(seg, pos);
+      if (Utf8::IsArabic(c)) return true;
+      bool asciiLetter = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+      if (asciiLetter || c >= 0xC0) return false;
+    }
+  return false;
+}
+
+// Puts the segments of a right-to-left line in drawing order, so that digits and punctuation
+// between Arabic words land where a reader expects them.
+void ToRightToLeft(std::vector<std::string>& segments) {
+  std::reverse(segments.begin(), segments.end());
+  for (std::string& seg : segments) {
+    if (Utf8::HasArabic(seg)) continue;
+    std::vector<char32_t> cps = Utf8::Decode(seg);
+    bool hasWord = std::any_of(cps.begin(), cps.end(), [](char32_t c) {
+      return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c >= 0xC0;
+    });
+    if (hasWord) {
+      auto firstTrailing = std::find_if(cps.rbegin(), cps.rend(), [](char32_t c) { return c != ' '; }).base();
+      std::rotate(cps.begin(), firstTrailing, cps.end());
+    } else {
+      std::reverse(cps.begin(), cps.end());
+    }
+    seg = Utf8::Encode(cps);
+  }
+}
 
 int Pixels(float size) { return std::clamp(static_cast<int>(std::lround(size)), 1, kMaxFontPixels); }
 }  // namespace
@@ -34,13 +67,14 @@ FontLibrary::~FontLibrary() {
 
 std::string FontLibrary::ResolveFile(const std::string& name, std::string_view text) {
   if (Utf8::HasArabic(text)) return kNotoArabic;
+  if (Utf8::HasThai(text)) return kNotoThai;
   if (Utf8::HasWide(text)) return kWenQuanYi;
   if (!name.empty()) {
     if (auto file = Resources::Shared().Resolve("Fonts/" + name, {".ttf", ".otf"})) return file->string();
     if (name == "NotoSans") return kNotoSans;
     if (name == "WenQuanYi") return kWenQuanYi;
   }
-  return kDejaVu;
+  return kDejaVu;  // also for NotoSansArabic and NotoSansThai: their Latin comes from here
 }
 
 TTF_Font* FontLibrary::Open(const std::string& file, int size) {
@@ -57,6 +91,10 @@ TTF_Font* FontLibrary::Open(const std::string& file, int size) {
     // Shaping needs the script and direction; fonts built without HarfBuzz ignore them.
     TTF_SetFontDirection(font, TTF_DIRECTION_RTL);
     TTF_SetFontScriptName(font, "Arab");
+  } else if (file == kNotoThai) {
+    // Vowel signs and tone marks stack on their consonant only when shaped as Thai.
+    TTF_SetFontDirection(font, TTF_DIRECTION_LTR);
+    TTF_SetFontScriptName(font, "Thai");
   }
   fonts_[key] = font;
   return font;
@@ -67,8 +105,12 @@ TTF_Font* FontLibrary::FontFor(const std::string& name, std::string_view text, f
 }
 
 std::vector<std::string> FontLibrary::Segments(std::string_view text) {
-  enum class Script { Other, Arabic, Wide };
-  auto scriptOf = [](char32_t c) { return Utf8::IsArabic(c) ? Script::Arabic : Utf8::IsWide(c) ? Script::Wide : Script::Other; };
+  enum class Script { Other, Arabic, Thai, Wide };
+  auto scriptOf = [](char32_t c) {
+    if (Utf8::IsArabic(c)) return Script::Arabic;
+    if (Utf8::IsThai(c)) return Script::Thai;
+    return Utf8::IsWide(c) ? Script::Wide : Script::Other;
+  };
   std::vector<std::string> out;
   Script current = Script::Other;
   for (std::size_t pos = 0; pos < text.size();) {
@@ -82,6 +124,12 @@ std::vector<std::string> FontLibrary::Segments(std::string_view text) {
     out.back().append(text.substr(start, pos - start));
   }
   return out;
+}
+
+std::vector<std::string> FontLibrary::VisualSegments(std::string_view utf8) {
+  std::vector<std::string> segments = Segments(utf8);
+  if (StartsRightToLeft(segments)) ToRightToLeft(segments);
+  return segments;
 }
 
 float FontLibrary::Width(std::string_view utf8, const std::string& font, float size) {
@@ -112,7 +160,7 @@ SDL_Surface* FontLibrary::Render(const std::string& utf8, const std::string& fon
   };
   std::vector<Part> parts;
   int width = 0;
-  for (const std::string& seg : Segments(utf8)) {
+  for (const std::string& seg : VisualSegments(utf8)) {
     TTF_Font* f = FontFor(font, seg, pixelSize);
     if (!f) continue;
     SDL_Surface* s = TTF_RenderUTF8_Blended(f, seg.c_str(), SDL_Color{255, 255, 255, 255});

@@ -34,6 +34,29 @@ std::vector<char32_t> Utf8::Decode(std::string_view text) {
   return out;
 }
 
+std::string Utf8::Encode(const std::vector<char32_t>& codePoints) {
+  std::string out;
+  for (char32_t c : codePoints) {
+    if (c > 0x10FFFF) c = 0xFFFD;
+    if (c < 0x80) {
+      out += static_cast<char>(c);
+    } else if (c < 0x800) {
+      out += static_cast<char>(0xC0 | (c >> 6));
+      out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+      out += static_cast<char>(0xE0 | (c >> 12));
+      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+      out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+      out += static_cast<char>(0xF0 | (c >> 18));
+      out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+      out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+  }
+  return out;
+}
+
 std::size_t Utf8::CodePointCount(std::string_view text) {
   std::size_t n = 0;
   for (std::size_t pos = 0; pos < text.size(); ++n) Next(text, pos);
@@ -51,6 +74,8 @@ bool Utf8::IsArabic(char32_t c) {
          (c >= 0xFB50 && c <= 0xFDFF) || (c >= 0xFE70 && c <= 0xFEFF);
 }
 
+bool Utf8::IsThai(char32_t c) { return c >= 0x0E00 && c <= 0x0E7F; }
+
 bool Utf8::HasWide(std::string_view text) {
   for (std::size_t pos = 0; pos < text.size();)
     if (IsWide(Next(text, pos))) return true;
@@ -60,6 +85,12 @@ bool Utf8::HasWide(std::string_view text) {
 bool Utf8::HasArabic(std::string_view text) {
   for (std::size_t pos = 0; pos < text.size();)
     if (IsArabic(Next(text, pos))) return true;
+  return false;
+}
+
+bool Utf8::HasThai(std::string_view text) {
+  for (std::size_t pos = 0; pos < text.size();)
+    if (IsThai(Next(text, pos))) return true;
   return false;
 }
 

@@ -10,6 +10,7 @@
 #include "core/GameTables.h"
 #include "core/LanguageData.h"
 #include "core/LanguageHelper.h"
+#include "core/GameFonts.h"
 
 namespace bubble {
 namespace {
@@ -137,8 +138,9 @@ TEST_F(LanguageHelperTest, ThaiAlwaysUsesItsOwnFontAndChineseTakesTheCallers) {
 
 TEST(LanguageFonts, EachLanguageHasAnInstalledFont) {
   for (int i = 0; i < kLanguageCount; ++i) {
-    const std::filesystem::path font = LanguageHelper::FontFor(static_cast<Language>(i));
-    EXPECT_TRUE(std::filesystem::is_regular_file(font)) << font << " (installed by scripts/deps.sh)";
+    EXPECT_EQ(LanguageHelper::FontFor(static_cast<Language>(i)), GameFonts::FontName(i));
+    const std::filesystem::path file = GameFonts::FontFile(i);
+    EXPECT_TRUE(std::filesystem::is_regular_file(file)) << file << " (installed by scripts/deps.sh)";
   }
   EXPECT_STREQ(LanguageHelper::FontFor(Language::Portuguese), LanguageHelper::kLatinFont);
 }

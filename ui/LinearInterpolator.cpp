@@ -1,0 +1,7 @@
+#include "ui/LinearInterpolator.h"
+
+namespace bubble {
+
+float LinearInterpolator::Interpolate(float t) const { return t; }
+
+}  // namespace bubble
