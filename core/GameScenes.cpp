@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/AudioManager.h"
 #include "core/GameDataManager.h"
 #include "core/LoginPanel.h"
 #include "engine/Button.h"
@@ -114,6 +115,7 @@ void GameScenes::BuildStartScene(engine::World& world) {
 
   world.CreateObject("GameDataManager")->AddComponent<GameDataManager>();
   world.CreateObject("GameAdsController")->AddComponent<GameAdsController>();
+  world.CreateObject("AudioManager")->AddComponent<AudioManager>();
 
   engine::Canvas* canvas = UiFactory::CreateCanvas(world, "Canvas");
   BuildLoginPanel(canvas->gameObject());
