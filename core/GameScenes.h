@@ -25,7 +25,8 @@ class GameScenes {
   /// Builds the start scene's objects in the world now.
   static void BuildStartScene(engine::World& world);
   /// Builds "GameScene".
-  /// interim: an empty layer under a camera and a canvas, until the game scene's root exists.
+  // interim: an empty layer under a camera and a canvas; the game scene's root (GameMain, its
+  // layers and the game layer) comes with the game scene work.
   static void BuildGameScene(engine::World& world);
 };
 

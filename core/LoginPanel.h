@@ -6,6 +6,8 @@
 // Its views and buttons are set by the scene before the panel's object becomes active; Awake
 // wires every button under loginObj. While the loading view shows, the panel watches the hub and
 // replaces the loading text with the reason when the game data cannot be loaded.
+// interim: its buttons are wired directly, without the click animation of the shared button
+// wiring, which comes with the layer work.
 
 #include <string>
 #include <vector>
