@@ -5,8 +5,9 @@
 //   bubble --headless --frames N   N frames without a window (600 when no count is given)
 //   bubble --screenshot F --frames N   writes frame N of the window as the PNG F, then exits
 //   bubble --assets DIR            reads packaged content from DIR
-//   bubble --scene NAME            starts in a registered scene (UiAnimation: the interface
-//                                  animations; LayerSample: the layer stack and two dialogs)
+//   bubble --scene NAME            starts in a registered scene instead of the start scene
+//                                  (UiAnimation: the interface animations; LayerSample: the layer
+//                                  stack and two dialogs; Sample: the engine sample)
 //   bubble --sample-languages      shows a line of text in each of the game's six languages
 //   bubble --preview-board ID      shows level asset ID laid out on the board
 
@@ -14,6 +15,7 @@
 #include <string>
 
 #include "board/BoardPreview.h"
+#include "core/GameScenes.h"
 #include "core/LanguageSampleScene.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
@@ -78,7 +80,8 @@ int main(int argc, char** argv) {
     bubble::BoardPreview::Register(world, static_cast<int>(options.previewLevel));
     options.scene = bubble::BoardPreview::kName;
   }
-  world.LoadSceneNow(options.scene.empty() ? std::string(engine::SampleScene::kName) : options.scene);
+  bubble::GameScenes::Register(world);
+  world.LoadSceneNow(options.scene.empty() ? std::string(bubble::GameScenes::kStartScene) : options.scene);
 
   for (long f = 1; options.frames < 0 || f <= options.frames; ++f) {
     bool last = f == options.frames;
