@@ -94,7 +94,7 @@ int TimeHelper::CountDownTime() {
 }
 
 void TimeHelper::Awake() {
-  CompanySDKHelper::StatisticsForOpenApp(CompanySDKID::IDForProtocol19, "open_app", "",
+  CompanySDKHelper::StatisticsForOpenApp(CompanySDKID::IDForOpenApp, "open_app", "",
                                          std::to_string(CompanySDKID::IDForProtocol19), "");
   CompanySDKHelper::StatisticsFor103(CompanySDKID::IDForProtocol103, "bubble_enters", "", "", "");
   float paid = engine::SettingsStore::Shared().GetFloat(PrefsKeyDef::TOTAL_PAY_COUNT, 0.f);
