@@ -13,6 +13,7 @@
 #include <string>
 
 #include "board/BoardPreview.h"
+#include "core/GameScenes.h"
 #include "core/LanguageSampleScene.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
@@ -69,13 +70,14 @@ int main(int argc, char** argv) {
   engine::Stage stage(world, stageOptions);
   if (!stage.ok()) return 1;
   engine::SampleScene::Register(world);
+  bubble::GameScenes::Register(world);
   bubble::LanguageSampleScene::Register(world);
   bubble::UIAnimationSampleScene::Register(world);
   if (options.previewLevel >= 0) {
     bubble::BoardPreview::Register(world, static_cast<int>(options.previewLevel));
     options.scene = bubble::BoardPreview::kName;
   }
-  world.LoadSceneNow(options.scene.empty() ? std::string(engine::SampleScene::kName) : options.scene);
+  world.LoadSceneNow(options.scene.empty() ? std::string(bubble::GameScenes::kStartScene) : options.scene);
 
   for (long f = 1; options.frames < 0 || f <= options.frames; ++f) {
     bool last = f == options.frames;
