@@ -7,10 +7,12 @@
 //   bubble --assets DIR            reads packaged content from DIR
 //   bubble --scene NAME            starts in a registered scene (UiAnimation: the interface animations)
 //   bubble --sample-languages      shows a line of text in each of the game's six languages
+//   bubble --preview-board ID      shows level asset ID laid out on the board
 
 #include <cstdlib>
 #include <string>
 
+#include "board/BoardPreview.h"
 #include "core/LanguageSampleScene.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
@@ -29,6 +31,7 @@ struct Options {
   std::string assets;
   std::string screenshot;
   std::string scene;
+  long previewLevel = -1;  // -1: no board preview
 };
 
 Options Parse(int argc, char** argv) {
@@ -42,6 +45,7 @@ Options Parse(int argc, char** argv) {
     else if (a == "--screenshot") o.screenshot = next();
     else if (a == "--scene") o.scene = next();
     else if (a == "--sample-languages") o.scene = bubble::LanguageSampleScene::kName;
+    else if (a == "--preview-board") o.previewLevel = std::strtol(next().c_str(), nullptr, 10);
     else engine::Log::Warning("Unknown option ", a);
   }
   return o;
@@ -67,6 +71,10 @@ int main(int argc, char** argv) {
   engine::SampleScene::Register(world);
   bubble::LanguageSampleScene::Register(world);
   bubble::UIAnimationSampleScene::Register(world);
+  if (options.previewLevel >= 0) {
+    bubble::BoardPreview::Register(world, static_cast<int>(options.previewLevel));
+    options.scene = bubble::BoardPreview::kName;
+  }
   world.LoadSceneNow(options.scene.empty() ? std::string(engine::SampleScene::kName) : options.scene);
 
   for (long f = 1; options.frames < 0 || f <= options.frames; ++f) {

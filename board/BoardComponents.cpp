@@ -1,0 +1,208 @@
+#include "board/BoardComponents.h"
+
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "board/BoardMovement.h"
+#include "board/Bubble.h"
+#include "board/CameraAdjust.h"
+#include "board/ColorBubble.h"
+#include "board/ColorBubbleHelper.h"
+#include "board/Factory.h"
+#include "board/GameView.h"
+#include "engine/Animator.h"
+#include "engine/AnimatorController.h"
+#include "engine/Camera.h"
+#include "engine/Canvas.h"
+#include "engine/CircleCollider2D.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/EdgeCollider2D.h"
+#include "engine/GameObject.h"
+#include "engine/Image.h"
+#include "engine/LayerNames.h"
+#include "engine/Log.h"
+#include "engine/RectTransform.h"
+#include "engine/SortingGroup.h"
+#include "engine/Sprite.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/Text.h"
+#include "launcher/Emitter.h"
+
+namespace bubble {
+namespace {
+
+using engine::ComponentRegistry;
+using engine::TemplateContext;
+using Json = nlohmann::json;
+
+std::optional<engine::Vec2> ReadVec2(const Json& f, const char* key) {
+  auto it = f.find(key);
+  if (it == f.end() || !it->is_array() || it->size() < 2 || !(*it)[0].is_number() || !(*it)[1].is_number())
+    return std::nullopt;
+  return engine::Vec2{(*it)[0].get<float>(), (*it)[1].get<float>()};
+}
+
+std::optional<engine::Color> ReadColor(const Json& f, const char* key) {
+  auto it = f.find(key);
+  if (it == f.end() || !it->is_array() || it->size() < 3) return std::nullopt;
+  engine::Color c;
+  c.r = (*it)[0].get<float>();
+  c.g = (*it)[1].get<float>();
+  c.b = (*it)[2].get<float>();
+  c.a = it->size() > 3 ? (*it)[3].get<float>() : 1.f;
+  return c;
+}
+
+engine::GameObject* ReadObject(const Json& f, const char* key, const TemplateContext& ctx) {
+  auto it = f.find(key);
+  if (it == f.end() || !it->is_string()) return nullptr;
+  return ctx.Find(it->get<std::string>());
+}
+
+std::string ReadString(const Json& f, const char* key, const std::string& fallback) {
+  auto it = f.find(key);
+  return it != f.end() && it->is_string() ? it->get<std::string>() : fallback;
+}
+
+template <class T, class Reader>
+void Add(const std::string& name, Reader reader) {
+  if (ComponentRegistry::Shared().Has(name)) return;
+  ComponentRegistry::Shared().Register<T>(name, reader);
+}
+
+template <class T>
+void AddPlain(const std::string& name) {
+  if (ComponentRegistry::Shared().Has(name)) return;
+  ComponentRegistry::Shared().Register<T>(name);
+}
+
+void ReadColorSprite(ColorSprite& set, const Json& f, const char* key) {
+  auto it = f.find(key);
+  if (it == f.end() || !it->is_array()) return;
+  for (const Json& pair : *it) {
+    Color2Sprite entry;
+    entry.color = static_cast<BubbleModel::Color>(pair.value("color", 0));
+    if (!BubbleModel::IsValidColor(entry.color)) {
+      engine::Log::Error("ColorBubbleHelper: colour ", pair.value("color", 0), " is no bubble colour");
+      continue;
+    }
+    entry.sprite = engine::Sprite::Load(pair.value("sprite", std::string(engine::Sprite::kDefaultPath)));
+    set.color2sprites.push_back(std::move(entry));
+  }
+}
+
+void ReadGameView(GameView& v, const Json& f, const TemplateContext& ctx) {
+  v.SetTemplateValues(f.value("colCount", v.colCount()), f.value("bubbleRadius", v.bubbleRadius()));
+  if (auto* o = ReadObject(f, "bottomEdge", ctx)) v.bottomEdge = o;
+  if (auto* o = ReadObject(f, "forestBG", ctx)) v.forestBG = o;
+  if (auto* o = ReadObject(f, "candyBG", ctx)) v.candyBG = o;
+  if (auto* o = ReadObject(f, "animalParent", ctx)) v.animalParent = o;
+  if (auto* o = ReadObject(f, "animalCountText", ctx)) v.animalCountText = o->GetComponent<engine::Text>();
+  if (auto* o = ReadObject(f, "shakeAnim", ctx)) v.shakeAnim = o->GetComponent<engine::Animator>();
+  if (auto it = f.find("skillParents"); it != f.end() && it->is_array()) {
+    for (const Json& group : *it) {
+      GameView::SkillParent parent;
+      if (group.is_array())
+        for (const Json& path : group)
+          if (path.is_string())
+            if (auto* o = ctx.Find(path.get<std::string>())) parent.parents.emplace_back(o);
+      v.skillParents.push_back(std::move(parent));
+    }
+  }
+  if (auto it = f.find("bubbleImages"); it != f.end() && it->is_array())
+    for (const Json& path : *it) v.bubbleImages.push_back(engine::Sprite::Load(path.get<std::string>()));
+  v.gravityScale = f.value("gravityScale", v.gravityScale);
+  v.iceMoveTime = f.value("iceMoveTime", v.iceMoveTime);
+  v.scaleChangeTime = f.value("scaleChangeTime", v.scaleChangeTime);
+  v.smallMoveTime = f.value("smallMoveTime", v.smallMoveTime);
+  v.remainBubbleEffect = ReadString(f, "remainBubbleEffect", v.remainBubbleEffect);
+  v.christmasViewPrefab = ReadString(f, "christmasViewPrefab", v.christmasViewPrefab);
+  v.slimePrefab = ReadString(f, "slimePrefab", v.slimePrefab);
+  v.hammerPrefab = ReadString(f, "hammerPrefab", v.hammerPrefab);
+  v.dyePrefab = ReadString(f, "dyePrefab", v.dyePrefab);
+  v.brushEffectPrefab = ReadString(f, "brushEffectPrefab", v.brushEffectPrefab);
+}
+
+void RegisterEngineComponents() {
+  Add<engine::SpriteRenderer>("SpriteRenderer", [](engine::SpriteRenderer& r, const Json& f, const TemplateContext&) {
+    if (f.contains("sprite")) r.SetSprite(f["sprite"].get<std::string>());
+    r.SetSortingOrder(f.value("sortingOrder", r.sortingOrder()));
+    if (auto c = ReadColor(f, "color")) r.SetColor(*c);
+  });
+  Add<engine::CircleCollider2D>("CircleCollider2D",
+                                [](engine::CircleCollider2D& c, const Json& f, const TemplateContext&) {
+                                  c.SetRadius(f.value("radius", c.radius()));
+                                  c.SetTrigger(f.value("isTrigger", c.isTrigger()));
+                                  if (auto o = ReadVec2(f, "offset")) c.SetOffset(*o);
+                                });
+  Add<engine::EdgeCollider2D>("EdgeCollider2D", [](engine::EdgeCollider2D& c, const Json& f, const TemplateContext&) {
+    if (auto it = f.find("points"); it != f.end() && it->is_array()) {
+      std::vector<engine::Vec2> points;
+      for (const Json& p : *it) points.push_back({p[0].get<float>(), p[1].get<float>()});
+      c.SetPoints(std::move(points));
+    }
+    c.SetTrigger(f.value("isTrigger", c.isTrigger()));
+  });
+  Add<engine::SortingGroup>("SortingGroup", [](engine::SortingGroup& g, const Json& f, const TemplateContext&) {
+    g.SetSortingOrder(f.value("sortingOrder", g.sortingOrder()));
+  });
+  Add<engine::Animator>("Animator", [](engine::Animator& a, const Json& f, const TemplateContext& ctx) {
+    auto it = f.find("controller");
+    if (it == f.end()) return;
+    std::shared_ptr<const engine::AnimatorController> controller =
+        it->is_string() ? engine::AnimatorController::Load(it->get<std::string>())
+                        : engine::AnimatorController::FromJson(*it, ctx.root()->name());
+    if (controller) a.SetController(std::move(controller));
+  });
+  Add<engine::Camera>("Camera", [](engine::Camera& c, const Json& f, const TemplateContext&) {
+    c.SetOrthographicSize(f.value("orthographicSize", c.orthographicSize()));
+    if (auto col = ReadColor(f, "backgroundColor")) c.SetBackgroundColor(*col);
+  });
+  Add<engine::Canvas>("Canvas", [](engine::Canvas& c, const Json& f, const TemplateContext&) {
+    c.SetSortingOrder(f.value("sortingOrder", c.sortingOrder()));
+    c.SetOverrideSorting(f.value("overrideSorting", c.overrideSorting()));
+  });
+  Add<engine::RectTransform>("RectTransform", [](engine::RectTransform& r, const Json& f, const TemplateContext&) {
+    if (auto v = ReadVec2(f, "anchorMin")) r.SetAnchorMin(*v);
+    if (auto v = ReadVec2(f, "anchorMax")) r.SetAnchorMax(*v);
+    if (auto v = ReadVec2(f, "pivot")) r.SetPivot(*v);
+    if (auto v = ReadVec2(f, "sizeDelta")) r.SetSizeDelta(*v);
+    if (auto v = ReadVec2(f, "anchoredPosition")) r.SetAnchoredPosition(*v);
+  });
+  Add<engine::Image>("Image", [](engine::Image& i, const Json& f, const TemplateContext&) {
+    if (f.contains("sprite")) i.SetSprite(f["sprite"].get<std::string>());
+    if (auto c = ReadColor(f, "color")) i.SetColor(*c);
+  });
+}
+
+void RegisterBoardComponents() {
+  Add<GameView>("GameView", ReadGameView);
+  Add<BoardMovement>("BoardMovement", [](BoardMovement& b, const Json& f, const TemplateContext&) {
+    b.distance = f.value("distance", b.distance);
+  });
+  Add<Factory>("Factory", [](Factory& factory, const Json& f, const TemplateContext&) {
+    factory._bubblePrefab = ReadString(f, "bubblePrefab", factory._bubblePrefab);
+    factory._reindeerPrefab = ReadString(f, "reindeerPrefab", factory._reindeerPrefab);
+  });
+  Add<ColorBubbleHelper>("ColorBubbleHelper", [](ColorBubbleHelper& h, const Json& f, const TemplateContext&) {
+    ReadColorSprite(h.soleColor, f, "soleColor");
+    ReadColorSprite(h.leftColor, f, "leftColor");
+    ReadColorSprite(h.rightColor, f, "rightColor");
+  });
+  AddPlain<ColorBubble>("ColorBubble");
+  AddPlain<Bubble>("Bubble");
+  AddPlain<CameraAdjust>("CameraAdjust");
+  AddPlain<Emitter>("Emitter");
+}
+
+}  // namespace
+
+void BoardComponents::Register() {
+  if (engine::LayerNames::NameToLayer("Bubbles") < 0) engine::LayerNames::Define(kBubblesLayer, "Bubbles");
+  if (engine::LayerNames::NameToLayer("Bounds") < 0) engine::LayerNames::Define(kBoundsLayer, "Bounds");
+  RegisterEngineComponents();
+  RegisterBoardComponents();
+}
+
+}  // namespace bubble

@@ -1,0 +1,170 @@
+#pragma once
+// The component of every bubble object (board bubbles, launcher bubbles, the shot): builds the
+// bubble's visuals from its model, keeps its obstacles, answers hits through the hit protocol
+// `TakeHit` and leaves the board through the three board calls of `DestroySelf`.
+//
+// Ownership: the bubble object owns its render, effect and obstacle objects as children; the
+// bubble keeps handles to them and to its board. A bubble's own removal takes effect at the end
+// of the frame (engine destroy), so late reactions of the same hit still reach it.
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "board/BubbleModel.h"
+#include "board/BubbleSuperPower.h"
+#include "engine/Component.h"
+#include "engine/Math.h"
+#include "engine/Object.h"
+
+namespace engine {
+class Animator;
+class CircleCollider2D;
+class GameObject;
+class ParticleSystem;
+}  // namespace engine
+
+namespace bubble {
+
+class BubbleObstacle;
+class GameView;
+
+class Bubble : public engine::Component {
+ public:
+  using SuperPower = ::bubble::SuperPower;
+  using BubbleList = std::vector<engine::Handle<Bubble>>;
+
+  static constexpr float radiusBeforeShoot = 0.1f;  // world units: the thin cast before the shot's own
+  static constexpr std::string_view effectDir = "Effects/NewBubble/";
+  static constexpr float kColorRenderScale = 1.056f;
+  static constexpr float kObstacleDepthStep = 0.1f;  // each obstacle sits this much nearer than the last
+  static constexpr float kEffectLifetime = 2.f;      // seconds an explosion effect stays
+  static constexpr std::array<const char*, 3> blackHoleAnim{"BlackhaloTurnSmall1", "BlackhaloTurnSmall1_5",
+                                                            "BlackhaloTurnSmall2"};
+
+  static constexpr std::string_view kSoleColorRender = "Bubbles/SoleColor";
+  static constexpr std::string_view kDualColorRender = "Bubbles/DualColor";
+  static constexpr std::string_view kSpecialRender = "Bubbles/SpecialBubble";
+  static constexpr std::string_view kScorpionRender = "Bubbles/ScorpionRender";
+  static constexpr std::string_view kTemplateDir = "Bubbles/";
+
+  void Awake() override;
+
+  // --- properties ---
+  GameView* gameView() const;
+  void SetGameView(GameView* view);
+  const BubbleModel& bubbleModel() const { return bubbleModel_; }
+  BubbleModel& bubbleModel() { return bubbleModel_; }
+  void SetBubbleModel(BubbleModel model) { bubbleModel_ = std::move(model); }
+  SuperPower superPower() const { return superPower_; }
+  /// The obstacles in the order they were added; null until the first one is added.
+  const std::vector<engine::Handle<BubbleObstacle>>* obstacles() const {
+    return obstacles_ ? &*obstacles_ : nullptr;
+  }
+  engine::CircleCollider2D* collider() const;
+  engine::GameObject* renderObject() const;
+  engine::GameObject* effect() const;
+
+  // --- building and looks ---
+  /// Builds the visuals once: a power's special render and effect, or the colour render and the
+  /// obstacles of the model's kinds.
+  void Build(SuperPower power);
+  /// Sets the power only (the launcher's booster, the board's fire bubbles).
+  void UpgradeBubble(SuperPower power) { superPower_ = power; }
+  /// Replaces the effect object with that of another power; the power itself is unchanged.
+  void ChangeRenderObject(SuperPower power);
+  /// Adds one obstacle of the named class from "Bubbles/" + class name; null when the template is
+  /// missing (logged) or an obstacle of the same priority is already there ("重复").
+  BubbleObstacle* AddObstacle(std::string_view obstacleClass);
+  /// Attaches an obstacle component made elsewhere (its object becomes a child of the bubble);
+  /// false when one of the same priority is there, in which case the object is destroyed.
+  bool AttachObstacle(BubbleObstacle* obstacle);
+  /// The first obstacle of that priority; null when none (or no list yet).
+  BubbleObstacle* FindObstacleWithPriority(int priority) const;
+  /// The model becomes a diamond, every obstacle goes (last first) and a diamond obstacle comes.
+  void ChangeToDiamond();
+  /// Moves the model to its next colour and shows it.
+  void ChangeColors();
+  /// Recolours to one or two colours; other lengths do nothing.
+  void ChangeToColors(const std::vector<BubbleModel::Color>& colors);
+  void ChangeColors(BubbleModel::Color color);
+  void ChangeColors(const std::vector<BubbleModel::Color>& colors);
+  /// Adds "Bubbles/" + path as a child at the centre; null (logged) when missing.
+  engine::GameObject* AddNormalRender(std::string_view path);
+  /// Adds the critter render and sets `scorpionFlag`; null (logged) when its template is missing.
+  engine::GameObject* AddScorpionRender();
+  bool HasRenderObject() const;
+  /// Scales the render, every particle system among the children and the effect object.
+  void SetRenderScale(engine::Vec2 scale);
+
+  // --- hit protocol and removal ---
+  /// A hit by `source` shown with the effect of `hitByPower`: critter, shields, early reactions,
+  /// blast, late reactions, in that order.
+  void TakeHit(Bubble* source, SuperPower hitByPower);
+  /// Whether some obstacle shields the bubble from that source (first true wins).
+  bool IsShielded(Bubble* source) const;
+  /// The explosion and removal of a victim (`isTakeHit`) or of the shot itself.
+  void SelfBlast(SuperPower hitByPower, bool isTakeHit);
+  /// Leaves the board: bonus render, blast, cell, then the object is destroyed. Once only.
+  void DestroySelf();
+  /// Hides the render and obstacles and pops without any obstacle reacting.
+  void BlastWithoutHit();
+  /// Pushes every occupied neighbour away from this bubble.
+  void RippleNeighbors();
+  /// Marks the unshielded victims and the shot itself with `clearFlag`.
+  void InitDestroyList(const std::vector<BubbleList>& rings);
+  void InitDestroyList(const BubbleList& victims);
+  /// The landed state: collider on and solid, rigid body removed.
+  void ResetParam();
+  /// Switches off every active trail among the children.
+  void DestroyTrail();
+
+  /// Removes an obstacle from the list (its object is left alone).
+  void RemoveObstacleFromList(const BubbleObstacle* obstacle);
+
+  // --- state read and written by the board, the launcher and the effects ---
+  std::function<void(int, SuperPower)> onBubbleHit;
+  bool destroyFlag = false;
+  bool clearFlag = false;
+  bool coinFlag = false;
+  int adCoin = 0;
+  bool hammerFlag = false;
+  bool scorpionFlag = false;
+  int totalRemoveCount = 0;
+  engine::Vec2 scaleSpeed{0.5f, 0.5f};
+  int blackHoleRemoveCount = 0;
+  bool effectEnd = true;
+  engine::Handle<engine::Animator> blackHoleAnimator;
+  std::vector<engine::Handle<engine::GameObject>> pinwheelEffectMoves;
+
+  /// The effect template of a power ("Bubbles/Bomb"...); empty for None and Fire.
+  static std::string_view PowerEffectPath(SuperPower power);
+
+ private:
+  void AddSortingGroup();
+  void AddColorRender();
+  void ShowColors();
+  void InitObstacleParam(std::string_view obstacleClass, BubbleObstacle* obstacle);
+  void CreateEffect(SuperPower power);
+  void SelfBlastAsVictim(SuperPower hitByPower);
+  void SelfBlastAsShot();
+  engine::Routine DestroyWhenEffectEnds();
+  engine::GameObject* Spawn(std::string_view path, engine::Vec2 localPosition);
+  void SelfBlastWithoutHit();
+
+  engine::Handle<GameView> gameView_;
+  engine::Handle<engine::GameObject> renderObject_;
+  std::optional<std::vector<engine::Handle<BubbleObstacle>>> obstacles_;
+  engine::Handle<engine::CircleCollider2D> collider_;
+  BubbleModel bubbleModel_;
+  SuperPower superPower_ = SuperPower::None;
+  engine::Handle<engine::GameObject> effect_;
+  std::optional<std::vector<engine::Handle<engine::ParticleSystem>>> effects_;
+  bool removed_ = false;
+};
+
+}  // namespace bubble

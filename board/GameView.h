@@ -1,0 +1,320 @@
+#pragma once
+// The board of one level: the hexagonal grid of bubbles hanging from the "Board" object, its cell
+// operations, the per-colour staging counts, and the round flags through which the level's play
+// flow waits for the shot, the launcher and the obstacles.
+//
+// One class, several owners: the grid and its geometry live in board/GameView.cpp, the round
+// flags' setters in board/GameViewRoundFlags.cpp, the super powers' target finders in
+// launcher/GameViewTargets.cpp and the obstacle and special-mode work in obstacles/GameView*.cpp.
+//
+// Ownership: a component on the root of the board template; it lives and dies with that object.
+// Cells hold handles, so a bubble destroyed without leaving its cell reads as an empty cell.
+// Everything runs on the main thread.
+
+#include <array>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "board/BubbleModel.h"
+#include "board/Vector2Int.h"
+#include "core/Message.h"
+#include "engine/Component.h"
+#include "engine/Math.h"
+#include "engine/Object.h"
+#include "engine/Routine.h"
+
+namespace engine {
+class Animator;
+class Canvas;
+class GameObject;
+class Sprite;
+class Text;
+}  // namespace engine
+
+namespace bubble {
+
+class BoardMovement;
+class BossMovePoint;
+class Bubble;
+class BubbleObstacle;
+class ChristmasView;
+class Emitter;
+class LevelModel;
+class ReindeerMovement;
+class WaterObstacleManager;
+
+class GameView : public engine::Component {
+ public:
+  static constexpr int BACKGROUND_SORTING_ORDER = -100;
+  static constexpr int TIPPOINT_SORTING_ORDER = -98;
+  static constexpr int BUBBLE_SORTING_ORDER = -90;
+  static constexpr int UPPER_BUBBLE_SORTING_ORDER = -89;
+  static constexpr int EFFECT_SORTING_ORDER = -80;
+  static constexpr int EnergyBomb_TotalCount = 20;      // dropped bubbles that fill the bomb bar
+  static constexpr int EnergyBeam_TotalCount = 7;       // hitting shots that fill the beam bar
+  static constexpr int EnergyRoleSkill_TotalCount = 30;  // energy that fills the role-skill bar
+
+  static constexpr float kDefaultViewportTop = 8.2f;     // world units
+  static constexpr float kDefaultViewportBottom = -9.6f;  // world units
+  /// Rows counted by the first staging count: the lowest nine.
+  static constexpr int kFirstCountRows = 9;
+  /// The bottom border sits this far below the camera's lower edge (world units).
+  static constexpr float kBottomEdgeBelowView = 3.4f;
+
+  using BubbleList = std::vector<engine::Handle<Bubble>>;
+
+  /// One grid row: `count` occupied cells among `bubbles` (`colCount` entries, empty ones null).
+  struct Row {
+    int count = 0;
+    std::vector<engine::Handle<Bubble>> bubbles;
+  };
+
+  /// Interface objects shown or hidden together.
+  struct SkillParent {
+    std::vector<engine::Handle<engine::GameObject>> parents;
+  };
+
+  GameView();
+  ~GameView() override;
+
+  void Awake() override;
+
+  // --- grid and geometry (board/GameView.cpp) ---
+  int colCount() const { return colCount_; }
+  float bubbleRadius() const { return bubbleRadius_; }
+  Emitter* emitter() const;
+  BoardMovement* board() const;
+  engine::GameObject* bubblesContainer() const;
+  engine::GameObject* boardObject() const;
+  /// The lowest row holding a bubble; -1 when no row does.
+  int lastBusyRow() const;
+  int rowCount() const { return static_cast<int>(bubbleRows.size()); }
+
+  /// The bubble in a cell; null for a row that does not exist yet or an empty cell.
+  Bubble* GetBubbleAtCell(int rowFromTop, int colFromLeft) const;
+  /// The only writer of the grid: appends rows as needed; with `saveBubble` stores the bubble
+  /// (keeping counts and staging colours), with `setTransform` moves it to the cell centre (or to
+  /// `bossStartPos` on a boss level) under the bubble container.
+  void SetBubbleAtCell(int rowFromTop, int colFromLeft, Bubble* bubble, bool setTransform, bool saveBubble,
+                       bool bossLevel = false);
+  /// Empties the bubble's cell when that cell holds this very bubble; a second call does nothing.
+  void RemoveBubbleFromCell(Bubble* bubble);
+  /// The cell (x = column, y = row) under a world position, column clamped to the grid and the
+  /// row to at least 0.
+  Vector2Int LocateBubble(const engine::GameObject* object) const;
+  Vector2Int LocateBubble(engine::Vec2 point) const;
+  /// The cell centre in world space, following the board's current position.
+  engine::Vec2 GetCellCenterWorldPosition(int rowFromTop, int colFromLeft) const;
+  /// The cell centre in the bubble container's space, through the temporary object.
+  engine::Vec2 GetCellCenterLocalPosition(int row, int col);
+  void ClearTempObj();
+  /// The neighbour cell (x = row, y = column) in direction 0..5, unchecked.
+  static Vector2Int GetNeighborRC(int rowFromTop, int colFromLeft, int index);
+  /// The neighbour bubble in a direction; null off the grid, in a missing row or an empty cell.
+  Bubble* FindNeighbor(int rowFromTop, int colFromLeft, int index) const;
+  Bubble* FindNeighbor(const Bubble* bubble, int index) const;
+  /// The occupied neighbours in direction order 0 to 5.
+  std::vector<Bubble*> FindNeighbors(int rowFromTop, int colFromLeft) const;
+  /// The occupied neighbours of the cell under the bubble (unclamped lookup, so row -1 can occur).
+  std::vector<Bubble*> FindNeighbors(const Bubble* bubble) const;
+  /// Whether the object's world height lies in [viewportBottom, viewportTop].
+  bool IsBubbleInViewport(const engine::GameObject* object) const;
+  /// Whether the bubble's top (centre plus collider radius) is at most viewportTop and its centre
+  /// at least viewportBottom.
+  bool IsBubbleInViewportNew(const Bubble* bubble) const;
+  /// The bubble's one or two colours, or none when it has other counts or an obstacle forbids
+  /// recolouring.
+  std::optional<std::vector<BubbleModel::Color>> GetBubbleColors(const Bubble* bubble) const;
+  /// The colours whose staging count is above 0, in increasing order.
+  std::vector<BubbleModel::Color> stagingColors() const;
+  void IncreaseStagingColors(const std::vector<BubbleModel::Color>& colors);
+  void DecreaseStagingColors(const std::vector<BubbleModel::Color>& colors);
+  /// Recounts the staging colours over the part of the board in play; returns the bubbles seen
+  /// (all of the lowest nine rows when `first`, else the on-screen ones).
+  std::vector<Bubble*> FixStagingColors(bool first);
+  bool HasStagedColoredBubbles() const;
+  /// True while the launcher has moves left.
+  bool HasBubblesToShoot() const;
+  void PlayShakeAnim();
+
+  /// Makes a bubble of a cell record with the factory, builds it and stores it in the cell.
+  /// Null (logged) when there is no factory.
+  Bubble* CreateBubbleAtCell(int row, int col, const BubbleModel& model);
+  /// What laying out a level's cells gives: the bonus candidates (obstacle-free bubbles of the
+  /// lowest nine rows) and whether some bubble could be recoloured.
+  struct LayOutResult {
+    std::vector<Bubble*> candidates;  // valid during the frame of the lay-out
+    bool recolourable = false;
+  };
+  /// Lays every cell of a playable level copy into the grid, row by row from the top.
+  LayOutResult LayOutBubbles(const LevelModel& playable);
+
+  // --- round flags' setters (board/GameViewRoundFlags.cpp) ---
+  void BubbleStop(Bubble* bubble);
+  void BubbleBlast(Bubble* bubble);
+  void BubbleColorMatch();
+
+  // --- super powers' target finders (launcher/GameViewTargets.cpp) ---
+  std::vector<BubbleList> FindNewBubbleToBomb(Bubble* bubble, int maxDepth);
+  std::vector<BubbleList> FindBubbleToRemove(Bubble* bubble, int grade);
+  BubbleList FindBubbleToLightning(Bubble* bubble, int grade);
+  std::vector<BubbleList> FindBubbleToPierce(Bubble* bubble);
+  std::vector<BubbleList> FindBubbleToKite(Bubble* bubble);
+  BubbleList FindBubbleToPinwheel(Bubble* bubble);
+  void InitTipLineImages();
+
+  // --- board-wide obstacle work (obstacles/GameViewObstacleWork.cpp) ---
+  void AddCloudObstacle(BubbleObstacle* cloud);
+  void RemoveCloudObstacle(BubbleObstacle* cloud);
+  std::vector<Bubble*> FindFireBubble(const Bubble* bubble) const;
+  std::vector<Bubble*> FindBombSlimes(const Bubble* bubble) const;
+  std::vector<Bubble*> FindDyeingBubbles(const Bubble* bubble) const;
+  std::vector<Bubble*> FindClouds(const Bubble* bubble) const;
+  void FindBubbleToFire(const std::vector<Bubble*>& fireSource, std::vector<BubbleList>& colorMatchedList,
+                        Bubble* source);
+  void FindBubbleTwoCircleAround(const std::vector<Bubble*>& slimeSource, const std::vector<Bubble*>& fireSource,
+                                 const std::vector<BubbleList>& colorMatchedList, Bubble* source, int type);
+  void EndSlimeBomb();
+  int FindWingsObstacles(const std::vector<Bubble*>& dropList);
+  void FindEmptyBubbleRowsPos(int wingsCount);
+  void FindAnimals(const std::vector<Bubble*>& dropList);
+  void RemoveBubbleWithPriority(std::vector<Bubble*>& bubbleList, int priority) const;
+  void RemoveUsedBubble(std::vector<Bubble*>& visibleBubbles, const std::vector<Bubble*>& usedBubbles) const;
+  void RefreshSortGroup(Bubble* bubble, int order) const;
+  void InitSoundClampCount();
+
+  // --- bonus pieces (obstacles/GameViewBonusPieces.cpp) ---
+  Bubble* AddADCoinBubble(std::vector<Bubble*>& coinBubbles);
+  Bubble* AddHammerBubble(std::vector<Bubble*>& bubbles);
+  void GenerateScorpions(const std::vector<Bubble*>& visibleBubble);
+  void BubbleRenderStart(Bubble* coinBubble);
+  void CoinBubbleEnd();
+  engine::Routine SetFireBubbleInBoard();
+
+  // --- boss levels (obstacles/GameViewBoss.cpp) ---
+  void PlayBossLevel(bool firstLevel);
+  void SetBossHitFlag(bool state);
+  void OnSetBubblePosEnd();
+
+  // --- Christmas and animal levels (obstacles/GameViewSpecialModes.cpp) ---
+  void AdjustChristmasPostion();
+  void ClearChristmasView();
+  void ClearReindeerMovement();
+  void SetChristmasViewFlag(bool state);
+  void SetBlastAllBubbleFlag(bool state);
+  void SetReindeerMoveToTop(bool state);
+  void SetReindeerMoveFlag(bool state);
+  void SetChristmasBoardMoveFlag(bool state);
+  void SetChristmasClearFlag(bool state);
+  bool BlastAllBubble();
+  void InitAnimalsInfo(int levelOrder);
+  void ShowAnimalCount(int count, int total);
+  bool SaveAllAnimals() const;
+  void PlayAnimalWinEffect();
+
+  // --- grid state ---
+  std::vector<Row> bubbleRows;
+  std::array<int, BubbleModel::kColorSlots> stagingColorCounts{};
+  float viewportTop = kDefaultViewportTop;
+  float viewportBottom = kDefaultViewportBottom;
+  std::vector<engine::Handle<BubbleObstacle>> cloudObstacles;
+  engine::Handle<engine::GameObject> tempObj;
+
+  // --- scene values (set by the board template, never by the board) ---
+  engine::Handle<engine::Canvas> backgroundCanvas;
+  std::unique_ptr<WaterObstacleManager> waterObstacleManager;
+  engine::Handle<engine::Animator> shakeAnim;
+  engine::Handle<engine::GameObject> bottomEdge;
+  engine::Handle<engine::GameObject> forestBG;
+  engine::Handle<engine::GameObject> candyBG;
+  std::vector<SkillParent> skillParents;
+  std::string remainBubbleEffect;  // effect template of the win tally
+  float gravityScale = 1.f;
+  std::vector<std::shared_ptr<engine::Sprite>> bubbleImages;  // indexed by colour
+  float iceMoveTime = 0.f;
+  float scaleChangeTime = 0.f;
+  float smallMoveTime = 0.f;
+  engine::Handle<engine::GameObject> animalParent;
+  engine::Handle<engine::Text> animalCountText;
+  std::string christmasViewPrefab;
+  std::string slimePrefab;
+  std::string hammerPrefab;
+  std::string dyePrefab;
+  std::string brushEffectPrefab;
+
+  // --- level run ---
+  engine::RoutineHandle gameFlow;
+  std::vector<std::function<void(bool)>> onWin;
+  Message msg;
+  bool NeedShowBannerAfterShowSlot = false;
+  engine::Handle<engine::GameObject> remainBubbleEffectContainer;
+
+  // --- round flags ---
+  bool stopFlag = false;
+  bool blastFlag = false;
+  bool colorMatchFlag = false;
+  bool flyEndFlag = false;
+  bool coinBubbleFlag = false;
+  bool iceSpreadEndFlag = false;
+  int animalMoveCount = 0;
+  bool bossHitFlag = false;
+  bool saveAllAnimals = false;
+  bool reindeerMoveToTop = false;
+  bool reindeerMoveFlag = false;
+  bool christmasBoardMoveFlag = false;
+  bool christmasClearFlag = false;
+  bool blastAllBubbleFlag = false;
+  bool christmasViewFlag = false;
+
+  // --- state of the obstacle and special-mode work ---
+  engine::Vec2 bossStartPos;
+  std::map<int, engine::Handle<BossMovePoint>> bossMovePoints;
+  bool setBubblePosEnd = false;
+  int totalBubbleCount = 0;
+  BubbleList bubbleToSpreadSlime;  // sets: no bubble twice
+  BubbleList bubbleToFire;
+  BubbleList bubbleToChangeColor;
+  std::vector<Vector2Int> wingsEndList;
+  bool fireFlag = false;
+  engine::Handle<ReindeerMovement> reindeerMovement;
+  engine::Handle<ChristmasView> christmasView;
+  std::map<std::string, int> soundClampCount;
+  static constexpr std::array<const char*, 3> soundNames{"wings_fly", "binary_stone", "colorchange"};
+  static constexpr std::array<int, 3> soundClampCounts{10, 1, 1};
+  engine::Handle<engine::GameObject> hammerRender;
+  static constexpr std::array<int, 6> spreadOrder{3, 0, 2, 1, 4, 5};
+  static constexpr engine::Vec2 smallScale{0.5f, 0.5f};
+  bool iceSoundIsPlaying = false;
+  bool isClear = false;
+  BubbleList clearList;
+  std::vector<engine::Handle<engine::GameObject>> animalUnusePositions;
+  std::vector<engine::Handle<engine::GameObject>> animalUsedPositions;
+  int currentAnimalCount = 0;
+  int totalAnimalCount = 0;
+
+  // Template values: read by the board template's field reader.
+  void SetTemplateValues(int colCount, float bubbleRadius) {
+    colCount_ = colCount > 0 ? colCount : 1;
+    bubbleRadius_ = bubbleRadius > 0.f ? bubbleRadius : kFallbackRadius;
+  }
+
+ private:
+  static constexpr int kFallbackColCount = 11;
+  static constexpr float kFallbackRadius = 0.469f;
+
+  void ChangeStagingColors(const std::vector<BubbleModel::Color>& colors, int delta);
+  void PlaceBottomEdge();
+
+  int colCount_ = kFallbackColCount;
+  float bubbleRadius_ = kFallbackRadius;
+  engine::Handle<Emitter> emitter_;
+  engine::Handle<BoardMovement> board_;
+  engine::Handle<engine::GameObject> bubblesContainer_;
+};
+
+}  // namespace bubble

@@ -1,0 +1,20 @@
+#include "events/ItemCollectActivity.h"
+
+#include "board/Bubble.h"
+
+namespace bubble {
+
+ItemCollectActivity& ItemCollectActivity::Instance() {
+  static ItemCollectActivity instance;
+  return instance;
+}
+
+// interim: the critter's flight to the top bar and the event's list come with the events
+// subsystem; a collected critter is counted and taken off its bubble.
+void ItemCollectActivity::Collect(Bubble* bubble) {
+  if (!bubble || !bubble->scorpionFlag) return;
+  bubble->scorpionFlag = false;
+  ++levelCollectCount;
+}
+
+}  // namespace bubble
