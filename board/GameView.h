@@ -276,6 +276,8 @@ class GameView : public engine::Component {
   std::string brushEffectPrefab;
 
   // --- level run ---
+  /// Starts a level: `levelOrder` is 0-based; with `isTest` it is taken as the level id.
+  void PlayLevel(int levelOrder, bool isTest);
   engine::RoutineHandle gameFlow;
   std::vector<std::function<void(bool)>> onWin;
   Message msg;

@@ -4,6 +4,7 @@
 
 #include "core/AudioManager.h"
 #include "core/GameDataManager.h"
+#include "core/GameSceneLayout.h"
 #include "core/LoginPanel.h"
 #include "engine/Button.h"
 #include "engine/Camera.h"
@@ -120,13 +121,6 @@ void GameScenes::BuildStartScene(engine::World& world) {
   BuildLoginPanel(canvas->gameObject());
 }
 
-void GameScenes::BuildGameScene(engine::World& world) {
-  GameObject* cam = world.CreateObject("Main Camera");
-  cam->SetTag("MainCamera");
-  cam->AddComponent<engine::Camera>()->SetBackgroundColor(kBackground);
-  engine::Canvas* canvas = UiFactory::CreateCanvas(world, "Canvas");
-  GameObject* layer = Page(canvas->gameObject(), "GameLayer");
-  Stretch(UiFactory::CreateImage(layer, "Background", {}, kBackground)->gameObject());
-}
+void GameScenes::BuildGameScene(engine::World& world) { GameSceneLayout::Build(world); }
 
 }  // namespace bubble

@@ -24,9 +24,7 @@ class GameScenes {
   static void Register(engine::World& world);
   /// Builds the start scene's objects in the world now.
   static void BuildStartScene(engine::World& world);
-  /// Builds "GameScene".
-  // interim: an empty layer under a camera and a canvas; the game scene's root (GameMain, its
-  // layers and the game layer) comes with the game scene work.
+  /// Builds "GameScene": its root GameMain with every layer (see GameSceneLayout).
   static void BuildGameScene(engine::World& world);
 };
 

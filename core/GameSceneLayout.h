@@ -1,0 +1,31 @@
+#pragma once
+// Builds the objects of "GameScene": the camera with its board fit, the bubble services, the
+// interface canvas with every layer of the stack, the exit confirmation, and the root GameMain,
+// which pushes the first layer as it wakes.
+//
+// Objects: "Main Camera"; "BubbleServices" (the bubble factory and colour sprites); "Canvas"
+// (the layers' container) with the layers "Map" (level nodes "Level_0".."Level_19", "PrevPage",
+// "NextPage", "PageText"), "Game" ("TopBar" with the score, the star bar and "PauseButton",
+// "MovesText", "pass" in debug builds only, "Mask"), "LoadGame", "GameInfoDialog",
+// "CompleteWindow" ("Continue"), "BubbleBuyDialog" and "WinningStopDialog" ("GiveUp"),
+// "GameSettingDialog" ("Continue", "Home"); "ExitCanvas" with "ExitGameDialog" ("Yes", "No");
+// "GameMain".
+
+namespace engine {
+class World;
+}
+
+namespace bubble {
+
+class GameMain;
+
+class GameSceneLayout {
+ public:
+  /// Sorting order of the exit confirmation's canvas: above every layer the stack can show.
+  static constexpr int kExitDialogSortingOrder = 30000;
+
+  /// Builds the scene's objects in the world now and returns its root.
+  static GameMain* Build(engine::World& world);
+};
+
+}  // namespace bubble

@@ -1,0 +1,45 @@
+#include "level_flow/CompleteWindow.h"
+
+#include <string>
+
+#include "board/GameScoreManager.h"
+#include "core/PrefsHelper.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Text.h"
+#include "map/MapLayer.h"
+#include "ui/LayerDef.h"
+
+namespace bubble {
+
+void CompleteWindow::OnShow() {
+  Dialog::OnShow();
+  mLeaving = false;
+  const GameScoreManager* bar = GameScoreManager::Instance();
+  if (!bar) engine::Log::Warning("CompleteWindow: no top bar; the win is recorded with score 0");
+  SetScore(PrefsHelper::Instance().GetCurrentLevelId(), bar ? bar->CurrentScore() : 0);
+}
+
+void CompleteWindow::SetScore(int levelOrder, int score) {
+  mLevelOrder = levelOrder;
+  mScore = score;
+  PrefsHelper& progress = PrefsHelper::Instance();
+  progress.SetLevelScore(levelOrder, score);
+  const int next = levelOrder + 1;
+  if (next < MapLayer::LevelCount() && progress.isLevelUnlocked(next)) progress.SetCurrentLevelId(next);
+  if (scoreText) scoreText->SetText("Score " + std::to_string(score));
+  if (starsText) {
+    const int stars = progress.GetLevelStarsNum(levelOrder);
+    starsText->SetText(std::to_string(stars) + (stars == 1 ? " star" : " stars"));
+  }
+}
+
+void CompleteWindow::OnClick(engine::GameObject* go) {
+  Dialog::OnClick(go);
+  if (!go || !CanClick() || mLeaving || go->name() != "Continue") return;
+  mLeaving = true;
+  Dismiss();
+  PushLayer(LayerDef::LAYER_MAP);
+}
+
+}  // namespace bubble

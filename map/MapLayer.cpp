@@ -1,0 +1,114 @@
+#include "map/MapLayer.h"
+
+#include <algorithm>
+#include <exception>
+#include <string>
+
+#include "core/EventDef.h"
+#include "core/EventDispatcher.h"
+#include "core/GameDataManager.h"
+#include "core/LevelUtils.h"
+#include "core/PrefsHelper.h"
+#include "engine/Button.h"
+#include "engine/GameObject.h"
+#include "engine/Image.h"
+#include "engine/Log.h"
+#include "engine/Text.h"
+#include "ui/LayerDef.h"
+
+namespace bubble {
+namespace {
+
+constexpr engine::Color kUnlockedColor{0.98f, 0.78f, 0.25f, 1.f};
+constexpr engine::Color kCurrentColor{0.35f, 0.85f, 0.40f, 1.f};
+constexpr engine::Color kLockedColor{0.45f, 0.47f, 0.55f, 1.f};
+
+int PageCount() { return (MapLayer::LevelCount() + MapLayer::kLevelsPerPage - 1) / MapLayer::kLevelsPerPage; }
+
+}  // namespace
+
+int MapLayer::LevelCount() {
+  int count = GameDataManager::Instance().total_levels_count;
+  if (count <= 0) {
+    // The game scene entered before the tables were read (a start panel without loading view).
+    try {
+      count = LevelUtils::GetTotalLevelsCount();
+    } catch (const std::exception& e) {
+      engine::Log::Error("Map: no level count: ", e.what());
+    }
+  }
+  return std::max(count, 1);
+}
+
+int MapLayer::OrderOfSlot(int slot) const {
+  const int order = mPage * kLevelsPerPage + slot;
+  return slot >= 0 && slot < kLevelsPerPage && order < LevelCount() ? order : -1;
+}
+
+void MapLayer::OnShow() {
+  LayerMain::OnShow();
+  const int current = std::clamp(PrefsHelper::Instance().GetCurrentLevelId(), 0, LevelCount() - 1);
+  ShowPage(current / kLevelsPerPage);
+  EventDispatcher::TriggerEvent(EventDef::EVENT_ON_MAP_SHOW);
+}
+
+void MapLayer::ShowPage(int page) {
+  mPage = std::clamp(page, 0, PageCount() - 1);
+  for (int slot = 0; slot < static_cast<int>(levelNodes.size()); ++slot) RefreshNode(slot);
+  if (pageText) {
+    const int first = mPage * kLevelsPerPage + 1;
+    const int last = std::min(first + kLevelsPerPage - 1, LevelCount());
+    pageText->SetText("Levels " + std::to_string(first) + " - " + std::to_string(last));
+  }
+  if (prevPage) prevPage->SetActive(mPage > 0);
+  if (nextPage) nextPage->SetActive(mPage + 1 < PageCount());
+}
+
+void MapLayer::RefreshNode(int slot) {
+  engine::GameObject* node = levelNodes[static_cast<std::size_t>(slot)].get();
+  if (!node) return;
+  const int order = OrderOfSlot(slot);
+  node->SetActive(order >= 0);
+  if (order < 0) return;
+  PrefsHelper& progress = PrefsHelper::Instance();
+  const bool unlocked = progress.isLevelUnlocked(order);
+  const bool current = order == progress.GetCurrentLevelId();
+  if (auto* image = node->GetComponent<engine::Image>())
+    image->SetColor(!unlocked ? kLockedColor : current ? kCurrentColor : kUnlockedColor);
+  if (auto* button = node->GetComponent<engine::Button>()) button->SetInteractable(unlocked);
+  if (engine::GameObject* label = node->Find("Label"))
+    if (auto* text = label->GetComponent<engine::Text>()) text->SetText(std::to_string(order + 1));
+  engine::GameObject* stars = node->Find("Stars");
+  if (!stars) return;
+  stars->SetActive(unlocked);
+  const int lit = std::clamp(progress.GetLevelStarsNum(order), 0, kStarsPerLevel);
+  for (int k = 0; k < stars->childCount() && k < kStarsPerLevel; ++k)
+    if (engine::GameObject* on = stars->GetChild(k)->Find("On")) on->SetActive(k < lit);
+}
+
+void MapLayer::OnClick(engine::GameObject* go) {
+  LayerMain::OnClick(go);
+  if (!go || !CanClick()) return;
+  const std::string& name = go->name();
+  if (name == "PrevPage") {
+    ShowPage(mPage - 1);
+  } else if (name == "NextPage") {
+    ShowPage(mPage + 1);
+  } else if (name.starts_with(kLevelNodePrefix)) {
+    int slot = -1;
+    try {
+      slot = std::stoi(name.substr(std::string(kLevelNodePrefix).size()));
+    } catch (const std::exception&) {
+    }
+    const int order = OrderOfSlot(slot);
+    if (order >= 0) StartLevel(order);
+  }
+}
+
+void MapLayer::StartLevel(int order) {
+  if (!PrefsHelper::Instance().isLevelUnlocked(order)) return;
+  PrefsHelper::Instance().SetCurrentLevelId(order);
+  PushLayer(LayerDef::LAYER_GAME);
+}
+
+}  // namespace bubble
