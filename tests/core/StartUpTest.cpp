@@ -380,7 +380,7 @@ TEST_F(StartPanelTest, PlayAfterLoadingEntersAtOnce) {
   Tap(run, stage, "Button1");
   EXPECT_EQ(run.world.activeScene(), GameScenes::kGameScene);
   EXPECT_FALSE(run.hub().isLoadingShow);
-  EXPECT_NE(run.world.Find("GameLayer"), nullptr);
+  EXPECT_NE(run.world.Find("GameMain"), nullptr);
 }
 
 TEST_F(StartPanelTest, TheOtherButtonsOpenThePrivacyPageAndSwitchPages) {
