@@ -95,7 +95,11 @@ class FlightFixture : public BoardFixture {
     b->Build(power);
     o->SetPosition(at);
     b->collider()->SetEnabled(false);
-    b->onBubbleHit = [this](int count, SuperPower) { hitReports.push_back(count); };
+    // Recorded, then scored as the launcher scores every shot.
+    b->onBubbleHit = [this](int count, SuperPower power) {
+      hitReports.push_back(count);
+      view->emitter()->AddBeamBubbleCount(count, power);
+    };
     return b;
   }
   static BubbleMovement* Movement(Bubble* b) { return b->gameObject()->GetComponent<BubbleMovement>(); }
