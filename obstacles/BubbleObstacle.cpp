@@ -7,6 +7,9 @@
 #include "engine/GameObject.h"
 #include "engine/World.h"
 
+// interim: the base behaviour only; the kind classes override these slots with the obstacle
+// subsystem.
+
 namespace bubble {
 namespace {
 constexpr const char* kSelfDestroyCall = "SelfDestroy";
