@@ -73,6 +73,16 @@ TEST_F(MatchAndDropTest, TheShotAndOneMorePopNothingAndTheShotStays) {
   EXPECT_EQ(Plays("collision"), 1);
 }
 
+TEST_F(MatchAndDropTest, AShotStoppedInsideATakenCellTakesTheNearestFreeNeighbour) {
+  Bubble* resident = Place(2, 5, {Color::Blue});
+  const engine::Vec2 inside = view->GetCellCenterWorldPosition(2, 5) + engine::Vec2{0.2f, -0.1f};
+  Bubble* shot = MakeShot({Color::Red}, inside);
+  shot->BubbleStopped(MoveParam{{0.f, 1.f}, true});
+  EXPECT_EQ(view->GetBubbleAtCell(2, 5), resident) << "the resident keeps its cell";
+  EXPECT_EQ(view->GetBubbleAtCell(2, 6), shot) << "the free neighbour nearest to the shot";
+  EXPECT_EQ(view->bubbleRows[2].count, 2);
+}
+
 TEST_F(MatchAndDropTest, RingsPopOutwardOneEvery005s) {
   // A vertical chain of reds under row 0's cell (0, 5): rings of one bubble each going up.
   auto chain = PlaceAll({{0, 5, Color::Red}, {1, 5, Color::Red}, {2, 5, Color::Red}});
