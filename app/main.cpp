@@ -73,7 +73,6 @@ int main(int argc, char** argv) {
   engine::Stage stage(world, stageOptions);
   if (!stage.ok()) return 1;
   engine::SampleScene::Register(world);
-  bubble::GameScenes::Register(world);
   bubble::LanguageSampleScene::Register(world);
   bubble::UIAnimationSampleScene::Register(world);
   bubble::LayerSampleScene::Register(world);
@@ -81,6 +80,7 @@ int main(int argc, char** argv) {
     bubble::BoardPreview::Register(world, static_cast<int>(options.previewLevel));
     options.scene = bubble::BoardPreview::kName;
   }
+  bubble::GameScenes::Register(world);
   world.LoadSceneNow(options.scene.empty() ? std::string(bubble::GameScenes::kStartScene) : options.scene);
 
   for (long f = 1; options.frames < 0 || f <= options.frames; ++f) {

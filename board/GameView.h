@@ -3,7 +3,8 @@
 // operations, the per-colour staging counts, and the round flags through which the level's play
 // flow waits for the shot, the launcher and the obstacles.
 //
-// One class, several owners: the grid and its geometry live in board/GameView.cpp, the round
+// One class, several owners: the grid and its geometry live in board/GameView.cpp, the colour
+// match in board/GameViewMatch.cpp, holding and dropping in board/GameViewDrop.cpp, the round
 // flags' setters in board/GameViewRoundFlags.cpp, the super powers' target finders in
 // launcher/GameViewTargets.cpp and the obstacle and special-mode work in obstacles/GameView*.cpp.
 //

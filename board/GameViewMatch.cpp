@@ -12,6 +12,7 @@ namespace {
 
 constexpr std::size_t kMinOthersToMatch = 2;  // the shot and two more make a group
 
+// interim: the slime kind's class (SlimeObstacle) answers this once the obstacle kinds exist.
 bool Slimed(const Bubble* b) { return b->bubbleModel().HasObstacle(BubbleModel::SpecialEffectType::Slime); }
 
 }  // namespace
