@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "board/Bubble.h"
+#include "board/BubbleMovement.h"
 #include "board/Factory.h"
 #include "board/GameScoreManager.h"
 #include "board/GameView.h"
@@ -137,6 +138,28 @@ void Emitter::Shoot(Bubble* shot) {
   o->SetLocalScale({1.f, 1.f});
   SetBubbleCount(bubbleCount_ - 1);
   ++currentLevelShootCount;
+}
+
+void Emitter::Shoot(engine::Vec2 dir) {
+  Bubble* shot = firstBubble.get();
+  if (!shot) return;
+  auto* movement = shot->gameObject()->GetComponent<BubbleMovement>();
+  if (!movement) {
+    engine::Log::Error("Emitter: the head bubble carries no BubbleMovement");
+    return;
+  }
+  engine::Handle<Emitter> self(this);
+  shot->onBubbleHit = [self](int count, SuperPower power) {
+    if (Emitter* e = self.get()) {
+      e->AddBeamBubbleCount(count, power);
+      e->AddRoleSkillCount(count, power);
+    }
+  };
+  firstBubble.reset();
+  if (!bubbleList.empty() && bubbleList.front().get() == shot) bubbleList.front().reset();
+  if (bubbleCount_ > 0) --bubbleCount_;
+  ++currentLevelShootCount;
+  movement->ShootBubble(dir);
 }
 
 void Emitter::AddBubbleCount(int count) {

@@ -73,6 +73,10 @@ class Emitter : public engine::Component {
   void AddBubbleCount(int count);
   /// Fills the board's purchase request; kMsgContinue is the five-move offer after a loss.
   void SetMsg(int type);
+  /// Fires the head bubble along `dir` through its own flight (BubbleMovement): its hit reports
+  /// are subscribed, a move is spent and the head slot empties. Nothing happens without a head
+  /// bubble or when it carries no flight.
+  void Shoot(engine::Vec2 dir);
   /// The shot's hit report: score for the bubbles hit, and the beam bar.
   void AddBeamBubbleCount(int hitBubbleCount, SuperPower power);
   /// The shot's second hit report: the role skill's energy.
