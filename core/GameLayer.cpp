@@ -13,6 +13,7 @@
 #include "engine/Text.h"
 #include "engine/World.h"
 #include "launcher/Emitter.h"
+#include "launcher/EmitterTouchAim.h"
 #include "services/GameConfig.h"
 #include "services/GameSensorsModel.h"
 #include "ui/LayerDef.h"
@@ -58,6 +59,9 @@ bool GameLayer::EnsureGameView() {
     return false;
   }
   mGameView = view;
+  // interim: the launcher aims by touch itself with the launcher subsystem.
+  if (Emitter* launcher = view->emitter())
+    if (!launcher->gameObject()->GetComponent<EmitterTouchAim>()) launcher->gameObject()->AddComponent<EmitterTouchAim>();
   return true;
 }
 

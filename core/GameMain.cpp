@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <exception>
 
+#include "board/GameScoreManager.h"
+#include "board/LevelFlowHooks.h"
 #include "core/Message.h"
 #include "core/Prefs.h"
 #include "engine/GameObject.h"
@@ -12,6 +14,8 @@
 #include "engine/RectTransform.h"
 #include "services/GameAdsController.h"
 #include "services/GameConfig.h"
+#include "level_flow/BubbleBuyDialog.h"
+#include "level_flow/GameInfoDialog.h"
 #include "ui/ExitGameDialog.h"
 
 namespace bubble {
@@ -32,6 +36,50 @@ std::optional<int> ParseInt(std::string_view text) {
   auto [ptr, ec] = std::from_chars(text.data(), end, value);
   if (ec != std::errc() || ptr != end || text.empty()) return std::nullopt;
   return value;
+}
+
+// interim: the play flow reaches the layer stack, the info banner, the continue offer and the
+// top bar through its hooks until it calls them itself; the scene's root connects them here.
+void ConnectLevelFlow() {
+  LevelFlowHooks& hooks = LevelFlowHooks::Shared();
+  const LevelFlowHooks defaults;
+  hooks.pushLayer = [](const std::string& layerName, const Message& msg) {
+    GameMain* root = GameMain::Instance();
+    if (!root) {
+      engine::Log::Error("No game scene to push ", layerName, " on");
+      return;
+    }
+    try {
+      root->PushLayer(layerName, msg);
+    } catch (const std::exception& e) {
+      engine::Log::Error("The level could not push ", layerName, ": ", e.what());
+    }
+  };
+  hooks.isInfoShowFinish = [] { return GameInfoDialog::IsInfoShowFinish(); };
+  hooks.setRemainVideoCount = [](int count) { BubbleBuyDialog::remainVideoCount = count; };
+  hooks.fixStarPos = [fallback = defaults.fixStarPos](const std::vector<int>& stars, int levelOrder) {
+    if (GameScoreManager* bar = GameScoreManager::Instance()) bar->FixStarPos(stars, levelOrder);
+    else fallback(stars, levelOrder);
+  };
+  hooks.showCurrentScore = [fallback = defaults.showCurrentScore](int points) {
+    if (GameScoreManager* bar = GameScoreManager::Instance()) bar->ShowCurrentScore(points);
+    else fallback(points);
+  };
+  hooks.currentScore = [fallback = defaults.currentScore] {
+    if (const GameScoreManager* bar = GameScoreManager::Instance()) return bar->CurrentScore();
+    return fallback();
+  };
+}
+
+void DisconnectLevelFlow() {
+  LevelFlowHooks& hooks = LevelFlowHooks::Shared();
+  const LevelFlowHooks defaults;
+  hooks.pushLayer = defaults.pushLayer;
+  hooks.isInfoShowFinish = defaults.isInfoShowFinish;
+  hooks.setRemainVideoCount = defaults.setRemainVideoCount;
+  hooks.fixStarPos = defaults.fixStarPos;
+  hooks.showCurrentScore = defaults.showCurrentScore;
+  hooks.currentScore = defaults.currentScore;
 }
 
 }  // namespace
@@ -56,9 +104,15 @@ void GameMain::Awake() {
   sInstance = this;
   engine::Log::SetEnabled(m_ShowLog);
   ListenNativeMessages();
+  ConnectLevelFlow();
   InitLayers();
   if (GameAdsController* ads = GameAdsController::Instance()) ads->OnGameBegin();
   else engine::Log::Warning("GameMain: no advert controller; the level-start record is skipped");
+}
+
+void GameMain::OnDestroy() {
+  LayerManager::OnDestroy();
+  if (sInstance.get() == this) DisconnectLevelFlow();
 }
 
 void GameMain::Start() {

@@ -59,6 +59,7 @@ class GameMain : public LayerManager {
   /// the advert controller's level-start record.
   void Awake() override;
   void Start() override;
+  void OnDestroy() override;
   /// The stack's own frame work, then the back key.
   void Update() override;
 
