@@ -1,7 +1,7 @@
 // The game's entry point: parses the command line, opens the window (or runs headless) and runs
 // the frame loop.
 //
-//   bubble                         the window, until it is closed
+//   bubble                         the window (start scene), until it is closed
 //   bubble --headless --frames N   N frames without a window (600 when no count is given)
 //   bubble --screenshot F --frames N   writes frame N of the window as the PNG F, then exits
 //   bubble --assets DIR            reads packaged content from DIR
@@ -14,6 +14,7 @@
 #include <string>
 
 #include "board/BoardPreview.h"
+#include "core/GameScenes.h"
 #include "core/LanguageSampleScene.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
@@ -71,6 +72,7 @@ int main(int argc, char** argv) {
   engine::Stage stage(world, stageOptions);
   if (!stage.ok()) return 1;
   engine::SampleScene::Register(world);
+  bubble::GameScenes::Register(world);
   bubble::LanguageSampleScene::Register(world);
   bubble::UIAnimationSampleScene::Register(world);
   bubble::LayerSampleScene::Register(world);
@@ -78,7 +80,7 @@ int main(int argc, char** argv) {
     bubble::BoardPreview::Register(world, static_cast<int>(options.previewLevel));
     options.scene = bubble::BoardPreview::kName;
   }
-  world.LoadSceneNow(options.scene.empty() ? std::string(engine::SampleScene::kName) : options.scene);
+  world.LoadSceneNow(options.scene.empty() ? std::string(bubble::GameScenes::kStartScene) : options.scene);
 
   for (long f = 1; options.frames < 0 || f <= options.frames; ++f) {
     bool last = f == options.frames;

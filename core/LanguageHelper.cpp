@@ -2,15 +2,14 @@
 
 #include <stdexcept>
 
+#include "core/GameDataManager.h"
 #include "core/LanguageData.h"
 
 namespace bubble {
 
-Language LanguageHelper::currentLanguage = Language::English;
+void LanguageHelper::SetCurrentLanguage(Language language) { GameDataManager::currentLanguage = language; }
 
-void LanguageHelper::SetCurrentLanguage(Language language) { currentLanguage = language; }
-
-Language LanguageHelper::CurrentLanguage() { return currentLanguage; }
+Language LanguageHelper::CurrentLanguage() { return GameDataManager::currentLanguage; }
 
 const char* LanguageHelper::FontFor(Language language) {
   switch (language) {
@@ -27,7 +26,7 @@ const char* LanguageHelper::FontFor(Language language) {
 std::optional<std::string> LanguageHelper::TryGetLanguageText(std::string_view name) {
   const LanguageData* row = LanguageData::Instance().LanguageMap().find(std::string(name));
   if (!row) return std::nullopt;
-  return row->Text(currentLanguage);
+  return row->Text(CurrentLanguage());
 }
 
 std::string LanguageHelper::GetLanguageText(std::string_view name) {
@@ -43,7 +42,7 @@ void LanguageHelper::SetLanguageText(LocalizedText& text, std::string_view name,
   const std::string looked = GetLanguageText(name);
   const std::string current = CurrentFont();
 
-  if (currentLanguage == Language::Arabic) {
+  if (CurrentLanguage() == Language::Arabic) {
     // Arabic reads right to left: the number leads, and only the Arabic font draws the script.
     text.SetText(number + looked + std::string(headStr) + std::string(tail));
     if (fontSize) text.SetFontSize(fontSize->arSize);
@@ -53,7 +52,7 @@ void LanguageHelper::SetLanguageText(LocalizedText& text, std::string_view name,
 
   text.SetText(std::string(headStr) + looked + std::string(tail) + number);
   if (fontSize) {
-    switch (currentLanguage) {
+    switch (CurrentLanguage()) {
       case Language::English: text.SetFontSize(fontSize->enSize); break;
       case Language::German: text.SetFontSize(fontSize->deSize != 0 ? fontSize->deSize : fontSize->enSize); break;
       case Language::Portuguese:
@@ -65,7 +64,7 @@ void LanguageHelper::SetLanguageText(LocalizedText& text, std::string_view name,
     }
   }
   // A caller's font cannot draw Thai, so Thai always takes its own.
-  text.SetFont(font && currentLanguage != Language::Thai ? *font : current);
+  text.SetFont(font && CurrentLanguage() != Language::Thai ? *font : current);
 }
 
 }  // namespace bubble

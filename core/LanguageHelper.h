@@ -2,7 +2,7 @@
 // Texts shown to the player: looks a text key up in the language table in the current interface
 // language and fills on-screen texts with it, in the word order, font and size that language needs.
 //
-// The current language is held here until the start-up hub takes it over; the font of each
+// The current language is the data hub's (GameDataManager::currentLanguage); the font of each
 // language is a font file installed with the game's fonts.
 
 #include <cstdint>
@@ -25,7 +25,8 @@ class LanguageHelper {
   static constexpr const char* kThaiFont = "NotoSansThai";
   static constexpr const char* kChineseFont = "WenQuanYi";
 
-  /// Makes a language current for every later look-up; texts already shown keep their text.
+  /// Makes a language current for every later look-up, without storing it (the hub's
+  /// SetCurrentLanguage also stores it); texts already shown keep their text.
   static void SetCurrentLanguage(Language language);
   static Language CurrentLanguage();
   /// The font of a language; the Latin font for a value outside the six languages.
@@ -50,9 +51,6 @@ class LanguageHelper {
                               const std::optional<FontSize>& fontSize = std::nullopt,
                               std::string_view headStr = {}, std::string_view tail = {},
                               std::string_view numStr = {}, bool numSpace = false);
-
- private:
-  static Language currentLanguage;
 };
 
 }  // namespace bubble

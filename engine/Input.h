@@ -25,7 +25,7 @@ struct Touch {
   TouchPhase phase = TouchPhase::Began;
 };
 
-enum class KeyCode { Escape, Backspace, Return, Space, Left, Right, Up, Down };
+enum class KeyCode { Escape, Backspace, Return, Space, Left, Right, Up, Down, A };
 
 class Input {
  public:

@@ -48,6 +48,7 @@ std::optional<KeyCode> KeyOf(SDL_Keycode k) {
     case SDLK_RIGHT: return KeyCode::Right;
     case SDLK_UP: return KeyCode::Up;
     case SDLK_DOWN: return KeyCode::Down;
+    case SDLK_a: return KeyCode::A;
     default: return std::nullopt;
   }
 }

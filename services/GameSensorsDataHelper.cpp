@@ -47,6 +47,11 @@ void GameSensorsDataHelper::RegisterSuperProperties(const std::vector<KV>& args)
   JavaBridge::CallStatic(kSensorsClass, "registerSuperProperties", {ToJsonString(args)});
 }
 
+void GameSensorsDataHelper::TrackInstallation(const std::vector<KV>& args) {
+  if (!gInitialised) return;
+  JavaBridge::CallStatic(kSensorsClass, "trackInstallation", {ToJsonString(args)});
+}
+
 std::string GameSensorsDataHelper::ToJsonString(const std::vector<KV>& args) {
   nlohmann::ordered_json object = nlohmann::ordered_json::object();
   for (const KV& kv : args) {

@@ -1,7 +1,7 @@
 #pragma once
 // The event-analytics facade: named events with typed properties, sent as one JSON object.
-// interim: Track, the level-info variant, profiles, super properties and ToJsonString only; the
-// installation event, the level result event and the level context's owner (the analytics model)
+// interim: Track, the level-info variant, profiles, super properties, the installation event and
+// ToJsonString only; the level result event and the level context's owner (the analytics model)
 // come with the analytics work.
 
 #include <string>
@@ -15,6 +15,10 @@ struct GameSensorsEvent {
   static constexpr const char* BUBBLE_QUIT = "bubble_quit";
   static constexpr const char* BUBBLE_ENTERS = "bubble_enters";
   static constexpr const char* BUBBLE_COIN_EXPEND = "bubble_coin_expend";
+  static constexpr const char* BUBBLE_SKILL_UNLOCK = "bubble_skill_unlock";
+  static constexpr const char* SETTING_CLICK = "setting_click";
+  static constexpr const char* BUBBLE_UPDATE_CLICK = "bubble_update_click";
+  static constexpr const char* BUBBLE_UPDATE_REWARD = "bubble_update_reward";
 };
 
 class GameSensorsDataHelper {
@@ -29,6 +33,8 @@ class GameSensorsDataHelper {
   static void ProfileSet(const std::vector<KV>& args);
   /// Properties attached to every later event; dropped before Init or when empty.
   static void RegisterSuperProperties(const std::vector<KV>& args);
+  /// The installation event with these properties (none is fine); dropped before Init.
+  static void TrackInstallation(const std::vector<KV>& args);
   static std::string ToJsonString(const std::vector<KV>& args);
 
   /// The level in play as events report it ("-1", -1, -1 outside a level).

@@ -9,12 +9,10 @@ namespace {
 
 using engine::LogLevel;
 
-GameDataManager Hub() {
-  GameDataManager hub;
+void FillMaps(GameDataManager& hub) {
   hub.levelOrder = {{1, 0}, {5, 40}, {10001, 77}, {20002, 88}};
   hub.challengeLevelOrder = {{10001, 501}, {3, 503}};
   hub.christmasLevelID = {{20000, 601}, {4, 604}, {10000, 699}};
-  return hub;
 }
 
 struct OrderCase {
@@ -39,7 +37,8 @@ TEST(GameDataManagerTest, OrderToLevelLooksInTheMapsOfTheMode) {
       {"both modes on: the challenge map comes first", true, true, 10001, 501},
   };
   for (const auto& c : cases) {
-    GameDataManager hub = Hub();
+    GameDataManager hub;
+    FillMaps(hub);
     hub.challengeLevel = c.challenge;
     hub.christmasLevel = c.christmas;
     test::LogCapture log;
@@ -48,7 +47,8 @@ TEST(GameDataManagerTest, OrderToLevelLooksInTheMapsOfTheMode) {
 }
 
 TEST(GameDataManagerTest, OrderNoMapKnowsIsLoggedAndNamesNoLevel) {
-  const GameDataManager hub = Hub();
+  GameDataManager hub;
+  FillMaps(hub);
   test::LogCapture log;
   EXPECT_EQ(hub.OrderToLevel(2), GameDataManager::kNoLevelId);
   EXPECT_EQ(hub.OrderToLevel(-2147483647 - 1), GameDataManager::kNoLevelId);

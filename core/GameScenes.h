@@ -1,0 +1,32 @@
+#pragma once
+// The game's two scenes: the start scene (the data hub, the advert controller and the start
+// panel) and "GameScene", and their registration with the world.
+//
+// Start scene objects: "Main Camera"; "GameDataManager" and "GameAdsController" (kept across
+// scene loads); "Canvas" / "LoginPanel" with "Background", "Login" ("LoginParent" with "Title",
+// "Button1" play, "Button2" privacy, "Button3" cash-out, "Button4" how to win; "HowToWinParent"
+// with "HowToWinText" and "Button" back) and "Loading" (with "LoadingText"), hidden at first.
+
+#include <string_view>
+
+namespace engine {
+class World;
+}
+
+namespace bubble {
+
+class GameScenes {
+ public:
+  static constexpr std::string_view kStartScene = "StartScene";
+  static constexpr std::string_view kGameScene = "GameScene";
+
+  /// Registers both scenes under their names.
+  static void Register(engine::World& world);
+  /// Builds the start scene's objects in the world now.
+  static void BuildStartScene(engine::World& world);
+  /// Builds "GameScene".
+  /// interim: an empty layer under a camera and a canvas, until the game scene's root exists.
+  static void BuildGameScene(engine::World& world);
+};
+
+}  // namespace bubble

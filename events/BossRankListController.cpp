@@ -1,0 +1,12 @@
+#include "events/BossRankListController.h"
+
+namespace bubble {
+
+BossRankListController& BossRankListController::Instance() {
+  static BossRankListController instance;
+  return instance;
+}
+
+void BossRankListController::InitData() { loaded_ = true; }
+
+}  // namespace bubble

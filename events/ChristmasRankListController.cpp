@@ -1,0 +1,12 @@
+#include "events/ChristmasRankListController.h"
+
+namespace bubble {
+
+ChristmasRankListController& ChristmasRankListController::Instance() {
+  static ChristmasRankListController instance;
+  return instance;
+}
+
+void ChristmasRankListController::InitData() { loaded_ = true; }
+
+}  // namespace bubble

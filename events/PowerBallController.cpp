@@ -1,0 +1,12 @@
+#include "events/PowerBallController.h"
+
+namespace bubble {
+
+PowerBallController& PowerBallController::Instance() {
+  static PowerBallController instance;
+  return instance;
+}
+
+void PowerBallController::LoadData() { loaded_ = true; }
+
+}  // namespace bubble

@@ -1,0 +1,12 @@
+#include "events/RankListController.h"
+
+namespace bubble {
+
+RankListController& RankListController::Instance() {
+  static RankListController instance;
+  return instance;
+}
+
+void RankListController::LoadRankList() { loaded_ = true; }
+
+}  // namespace bubble

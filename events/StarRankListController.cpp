@@ -1,0 +1,12 @@
+#include "events/StarRankListController.h"
+
+namespace bubble {
+
+StarRankListController& StarRankListController::Instance() {
+  static StarRankListController instance;
+  return instance;
+}
+
+void StarRankListController::InitData() { loaded_ = true; }
+
+}  // namespace bubble

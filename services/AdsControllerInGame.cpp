@@ -1,0 +1,11 @@
+#include "services/AdsControllerInGame.h"
+
+#include "core/TimeHelper.h"
+
+namespace bubble {
+
+void AdsControllerInGame::OnGameBegin() {
+  if (gameBeginTime_ == 0) gameBeginTime_ = TimeHelper::GetTimeNow();
+}
+
+}  // namespace bubble

@@ -1,0 +1,10 @@
+#include "services/HalvikRecommenDialog.h"
+
+namespace bubble {
+
+HalvikRecommenDialog& HalvikRecommenDialog::Instance() {
+  static HalvikRecommenDialog instance;
+  return instance;
+}
+
+}  // namespace bubble
