@@ -93,6 +93,9 @@ void OneCenterScrollView::CenterToItem(RectTransform* target) {
 
 void OneCenterScrollView::updateCenterItem(Vec2 position) {
   if (RectTransform* content = contentTransform.get()) content->SetAnchoredPosition(position);
+  // The scroll view's own glide or edge spring would otherwise pull against this one and leave
+  // the content drifting off the middle once it ends.
+  if (engine::ScrollRect* scroll = scrollRect.get()) scroll->StopMovement();
 }
 
 void OneCenterScrollView::onCenterToItemFinish() {

@@ -80,7 +80,7 @@ class OneCenterScrollView : public engine::Component, public engine::IBeginDragH
   void setScrollRect(bool enable);
   /// Glides the content in 0.25 s so that `target` ends in the middle; replaces a running glide.
   void CenterToItem(engine::RectTransform* target);
-  /// The glide's step: the content's anchored position.
+  /// The glide's step: the content's anchored position; the scroll view's own motion stops.
   void updateCenterItem(engine::Vec2 position);
   /// The glide's end: clears moveAniBegin and tells the delegate.
   void onCenterToItemFinish();
