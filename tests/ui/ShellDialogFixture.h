@@ -51,6 +51,7 @@ class ShellDialogFixture : public LayerFixture {
     map = MakeLayer<RecLayer>("Map");
     manager->PushLayer("Map", false);
     ShellDialogs::AddSceneDialogs(*manager);
+    for (const std::string& e : errors) ADD_FAILURE() << "while making the scene dialogs: " << e;
   }
   ~ShellDialogFixture() override {
     engine::Log::SetSink({});

@@ -28,6 +28,7 @@ class ShellDialogs : public ShellDialogFixture {};
 TEST_F(ShellDialogs, TheBackKeyOpensTheConfirmationOnceAndAgainOnlyAfterItHasClosed) {
   ExitGameDialog* exit = ExitGameDialog::Create(world, canvas->gameObject());
   ASSERT_EQ(ExitGameDialog::Instance(), exit);
+  EXPECT_THAT(errors, IsEmpty()) << "the template is whole";
   engine::GameObject* panel = exit->gameObject()->Find("Panel");
   EXPECT_FALSE(panel->activeSelf()) << "closed at first";
 
@@ -174,6 +175,7 @@ TEST_F(ShellDialogs, UpdateReportsBothVersionsOpensTheStoreAndCloses) {
     opened.clear();
     UpdateGameDialog* dialog = UpdateGameDialog::Show();
     ASSERT_NE(dialog, nullptr);
+    EXPECT_THAT(errors, IsEmpty());
     ASSERT_TRUE(RunUntilIdle());
     EXPECT_EQ(dialog->title->text(), "New version");
     TapIn(dialog, "Panel/Update");
@@ -206,6 +208,7 @@ TEST_F(ShellDialogs, TheUpdateRewardAddsTenCoinsOnceAndCloses) {
   const int before = PrefsHelper::Instance().GetCoins();
   UpdateSuccessDialog* dialog = UpdateSuccessDialog::Show();
   ASSERT_TRUE(RunUntilIdle());
+  EXPECT_THAT(errors, IsEmpty());
   EXPECT_EQ(dialog->UpdateButtonText->text(), "OK");
   engine::Vec2 ok = engine::EventSystem::ScreenPointOf(*dialog->gameObject()->Find("Panel/Ok"));
   stage.events().TapAt(ok);
