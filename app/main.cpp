@@ -1,7 +1,7 @@
 // The game's entry point: parses the command line, opens the window (or runs headless) and runs
 // the frame loop.
 //
-//   bubble                         the window, until it is closed
+//   bubble                         the window (start scene), until it is closed
 //   bubble --headless --frames N   N frames without a window (600 when no count is given)
 //   bubble --screenshot F --frames N   writes frame N of the window as the PNG F, then exits
 //   bubble --assets DIR            reads packaged content from DIR
@@ -73,6 +73,7 @@ int main(int argc, char** argv) {
   engine::Stage stage(world, stageOptions);
   if (!stage.ok()) return 1;
   engine::SampleScene::Register(world);
+  bubble::GameScenes::Register(world);
   bubble::LanguageSampleScene::Register(world);
   bubble::UIAnimationSampleScene::Register(world);
   bubble::LayerSampleScene::Register(world);
@@ -80,7 +81,6 @@ int main(int argc, char** argv) {
     bubble::BoardPreview::Register(world, static_cast<int>(options.previewLevel));
     options.scene = bubble::BoardPreview::kName;
   }
-  bubble::GameScenes::Register(world);
   world.LoadSceneNow(options.scene.empty() ? std::string(bubble::GameScenes::kStartScene) : options.scene);
 
   for (long f = 1; options.frames < 0 || f <= options.frames; ++f) {

@@ -135,12 +135,8 @@ void GameMain::Update() {
   const bool released = (mBackKeyHeld && !held) || (engine::Input::GetKeyDown(engine::KeyCode::Escape) && !held);
   mBackKeyHeld = held;
   if (!released) return;
-  ExitGameDialog* exit = ExitGameDialog::Instance();
-  if (!exit) {
-    engine::Log::Warning("GameMain: the back key found no exit confirmation in the scene");
-    return;
-  }
-  if (exit->CanShow()) exit->Show();
+  if (!ExitGameDialog::Instance()) engine::Log::Warning("GameMain: the back key found no exit confirmation in the scene");
+  ExitGameDialog::OnBackKey();
 }
 
 void GameMain::ListenNativeMessages() {

@@ -23,11 +23,13 @@
 #include "level_flow/BubbleBuyDialog.h"
 #include "level_flow/CompleteWindow.h"
 #include "level_flow/GameInfoDialog.h"
+#include "level_flow/QuitGame.h"
+#include "level_flow/RestartGame.h"
 #include "level_flow/WinningStopDialog.h"
 #include "map/MapLayer.h"
 #include "services/GameConfig.h"
 #include "ui/ExitGameDialog.h"
-#include "ui/GameSettingDialog.h"
+#include "ui/ShellDialogs.h"
 #include "ui/TextResource.h"
 #include "ui/UiComponents.h"
 
@@ -246,50 +248,21 @@ void BuildLossOffer(GameObject* container, GameMain* gameMain, std::string name)
   FinishLayer<T>(root, gameMain)->info = info;
 }
 
-void BuildGameSetting(GameObject* container, GameMain* gameMain) {
-  GameObject* root = LayerRoot(container, "GameSettingDialog");
+template <class T>
+void BuildConfirmation(GameObject* container, GameMain* gameMain, std::string name, std::string question) {
+  GameObject* root = LayerRoot(container, std::move(name));
   GameObject* panel = DialogPanel(root);
-  AddText(panel, "Title", "Paused", kTitleFontSize, kTextSize, {0.f, 200.f}, kPanelTextColor);
-  AddButton(panel, "Continue", "Continue", kDialogButtonSize, kGoColor, {0.f, 10.f});
-  AddButton(panel, "Home", "Home", kDialogButtonSize, kMinorColor, {0.f, -170.f});
-  FinishLayer<GameSettingDialog>(root, gameMain);
-}
-
-void BuildExitDialog(engine::World& world, GameObject* parentCanvas) {
-  engine::Canvas* canvas =
-      UiFactory::CreateCanvas(world, "ExitCanvas", GameSceneLayout::kExitDialogSortingOrder, parentCanvas);
-  Stretch(canvas->gameObject());
-  GameObject* root = UiFactory::CreateRect(canvas->gameObject(), "ExitGameDialog", {})->gameObject();
-  Stretch(root);
-  root->SetActive(false);
-  GameObject* backing = UiFactory::CreateImage(root, "Backing", {}, Color{0.f, 0.f, 0.f, 0.6f})->gameObject();
-  Stretch(backing);
-  GameObject* panel = UiFactory::CreateImage(root, "Panel", kPanelSize, kPanelColor)->gameObject();
-  auto* dialog = root->AddComponent<ExitGameDialog>();
-  dialog->title = AddText(panel, "Title", "", kTitleFontSize, kTextSize, {0.f, 200.f}, kPanelTextColor);
-  dialog->InfoText = AddText(panel, "InfoText", "", kBodyFontSize, kTextSize, {0.f, 40.f}, kPanelTextColor);
-  GameObject* yes = AddButton(panel, "Yes", "", kDialogButtonSize, kStopColor, {-200.f, -190.f});
-  GameObject* no = AddButton(panel, "No", "", kDialogButtonSize, kGoColor, {200.f, -190.f});
-  dialog->YesText = yes->Find("Label")->GetComponent<engine::Text>();
-  dialog->NoText = no->Find("Label")->GetComponent<engine::Text>();
-  dialog->DialogDefaultEnterAnimation = TextResource::Load("Layers/Animation/dialog_enter");
-  dialog->DialogDefaultExitAnimation = TextResource::Load("Layers/Animation/dialog_exit");
-  engine::Handle<ExitGameDialog> self(dialog);
-  yes->GetComponent<engine::Button>()->onClick().AddListener([self] {
-    if (ExitGameDialog* d = self.get()) d->ExitGame();
-  });
-  no->GetComponent<engine::Button>()->onClick().AddListener([self] {
-    if (ExitGameDialog* d = self.get()) d->Close();
-  });
-  // The panel's children stay hidden until the back key shows them.
-  for (const auto& child : root->children()) child->SetActive(false);
-  root->SetActive(true);
+  AddText(panel, "Info", std::move(question), kBodyFontSize, kTextSize, {0.f, 120.f}, kPanelTextColor);
+  AddButton(panel, "Yes", "Yes", kDialogButtonSize, kStopColor, {-200.f, -180.f});
+  AddButton(panel, "No", "No", kDialogButtonSize, kGoColor, {200.f, -180.f});
+  FinishLayer<T>(root, gameMain);
 }
 
 }  // namespace
 
 GameMain* GameSceneLayout::Build(engine::World& world) {
   UiComponents::RegisterUiComponents();
+  ShellDialogs::RegisterComponents();
   BoardComponents::Register();
 
   GameObject* cam = world.CreateObject("Main Camera");
@@ -322,8 +295,14 @@ GameMain* GameSceneLayout::Build(engine::World& world) {
   BuildComplete(container, gameMain);
   BuildLossOffer<BubbleBuyDialog>(container, gameMain, "BubbleBuyDialog");
   BuildLossOffer<WinningStopDialog>(container, gameMain, "WinningStopDialog");
-  BuildGameSetting(container, gameMain);
-  BuildExitDialog(world, container);
+  BuildConfirmation<QuitGame>(container, gameMain, "QuitGameDialog", "Leave the level?");
+  BuildConfirmation<RestartGame>(container, gameMain, "RestartGameDialog", "Play the level again?");
+  try {
+    ShellDialogs::AddSceneDialogs(*gameMain);
+    ExitGameDialog::Create(world, container);
+  } catch (const std::exception& e) {
+    engine::Log::Error("Game scene: a shell dialog could not be made: ", e.what());
+  }
 
   rootObject->SetActive(true);
   return gameMain;

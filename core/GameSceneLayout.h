@@ -8,7 +8,8 @@
 // "NextPage", "PageText"), "Game" ("TopBar" with the score, the star bar and "PauseButton",
 // "MovesText", "pass" in debug builds only, "Mask"), "LoadGame", "GameInfoDialog",
 // "CompleteWindow" ("Continue"), "BubbleBuyDialog" and "WinningStopDialog" ("GiveUp"),
-// "GameSettingDialog" ("Continue", "Home"); "ExitCanvas" with "ExitGameDialog" ("Yes", "No");
+// "QuitGameDialog" and "RestartGameDialog" ("Yes", "No"), the shell's scene dialogs (among them
+// "GameSettingDialog") and the exit confirmation "ExitGameDialog" from their templates;
 // "GameMain".
 
 namespace engine {
@@ -21,9 +22,6 @@ class GameMain;
 
 class GameSceneLayout {
  public:
-  /// Sorting order of the exit confirmation's canvas: above every layer the stack can show.
-  static constexpr int kExitDialogSortingOrder = 30000;
-
   /// Builds the scene's objects in the world now and returns its root.
   static GameMain* Build(engine::World& world);
 };

@@ -1,16 +1,58 @@
 #include "ui/ExitGameDialog.h"
 
-#include "core/LanguageHelper.h"
+#include <string>
+
+#include "core/LanguageKey.h"
+#include "engine/Canvas.h"
+#include "engine/Device.h"
 #include "engine/GameObject.h"
-#include "engine/Log.h"
 #include "engine/Text.h"
-#include "engine/World.h"
+#include "engine/GraphicRaycaster.h"
+#include "engine/TemplateLoader.h"
+#include "ui/Dialog.h"
 #include "ui/KeyFrameAnimation.h"
+#include "ui/SceneUtil.h"
+#include "ui/TextLocalizer.h"
+#include "ui/TextResource.h"
 #include "ui/UIAnimationManager.h"
+#include "ui/UiSound.h"
 
 namespace bubble {
 
-void ExitGameDialog::Awake() { sInstance = this; }
+ExitGameDialog* ExitGameDialog::Create(engine::World& world, engine::GameObject* parent) {
+  engine::GameObject* copy = engine::TemplateLoader::Instantiate(
+      world, std::string(Dialog::kDialogPrefabDir) + std::string(PATH), parent);
+  SceneUtil::RemovePostfixCloneOfName(copy);
+  SceneUtil::ResetTransformOnAttachToCanvas(copy, true);
+  return copy->GetComponent<ExitGameDialog>();
+}
+
+void ExitGameDialog::OnBackKey() {
+  ExitGameDialog* dialog = Instance();
+  if (dialog && dialog->CanShow()) dialog->Show();
+}
+
+void ExitGameDialog::Awake() {
+  sInstance = this;
+  engine::GameObject* go = gameObject();
+  auto* canvas = go->GetComponent<engine::Canvas>();
+  if (!canvas) {
+    canvas = go->AddComponent<engine::Canvas>();
+    if (!go->GetComponent<engine::GraphicRaycaster>()) go->AddComponent<engine::GraphicRaycaster>();
+  }
+  canvas->SetOverrideSorting(true);
+  canvas->SetSortingOrder(kSortingOrder);
+
+  engine::Handle<ExitGameDialog> self(this);
+  SceneUtil::AttachNguiButtonsInViewTree(go, [self](engine::GameObject* button) {
+    ExitGameDialog* dialog = self.get();
+    if (!dialog) return;
+    UiSound::Play("button");
+    if (button->name() == "Yes") dialog->ExitGame();
+    else if (button->name() == "No") dialog->Close();
+  });
+  SetChildActive(false);
+}
 
 void ExitGameDialog::OnDestroy() {
   if (sInstance.get() == this) sInstance.reset();
@@ -20,54 +62,60 @@ void ExitGameDialog::SetChildActive(bool enable) {
   for (const auto& child : gameObject()->children()) child->SetActive(enable);
 }
 
-void ExitGameDialog::InitContent() {
-  auto set = [](const engine::Handle<engine::Text>& text, const char* key) {
-    if (text) text->SetText(LanguageHelper::GetLanguageText(key));
-  };
-  set(title, "Quit_Title");
-  set(InfoText, "Quit_Description");
-  set(YesText, "Quit_btn_Yes");
-  set(NoText, "Quit_btn_No");
-}
-
 void ExitGameDialog::Show() {
   DidShow = true;
-  mClosing = false;
+  closing_ = false;
   SetChildActive(true);
   InitContent();
-  if (DialogDefaultEnterAnimation) UIAnimationManager::StartAnimation(*DialogDefaultEnterAnimation, gameObject());
+  BeginShowAni();
+}
+
+void ExitGameDialog::InitContent() {
+  TextLocalizer::Apply(title.get(), LanguageKey::Quit_Title);
+  TextLocalizer::Apply(InfoText.get(), LanguageKey::Quit_Description);
+  TextLocalizer::Apply(YesText.get(), LanguageKey::Quit_btn_Yes);
+  TextLocalizer::Apply(NoText.get(), LanguageKey::Quit_btn_No);
+}
+
+void ExitGameDialog::BeginShowAni() {
+  if (!DialogDefaultEnterAnimation) return;
+  auto anim = UIAnimationManager::StartAnimation(*DialogDefaultEnterAnimation, gameObject());
+  engine::Handle<ExitGameDialog> self(this);
+  anim->SetEndListener([self](UIAnimation& a) {
+    if (ExitGameDialog* dialog = self.get()) dialog->OnEnterAnimationEnd(a);
+  });
+  enterAnimation_ = anim;
 }
 
 void ExitGameDialog::Close() {
-  if (!DidShow || mClosing) return;
-  mClosing = true;
+  if (!DidShow || closing_) return;
+  closing_ = true;
+  BeginHideAni();
+}
+
+void ExitGameDialog::BeginHideAni() {
+  // The panel must not run its way in and out at once.
+  if (auto enter = enterAnimation_.lock()) enter->Stop();
   if (!DialogDefaultExitAnimation) {
-    OnHideAnimationEnd();
+    // Without an animation to wait for, the panel closes at once rather than never.
+    SetChildActive(false);
+    DidShow = false;
+    closing_ = false;
     return;
   }
-  std::shared_ptr<KeyFrameAnimation> anim = UIAnimationManager::StartAnimation(*DialogDefaultExitAnimation, gameObject());
-  mHideAnimation = anim;
+  auto anim = UIAnimationManager::StartAnimation(*DialogDefaultExitAnimation, gameObject());
   engine::Handle<ExitGameDialog> self(this);
-  anim->SetEndListener([self](UIAnimation&) {
-    if (ExitGameDialog* dialog = self.get()) dialog->OnHideAnimationEnd();
+  anim->SetEndListener([self](UIAnimation& a) {
+    if (ExitGameDialog* dialog = self.get()) dialog->OnHideAnimationEnd(a);
   });
 }
 
-void ExitGameDialog::Update() {
-  // An exit animation stopped or dropped before its end would leave the back key dead for good.
-  if (mClosing && mHideAnimation.expired()) OnHideAnimationEnd();
-}
-
-void ExitGameDialog::OnHideAnimationEnd() {
-  if (!mClosing) return;
-  mClosing = false;
+void ExitGameDialog::OnHideAnimationEnd(UIAnimation&) {
   DidShow = false;
+  closing_ = false;
   SetChildActive(false);
 }
 
-void ExitGameDialog::ExitGame() {
-  engine::Log::Info("Exit confirmed: quitting");
-  world().Quit();
-}
+void ExitGameDialog::ExitGame() { engine::Device::Shared().Quit(); }
 
 }  // namespace bubble

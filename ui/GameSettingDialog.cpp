@@ -1,24 +1,40 @@
 #include "ui/GameSettingDialog.h"
 
+#include "board/GameView.h"
 #include "engine/GameObject.h"
+#include "engine/World.h"
+#include "ui/DialogHooks.h"
 #include "ui/LayerDef.h"
 
 namespace bubble {
 
 void GameSettingDialog::OnShow() {
-  Dialog::OnShow();
-  mLeaving = false;
+  SettingDialog::OnShow();
+  ReleaseControl();
+  gameView = world().FindObjectOfType<GameView>();
+  InitButtons();
+}
+
+void GameSettingDialog::InitButtons() {
+  if (engine::GameObject* restart = restartBtn.get()) restart->SetActive(!DialogHooks::Shared().isBossLevel());
 }
 
 void GameSettingDialog::OnClick(engine::GameObject* go) {
-  Dialog::OnClick(go);
-  if (!go || !CanClick() || mLeaving) return;
-  if (go->name() == "Continue") {
+  if (!CanClick() || !CanClickButton()) return;
+  GetControl();
+  SettingDialog::OnClick(go);
+  // Each push follows the dismissal, so the stack holds it until this dialog has left.
+  const std::string& name = go->name();
+  if (name == "Home") {
     Dismiss();
-  } else if (go->name() == "Home") {
-    mLeaving = true;
+    PushLayer(LayerDef::LAYER_QUITGAMEDIALOG);
+  } else if (name == "Restart") {
     Dismiss();
-    PushLayer(LayerDef::LAYER_MAP);
+    PushLayer(LayerDef::LAYER_RESTARTGAMEDIALOG);
+  } else if (name == "Resume") {
+    Dismiss();
+  } else {
+    ReleaseControl();
   }
 }
 

@@ -18,6 +18,7 @@
 #include "ui/LayerMain.h"
 #include "ui/RectTransformListener.h"
 #include "ui/SampleDialog.h"
+#include "ui/ShellDialogs.h"
 #include "ui/ScrollNumber.h"
 #include "ui/SimpleSwitch.h"
 #include "ui/SlideButton.h"
@@ -209,6 +210,7 @@ void UiComponents::RegisterUiComponents() {
   RegisterLayerClass<LayerMain>("LayerMain");
   RegisterLayerClass<Dialog>("Dialog");
   RegisterLayerClass<SampleDialog>("SampleDialog");
+  ShellDialogs::RegisterComponents();
 }
 
 }  // namespace bubble

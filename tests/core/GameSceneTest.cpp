@@ -293,7 +293,7 @@ TEST_F(GameSceneTest, TheBackKeyOpensTheExitConfirmationOnlyWhenItIsClosed) {
   Idle(root);
   ExitGameDialog* exit = ExitGameDialog::Instance();
   ASSERT_NE(exit, nullptr);
-  EXPECT_FALSE(Active("Panel"));
+  EXPECT_FALSE(world.Find("/Canvas/ExitGameDialog/Panel")->activeSelf());
 
   SendBack();
   Frames(2);
@@ -305,20 +305,17 @@ TEST_F(GameSceneTest, TheBackKeyOpensTheExitConfirmationOnlyWhenItIsClosed) {
   Frames(2);
   EXPECT_TRUE(exit->DidShow);
 
-  Frames(1);
-  ASSERT_TRUE(stage.events().Tap("No"));
-  Frames(2);
-  EXPECT_TRUE(exit->DidShow) << "closed only when its exit animation ends";
+  ASSERT_TRUE(Tap("/Canvas/ExitGameDialog/Panel/No"));
   ASSERT_TRUE(FramesUntil([exit] { return !exit->DidShow; }, 120));
   EXPECT_FALSE(world.Find("ExitGameDialog")->Find("Panel")->activeSelf());
-  EXPECT_FALSE(world.quitRequested());
+  EXPECT_FALSE(engine::Device::Shared().QuitRequested());
 
   SendBack();
   Frames(2);
   EXPECT_TRUE(exit->DidShow);
   FramesUntil([] { return false; }, 30);  // enter animation over
-  ASSERT_TRUE(Tap("Yes"));
-  EXPECT_TRUE(world.quitRequested());
+  ASSERT_TRUE(Tap("/Canvas/ExitGameDialog/Panel/Yes"));
+  EXPECT_TRUE(engine::Device::Shared().QuitRequested());
 }
 
 // Plays the level of the game layer by touch until it ends: each shot aims where the launcher's
@@ -457,9 +454,46 @@ TEST_F(PlayedLevel, TouchesOnTheInterfaceNeverShoot) {
   engine::Input::InjectPointerUp(aside);
   Frames(kClickFrames);
   EXPECT_EQ(emitter->bubbleCount(), moves) << "the paused level takes no shot";
-  ASSERT_TRUE(Tap("/Canvas/GameSettingDialog/Panel/Continue"));
+  ASSERT_TRUE(Tap("/Canvas/GameSettingDialog/Panel/Resume"));
   Idle(root);
   EXPECT_EQ(Current(root), "Game");
+  EXPECT_TRUE(emitter->HasControl()) << "play goes on";
+}
+
+TEST_F(PlayedLevel, ThePauseDialogRestartsTheLevelOrLeavesItForTheMap) {
+  GameMain* root = EnterGameScene();
+  ASSERT_NE(root, nullptr);
+  Idle(root);
+  ASSERT_TRUE(Tap("Level_0"));
+  auto playing = [root, this] {
+    return Board() && Board()->emitter()->HasControl() && Current(root) == "Game" && !root->IsBusy();
+  };
+  ASSERT_TRUE(FramesUntil(playing, 60 * 10));
+  GameView* board = Board();
+  const int moves = board->emitter()->bubbleCount();
+  ShootByTouch(*board, {0.f, 1.f});
+  ASSERT_TRUE(FramesUntil(playing, 60 * 10));
+  ASSERT_EQ(board->emitter()->bubbleCount(), moves - 1);
+
+  ASSERT_TRUE(Tap("PauseButton"));
+  Idle(root);
+  ASSERT_TRUE(Tap("/Canvas/GameSettingDialog/Panel/Restart"));
+  Idle(root);
+  EXPECT_EQ(Current(root), "RestartGameDialog");
+  ASSERT_TRUE(Tap("/Canvas/RestartGameDialog/Panel/Yes"));
+  ASSERT_TRUE(FramesUntil(playing, 60 * 10));
+  EXPECT_EQ(Board(), board) << "played again on the same board";
+  EXPECT_EQ(board->emitter()->bubbleCount(), moves) << "with the level's moves again";
+
+  ASSERT_TRUE(Tap("PauseButton"));
+  Idle(root);
+  ASSERT_TRUE(Tap("/Canvas/GameSettingDialog/Panel/Home"));
+  Idle(root);
+  EXPECT_EQ(Current(root), "QuitGameDialog");
+  ASSERT_TRUE(Tap("/Canvas/QuitGameDialog/Panel/Yes"));
+  Idle(root);
+  EXPECT_EQ(Current(root), "Map");
+  EXPECT_EQ(Board(), nullptr);
 }
 
 }  // namespace

@@ -1,0 +1,21 @@
+#pragma once
+// The confirmation to play a level again ("RestartGameDialog"), pushed by the in-level settings
+// dialog's "Restart": "Yes" empties the board and starts the current level on it again, "No"
+// returns to the level.
+// interim: a plain question; the lost life of challenge levels and the analytics of a restart
+// come with the level results work.
+
+#include "ui/Dialog.h"
+
+namespace bubble {
+
+class RestartGame : public Dialog {
+ public:
+  void OnShow() override;
+  void OnClick(engine::GameObject* go) override;
+
+ private:
+  bool mLeaving = false;
+};
+
+}  // namespace bubble
