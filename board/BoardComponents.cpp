@@ -10,6 +10,7 @@
 #include "board/ColorBubble.h"
 #include "board/ColorBubbleHelper.h"
 #include "board/Factory.h"
+#include "board/FlightComponents.h"
 #include "board/GameView.h"
 #include "engine/Animator.h"
 #include "engine/AnimatorController.h"
@@ -203,6 +204,7 @@ void BoardComponents::Register() {
   if (engine::LayerNames::NameToLayer("Bounds") < 0) engine::LayerNames::Define(kBoundsLayer, "Bounds");
   RegisterEngineComponents();
   RegisterBoardComponents();
+  FlightComponents::Register();
 }
 
 }  // namespace bubble

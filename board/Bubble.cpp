@@ -4,6 +4,9 @@
 #include <set>
 
 #include "board/ColorBubble.h"
+#include "board/DestroyDelay.h"
+#include "board/RippleEffector.h"
+#include "core/AudioManager.h"
 #include "board/GameView.h"
 #include "engine/Animator.h"
 #include "engine/CircleCollider2D.h"
@@ -40,13 +43,13 @@ engine::GameObject* SpawnEffect(engine::World& world, std::string_view path, eng
     if (!group) group = effect->AddComponent<engine::SortingGroup>();
     group->SetSortingOrder(*sortingOrder);
   }
-  // interim: the delayed-destroy component of the board effects takes over this lifetime.
-  world.Destroy(effect, Bubble::kEffectLifetime);
+  if (!effect->GetComponent<DestroyDelay>()) effect->AddComponent<DestroyDelay>();
   return effect;
 }
 
-// interim: sounds go through the game's audio manager once it exists.
-void PlaySound(std::string_view /*name*/) {}
+void PlaySound(std::string_view name) {
+  if (AudioManager* audio = AudioManager::Instance()) audio->PlaySound(std::string(name));
+}
 
 std::string EffectPath(std::string_view name) { return std::string(Bubble::effectDir) + std::string(name); }
 
@@ -423,8 +426,12 @@ void Bubble::SelfBlastWithoutHit() {
 }
 
 void Bubble::RippleNeighbors() {
-  // interim: each neighbour's ripple effector (board effects) takes the push
-  // (neighbour position - this position) here.
+  GameView* view = gameView_.get();
+  if (!view) return;
+  const engine::Vec2 from = gameObject()->position();
+  for (Bubble* neighbor : view->FindNeighbors(this))
+    if (auto* ripple = neighbor->gameObject()->GetComponent<RippleEffector>())
+      ripple->AddForce(neighbor->gameObject()->position() - from);
 }
 
 void Bubble::InitDestroyList(const std::vector<BubbleList>& rings) {

@@ -17,6 +17,7 @@
 
 #include "board/BubbleModel.h"
 #include "board/BubbleSuperPower.h"
+#include "board/MoveParam.h"
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
@@ -123,6 +124,16 @@ class Bubble : public engine::Component {
   /// Switches off every active trail among the children.
   void DestroyTrail();
 
+  // --- landing (board/BubbleLanding.cpp) ---
+  /// The end of a shot's flight: the landing of its power, then `onBubbleHit` is cleared and
+  /// the shot draws at the bubbles' order.
+  void BubbleStopped(const MoveParam& param);
+  /// A plain shot's landing: into its cell, the match, the obstacles beside it, the hit count,
+  /// and the ring-by-ring pops 0.05 s apart. With `stopEnd` false the shot only blasts itself.
+  void ColorNewMatched(bool stopEnd);
+  /// The shot left through the bottom border: reported as hitting nothing, removed, shot ended.
+  void BubbleEndBottom();
+
   /// Removes an obstacle from the list (its object is left alone).
   void RemoveObstacleFromList(const BubbleObstacle* obstacle);
 
@@ -155,6 +166,10 @@ class Bubble : public engine::Component {
   engine::Routine DestroyWhenEffectEnds();
   engine::GameObject* Spawn(std::string_view path, engine::Vec2 localPosition);
   void SelfBlastWithoutHit();
+  engine::Routine CreateMatchEffect(std::vector<BubbleList> rings, std::vector<engine::Handle<Bubble>> bombSlimes,
+                                    std::vector<engine::Handle<Bubble>> dyeingSources,
+                                    std::vector<engine::Handle<Bubble>> clouds,
+                                    std::vector<engine::Handle<Bubble>> fireSources);
 
   engine::Handle<GameView> gameView_;
   engine::Handle<engine::GameObject> renderObject_;

@@ -5,11 +5,14 @@
 #include "board/Bubble.h"
 #include "board/Factory.h"
 #include "board/GameView.h"
-#include "board/StraightShot.h"
+#include "board/BubbleMovement.h"
+#include "board/GameScoreManager.h"
 #include "core/GameDataManager.h"
+#include "core/MathHelper.h"
 #include "core/Prefs.h"
 #include "core/PrefsKeyDef.h"
 #include "core/TimeHelper.h"
+#include "engine/CircleCollider2D.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/World.h"
@@ -93,6 +96,8 @@ Bubble* Emitter::MakeQueueBubble(std::vector<BubbleModel::Color> colors, SuperPo
   bubble->SetGameView(gameView.get());
   bubble->Build(power);
   if (power != SuperPower::None) bubble->UpgradeBubble(power);
+  // A queued bubble is no obstacle to the shot: the flight's casts must not meet it.
+  if (engine::CircleCollider2D* c = bubble->collider()) c->SetEnabled(false);
   object->SetParent(gameObject());
   return bubble;
 }
@@ -110,24 +115,37 @@ void Emitter::PlaceQueue() {
 }
 
 bool Emitter::ShootTowards(engine::Vec2 direction) {
-  Bubble* head = firstBubble.get();
-  if (!controlled_ || !head || shootingBubble) return false;
+  if (!controlled_ || !firstBubble) return false;
   const engine::Vec2 dir = direction.Normalized();
   if (dir.y < kMinUpward) return false;
-  Shoot(head);
-  StraightShot::Fire(head, dir);
-  return true;
-}
-
-void Emitter::Shoot(Bubble* shot) {
   Prefs& prefs = Prefs::Instance();
   if (!prefs.GetBool(PrefsKeyDef::LEVEL_FIRSTSHOOTFLAG, false)) {
     prefs.SetBool(PrefsKeyDef::LEVEL_FIRSTSHOOTFLAG, true);
     TimeHelper::levelTime = 0;
   }
-  bubbleList.front().reset();  // the head slot stays, empty, until the next refill drops it
+  Shoot(dir);
+  return !firstBubble;
+}
+
+void Emitter::Shoot(engine::Vec2 dir) {
+  Bubble* shot = firstBubble.get();
+  if (!shot) return;
+  auto* movement = shot->gameObject()->GetComponent<BubbleMovement>();
+  if (!movement) {
+    engine::Log::Error("Emitter: the head bubble carries no BubbleMovement");
+    return;
+  }
+  engine::Handle<Emitter> self(this);
+  shot->onBubbleHit = [self](int count, SuperPower power) {
+    if (Emitter* e = self.get()) {
+      e->AddBeamBubbleCount(count, power);
+      e->AddRoleSkillCount(count, power);
+    }
+  };
   firstBubble.reset();
+  if (!bubbleList.empty() && bubbleList.front().get() == shot) bubbleList.front().reset();
   shootingBubble = shot;
+  // The shot leaves the launcher: it flies in world space and lands under the board.
   engine::GameObject* o = shot->gameObject();
   const engine::Vec2 at = o->position();
   o->SetParent(nullptr);
@@ -135,7 +153,18 @@ void Emitter::Shoot(Bubble* shot) {
   o->SetLocalScale({1.f, 1.f});
   SetBubbleCount(bubbleCount_ - 1);
   ++currentLevelShootCount;
+  movement->ShootBubble(dir);
 }
+
+// interim: the beam bar fills with the launcher subsystem; the score is the board's already.
+void Emitter::AddBeamBubbleCount(int hitBubbleCount, SuperPower /*power*/) {
+  if (hitBubbleCount <= 0) return;
+  if (GameScoreManager* score = GameScoreManager::Instance())
+    score->ShowCurrentScore(MathHelper::GetScoreByHit(hitBubbleCount));
+}
+
+// interim: the role skill comes with the launcher subsystem.
+void Emitter::AddRoleSkillCount(int /*hitBubbleCount*/, SuperPower /*power*/) {}
 
 void Emitter::AddBubbleCount(int count) {
   SetBubbleCount(bubbleCount_ + count);

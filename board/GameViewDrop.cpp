@@ -1,0 +1,222 @@
+// What stays and what falls after a shot: the bubbles hanging from row 0 or from a holding cloud,
+// the drop of the rest with its praise, energies and score, and the recolouring of the
+// launcher's queue to the colours left on the board.
+
+#include <algorithm>
+#include <cmath>
+
+#include "board/Bubble.h"
+#include "board/GameScoreManager.h"
+#include "board/GameView.h"
+#include "board/LevelDifficultyHelper.h"
+#include "core/AudioManager.h"
+#include "core/MathHelper.h"
+#include "core/Prefs.h"
+#include "engine/CircleCollider2D.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Random.h"
+#include "engine/Rigidbody2D.h"
+#include "engine/SortingGroup.h"
+#include "engine/World.h"
+#include "events/ItemCollectActivity.h"
+#include "launcher/Emitter.h"
+#include "obstacles/BubbleObstacle.h"
+
+namespace bubble {
+namespace {
+
+constexpr int kCloudPriority = -4;
+constexpr int kOwnColliderPriority = -6;  // an obstacle with a circle collider of its own
+constexpr int kPraiseAbove = 4;           // dropped bubbles needed for praise and a cheer
+constexpr float kDropMaxTurn = 45.f;      // degrees off straight up
+constexpr float kDropMinSpeed = 3.f;      // world units per second
+constexpr float kDropMaxSpeed = 5.f;
+constexpr double kDropLifetime = 5.0;     // seconds a dropped bubble falls before it is removed
+
+// The stored settings as the shared formulas read them (the drop record).
+class PrefsFormulaStore : public MathHelperStore {
+ public:
+  int GetInt(std::string_view key, int fallback) const override {
+    return Prefs::Instance().GetInt(std::string(key), fallback);
+  }
+  void SetInt(std::string_view key, int value) override { Prefs::Instance().SetInt(std::string(key), value); }
+  std::string GetString(std::string_view key, std::string_view fallback) const override {
+    return Prefs::Instance().GetString(std::string(key), std::string(fallback));
+  }
+};
+
+void PlaySound(const std::string& name) {
+  if (AudioManager* audio = AudioManager::Instance()) audio->PlaySound(name);
+}
+
+// Held marks by cell, row-major over the grid as it stands.
+class CellMarks {
+ public:
+  CellMarks(int rows, int cols) : cols_(cols), marks_(static_cast<std::size_t>(rows * cols), 0) {}
+  bool Get(Vector2Int rc) const { return marks_[Index(rc)] != 0; }
+  void Set(Vector2Int rc) { marks_[Index(rc)] = 1; }
+
+ private:
+  std::size_t Index(Vector2Int rc) const { return static_cast<std::size_t>(rc.x * cols_ + rc.y); }
+  int cols_;
+  std::vector<char> marks_;
+};
+
+bool OnGrid(const GameView& view, Vector2Int rc) {
+  return rc.x >= 0 && rc.x < view.rowCount() && rc.y >= 0 && rc.y < view.colCount();
+}
+
+// The occupied cells connected to `start` (x = row, y = column), breadth first, `start` first.
+// Cells already marked in `seen` are passed over and every reached cell is marked.
+std::vector<Vector2Int> ConnectedCells(const GameView& view, Vector2Int start, CellMarks& seen) {
+  std::vector<Vector2Int> group{start};
+  seen.Set(start);
+  for (std::size_t i = 0; i < group.size(); ++i) {
+    const Vector2Int at = group[i];
+    for (int dir = 0; dir < 6; ++dir) {
+      const Vector2Int n = GameView::GetNeighborRC(at.x, at.y, dir);
+      if (!OnGrid(view, n) || seen.Get(n) || !view.GetBubbleAtCell(n.x, n.y)) continue;
+      seen.Set(n);
+      group.push_back(n);
+    }
+  }
+  return group;
+}
+
+CellMarks HeldCells(const GameView& view) {
+  CellMarks held(view.rowCount(), view.colCount());
+  if (view.rowCount() == 0) return held;
+  for (int col = 0; col < view.colCount(); ++col)
+    if (view.GetBubbleAtCell(0, col) && !held.Get({0, col})) ConnectedCells(view, {0, col}, held);
+
+  for (const auto& handle : view.cloudObstacles) {
+    const BubbleObstacle* cloud = handle.get();
+    const Bubble* cloudBubble = cloud ? cloud->bubble.get() : nullptr;
+    if (!cloudBubble || cloudBubble->gameObject()->IsDestroying()) continue;
+    const Vector2Int cell = view.LocateBubble(cloudBubble->gameObject());
+    const Vector2Int rc{cell.y, cell.x};
+    if (!OnGrid(view, rc) || view.GetBubbleAtCell(rc.x, rc.y) != cloudBubble || held.Get(rc)) continue;
+    CellMarks seen(view.rowCount(), view.colCount());
+    const std::vector<Vector2Int> group = ConnectedCells(view, rc, seen);
+    // A cloud holds its group only through a bubble that is no cloud itself.
+    bool holds = false;
+    for (std::size_t i = 1; i < group.size() && !holds; ++i)
+      holds = !view.GetBubbleAtCell(group[i].x, group[i].y)->FindObstacleWithPriority(kCloudPriority);
+    if (holds)
+      for (Vector2Int member : group) held.Set(member);
+  }
+  return held;
+}
+
+void Fall(Bubble* b, float gravityScale, engine::World& world) {
+  engine::GameObject* o = b->gameObject();
+  if (engine::CircleCollider2D* c = b->collider()) c->SetEnabled(false);
+  if (BubbleObstacle* own = b->FindObstacleWithPriority(kOwnColliderPriority)) {
+    if (auto* c = own->gameObject()->GetComponent<engine::CircleCollider2D>()) c->SetEnabled(false);
+    if (auto* group = o->GetComponent<engine::SortingGroup>()) group->SetEnabled(true);
+  }
+  auto* body = o->GetComponent<engine::Rigidbody2D>();
+  if (!body) body = o->AddComponent<engine::Rigidbody2D>(engine::BodyType::Dynamic);
+  body->SetBodyType(engine::BodyType::Dynamic);
+  body->SetGravityScale(gravityScale);
+
+  engine::Random& random = engine::Random::Shared();
+  const float turn = random.Range(0.f, kDropMaxTurn) * engine::kDegToRad;
+  const float speed = random.Range(kDropMinSpeed, kDropMaxSpeed);
+  engine::Vec2 v{-std::sin(turn) * speed, std::cos(turn) * speed};  // straight up, turned counter-clockwise
+  if (random.Range(0.f, 1.f) < 0.5f) v.x = -v.x;
+  body->SetVelocity(v);
+  // interim: a winged bubble's flight controller keeps it alive once the winged flight exists.
+  world.Destroy(o, kDropLifetime);
+}
+
+}  // namespace
+
+std::unordered_set<const Bubble*> GameView::FindAttachedBubbleSet() const {
+  const CellMarks held = HeldCells(*this);
+  std::unordered_set<const Bubble*> set;
+  for (int row = 0; row < rowCount(); ++row)
+    for (int col = 0; col < colCount(); ++col)
+      if (const Bubble* b = GetBubbleAtCell(row, col); b && held.Get({row, col})) set.insert(b);
+  return set;
+}
+
+std::vector<Bubble*> GameView::FindDropBubbles() {
+  const CellMarks held = HeldCells(*this);
+  std::vector<Bubble*> drops;
+  for (int row = 0; row < rowCount(); ++row) {
+    for (int col = 0; col < colCount(); ++col) {
+      Bubble* b = GetBubbleAtCell(row, col);
+      if (!b || (held.Get({row, col}) && !bossHitFlag)) continue;
+      BubbleRenderStart(b);
+      if (b->scorpionFlag) ItemCollectActivity::Instance().Collect(b);
+      drops.push_back(b);
+    }
+  }
+  // Strays: bubbles under the container that no cell holds, left behind by a move off their cell.
+  if (engine::GameObject* container = bubblesContainer()) {
+    for (const auto& child : container->children()) {
+      Bubble* b = child->GetComponent<Bubble>();
+      if (!b || child->IsDestroying() || child->GetComponent<engine::Rigidbody2D>()) continue;
+      if (b->bubbleModel().bossOrder > 0) continue;
+      const Vector2Int cell = LocateBubble(child.get());
+      if (!GetBubbleAtCell(cell.y, cell.x)) drops.push_back(b);
+    }
+  }
+  return drops;
+}
+
+void GameView::BubbleDrop() {
+  std::vector<Bubble*> drops = FindDropBubbles();
+  const int wings = FindWingsObstacles(drops);
+  flyEndFlag = wings == 0;
+  FindAnimals(drops);
+  for (Bubble* b : drops) RemoveBubbleFromCell(b);
+  FindEmptyBubbleRowsPos(wings);
+
+  const int count = static_cast<int>(drops.size()) - wings;
+  if (count > kPraiseAbove) {
+    PrefsFormulaStore store;
+    const int grade = MathHelper::GetDropTip(count, store);
+    if (grade >= 0) {
+      // interim: DropTipDialog::Show(grade, count) shows the praise toast with the dialogs.
+      engine::Log::Info("Drop praise ", grade, " for ", count);
+      PlaySound("drop");
+    }
+  }
+  if (Emitter* e = emitter()) {
+    e->PlayBigHappy(count > kPraiseAbove);
+    e->UpdateBombEnergy(count, false);
+    e->UpdateRoleSkillEnergy(count, false, true);
+  }
+  if (GameScoreManager* score = GameScoreManager::Instance()) score->ShowCurrentScore(MathHelper::GetScoreByDrop(count));
+  for (Bubble* b : drops) Fall(b, gravityScale, world());
+}
+
+void GameView::ChangeBubbleColor() {
+  const std::vector<BubbleModel::Color> staged = stagingColors();
+  Emitter* e = emitter();
+  if (staged.empty() || !e) return;
+  auto isStaged = [&](BubbleModel::Color c) { return std::find(staged.begin(), staged.end(), c) != staged.end(); };
+  bool headChanged = false;
+  for (std::size_t slot = 0; slot < e->bubbleList.size(); ++slot) {
+    Bubble* b = e->bubbleList[slot].get();
+    if (!b || b->superPower() != SuperPower::None) continue;
+    const auto& colors = b->bubbleModel().colors;
+    std::vector<BubbleModel::Color> fresh;
+    if (colors.size() == 1 && !isStaged(colors[0])) {
+      fresh = {LevelDifficultyHelper::GetRandomColor(staged, stagingColorCounts)};
+    } else if (colors.size() == 2 && (!isStaged(colors[0]) || !isStaged(colors[1]))) {
+      fresh = staged.size() > 1 ? LevelDifficultyHelper::GetRandomColors(staged, stagingColorCounts)
+                                : std::vector{LevelDifficultyHelper::GetRandomColor(staged, stagingColorCounts)};
+    }
+    if (fresh.empty()) continue;
+    b->ChangeToColors(fresh);
+    if (slot == 0) headChanged = true;
+  }
+  if (headChanged)
+    if (Bubble* head = e->bubbleList[0].get()) e->SetLineColor(head->superPower());
+}
+
+}  // namespace bubble

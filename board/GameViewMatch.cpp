@@ -1,0 +1,82 @@
+// The colour match of a landed shot: breadth-first rings of bubbles sharing a colour bit with
+// the shot, through the closed-form neighbour lookup.
+
+#include <unordered_set>
+
+#include "board/Bubble.h"
+#include "board/GameView.h"
+#include "obstacles/BubbleObstacle.h"
+
+namespace bubble {
+namespace {
+
+constexpr std::size_t kMinOthersToMatch = 2;  // the shot and two more make a group
+
+// interim: the slime kind's class (SlimeObstacle) answers this once the obstacle kinds exist.
+bool Slimed(const Bubble* b) { return b->bubbleModel().HasObstacle(BubbleModel::SpecialEffectType::Slime); }
+
+}  // namespace
+
+std::optional<std::vector<GameView::BubbleList>> GameView::FindNewColorMatchedBubbles(Bubble* bubble, int rowFromTop,
+                                                                                       int colFromLeft) const {
+  if (!bubble) return std::nullopt;
+  const auto& colors = bubble->bubbleModel().colors;
+  if (colors.empty()) return std::nullopt;
+  const int first = BubbleModel::GetColorMask(std::span(&colors[0], 1));
+  if (colors.size() == 1) return FindNewColorMatchedBubbles(bubble, rowFromTop, colFromLeft, first);
+  // A two-colour shot matches each colour on its own: two reds and one blue pop the reds only.
+  const int second = BubbleModel::GetColorMask(std::span(&colors[1], 1));
+  return MergeList(FindNewColorMatchedBubbles(bubble, rowFromTop, colFromLeft, first),
+                   FindNewColorMatchedBubbles(bubble, rowFromTop, colFromLeft, second));
+}
+
+std::vector<GameView::BubbleList> GameView::FindNewColorMatchedBubbles(Bubble* bubble, int /*rowFromTop*/,
+                                                                       int /*colFromLeft*/, int colorMask) const {
+  std::vector<BubbleList> rings;
+  std::unordered_set<const Bubble*> visited{bubble};
+  std::vector<Bubble*> frontier{bubble};
+  std::size_t matched = 0;
+  while (!frontier.empty()) {
+    std::vector<Bubble*> ring;
+    for (const Bubble* from : frontier) {
+      for (Bubble* n : FindNeighbors(from)) {
+        // A neighbour that fails is still visited: it is never looked at again in this search.
+        if (!visited.insert(n).second) continue;
+        if ((n->bubbleModel().colorMask() & colorMask) != 0 && CheckBubbleObstacle(n)) ring.push_back(n);
+      }
+    }
+    if (ring.empty()) break;
+    matched += ring.size();
+    rings.emplace_back(ring.begin(), ring.end());
+    frontier = std::move(ring);
+  }
+  if (matched < kMinOthersToMatch) return {};
+  // Slime on every direct match holds the whole group back; one clean direct match lets it pop,
+  // slimed bubbles further out included.
+  bool allSlimed = true;
+  for (const auto& b : rings.front())
+    if (!Slimed(b.get())) allSlimed = false;
+  if (allSlimed) return {};
+  return rings;
+}
+
+std::vector<GameView::BubbleList> GameView::MergeList(std::vector<BubbleList> list1, std::vector<BubbleList> list2) {
+  const bool firstIsLonger = list1.size() >= list2.size();
+  std::vector<BubbleList>& longer = firstIsLonger ? list1 : list2;
+  const std::vector<BubbleList>& shorter = firstIsLonger ? list2 : list1;
+  std::unordered_set<const Bubble*> present;
+  for (const auto& ring : longer)
+    for (const auto& b : ring) present.insert(b.get());
+  for (std::size_t i = 0; i < shorter.size(); ++i)
+    for (const auto& b : shorter[i])
+      if (present.insert(b.get()).second) longer[i].push_back(b);
+  return std::move(longer);
+}
+
+bool GameView::CheckBubbleObstacle(const Bubble* neighbor) const {
+  if (!neighbor->FindObstacleWithPriority(BubbleObstacle::kEyePriority)) return true;
+  // interim: the eye kind's own count (0 open) takes the place of the model's eye state here.
+  return neighbor->bubbleModel().eyeState == 0;
+}
+
+}  // namespace bubble

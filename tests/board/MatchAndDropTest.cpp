@@ -1,0 +1,287 @@
+// Landing and match resolution, matching, holding and dropping: rings and their timing to the
+// frame, the hit report and its score, two-colour chains, slime, the held set through row 0 and
+// clouds, the drop with its velocities, praise, score and clean-up, ripples and effect removal.
+
+#include <cmath>
+
+#include "board/DestroyDelay.h"
+#include "board/RippleEffector.h"
+#include "core/MathHelper.h"
+#include "engine/Rigidbody2D.h"
+#include "obstacles/BubbleObstacle.h"
+#include "tests/board/FlightFixture.h"
+
+namespace bubble::test {
+namespace {
+
+constexpr int kRingFrames = 3;  // 0.05 s at 60 frames a second
+
+class MatchAndDropTest : public FlightFixture {
+ protected:
+  std::vector<engine::Handle<Bubble>> PlaceAll(std::initializer_list<std::tuple<int, int, Color>> cells) {
+    std::vector<engine::Handle<Bubble>> out;
+    for (auto [row, col, color] : cells) out.emplace_back(Place(row, col, {color}));
+    return out;
+  }
+  static int RingSize(const std::vector<GameView::BubbleList>& rings) {
+    int n = 0;
+    for (const auto& r : rings) n += static_cast<int>(r.size());
+    return n;
+  }
+  BubbleObstacle* AddCloud(Bubble* b) {
+    engine::GameObject* o = world.CreateObject("Cloud");
+    auto* cloud = o->AddComponent<BubbleObstacle>();
+    cloud->priority = -4;
+    b->AttachObstacle(cloud);
+    view->AddCloudObstacle(cloud);
+    return cloud;
+  }
+};
+
+TEST_F(MatchAndDropTest, AMatchOfExactlyThreePopsTheTwoAfter005sAndStops005sLater) {
+  // Row 1 is odd: cell (1, 5) touches (0, 5) and (0, 6) above it.
+  auto reds = PlaceAll({{0, 5, Color::Red}, {0, 6, Color::Red}, {0, 4, Color::Blue}});
+  Bubble* shot = LandAt(1, 5, {Color::Red});
+  engine::Handle<Bubble> shotHandle(shot);
+  EXPECT_EQ(hitReports, std::vector<int>{3});
+  EXPECT_EQ(score->CurrentScore(), MathHelper::GetScoreByHit(3));
+  EXPECT_TRUE(view->colorMatchFlag);
+  EXPECT_FALSE(shot->renderObject()->activeSelf()) << "the shot bursts at once";
+
+  StepFrames(kRingFrames - 1);
+  EXPECT_FALSE(Gone(reds[0]));
+  StepFrames(1);
+  EXPECT_TRUE(Gone(reds[0]) && Gone(reds[1]));
+  EXPECT_FALSE(Gone(reds[2])) << "another colour stays";
+  EXPECT_FALSE(view->stopFlag);
+  EXPECT_FALSE(Gone(shotHandle)) << "the shot keeps its cell until the pops are over";
+  EXPECT_EQ(FramesUntilStop(), kRingFrames);
+  StepFrames(1);
+  EXPECT_TRUE(Gone(shotHandle));
+  EXPECT_EQ(view->GetBubbleAtCell(1, 5), nullptr);
+  EXPECT_EQ(Plays("collision"), 0);
+}
+
+TEST_F(MatchAndDropTest, TheShotAndOneMorePopNothingAndTheShotStays) {
+  auto reds = PlaceAll({{0, 5, Color::Red}, {0, 6, Color::Blue}});
+  Bubble* shot = LandAt(1, 5, {Color::Red});
+  EXPECT_EQ(hitReports, std::vector<int>{0});
+  EXPECT_EQ(score->CurrentScore(), 0);
+  EXPECT_EQ(FramesUntilStop(), kRingFrames);
+  EXPECT_FALSE(Gone(reds[0]));
+  EXPECT_EQ(view->GetBubbleAtCell(1, 5), shot);
+  EXPECT_EQ(Plays("collision"), 1);
+}
+
+TEST_F(MatchAndDropTest, AShotStoppedInsideATakenCellTakesTheNearestFreeNeighbour) {
+  Bubble* resident = Place(2, 5, {Color::Blue});
+  const engine::Vec2 inside = view->GetCellCenterWorldPosition(2, 5) + engine::Vec2{0.2f, -0.1f};
+  Bubble* shot = MakeShot({Color::Red}, inside);
+  shot->BubbleStopped(MoveParam{{0.f, 1.f}, true});
+  EXPECT_EQ(view->GetBubbleAtCell(2, 5), resident) << "the resident keeps its cell";
+  EXPECT_EQ(view->GetBubbleAtCell(2, 6), shot) << "the free neighbour nearest to the shot";
+  EXPECT_EQ(view->bubbleRows[2].count, 2);
+}
+
+TEST_F(MatchAndDropTest, RingsPopOutwardOneEvery005s) {
+  // A vertical chain of reds under row 0's cell (0, 5): rings of one bubble each going up.
+  auto chain = PlaceAll({{0, 5, Color::Red}, {1, 5, Color::Red}, {2, 5, Color::Red}});
+  LandAt(3, 5, {Color::Red});
+  // (3, 5) is odd: its upper neighbours are (2, 5) and (2, 6); the search reaches (1, 5) then (0, 5).
+  EXPECT_EQ(hitReports, std::vector<int>{4});
+  for (int ring = 2; ring >= 0; --ring) {
+    StepFrames(kRingFrames);
+    EXPECT_TRUE(Gone(chain[static_cast<std::size_t>(ring)])) << "ring " << 2 - ring;
+    if (ring > 0) {
+      EXPECT_FALSE(Gone(chain[static_cast<std::size_t>(ring - 1)]));
+    }
+  }
+  EXPECT_EQ(FramesUntilStop(), kRingFrames);
+}
+
+TEST_F(MatchAndDropTest, ATwoColourShotChainsThroughEachColourOnItsOwn) {
+  // Touching (from the odd cell (1, 5)): (0, 5) and (0, 6) above, (1, 4) and (1, 6) beside.
+  Place(0, 5, {Color::Red});
+  Place(0, 4, {Color::Red});   // behind (0, 5)
+  Place(1, 6, {Color::Blue});
+  Place(1, 7, {Color::Blue});  // behind (1, 6)
+  Place(0, 6, {Color::Green});
+  Bubble* shot = MakeShot({Color::Red, Color::Blue}, view->GetCellCenterWorldPosition(1, 5));
+  view->SetBubbleAtCell(1, 5, shot, true, true);
+  const auto rings = view->FindNewColorMatchedBubbles(shot, 1, 5);
+  ASSERT_TRUE(rings.has_value());
+  ASSERT_EQ(rings->size(), 2u);
+  EXPECT_EQ((*rings)[0].size(), 2u);
+  EXPECT_EQ((*rings)[1].size(), 2u);
+
+  // One red more and one blue only: the reds pop, the blue does not.
+  view->RemoveBubbleFromCell(view->GetBubbleAtCell(1, 7));
+  const auto redOnly = view->FindNewColorMatchedBubbles(shot, 1, 5);
+  EXPECT_EQ(RingSize(*redOnly), 2);
+  for (const auto& ring : *redOnly)
+    for (const auto& b : ring) EXPECT_EQ(b->bubbleModel().colors[0], Color::Red);
+  EXPECT_FALSE(view->FindNewColorMatchedBubbles(MakeShot({}), 1, 5).has_value()) << "no colours: no search";
+}
+
+TEST_F(MatchAndDropTest, SlimeOnEveryDirectMatchHoldsTheGroupBack) {
+  auto slimed = [this](int row, int col) {
+    BubbleModel m = Model({Color::Red});
+    m.specialEffectTypes = {BubbleModel::SpecialEffectType::Slime};
+    return view->CreateBubbleAtCell(row, col, m);
+  };
+  slimed(0, 5);
+  slimed(0, 6);
+  Place(0, 7, {Color::Red});
+  Bubble* shot = MakeShot({Color::Red}, view->GetCellCenterWorldPosition(1, 5));
+  view->SetBubbleAtCell(1, 5, shot, true, true);
+  EXPECT_TRUE(view->FindNewColorMatchedBubbles(shot, 1, 5)->empty());
+  Place(1, 4, {Color::Red});  // one clean direct match: everything connected pops, slime included
+  EXPECT_EQ(RingSize(*view->FindNewColorMatchedBubbles(shot, 1, 5)), 4);
+}
+
+TEST_F(MatchAndDropTest, MergeListPutsTheShorterIntoTheLongerWithoutDuplicates) {
+  auto b = PlaceAll({{0, 0, Color::Red}, {0, 1, Color::Red}, {0, 2, Color::Red}});
+  const GameView::BubbleList r0{b[0]}, r1{b[1]}, r01{b[0], b[2]};
+  const auto merged = GameView::MergeList({r01}, {r0, r1});
+  ASSERT_EQ(merged.size(), 2u);
+  EXPECT_EQ(merged[0], (GameView::BubbleList{b[0], b[2]}));
+  EXPECT_EQ(merged[1], r1);
+}
+
+TEST_F(MatchAndDropTest, BubblesHoldThroughTheTopRowAndADetachedGroupDrops) {
+  // A column hanging from (0, 5) down to row 4, and a group of three below a gap.
+  FillRows(0, 0, Color::Blue);
+  auto hanging = PlaceAll({{1, 5, Color::Green}, {2, 5, Color::Green}, {3, 5, Color::Green}, {4, 5, Color::Green}});
+  auto detached = PlaceAll({{6, 2, Color::Yellow}, {7, 2, Color::Yellow}, {7, 1, Color::Yellow}});
+  const auto held = view->FindAttachedBubbleSet();
+  EXPECT_EQ(held.size(), 11u + 4u);
+  for (const auto& b : detached) EXPECT_EQ(held.count(b.get()), 0u);
+
+  view->BubbleDrop();
+  EXPECT_EQ(score->CurrentScore(), 3 * MathHelper::GetScoreByDrop(1));
+  EXPECT_EQ(view->lastBusyRow(), 4) << "the detached cells are empty";
+  for (const auto& b : detached) {
+    auto* body = b->gameObject()->GetComponent<engine::Rigidbody2D>();
+    ASSERT_NE(body, nullptr);
+    EXPECT_FALSE(b->collider()->enabled());
+    EXPECT_FLOAT_EQ(body->gravityScale(), view->gravityScale);
+    const engine::Vec2 v = body->velocity();
+    EXPECT_GE(v.Length(), 3.f - 1e-4f);
+    EXPECT_LE(v.Length(), 5.f + 1e-4f);
+    EXPECT_GE(v.y, v.Length() * std::cos(45.f * engine::kDegToRad) - 1e-4f) << "within 45 degrees of straight up";
+  }
+  for (const auto& b : hanging) EXPECT_EQ(b->gameObject()->GetComponent<engine::Rigidbody2D>(), nullptr);
+  EXPECT_EQ(Plays("drop"), 0) << "three is no praise";
+
+  StepFrames(299);
+  EXPECT_FALSE(Gone(detached[0]));
+  StepFrames(2);
+  for (const auto& b : detached) EXPECT_TRUE(Gone(b)) << "removed 5 s after the drop";
+}
+
+TEST_F(MatchAndDropTest, APopThatCutsTheLinkDropsWhatHungFromIt) {
+  // Reds at (0, 5), (0, 6) with greens hanging under (0, 6); the shot pops the reds.
+  Place(0, 5, {Color::Red});
+  Place(0, 6, {Color::Red});
+  auto hanging = PlaceAll({{1, 6, Color::Green}, {2, 6, Color::Green}, {3, 6, Color::Green}, {4, 6, Color::Green},
+                           {5, 6, Color::Green}});
+  LandAt(1, 5, {Color::Red});
+  ASSERT_EQ(FramesUntilStop(), 2 * kRingFrames);
+  view->BubbleDrop();
+  for (const auto& b : hanging) EXPECT_NE(b->gameObject()->GetComponent<engine::Rigidbody2D>(), nullptr);
+  EXPECT_EQ(score->CurrentScore(), MathHelper::GetScoreByHit(3) + MathHelper::GetScoreByDrop(5));
+  EXPECT_EQ(Plays("drop"), 1) << "five dropped: praise";
+  EXPECT_EQ(view->lastBusyRow(), -1);
+  EXPECT_EQ(score->currentStarGrade(), 3) << "530 passes all of 100, 200 and 500";
+}
+
+TEST_F(MatchAndDropTest, CloudsHoldOnlyThroughABubbleWithoutACloud) {
+  struct Case {
+    const char* name;
+    bool plainAttached;
+    bool secondCloud;
+    bool held;
+  };
+  const Case cases[] = {
+      {"cloud with a plain bubble", true, false, true},
+      {"lone cloud", false, false, false},
+      {"clouds joined only to each other", false, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Bubble* cloud = Place(4, 4, {Color::Red});
+    AddCloud(cloud);
+    Bubble* other = nullptr;
+    if (c.plainAttached) other = Place(4, 5, {Color::Blue});
+    if (c.secondCloud) AddCloud(other = Place(4, 5, {Color::Blue}));
+    const auto held = view->FindAttachedBubbleSet();
+    EXPECT_EQ(held.count(cloud) == 1, c.held);
+    if (other) {
+      EXPECT_EQ(held.count(other) == 1, c.held);
+    }
+    for (Bubble* b : {cloud, other})
+      if (b) {
+        view->RemoveBubbleFromCell(b);
+        world.Destroy(b->gameObject());
+      }
+    view->cloudObstacles.clear();
+    StepFrames(1);
+  }
+}
+
+TEST_F(MatchAndDropTest, WhenTheBossWasHitEveryBubbleDrops) {
+  FillRows(0, 1, Color::Blue);
+  view->bossHitFlag = true;
+  EXPECT_EQ(view->FindDropBubbles().size(), 22u);
+}
+
+TEST_F(MatchAndDropTest, ALandingRipplesItsNeighboursOutAndBack) {
+  Bubble* n = Place(0, 5, {Color::Blue});
+  const engine::Vec2 start = n->gameObject()->position();
+  Bubble* shot = LandAt(1, 5, {Color::Red});
+  auto* ripple = n->gameObject()->GetComponent<RippleEffector>();
+  EXPECT_TRUE(ripple->hasSchedule());
+  StepFrames(7);  // booked at the end of the first frame, 0.1 s out from the next
+  const engine::Vec2 out = n->gameObject()->position() - start;
+  EXPECT_NEAR(out.Length(), RippleEffector::OFFSET_DISTANCE, 1e-3f);
+  const engine::Vec2 push = (start - shot->gameObject()->position()).Normalized();
+  EXPECT_NEAR(engine::Vec2::Dot(out.Normalized(), push), 1.f, 1e-3f);
+  StepFrames(6);
+  EXPECT_NEAR(engine::Vec2::Distance(n->gameObject()->position(), start), 0.f, 1e-4f);
+  EXPECT_FALSE(ripple->isRunning());
+}
+
+TEST_F(MatchAndDropTest, PushesOfOneFrameAddUpAndAPushDuringARippleIsLost) {
+  Bubble* b = Place(3, 3, {Color::Blue});
+  auto* ripple = b->gameObject()->GetComponent<RippleEffector>();
+  const engine::Vec2 start = b->gameObject()->position();
+  ripple->AddForce({5.f, 0.f});
+  ripple->AddForce({0.f, 5.f});
+  StepFrames(1);
+  ripple->AddForce({-10.f, 0.f});  // running: lost
+  StepFrames(6);
+  const engine::Vec2 out = b->gameObject()->position() - start;
+  EXPECT_NEAR(out.x, RippleEffector::OFFSET_DISTANCE * std::sqrt(0.5f), 1e-3f);
+  EXPECT_NEAR(out.y, RippleEffector::OFFSET_DISTANCE * std::sqrt(0.5f), 1e-3f);
+}
+
+TEST_F(MatchAndDropTest, EffectsAreRemovedTwoSecondsAfterTheyStart) {
+  engine::GameObject* effect = world.CreateObject("Effect");
+  effect->AddComponent<DestroyDelay>();
+  engine::Handle<engine::GameObject> handle(effect);
+  StepFrames(120);
+  EXPECT_TRUE(handle && !handle->IsDestroying());
+  StepFrames(2);
+  EXPECT_TRUE(!handle || handle->IsDestroying());
+}
+
+TEST_F(MatchAndDropTest, TheQueueTakesStagedColoursWhenItsOwnHaveLeft) {
+  Place(0, 0, {Color::Green});
+  Bubble* queued = MakeShot({Color::Red});
+  view->emitter()->bubbleList = {queued};
+  view->ChangeBubbleColor();
+  EXPECT_EQ(queued->bubbleModel().colors, std::vector<Color>{Color::Green});
+}
+
+}  // namespace
+}  // namespace bubble::test
