@@ -5,7 +5,8 @@
 //   bubble --headless --frames N   N frames without a window (600 when no count is given)
 //   bubble --screenshot F --frames N   writes frame N of the window as the PNG F, then exits
 //   bubble --assets DIR            reads packaged content from DIR
-//   bubble --scene NAME            starts in a registered scene (UiAnimation: the interface animations)
+//   bubble --scene NAME            starts in a registered scene instead of the start scene
+//                                  (UiAnimation: the interface animations; Sample: the engine sample)
 //   bubble --sample-languages      shows a line of text in each of the game's six languages
 //   bubble --preview-board ID      shows level asset ID laid out on the board
 
@@ -70,13 +71,13 @@ int main(int argc, char** argv) {
   engine::Stage stage(world, stageOptions);
   if (!stage.ok()) return 1;
   engine::SampleScene::Register(world);
-  bubble::GameScenes::Register(world);
   bubble::LanguageSampleScene::Register(world);
   bubble::UIAnimationSampleScene::Register(world);
   if (options.previewLevel >= 0) {
     bubble::BoardPreview::Register(world, static_cast<int>(options.previewLevel));
     options.scene = bubble::BoardPreview::kName;
   }
+  bubble::GameScenes::Register(world);
   world.LoadSceneNow(options.scene.empty() ? std::string(bubble::GameScenes::kStartScene) : options.scene);
 
   for (long f = 1; options.frames < 0 || f <= options.frames; ++f) {

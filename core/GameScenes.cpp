@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/AudioManager.h"
 #include "core/GameDataManager.h"
 #include "core/LoginPanel.h"
 #include "engine/Button.h"
@@ -31,7 +32,7 @@ constexpr Color kTitleColor{1.f, 0.82f, 0.25f, 1.f};
 constexpr Vec2 kPlayButtonSize{560.f, 180.f};
 constexpr Vec2 kMinorButtonSize{420.f, 110.f};
 constexpr Vec2 kTextSize{1000.f, 160.f};
-constexpr float kTitleTop = -360.f;
+constexpr float kTitleY = 560.f;
 constexpr float kPlayY = -180.f;
 constexpr float kPrivacyY = -720.f;
 constexpr float kCashOutY = -420.f;
@@ -75,8 +76,7 @@ void BuildLoginPanel(GameObject* canvas) {
   GameObject* main = Page(login, "LoginParent");
   engine::Text* title = UiFactory::CreateText(main, "Title", "Bubble Shooter", kTitleFontSize, kTextSize);
   title->SetColor(kTitleColor);
-  title->rectTransform()->SetAnchors({0.5f, 1.f}, {0.5f, 1.f});
-  title->rectTransform()->SetAnchoredPosition({0.f, kTitleTop});
+  title->rectTransform()->SetAnchoredPosition({0.f, kTitleY});
   AddButton(main, "Button1", "Play", kPlayButtonSize, kPlayColor, kPlayY, kPlayFontSize);
   AddButton(main, "Button2", "Privacy", kMinorButtonSize, kMinorColor, kPrivacyY);
   GameObject* cashOut = AddButton(main, "Button3", "Cash out", kMinorButtonSize, kMinorColor, kCashOutY);
@@ -114,6 +114,7 @@ void GameScenes::BuildStartScene(engine::World& world) {
 
   world.CreateObject("GameDataManager")->AddComponent<GameDataManager>();
   world.CreateObject("GameAdsController")->AddComponent<GameAdsController>();
+  world.CreateObject("AudioManager")->AddComponent<AudioManager>();
 
   engine::Canvas* canvas = UiFactory::CreateCanvas(world, "Canvas");
   BuildLoginPanel(canvas->gameObject());

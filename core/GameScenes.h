@@ -1,9 +1,9 @@
 #pragma once
-// The game's two scenes: the start scene (the data hub, the advert controller and the start
-// panel) and "GameScene", and their registration with the world.
+// The game's two scenes: the start scene (the data hub, the advert controller, the audio manager
+// and the start panel) and "GameScene", and their registration with the world.
 //
-// Start scene objects: "Main Camera"; "GameDataManager" and "GameAdsController" (kept across
-// scene loads); "Canvas" / "LoginPanel" with "Background", "Login" ("LoginParent" with "Title",
+// Start scene objects: "Main Camera"; "GameDataManager", "GameAdsController" and "AudioManager"
+// (kept across scene loads); "Canvas" / "LoginPanel" with "Background", "Login" ("LoginParent" with "Title",
 // "Button1" play, "Button2" privacy, "Button3" cash-out, "Button4" how to win; "HowToWinParent"
 // with "HowToWinText" and "Button" back) and "Loading" (with "LoadingText"), hidden at first.
 
@@ -25,7 +25,8 @@ class GameScenes {
   /// Builds the start scene's objects in the world now.
   static void BuildStartScene(engine::World& world);
   /// Builds "GameScene".
-  /// interim: an empty layer under a camera and a canvas, until the game scene's root exists.
+  // interim: an empty layer under a camera and a canvas; the game scene's root (GameMain, its
+  // layers and the game layer) comes with the game scene work.
   static void BuildGameScene(engine::World& world);
 };
 

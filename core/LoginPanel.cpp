@@ -1,5 +1,6 @@
 #include "core/LoginPanel.h"
 
+#include "core/AudioManager.h"
 #include "core/GameDataManager.h"
 #include "engine/Button.h"
 #include "engine/Device.h"
@@ -19,8 +20,6 @@ void SetActive(const engine::Handle<engine::GameObject>& object, bool active) {
 
 }  // namespace
 
-LoginPanel::Hooks LoginPanel::hooks;
-
 void LoginPanel::Awake() {
   const bool cash = WagmoorHelper::CanShowWagmoor();
   for (const auto& button : buttons) SetActive(button, cash);
@@ -36,7 +35,7 @@ void LoginPanel::Awake() {
 
 void LoginPanel::OnButtonClick(engine::GameObject* go) {
   if (!go) return;
-  hooks.playSound(kButtonSound);
+  if (AudioManager* audio = AudioManager::Instance()) audio->PlaySound(kButtonSound);
   const std::string& name = go->name();
   if (name == "Button1") {
     if (!loadingObj) {

@@ -6,10 +6,10 @@
 // Its views and buttons are set by the scene before the panel's object becomes active; Awake
 // wires every button under loginObj. While the loading view shows, the panel watches the hub and
 // replaces the loading text with the reason when the game data cannot be loaded.
+// interim: its buttons are wired directly, without the click animation of the shared button
+// wiring, which comes with the layer work.
 
-#include <functional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "engine/Component.h"
@@ -27,13 +27,6 @@ class LoginPanel : public engine::Component {
   /// Path of the privacy statement page on the statement host.
   static constexpr const char* kStatementPath = "/bubble/quillomere_statement.html";
   static constexpr const char* kButtonSound = "button";
-
-  /// Links to services not built into the panel.
-  struct Hooks {
-    /// AudioManager: plays a sound effect by name.
-    std::function<void(std::string_view sound)> playSound = [](std::string_view) {};
-  };
-  static Hooks hooks;
 
   // Set by the scene.
   engine::Handle<engine::GameObject> loginObj;        // the start view with its buttons
