@@ -4,8 +4,9 @@
 // flow waits for the shot, the launcher and the obstacles.
 //
 // One class, several owners: the grid and its geometry live in board/GameView.cpp, the colour
-// match in board/GameViewMatch.cpp, holding and dropping in board/GameViewDrop.cpp, the round
-// flags' setters in board/GameViewRoundFlags.cpp, the super powers' target finders in
+// match in board/GameViewMatch.cpp, holding and dropping in board/GameViewDrop.cpp, a level's
+// set-up, play flow and end in board/GameViewLevelSetup.cpp, board/GameViewPlayFlow.cpp and
+// board/GameViewLevelEnd.cpp, the round flags' setters in board/GameViewRoundFlags.cpp, the super powers' target finders in
 // launcher/GameViewTargets.cpp and the obstacle and special-mode work in obstacles/GameView*.cpp.
 //
 // Ownership: a component on the root of the board template; it lives and dies with that object.
@@ -155,34 +156,6 @@ class GameView : public engine::Component {
   /// Lays every cell of a playable level copy into the grid, row by row from the top.
   LayOutResult LayOutBubbles(const LevelModel& playable);
 
-  // --- matching (board/GameViewMatch.cpp) ---
-  /// The colour match of a landed shot as rings outward from it (the shot in none); empty when
-  /// fewer than two others match or every direct match is slimed; none when the shot has no
-  /// colours. The cell arguments are not used.
-  std::optional<std::vector<BubbleList>> FindNewColorMatchedBubbles(Bubble* bubble, int rowFromTop,
-                                                                   int colFromLeft) const;
-  /// The ring search for one colour mask.
-  std::vector<BubbleList> FindNewColorMatchedBubbles(Bubble* bubble, int rowFromTop, int colFromLeft,
-                                                     int colorMask) const;
-  /// Merges the shorter ring list into the longer (on equal lengths list2 into list1), ring by
-  /// ring, leaving out bubbles the longer list already holds; returns the longer.
-  static std::vector<BubbleList> MergeList(std::vector<BubbleList> list1, std::vector<BubbleList> list2);
-  /// False only for a bubble whose eye is closed: it neither matches nor passes a match on.
-  bool CheckBubbleObstacle(const Bubble* neighbor) const;
-
-  // --- holding and dropping (board/GameViewDrop.cpp) ---
-  /// The bubbles that hang from row 0, or from a cloud holding at least one cloudless bubble.
-  std::unordered_set<const Bubble*> FindAttachedBubbleSet() const;
-  /// The bubbles that fall (all of them once the boss is hit), rows top to bottom and columns
-  /// left to right, then strays under the container outside any cell; their bonus pieces and
-  /// critters are released. Valid during the frame of the call.
-  std::vector<Bubble*> FindDropBubbles();
-  /// Drops what FindDropBubbles gives: out of the grid, praise, energies, 100 per bubble on the
-  /// score bar, then each falls under gravity and is removed 5 s later.
-  void BubbleDrop();
-  /// Recolours the launcher's queued bubbles whose colours have left the board.
-  void ChangeBubbleColor();
-
   // --- level set-up (board/GameViewLevelSetup.cpp) ---
   /// Rows and columns of the level played when a level asset is missing.
   static constexpr int kRandomLevelRows = 18;
@@ -255,6 +228,34 @@ class GameView : public engine::Component {
   /// Debug panel: a win (with three stars, or with the unused moves' points) or a loss now.
   void TestWin(bool threeStars);
   void TestFail();
+
+  // --- matching (board/GameViewMatch.cpp) ---
+  /// The colour match of a landed shot as rings outward from it (the shot in none); empty when
+  /// fewer than two others match or every direct match is slimed; none when the shot has no
+  /// colours. The cell arguments are not used.
+  std::optional<std::vector<BubbleList>> FindNewColorMatchedBubbles(Bubble* bubble, int rowFromTop,
+                                                                   int colFromLeft) const;
+  /// The ring search for one colour mask.
+  std::vector<BubbleList> FindNewColorMatchedBubbles(Bubble* bubble, int rowFromTop, int colFromLeft,
+                                                     int colorMask) const;
+  /// Merges the shorter ring list into the longer (on equal lengths list2 into list1), ring by
+  /// ring, leaving out bubbles the longer list already holds; returns the longer.
+  static std::vector<BubbleList> MergeList(std::vector<BubbleList> list1, std::vector<BubbleList> list2);
+  /// False only for a bubble whose eye is closed: it neither matches nor passes a match on.
+  bool CheckBubbleObstacle(const Bubble* neighbor) const;
+
+  // --- holding and dropping (board/GameViewDrop.cpp) ---
+  /// The bubbles that hang from row 0, or from a cloud holding at least one cloudless bubble.
+  std::unordered_set<const Bubble*> FindAttachedBubbleSet() const;
+  /// The bubbles that fall (all of them once the boss is hit), rows top to bottom and columns
+  /// left to right, then strays under the container outside any cell; their bonus pieces and
+  /// critters are released. Valid during the frame of the call.
+  std::vector<Bubble*> FindDropBubbles();
+  /// Drops what FindDropBubbles gives: out of the grid, praise, energies, 100 per bubble on the
+  /// score bar, then each falls under gravity and is removed 5 s later.
+  void BubbleDrop();
+  /// Recolours the launcher's queued bubbles whose colours have left the board.
+  void ChangeBubbleColor();
 
   // --- round flags' setters (board/GameViewRoundFlags.cpp) ---
   void BubbleStop(Bubble* bubble);

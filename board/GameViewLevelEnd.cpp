@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string>
 
+#include "board/GameScoreManager.h"
 #include "board/GameView.h"
 #include "board/LevelDifficultyHelper.h"
 #include "board/LevelFlowHooks.h"
@@ -86,6 +87,15 @@ void HideBanner() {
   AdsManager::Instance().setBannerVisiable(false);
 }
 
+void AddScore(int points) {
+  if (GameScoreManager* score = GameScoreManager::Instance()) score->ShowCurrentScore(points);
+}
+
+int CurrentScore() {
+  const GameScoreManager* score = GameScoreManager::Instance();
+  return score ? score->CurrentScore() : 0;
+}
+
 }  // namespace
 
 void GameView::Lose() {
@@ -127,7 +137,6 @@ engine::Routine GameView::CalculateScore() {
   co_await engine::WaitForSeconds(kTallyStartDelay);
   Emitter* e = emitter();
   const int remain = e ? e->bubbleCount() : 0;
-  LevelFlowHooks& hooks = LevelFlowHooks::Shared();
   while ((e = emitter()) && e->bubbleCount() > 0) {
     engine::GameObject* container = remainBubbleEffectContainer.get();
     engine::GameObject* effect = nullptr;
@@ -144,7 +153,7 @@ engine::Routine GameView::CalculateScore() {
     e->SetBubbleCount(e->bubbleCount() - 1);
     PlaySound("shoot");
     co_await engine::WaitForSeconds(kTallyStepDelay);
-    hooks.showCurrentScore(MathHelper::GetScoreByRemain(1));
+    AddScore(MathHelper::GetScoreByRemain(1));
   }
   GameSensorsModel::Instance().gameExhaust = remain;
   co_await engine::WaitForSeconds(kTallyEndDelay);
@@ -174,7 +183,7 @@ void GameView::Win() {
     hooks.winningLevelUp(order);
   }
 
-  const int stars = MathHelper::GetLevelStarsNum(order, hooks.currentScore(), hub);
+  const int stars = MathHelper::GetLevelStarsNum(order, CurrentScore(), hub);
   const std::string levelTime = Num(TimeHelper::levelTime);
   if (hooks.isChallengeLevel(order)) {
     Stat("bubble_challenge_win", Num(stars), "", Num(id + 1));
@@ -267,8 +276,7 @@ void GameView::TestWin(bool threeStars) {
   }
   StopAllRoutines();
   const Emitter* e = emitter();
-  LevelFlowHooks::Shared().showCurrentScore(threeStars ? kTestWinScore
-                                                       : MathHelper::GetScoreByRemain(e ? e->bubbleCount() : 0));
+  AddScore(threeStars ? kTestWinScore : MathHelper::GetScoreByRemain(e ? e->bubbleCount() : 0));
   Win();
 }
 

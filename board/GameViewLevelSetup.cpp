@@ -6,6 +6,7 @@
 
 #include "board/BoardMovement.h"
 #include "board/Bubble.h"
+#include "board/GameScoreManager.h"
 #include "board/GameView.h"
 #include "board/LevelDifficultyHelper.h"
 #include "board/LevelFlowHooks.h"
@@ -94,7 +95,7 @@ void GameView::PlayLevel(int levelOrder, bool isTest) {
   }
 
   if (Emitter* e = emitter()) e->InitParam(asset->moves);
-  hooks.fixStarPos(asset->stars, levelOrder);
+  if (GameScoreManager* score = GameScoreManager::Instance()) score->FixStarPos(asset->stars, levelOrder);
   LoadLevel(*asset);
   ChangeLevelDifficulty(challenge ? levelOrder : levelId);
   bossHitFlag = false;

@@ -216,7 +216,7 @@ engine::Routine GameView::GameLoop() {
     co_await WaitFlag(this, "stopFlag", [this] { return stopFlag; });
     co_await WaitFlag(this, "iceSpreadEndFlag", [this] { return iceSpreadEndFlag; });
 
-    hooks.bubbleDrop(*this);
+    BubbleDrop();
     co_await WaitFlag(this, "flyEndFlag", [this] { return flyEndFlag; });
     co_await WaitFlag(this, "animalMoveCount", [this] { return animalMoveCount == 0; });
     co_await WaitFlag(this, "coinBubbleFlag", [this] { return coinBubbleFlag; });
@@ -230,7 +230,7 @@ engine::Routine GameView::GameLoop() {
     }
 
     std::vector<Bubble*> visible = FixStagingColors(false);
-    hooks.changeBubbleColor(*this);
+    ChangeBubbleColor();
     RemoveBubbleWithPriority(visible, kAnimalPriority);
     hooks.itemCollectRoundEnd(visible, !blastFlag);
     saveAllAnimals = SaveAllAnimals();

@@ -1,7 +1,6 @@
 #include "board/LevelFlowHooks.h"
 
 #include "board/GameView.h"
-#include "board/ShotResolution.h"
 #include "engine/Log.h"
 
 namespace bubble {
@@ -21,17 +20,6 @@ LevelFlowHooks& LevelFlowHooks::Shared() {
 void LevelFlowHooks::Reset() { Shared() = LevelFlowHooks{}; }
 
 LevelFlowHooks::LevelFlowHooks() {
-  fixStarPos = [](const std::vector<int>& stars, int /*levelOrder*/) {
-    LevelFlowHooks& self = Shared();
-    self.interimStars = stars;
-    self.interimScore = 0;
-  };
-  showCurrentScore = [](int points) { Shared().interimScore += points; };
-  currentScore = [] { return Shared().interimScore; };
-
-  bubbleDrop = [](GameView& view) { ShotResolution::DropUnattached(view); };
-  changeBubbleColor = [](GameView& view) { ShotResolution::RecolourLauncher(view); };
-
   pushLayer = [](const std::string& layerName, const Message& msg) {
     engine::Log::Info("Layer \"", layerName, "\" pushed (arg1 ", msg.arg1, ", arg2 ", msg.arg2, ")");
     Shared().pushedLayers.emplace_back(layerName, msg);

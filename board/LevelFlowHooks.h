@@ -3,15 +3,14 @@
 // game does not have yet, each as one replaceable function with a default that keeps a level
 // playable: dialogs report finished, events report closed, pushed layers are only recorded.
 //
-// interim: every entry goes once its owner lands: the score bar (GameScoreManager), the drop and
-// the launcher recolouring of the board (GameView::BubbleDrop, GameView::ChangeBubbleColor), the
-// layer stack (LayerManager), the level dialogs (GameInfoDialog, SkillShowDialog,
-// BubbleBuyDialog, BuyNormalBubbleTip), the live events (ChallengeLevelActivity,
-// ChristmasActivity, WinningStreakActivity, GoldenEggActivity, BossChallengeActivity, the
-// item-collect round and result calls, the star-rank league) and the Christmas scene set-up.
+// interim: every entry goes once its owner lands: the layer stack (LayerManager), the level
+// dialogs (GameInfoDialog, SkillShowDialog, BubbleBuyDialog, BuyNormalBubbleTip), the live
+// events (ChallengeLevelActivity, ChristmasActivity, WinningStreakActivity, GoldenEggActivity,
+// BossChallengeActivity, the item-collect round and result calls, the star-rank league) and the
+// Christmas scene set-up.
 //
 // Ownership: one shared instance, replaced field by field by tests and tools; Reset restores
-// the defaults and the interim score. Calls take effect at once, on the main thread.
+// the defaults. Calls take effect at once, on the main thread.
 
 #include <functional>
 #include <optional>
@@ -28,22 +27,8 @@ class GameView;
 struct LevelFlowHooks {
   /// The shared hooks.
   static LevelFlowHooks& Shared();
-  /// Back to the defaults, the interim score at 0 and no layer recorded.
+  /// Back to the defaults, with no layer recorded.
   static void Reset();
-
-  // --- score bar ---
-  /// Gives the score bar the level's star thresholds; the default also zeroes the score.
-  std::function<void(const std::vector<int>& stars, int levelOrder)> fixStarPos;
-  /// Adds points to the score bar.
-  std::function<void(int points)> showCurrentScore;
-  /// The level's score so far.
-  std::function<int()> currentScore;
-
-  // --- board work of the shot's resolution ---
-  /// Drops what no longer hangs and sets `flyEndFlag` when the winged bubbles have landed.
-  std::function<void(GameView& view)> bubbleDrop;
-  /// Recolours the launcher's bubbles whose colours left the board.
-  std::function<void(GameView& view)> changeBubbleColor;
 
   // --- layer stack ---
   /// Pushes a layer by name with its message.
@@ -91,8 +76,6 @@ struct LevelFlowHooks {
   std::function<void()> destroyBossBubble;
 
   // --- what the defaults keep ---
-  int interimScore = 0;
-  std::vector<int> interimStars;
   int remainVideoCount = 0;
   /// Every layer pushed through the default pushLayer, in order, with its message.
   std::vector<std::pair<std::string, Message>> pushedLayers;

@@ -4,7 +4,6 @@
 #include <cstdlib>
 #include <exception>
 
-#include "board/GameScoreManager.h"
 #include "board/LevelFlowHooks.h"
 #include "core/Message.h"
 #include "core/Prefs.h"
@@ -38,8 +37,8 @@ std::optional<int> ParseInt(std::string_view text) {
   return value;
 }
 
-// interim: the play flow reaches the layer stack, the info banner, the continue offer and the
-// top bar through its hooks until it calls them itself; the scene's root connects them here.
+// interim: the play flow reaches the layer stack, the info banner and the continue offer
+// through its hooks until it calls them itself; the scene's root connects them here.
 void ConnectLevelFlow() {
   LevelFlowHooks& hooks = LevelFlowHooks::Shared();
   const LevelFlowHooks defaults;
@@ -57,18 +56,6 @@ void ConnectLevelFlow() {
   };
   hooks.isInfoShowFinish = [] { return GameInfoDialog::IsInfoShowFinish(); };
   hooks.setRemainVideoCount = [](int count) { BubbleBuyDialog::remainVideoCount = count; };
-  hooks.fixStarPos = [fallback = defaults.fixStarPos](const std::vector<int>& stars, int levelOrder) {
-    if (GameScoreManager* bar = GameScoreManager::Instance()) bar->FixStarPos(stars, levelOrder);
-    else fallback(stars, levelOrder);
-  };
-  hooks.showCurrentScore = [fallback = defaults.showCurrentScore](int points) {
-    if (GameScoreManager* bar = GameScoreManager::Instance()) bar->ShowCurrentScore(points);
-    else fallback(points);
-  };
-  hooks.currentScore = [fallback = defaults.currentScore] {
-    if (const GameScoreManager* bar = GameScoreManager::Instance()) return bar->CurrentScore();
-    return fallback();
-  };
 }
 
 void DisconnectLevelFlow() {
@@ -77,9 +64,6 @@ void DisconnectLevelFlow() {
   hooks.pushLayer = defaults.pushLayer;
   hooks.isInfoShowFinish = defaults.isInfoShowFinish;
   hooks.setRemainVideoCount = defaults.setRemainVideoCount;
-  hooks.fixStarPos = defaults.fixStarPos;
-  hooks.showCurrentScore = defaults.showCurrentScore;
-  hooks.currentScore = defaults.currentScore;
 }
 
 }  // namespace

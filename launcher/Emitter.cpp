@@ -3,16 +3,16 @@
 #include <algorithm>
 
 #include "board/Bubble.h"
-#include "board/BubbleMovement.h"
 #include "board/Factory.h"
-#include "board/GameScoreManager.h"
 #include "board/GameView.h"
-#include "board/StraightShot.h"
+#include "board/BubbleMovement.h"
+#include "board/GameScoreManager.h"
 #include "core/GameDataManager.h"
 #include "core/MathHelper.h"
 #include "core/Prefs.h"
 #include "core/PrefsKeyDef.h"
 #include "core/TimeHelper.h"
+#include "engine/CircleCollider2D.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/World.h"
@@ -96,6 +96,8 @@ Bubble* Emitter::MakeQueueBubble(std::vector<BubbleModel::Color> colors, SuperPo
   bubble->SetGameView(gameView.get());
   bubble->Build(power);
   if (power != SuperPower::None) bubble->UpgradeBubble(power);
+  // A queued bubble is no obstacle to the shot: the flight's casts must not meet it.
+  if (engine::CircleCollider2D* c = bubble->collider()) c->SetEnabled(false);
   object->SetParent(gameObject());
   return bubble;
 }
@@ -113,31 +115,16 @@ void Emitter::PlaceQueue() {
 }
 
 bool Emitter::ShootTowards(engine::Vec2 direction) {
-  Bubble* head = firstBubble.get();
-  if (!controlled_ || !head || shootingBubble) return false;
+  if (!controlled_ || !firstBubble) return false;
   const engine::Vec2 dir = direction.Normalized();
   if (dir.y < kMinUpward) return false;
-  Shoot(head);
-  StraightShot::Fire(head, dir);
-  return true;
-}
-
-void Emitter::Shoot(Bubble* shot) {
   Prefs& prefs = Prefs::Instance();
   if (!prefs.GetBool(PrefsKeyDef::LEVEL_FIRSTSHOOTFLAG, false)) {
     prefs.SetBool(PrefsKeyDef::LEVEL_FIRSTSHOOTFLAG, true);
     TimeHelper::levelTime = 0;
   }
-  bubbleList.front().reset();  // the head slot stays, empty, until the next refill drops it
-  firstBubble.reset();
-  shootingBubble = shot;
-  engine::GameObject* o = shot->gameObject();
-  const engine::Vec2 at = o->position();
-  o->SetParent(nullptr);
-  o->SetPosition(at);
-  o->SetLocalScale({1.f, 1.f});
-  SetBubbleCount(bubbleCount_ - 1);
-  ++currentLevelShootCount;
+  Shoot(dir);
+  return !firstBubble;
 }
 
 void Emitter::Shoot(engine::Vec2 dir) {
@@ -157,10 +144,27 @@ void Emitter::Shoot(engine::Vec2 dir) {
   };
   firstBubble.reset();
   if (!bubbleList.empty() && bubbleList.front().get() == shot) bubbleList.front().reset();
-  if (bubbleCount_ > 0) --bubbleCount_;
+  shootingBubble = shot;
+  // The shot leaves the launcher: it flies in world space and lands under the board.
+  engine::GameObject* o = shot->gameObject();
+  const engine::Vec2 at = o->position();
+  o->SetParent(nullptr);
+  o->SetPosition(at);
+  o->SetLocalScale({1.f, 1.f});
+  SetBubbleCount(bubbleCount_ - 1);
   ++currentLevelShootCount;
   movement->ShootBubble(dir);
 }
+
+// interim: the beam bar fills with the launcher subsystem; the score is the board's already.
+void Emitter::AddBeamBubbleCount(int hitBubbleCount, SuperPower /*power*/) {
+  if (hitBubbleCount <= 0) return;
+  if (GameScoreManager* score = GameScoreManager::Instance())
+    score->ShowCurrentScore(MathHelper::GetScoreByHit(hitBubbleCount));
+}
+
+// interim: the role skill comes with the launcher subsystem.
+void Emitter::AddRoleSkillCount(int /*hitBubbleCount*/, SuperPower /*power*/) {}
 
 void Emitter::AddBubbleCount(int count) {
   SetBubbleCount(bubbleCount_ + count);
@@ -180,16 +184,6 @@ void Emitter::SetMsg(int type) {
   view->msg.arg2 = kContinuePrice;
   view->msg.extra = "+" + std::to_string(kContinueMoves);
 }
-
-// interim: the beam bar fills with the launcher subsystem; the score is the board's already.
-void Emitter::AddBeamBubbleCount(int hitBubbleCount, SuperPower /*power*/) {
-  if (hitBubbleCount <= 0) return;
-  if (GameScoreManager* score = GameScoreManager::Instance())
-    score->ShowCurrentScore(MathHelper::GetScoreByHit(hitBubbleCount));
-}
-
-// interim: the role skill's energy comes with the launcher subsystem.
-void Emitter::AddRoleSkillCount(int /*hitBubbleCount*/, SuperPower /*power*/) {}
 
 void Emitter::UpdateBombEnergy(int dropCount, bool clear) {
   bombEnergy = clear ? 0 : std::min(bombEnergy + dropCount, GameView::EnergyBomb_TotalCount);

@@ -2,10 +2,10 @@
 // The launcher under the board: its queue of bubbles, the moves left, aiming and shooting.
 //
 // interim: the queue is filled from the colour range, a shot goes in a direction it is given
-// (a test, a tool or a simple bot aims; the shot flies straight through StraightShot), and moves
-// and shots are counted. Aiming by touch, the guide line, swapping, the refill animation,
-// boosters, energy bars, skills and the guides come with the launcher subsystem; until then the
-// guides show nothing and the bars only count.
+// (a test, a tool or a simple bot aims; the shot flies with its BubbleMovement), its hits score,
+// and moves and shots are counted. Aiming by touch, the guide line, swapping, the refill
+// animation, boosters, energy bars, skills and the guides come with the launcher subsystem;
+// until then the guides show nothing and the bars only count.
 //
 // Ownership: a component on the board's child "Emitter"; the queued bubbles are its children
 // and die with it or with ResetParam. The shot leaves the queue at once when it is fired.
@@ -69,18 +69,17 @@ class Emitter : public engine::Component {
   /// Fires the head bubble in `direction` (world space; pointing up). False, with nothing done,
   /// without control, without a head bubble or for a direction that does not point up.
   bool ShootTowards(engine::Vec2 direction);
-  /// Adds moves; with kContinueMoves it restarts play after a loss through GameView::StartGame.
-  void AddBubbleCount(int count);
-  /// Fills the board's purchase request; kMsgContinue is the five-move offer after a loss.
-  void SetMsg(int type);
-  /// Fires the head bubble along `dir` through its own flight (BubbleMovement): its hit reports
-  /// are subscribed, a move is spent and the head slot empties. Nothing happens without a head
-  /// bubble or when it carries no flight.
+  /// Fires the head bubble along `dir`: its hit reports are subscribed, a move is spent and the
+  /// head slot empties. Nothing happens without a head bubble.
   void Shoot(engine::Vec2 dir);
   /// The shot's hit report: score for the bubbles hit, and the beam bar.
   void AddBeamBubbleCount(int hitBubbleCount, SuperPower power);
   /// The shot's second hit report: the role skill's energy.
   void AddRoleSkillCount(int hitBubbleCount, SuperPower power);
+  /// Adds moves; with kContinueMoves it restarts play after a loss through GameView::StartGame.
+  void AddBubbleCount(int count);
+  /// Fills the board's purchase request; kMsgContinue is the five-move offer after a loss.
+  void SetMsg(int type);
   void SetLineColor(SuperPower /*power*/) {}
   void PlayWin() {}
   void PlayBigHappy(bool /*play*/) {}
@@ -97,7 +96,7 @@ class Emitter : public engine::Component {
   engine::Handle<GameView> gameView;
   std::vector<engine::Handle<Bubble>> bubbleList;  // the queue's slots in order; slots may be empty
   engine::Handle<Bubble> firstBubble;              // the head bubble; null once the shot left
-  engine::Handle<Bubble> shootingBubble;           // the shot in flight, until it lands
+  engine::Handle<Bubble> shootingBubble;           // the last shot fired (a board bubble once landed)
   std::vector<BubbleModel::Color> colorRange;
   std::vector<BubbleModel::Color> secondBubbleColorRange;
   int currentLevelShootCount = 0;
@@ -114,7 +113,6 @@ class Emitter : public engine::Component {
   int QueueSize() const;
   Bubble* MakeQueueBubble(std::vector<BubbleModel::Color> colors, SuperPower power);
   void PlaceQueue();
-  void Shoot(Bubble* shot);
 
   int bubbleCount_ = 0;
   bool controlled_ = false;

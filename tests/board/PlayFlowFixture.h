@@ -14,6 +14,7 @@
 
 #include <unistd.h>
 
+#include "board/GameScoreManager.h"
 #include "board/LevelFlowHooks.h"
 #include "core/EventDef.h"
 #include "core/GameDataManager.h"
@@ -95,6 +96,8 @@ class PlayFlowFixture : public BoardFixture {
     hub().challengeLevelOrder.clear();
     hub().challengeLevel = false;
     hub().christmasLevel = false;
+    // A bare top bar keeps the score.
+    world.CreateObject("TopBar")->AddComponent<GameScoreManager>();
     assets.WriteLevel(kWinLevel, 5, {std::vector<int>(11, 3)});
     assets.WriteLevel(kLossLevel, 1, {{1, 2, 3, 4, 1, 2, 3, 4, 1, 2, 3}, {3, 4, 1, 2, 3, 4, 1, 2, 3, 4, 1}});
     for (const char* name : {EventDef::EVENT_GAME_START, EventDef::EVENT_ROUND_END})
@@ -110,6 +113,7 @@ class PlayFlowFixture : public BoardFixture {
   static GameDataManager& hub() { return GameDataManager::Instance(); }
   static LevelFlowHooks& hooks() { return LevelFlowHooks::Shared(); }
   Emitter& launcher() { return *view->emitter(); }
+  static int Score() { return GameScoreManager::Instance()->CurrentScore(); }
 
   /// Maps a 0-based order to a level id, stores it as the current level and plays it.
   void Play(int order, int levelId) {

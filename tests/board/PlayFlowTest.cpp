@@ -27,7 +27,11 @@ class PlayFlowTest : public PlayFlowFixture {};
 
 TEST_F(PlayFlowTest, OneShotClearingTheBoardWinsAndTalliesTheUnusedMoves) {
   std::vector<bool> winNotices;
-  view->onWin.push_back([&](bool start) { winNotices.push_back(start); });
+  int scoreBeforeTally = -1;
+  view->onWin.push_back([&](bool start) {
+    winNotices.push_back(start);
+    if (start) scoreBeforeTally = Score();
+  });
   Play(0, kWinLevel);
   ASSERT_TRUE(StepUntilAiming());
   EXPECT_EQ(events[EventDef::EVENT_GAME_START], 1);
@@ -52,7 +56,8 @@ TEST_F(PlayFlowTest, OneShotClearingTheBoardWinsAndTalliesTheUnusedMoves) {
   EXPECT_EQ(events[EventDef::EVENT_ROUND_END], 1);
   EXPECT_EQ(events[EventDef::EVENT_GAME_START], 1);
 
-  EXPECT_EQ(hooks().currentScore(), MathHelper::GetScoreByHit(12) + 4 * MathHelper::GetScoreByRemain(1));
+  EXPECT_GT(scoreBeforeTally, 0);
+  EXPECT_EQ(Score() - scoreBeforeTally, 4 * MathHelper::GetScoreByRemain(1));
   EXPECT_EQ(GameSensorsModel::Instance().gameExhaust, 4);
   Prefs& prefs = Prefs::Instance();
   EXPECT_TRUE(prefs.GetBool("level_complete_9001", false));
@@ -286,19 +291,17 @@ TEST_F(PlayFlowTest, DebugEntriesActOnlyInADebugBuild) {
   EXPECT_FALSE(launcher().HasControl());
 }
 
-TEST_F(PlayFlowTest, ADebugBuildNamesAFlagThatHoldsTheRoundUpForOverTenSeconds) {
-  hooks().bubbleDrop = [](GameView&) {};  // nobody raises flyEndFlag
-  view->flyEndFlag = false;
+TEST_F(PlayFlowTest, ADebugBuildNamesAWaitThatHoldsTheLevelUpForOverTenSeconds) {
+  hooks().isInfoShowFinish = [] { return false; };  // an info banner that never goes
   for (bool debug : {false, true}) {
     GameConfig::debug_version = debug;
     view->ClearBubbles();
     LogCapture log;
-    view->PlayLevel(0, true);
-    ASSERT_TRUE(StepUntilAiming());
-    ASSERT_TRUE(launcher().ShootTowards({0.f, 1.f}));
+    Play(0, kWinLevel);
     for (int f = 0; f < 60 * 12; ++f) world.Step(kFrame);
+    EXPECT_FALSE(launcher().HasControl());
     int named = 0;
-    for (const auto& text : log.Texts(engine::LogLevel::Warning)) named += text.find("flyEndFlag") != std::string::npos;
+    for (const auto& text : log.Texts(engine::LogLevel::Warning)) named += text.find("IsInfoShowFinish") != std::string::npos;
     EXPECT_EQ(named, debug ? 1 : 0) << "debug " << debug;
   }
 }

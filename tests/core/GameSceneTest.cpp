@@ -6,6 +6,8 @@
 
 #include <cmath>
 #include <memory>
+#include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -13,7 +15,7 @@
 #include "board/GameScoreManager.h"
 #include "board/GameView.h"
 #include "board/LevelFlowHooks.h"
-#include "board/ShotResolution.h"
+#include "board/BubbleMovement.h"
 #include "core/GameDataManager.h"
 #include "core/GameLayer.h"
 #include "core/GameMain.h"
@@ -322,21 +324,57 @@ TEST_F(GameSceneTest, TheBackKeyOpensTheExitConfirmationOnlyWhenItIsClosed) {
 // head bubble joins the largest group of its colour (or, with `toLose`, the smallest).
 class PlayedLevel : public GameSceneTest {
  protected:
-  /// The direction the player picks for the head bubble; none when no shot lands anywhere.
+  /// The cell a shot coming to rest at `point` takes: its own when free, else the nearest free
+  /// neighbour (x = column, y = row).
+  static std::optional<Vector2Int> RestingCell(const GameView& view, engine::Vec2 point) {
+    const Vector2Int own = view.LocateBubble(point);
+    if (!view.GetBubbleAtCell(own.y, own.x)) return own;
+    std::optional<Vector2Int> best;
+    float bestDistance = 1e9f;
+    for (int dir = 0; dir < 6; ++dir) {
+      const Vector2Int rc = GameView::GetNeighborRC(own.y, own.x, dir);
+      if (rc.x < 0 || rc.y < 0 || rc.y >= view.colCount() || view.GetBubbleAtCell(rc.x, rc.y)) continue;
+      const float d = engine::Vec2::Distance(view.GetCellCenterWorldPosition(rc.x, rc.y), point);
+      if (d < bestDistance) {
+        bestDistance = d;
+        best = Vector2Int{rc.y, rc.x};
+      }
+    }
+    return best;
+  }
+  /// The bubbles of the colour mask connected to the cell.
+  static int Joined(const GameView& view, Vector2Int cell, int mask) {
+    std::set<const Bubble*> seen;
+    std::vector<Vector2Int> open{cell};
+    while (!open.empty()) {
+      const Vector2Int at = open.back();
+      open.pop_back();
+      for (int dir = 0; dir < 6; ++dir) {
+        const Bubble* b = view.FindNeighbor(at.y, at.x, dir);
+        if (!b || (b->bubbleModel().colorMask() & mask) == 0 || !seen.insert(b).second) continue;
+        const Vector2Int rc = GameView::GetNeighborRC(at.y, at.x, dir);
+        open.push_back({rc.y, rc.x});
+      }
+    }
+    return static_cast<int>(seen.size());
+  }
+  /// The direction the player picks for the head bubble, by the shot's own path prediction.
   std::optional<engine::Vec2> PickDirection(GameView& view, bool toLose) {
     Emitter* emitter = view.emitter();
     Bubble* head = emitter->firstBubble.get();
-    if (!head) return std::nullopt;
+    const auto* movement = head ? head->gameObject()->GetComponent<BubbleMovement>() : nullptr;
+    if (!movement) return std::nullopt;
     const int mask = head->bubbleModel().colorMask();
-    const engine::Vec2 origin = emitter->gameObject()->position();
     std::optional<engine::Vec2> best;
     int bestScore = 0;
-    for (int degrees = 15; degrees <= 165; ++degrees) {
+    for (int degrees = 15; degrees <= 165; degrees += 2) {
       const double a = degrees * kPi / 180.0;
       const engine::Vec2 dir{static_cast<float>(std::cos(a)), static_cast<float>(std::sin(a))};
-      const ShotResolution::Path path = ShotResolution::Predict(view, origin, dir);
-      if (!path.landed) continue;
-      const int joined = static_cast<int>(ShotResolution::FindMatch(view, path.cell, mask).size());
+      const std::vector<engine::Vec2> path = movement->PredictPath(dir * BubbleMovement::SHOOTING_VELOCITY);
+      if (path.empty()) continue;
+      const std::optional<Vector2Int> cell = RestingCell(view, path.back());
+      if (!cell) continue;
+      const int joined = Joined(view, *cell, mask);
       const int score = toLose ? -joined : joined;
       if (!best || score > bestScore) {
         best = dir;
