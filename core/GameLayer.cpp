@@ -2,7 +2,9 @@
 
 #include <optional>
 
+#include "board/GameScoreManager.h"
 #include "board/GameView.h"
+#include "board/LevelFlowHooks.h"
 #include "core/AudioManager.h"
 #include "core/PrefsHelper.h"
 #include "engine/Canvas.h"
@@ -96,12 +98,16 @@ void GameLayer::OnShow() {
   });
   AudioManager::PlayBgm(std::string(AudioManager::kBgmPlay));
 
-  // interim: boss-event levels start through the boss flow once the boss event exists; until
-  // then every level is a normal one.
-  const bool bossLevel = false;
+  // interim: the boss event answers through the play flow's hooks and keeps its stage index on
+  // the top bar until it exists.
+  const bool bossLevel = LevelFlowHooks::Shared().isBossLevel();
   if (!engine::SettingsStore::Shared().HasKey(kTestLevelKey)) {
-    const int order = PrefsHelper::Instance().GetCurrentLevelId();
-    mGameView->PlayLevel(order, false);
+    if (bossLevel) {
+      GameScoreManager::bossLevelIndex = 1;
+      mGameView->PlayBossLevel(true);
+    } else {
+      mGameView->PlayLevel(PrefsHelper::Instance().GetCurrentLevelId(), false);
+    }
   }
   if (!bossLevel) PushLayer(LayerDef::LAYER_GAMEINFODIALOG);
 }
@@ -135,8 +141,8 @@ void GameLayer::Update() {
 
 void GameLayer::OnHide() {
   LayerMain::OnHide();
-  // interim: the in-level buy-moves button is hidden and re-armed here (BuyNormalBubbleTip::
-  // HideBuyButton(true)) once the launcher subsystem makes it.
+  // interim: BuyNormalBubbleTip::HideBuyButton through the play flow's hooks.
+  LevelFlowHooks::Shared().hideBuyButton(true);
   DestroyGameView();
   AudioManager::PlayBgm(AudioManager::MapBgm());
   GameSensorsModel::Instance().ClearLevelData();

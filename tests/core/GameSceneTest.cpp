@@ -16,6 +16,9 @@
 #include "board/GameView.h"
 #include "board/LevelFlowHooks.h"
 #include "board/BubbleMovement.h"
+#include "core/BackgroundManager.h"
+#include "core/EventDef.h"
+#include "core/EventDispatcher.h"
 #include "core/GameDataManager.h"
 #include "core/GameLayer.h"
 #include "core/GameMain.h"
@@ -34,6 +37,8 @@
 #include "engine/Input.h"
 #include "engine/ManualClock.h"
 #include "engine/Random.h"
+#include "engine/RectTransform.h"
+#include "engine/Screen.h"
 #include "engine/SettingsStore.h"
 #include "engine/Stage.h"
 #include "engine/World.h"
@@ -67,6 +72,7 @@ class GameSceneTest : public ::testing::Test {
     engine::Random::Shared().Seed(7);
     Prefs::Instance().ResetListeners();
     LevelFlowHooks::Reset();
+    EventDispatcher::Reset();
     JavaBridge::Clear();
     GameSensorsDataHelper::Reset();
     GameConfig::debug_version = false;
@@ -77,6 +83,7 @@ class GameSceneTest : public ::testing::Test {
     PrefsHelper::hooks = PrefsHelper::Hooks{};
     Prefs::Instance().ResetListeners();
     LevelFlowHooks::Reset();
+    EventDispatcher::Reset();
     JavaBridge::Clear();
     GameSensorsDataHelper::Reset();
     engine::Input::Reset();
@@ -145,10 +152,13 @@ class GameSceneTest : public ::testing::Test {
 TEST_F(GameSceneTest, TheMapComesFirstAndStartsOnlyUnlockedLevels) {
   PrefsHelper::Instance().SetLevelStarsNum(0, 2, true);
   PrefsHelper::Instance().UnlockLevel(1);
+  int mapShows = 0;
+  EventDispatcher::AddEventListener(EventDef::EVENT_ON_MAP_SHOW, [&mapShows] { ++mapShows; });
   GameMain* root = EnterGameScene();
   ASSERT_NE(root, nullptr);
   Idle(root);
   EXPECT_EQ(Current(root), "Map");
+  EXPECT_EQ(mapShows, 1);
   EXPECT_FALSE(engine::SettingsStore::Shared().HasKey(GameLayer::kTestLevelKey));
 
   engine::GameObject* node0 = world.Find("Level_0");
@@ -176,6 +186,30 @@ TEST_F(GameSceneTest, TheMapComesFirstAndStartsOnlyUnlockedLevels) {
   ASSERT_NE(Board(), nullptr);
   EXPECT_GE(Board()->lastBusyRow(), 0) << "the level is laid out";
   EXPECT_TRUE(FramesUntil([] { return GameInfoDialog::IsInfoShowFinish(); }, 300)) << "the banner closes itself";
+}
+
+TEST_F(GameSceneTest, ThePassThroughLayerLeadsBackIntoAFreshGameAfterASecond) {
+  GameMain* root = EnterGameScene();
+  ASSERT_NE(root, nullptr);
+  Idle(root);
+  ASSERT_TRUE(Tap("Level_0"));
+  Idle(root);
+  FramesUntil([] { return GameInfoDialog::IsInfoShowFinish(); }, 300);
+  Idle(root);
+  engine::Handle<GameView> first(Board());
+  ASSERT_TRUE(first);
+  root->PushLayer("LoadGame");
+  Idle(root);
+  EXPECT_EQ(Current(root), "LoadGame");
+  EXPECT_FALSE(first) << "the opaque pass-through hides the game layer";
+  Seconds(0.5);
+  EXPECT_EQ(Current(root), "LoadGame");
+  Seconds(0.6);
+  Idle(root);
+  const std::string top = Current(root);
+  EXPECT_TRUE(top == "Game" || top == "GameInfoDialog") << top;
+  ASSERT_NE(Board(), nullptr);
+  EXPECT_GE(Board()->lastBusyRow(), 0);
 }
 
 TEST_F(GameSceneTest, ATestStartPlaysTheStoredLevelIdOnceThenTheCurrentLevel) {
@@ -318,6 +352,15 @@ TEST_F(GameSceneTest, TheBackKeyOpensTheExitConfirmationOnlyWhenItIsClosed) {
   FramesUntil([] { return false; }, 30);  // enter animation over
   ASSERT_TRUE(Tap("/Canvas/ExitGameDialog/Panel/Yes"));
   EXPECT_TRUE(engine::Device::Shared().QuitRequested());
+}
+
+TEST_F(GameSceneTest, ABackgroundTakesTheScreenSizeInPixels) {
+  engine::Screen::SetSize(720, 1280);
+  engine::GameObject* image = world.CreateObject("Background");
+  image->AddComponent<engine::RectTransform>();
+  image->AddComponent<BackgroundManager>();
+  EXPECT_EQ(image->GetComponent<engine::RectTransform>()->sizeDelta(), (engine::Vec2{720.f, 1280.f}));
+  engine::Screen::SetSize(engine::Screen::kDefaultWidth, engine::Screen::kDefaultHeight);
 }
 
 // Plays the level of the game layer by touch until it ends: each shot aims where the launcher's
