@@ -4,8 +4,9 @@
 // flow waits for the shot, the launcher and the obstacles.
 //
 // One class, several owners: the grid and its geometry live in board/GameView.cpp, the colour
-// match in board/GameViewMatch.cpp, holding and dropping in board/GameViewDrop.cpp, the round
-// flags' setters in board/GameViewRoundFlags.cpp, the super powers' target finders in
+// match in board/GameViewMatch.cpp, holding and dropping in board/GameViewDrop.cpp, a level's
+// set-up, play flow and end in board/GameViewLevelSetup.cpp, board/GameViewPlayFlow.cpp and
+// board/GameViewLevelEnd.cpp, the round flags' setters in board/GameViewRoundFlags.cpp, the super powers' target finders in
 // launcher/GameViewTargets.cpp and the obstacle and special-mode work in obstacles/GameView*.cpp.
 //
 // Ownership: a component on the root of the board template; it lives and dies with that object.
@@ -154,6 +155,79 @@ class GameView : public engine::Component {
   };
   /// Lays every cell of a playable level copy into the grid, row by row from the top.
   LayOutResult LayOutBubbles(const LevelModel& playable);
+
+  // --- level set-up (board/GameViewLevelSetup.cpp) ---
+  /// Rows and columns of the level played when a level asset is missing.
+  static constexpr int kRandomLevelRows = 18;
+  static constexpr int kRandomLevelCols = 11;
+  /// Video continues a level allows.
+  static constexpr int kVideoContinuesPerLevel = 1;
+  /// Board scrolling speeds of the set-up and after a round (world units per second).
+  static constexpr float kSetUpBoardSpeed = 15.f;
+  static constexpr float kRoundBoardSpeed = 5.f;
+  /// Stars in the star-rank league from which a level's first start gets the league's moves.
+  static constexpr int kStarRankMovesStars = 90;
+  /// Obstacle priority of a caged animal.
+  static constexpr int kAnimalPriority = 7;
+  /// Indices of `skillParents`: the bombs and beams bar, the brush booster, the role skill.
+  static constexpr std::size_t kSkillParentBars = 1;
+  static constexpr std::size_t kSkillParentBrush = 3;
+  static constexpr std::size_t kSkillParentRoleSkill = 4;
+
+  /// Starts a normal, challenge or Christmas level at its 0-based order; with `isTest` the order
+  /// is taken as the level id. Expects an empty grid (a new board or one after ClearBubbles).
+  void PlayLevel(int levelOrder, bool isTest);
+  /// Lays a level asset into the empty grid and prepares the launcher and the level's pieces.
+  void LoadLevel(const LevelModel& levelModel);
+  /// Fixes the level's move count under "level_moves_" + level the first time, then plays by it.
+  void ChangeLevelDifficulty(int level);
+  /// Counts the start under "level_count_" + order and reports it.
+  void LogLevelStart(int levelOrder);
+  /// Starts the play flow and keeps its handle in `gameFlow`; `first` false after a continue.
+  void StartGame(bool first);
+  /// Stops the level's routines and empties the board and the launcher.
+  void ClearBubbles();
+
+  // --- play flow (board/GameViewPlayFlow.cpp) ---
+  /// Seconds after which a debug build logs a wait on one flag that still holds the round up.
+  static constexpr double kLongWaitSeconds = 10.0;
+  /// The shots between two skill bubbles in a level that shows one.
+  static constexpr int kSkillBubbleShotInterval = 10;
+  /// A level from set-up to Win or Lose.
+  engine::Routine GameFlow(bool first);
+  /// The launcher and the board made ready for the first round (or again after a continue).
+  engine::Routine SetupEmitterAndBoard(bool first);
+  /// One round per shot while a round can be played.
+  engine::Routine GameLoop();
+  /// Scrolls the board after a round and spreads water when the shot neither matched nor popped.
+  engine::Routine AdjustBoardPosition();
+
+  // --- win, loss and end-of-level tallies (board/GameViewLevelEnd.cpp) ---
+  /// Points for each unused move, and the pauses of the tally (seconds).
+  static constexpr double kTallyStartDelay = 0.2;
+  static constexpr double kTallyStepDelay = 0.05;
+  static constexpr double kTallyEndDelay = 1.0;
+  /// Points TestWin adds for three stars.
+  static constexpr int kTestWinScore = 100000;
+  /// Why a loss offers the streak-stop dialog (its Message.arg1).
+  enum class LoseStopReason { StreakBuff = 1, ItemCollect = 2, ChristmasLevel = 3, Animals = 4 };
+  /// Offers a continue through the streak-stop or the buy-moves dialog.
+  void Lose();
+  /// The win tally: the win sound, the tally container, then CalculateScore.
+  engine::Routine CalculateRemainBubble();
+  /// Turns the unused moves into points, one every 0.05 s.
+  engine::Routine CalculateScore();
+  /// Records the win, sends its statistics and leads to the result window.
+  void Win();
+  void ShowCompleteWindow();
+  void ShowSlotCallback();
+  /// Whether a win at this order unlocks the live events.
+  static bool CheckActivityUnlock(int levelOrder);
+  /// The milestone attribution events of a win at this order, each sent once.
+  static void SpecialAFStaitistic(int levelOrder);
+  /// Debug panel: a win (with three stars, or with the unused moves' points) or a loss now.
+  void TestWin(bool threeStars);
+  void TestFail();
 
   // --- matching (board/GameViewMatch.cpp) ---
   /// The colour match of a landed shot as rings outward from it (the shot in none); empty when

@@ -1,24 +1,130 @@
 #include "launcher/Emitter.h"
 
+#include <algorithm>
+
 #include "board/Bubble.h"
+#include "board/Factory.h"
+#include "board/GameView.h"
 #include "board/BubbleMovement.h"
 #include "board/GameScoreManager.h"
-#include "board/GameView.h"
+#include "core/GameDataManager.h"
 #include "core/MathHelper.h"
+#include "core/Prefs.h"
+#include "core/PrefsKeyDef.h"
+#include "core/TimeHelper.h"
+#include "engine/CircleCollider2D.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/World.h"
 
 namespace bubble {
+namespace {
+// A shot must climb at least this much per unit of travel, so it always reaches the grid.
+constexpr float kMinUpward = 0.05f;
+}  // namespace
 
-// interim: booster stock, use counts and energies join this reset with the launcher subsystem.
 void Emitter::InitParam(int moves) {
   bubbleCount_ = moves;
   currentLevelShootCount = 0;
+  bombUseCount = beamUseCount = pinwheelUseCount = brushUseCount = pierceUseCount = kiteUseCount = 0;
+  bombEnergy = roleSkillEnergy = 0;
 }
 
 void Emitter::ResetParam() {
+  for (const auto& slot : bubbleList)
+    if (Bubble* b = slot.get()) world().Destroy(b->gameObject());
+  if (Bubble* shot = shootingBubble.get()) world().Destroy(shot->gameObject());
   bubbleList.clear();
   firstBubble.reset();
+  shootingBubble.reset();
+  controlled_ = false;
+}
+
+void Emitter::SetBubbleCount(int count) { bubbleCount_ = std::max(count, 0); }
+
+int Emitter::QueueSize() const {
+  return GameDataManager::Instance().newEmitter ? kNewEmitterQueueSize : kQueueSize;
+}
+
+void Emitter::PushUpBubble(const std::vector<BubbleModel::Color>& currentColorRange, bool removeFirst,
+                           bool decreaseColorRange, SuperPower skillPower, int parent) {
+  if (removeFirst && !bubbleList.empty() && !bubbleList.front()) bubbleList.erase(bubbleList.begin());
+  std::erase_if(bubbleList, [](const engine::Handle<Bubble>& slot) { return !slot; });
+
+  auto queued = static_cast<int>(bubbleList.size());
+  // A slot number asks for that one slot; without one, every free slot fills.
+  const int want = parent >= kHeadSlot ? std::min(parent - kHeadSlot + 1, QueueSize()) : QueueSize();
+  bool first = true;
+  while (queued < want && bubbleCount_ > queued) {
+    if (currentColorRange.empty()) {
+      engine::Log::Warning("Emitter: no colour to draw a launcher bubble from");
+      break;
+    }
+    std::vector<BubbleModel::Color> range = currentColorRange;
+    if (first && decreaseColorRange && range.size() > 1) range.pop_back();
+    Bubble* made = MakeQueueBubble({BubbleModel::GetRandomColor(range)}, first ? skillPower : SuperPower::None);
+    if (!made) break;
+    bubbleList.emplace_back(made);
+    first = false;
+    ++queued;
+  }
+  firstBubble = bubbleList.empty() ? nullptr : bubbleList.front().get();
+
+  secondBubbleColorRange = colorRange;
+  if (Bubble* head = firstBubble.get()) {
+    const auto& headColors = head->bubbleModel().colors;
+    std::erase_if(secondBubbleColorRange, [&](BubbleModel::Color c) {
+      return std::find(headColors.begin(), headColors.end(), c) != headColors.end();
+    });
+  }
+  if (secondBubbleColorRange.empty()) secondBubbleColorRange = colorRange;
+  PlaceQueue();
+}
+
+Bubble* Emitter::MakeQueueBubble(std::vector<BubbleModel::Color> colors, SuperPower power) {
+  Factory* factory = Factory::Instance();
+  engine::GameObject* object = factory ? factory->CreateBubble() : nullptr;
+  Bubble* bubble = object ? object->GetComponent<Bubble>() : nullptr;
+  if (!bubble) {
+    engine::Log::Error("Emitter: no bubble factory or template; the launcher stays empty");
+    if (object) world().Destroy(object);
+    return nullptr;
+  }
+  BubbleModel model;
+  model.colors = std::move(colors);
+  bubble->SetBubbleModel(std::move(model));
+  bubble->SetGameView(gameView.get());
+  bubble->Build(power);
+  if (power != SuperPower::None) bubble->UpgradeBubble(power);
+  // A queued bubble is no obstacle to the shot: the flight's casts must not meet it.
+  if (engine::CircleCollider2D* c = bubble->collider()) c->SetEnabled(false);
+  object->SetParent(gameObject());
+  return bubble;
+}
+
+void Emitter::PlaceQueue() {
+  const engine::Vec2 origin = gameObject()->position();
+  for (std::size_t i = 0; i < bubbleList.size(); ++i) {
+    Bubble* b = bubbleList[i].get();
+    if (!b) continue;
+    engine::GameObject* o = b->gameObject();
+    const float scale = i == 0 ? 1.f : kNextSlotScale;
+    o->SetPosition(i == 0 ? origin : origin + kNextSlotOffset * static_cast<float>(i));
+    o->SetLocalScale({scale, scale});
+  }
+}
+
+bool Emitter::ShootTowards(engine::Vec2 direction) {
+  if (!controlled_ || !firstBubble) return false;
+  const engine::Vec2 dir = direction.Normalized();
+  if (dir.y < kMinUpward) return false;
+  Prefs& prefs = Prefs::Instance();
+  if (!prefs.GetBool(PrefsKeyDef::LEVEL_FIRSTSHOOTFLAG, false)) {
+    prefs.SetBool(PrefsKeyDef::LEVEL_FIRSTSHOOTFLAG, true);
+    TimeHelper::levelTime = 0;
+  }
+  Shoot(dir);
+  return !firstBubble;
 }
 
 void Emitter::Shoot(engine::Vec2 dir) {
@@ -38,7 +144,14 @@ void Emitter::Shoot(engine::Vec2 dir) {
   };
   firstBubble.reset();
   if (!bubbleList.empty() && bubbleList.front().get() == shot) bubbleList.front().reset();
-  if (bubbleCount_ > 0) --bubbleCount_;
+  shootingBubble = shot;
+  // The shot leaves the launcher: it flies in world space and lands under the board.
+  engine::GameObject* o = shot->gameObject();
+  const engine::Vec2 at = o->position();
+  o->SetParent(nullptr);
+  o->SetPosition(at);
+  o->SetLocalScale({1.f, 1.f});
+  SetBubbleCount(bubbleCount_ - 1);
   ++currentLevelShootCount;
   movement->ShootBubble(dir);
 }
@@ -50,15 +163,41 @@ void Emitter::AddBeamBubbleCount(int hitBubbleCount, SuperPower /*power*/) {
     score->ShowCurrentScore(MathHelper::GetScoreByHit(hitBubbleCount));
 }
 
-// interim: the role skill, the cheer, the bars and the aim line come with the launcher subsystem.
+// interim: the role skill comes with the launcher subsystem.
 void Emitter::AddRoleSkillCount(int /*hitBubbleCount*/, SuperPower /*power*/) {}
 
-void Emitter::PlayBigHappy(bool /*play*/) {}
+void Emitter::AddBubbleCount(int count) {
+  SetBubbleCount(bubbleCount_ + count);
+  if (count != kContinueMoves) return;
+  if (GameView* view = gameView.get()) view->StartGame(false);
+}
 
-void Emitter::UpdateBombEnergy(int /*dropCount*/, bool /*clear*/) {}
+void Emitter::SetMsg(int type) {
+  GameView* view = gameView.get();
+  if (!view) return;
+  view->msg = Message{};
+  if (type != kMsgContinue) {
+    engine::Log::Warning("Emitter::SetMsg: purchase request ", type, " is not offered yet");
+    return;
+  }
+  view->msg.arg1 = kMsgContinue;
+  view->msg.arg2 = kContinuePrice;
+  view->msg.extra = "+" + std::to_string(kContinueMoves);
+}
 
-void Emitter::UpdateRoleSkillEnergy(int /*count*/, bool /*clear*/, bool /*anim*/) {}
+void Emitter::UpdateBombEnergy(int dropCount, bool clear) {
+  bombEnergy = clear ? 0 : std::min(bombEnergy + dropCount, GameView::EnergyBomb_TotalCount);
+}
 
-void Emitter::SetLineColor(SuperPower /*power*/) {}
+void Emitter::UpdateRoleSkillEnergy(int count, bool clear, bool /*anim*/) {
+  roleSkillEnergy = clear ? 0 : std::min(roleSkillEnergy + count, GameView::EnergyRoleSkill_TotalCount);
+}
+
+bool Emitter::ShowSkillBubbleGuide() {
+  GameDataManager& hub = GameDataManager::Instance();
+  hub.currentUnlockType = -1;
+  hub.needShowSkillBubble = false;
+  return false;
+}
 
 }  // namespace bubble

@@ -1,16 +1,22 @@
 #pragma once
 // The launcher under the board: its queue of bubbles, the moves left, aiming and shooting.
 //
-// interim: only what the board reads so far (its board, the moves left, the queue and the
-// colour ranges), the per-level reset, firing the head bubble and the score of its hits;
-// refills, aiming, swapping, boosters, energy bars and guides come with the launcher subsystem.
+// interim: the queue is filled from the colour range, a shot goes in a direction it is given
+// (a test, a tool or a simple bot aims; the shot flies with its BubbleMovement), its hits score,
+// and moves and shots are counted. Aiming by touch, the guide line, swapping, the refill
+// animation, boosters, energy bars, skills and the guides come with the launcher subsystem;
+// until then the guides show nothing and the bars only count.
+//
+// Ownership: a component on the board's child "Emitter"; the queued bubbles are its children
+// and die with it or with ResetParam. The shot leaves the queue at once when it is fired.
 
+#include <string>
 #include <vector>
 
 #include "board/BubbleModel.h"
 #include "board/BubbleSuperPower.h"
-#include "engine/Math.h"
 #include "engine/Component.h"
+#include "engine/Math.h"
 #include "engine/Object.h"
 
 namespace bubble {
@@ -20,11 +26,49 @@ class GameView;
 
 class Emitter : public engine::Component {
  public:
-  /// Per-level reset for a level with `moves` moves.
+  /// Queue slots: the head and the next bubble, plus a third with the new launcher look.
+  static constexpr int kQueueSize = 2;
+  static constexpr int kNewEmitterQueueSize = 3;
+  /// The 1-based slot numbers of PushUpBubble: slot 2 is the head of the queue.
+  static constexpr int kHeadSlot = 2;
+  static constexpr int kDefaultSlot = 0;  // fill every free slot
+  /// Moves a continue after running out adds, and its coin price.
+  static constexpr int kContinueMoves = 5;
+  static constexpr int kContinuePrice = 15;
+  /// The purchase request of the five-move continue (Message.arg1).
+  static constexpr int kMsgContinue = 3;
+  /// Where the queued bubbles behind the head wait, relative to the launcher (world units).
+  static constexpr engine::Vec2 kNextSlotOffset{-1.3f, -0.6f};
+  static constexpr float kNextSlotScale = 0.75f;
+
+  /// Per-level reset for a level with `moves` moves: use counts and energies zeroed.
   void InitParam(int moves);
-  /// Clears the launcher between levels.
+  /// Clears the launcher between levels: queued bubbles and a shot in flight are destroyed, the
+  /// queue emptied and control released.
   void ResetParam();
 
+  /// Moves left, the bubbles already in the queue included.
+  int bubbleCount() const { return bubbleCount_; }
+  void SetBubbleCount(int count);
+
+  /// Refills the queue: with `removeFirst` the empty head slot goes first; new bubbles are drawn
+  /// from `currentColorRange` while unloaded moves remain and there is room, the first of them
+  /// with `skillPower`. `parent` is the 1-based slot to fill (kDefaultSlot: every free slot).
+  /// With `decreaseColorRange` the first bubble avoids the range's last colour when it can.
+  void PushUpBubble(const std::vector<BubbleModel::Color>& currentColorRange, bool removeFirst,
+                    bool decreaseColorRange, SuperPower skillPower, int parent = kDefaultSlot);
+  /// True when no refill is running (refills are immediate for now).
+  bool PushUpBubbleFinish() const { return true; }
+  void GainControl() { controlled_ = true; }
+  void ReleaseControl() { controlled_ = false; }
+  /// Whether the player may aim and shoot now.
+  bool HasControl() const { return controlled_; }
+  /// Starts the idle timer (the idle hint comes with the launcher subsystem).
+  void StartCheckTime() {}
+
+  /// Fires the head bubble in `direction` (world space; pointing up). False, with nothing done,
+  /// without control, without a head bubble or for a direction that does not point up.
+  bool ShootTowards(engine::Vec2 direction);
   /// Fires the head bubble along `dir`: its hit reports are subscribed, a move is spent and the
   /// head slot empties. Nothing happens without a head bubble.
   void Shoot(engine::Vec2 dir);
@@ -32,28 +76,46 @@ class Emitter : public engine::Component {
   void AddBeamBubbleCount(int hitBubbleCount, SuperPower power);
   /// The shot's second hit report: the role skill's energy.
   void AddRoleSkillCount(int hitBubbleCount, SuperPower power);
-  /// The character's cheer when `play` is true.
-  void PlayBigHappy(bool play);
-  /// Adds dropped bubbles to the bomb bar.
+  /// Adds moves; with kContinueMoves it restarts play after a loss through GameView::StartGame.
+  void AddBubbleCount(int count);
+  /// Fills the board's purchase request; kMsgContinue is the five-move offer after a loss.
+  void SetMsg(int type);
+  void SetLineColor(SuperPower /*power*/) {}
+  void PlayWin() {}
+  void PlayBigHappy(bool /*play*/) {}
   void UpdateBombEnergy(int dropCount, bool clear);
-  /// Adds to the role-skill bar.
   void UpdateRoleSkillEnergy(int count, bool clear, bool anim);
-  /// Recolours the aim line for the head bubble's power.
-  void SetLineColor(SuperPower power);
 
-  /// Moves left, the bubbles already in the queue included.
-  int bubbleCount() const { return bubbleCount_; }
-  void SetBubbleCount(int count) { bubbleCount_ = count; }
+  /// The guides: none is pending yet, so ShowSkillBubbleGuide answers false (and clears the
+  /// hub's skill announcement) and the others show nothing.
+  bool ShowSkillBubbleGuide();
+  void ShowSwitchGuide() {}
+  void ShowChargeSkillGuide() {}
+  void ShowFingerGuide() {}
 
   engine::Handle<GameView> gameView;
-  std::vector<engine::Handle<Bubble>> bubbleList;
-  engine::Handle<Bubble> firstBubble;
+  std::vector<engine::Handle<Bubble>> bubbleList;  // the queue's slots in order; slots may be empty
+  engine::Handle<Bubble> firstBubble;              // the head bubble; null once the shot left
+  engine::Handle<Bubble> shootingBubble;           // the last shot fired (a board bubble once landed)
   std::vector<BubbleModel::Color> colorRange;
   std::vector<BubbleModel::Color> secondBubbleColorRange;
   int currentLevelShootCount = 0;
+  int bombUseCount = 0;
+  int beamUseCount = 0;
+  int pinwheelUseCount = 0;
+  int brushUseCount = 0;
+  int pierceUseCount = 0;
+  int kiteUseCount = 0;
+  int bombEnergy = 0;
+  int roleSkillEnergy = 0;
 
  private:
+  int QueueSize() const;
+  Bubble* MakeQueueBubble(std::vector<BubbleModel::Color> colors, SuperPower power);
+  void PlaceQueue();
+
   int bubbleCount_ = 0;
+  bool controlled_ = false;
 };
 
 }  // namespace bubble

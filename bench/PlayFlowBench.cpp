@@ -1,0 +1,72 @@
+// Simulated frames per second of a level in play: campaign level 12 (43 moves) on the real board
+// at the fixed 1/60 s step, the launcher shooting a fan of aims whenever it may, the level
+// started again whenever it ends.
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <filesystem>
+
+#include "board/BoardComponents.h"
+#include "board/BoardPreview.h"
+#include "board/Bubble.h"
+#include "board/GameScoreManager.h"
+#include "board/GameView.h"
+#include "board/LevelFlowHooks.h"
+#include "engine/Camera.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Resources.h"
+#include "engine/SettingsStore.h"
+#include "engine/TemplateLoader.h"
+#include "engine/World.h"
+#include "launcher/Emitter.h"
+
+namespace {
+
+constexpr double kFrame = 1.0 / 60.0;
+constexpr int kLevelId = 11;
+constexpr int kAims = 9;  // aims from 50 to 130 degrees, taken in turn
+
+void BM_LevelInPlayFrames(benchmark::State& state) {
+  std::error_code ec;
+  const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  engine::Resources::Shared().SetRoot(engine::Resources::DefaultRoot("", ec ? nullptr : exe.c_str()));
+  engine::SettingsStore::Install(engine::SettingsStore::OpenInMemory());
+  engine::Log::SetSink([](engine::LogLevel, std::string_view) {});
+  bubble::LevelFlowHooks::Reset();
+  bubble::BoardComponents::Register();
+
+  engine::World world;
+  world.CreateObject("Main Camera")->AddComponent<engine::Camera>();
+  engine::TemplateLoader::Instantiate(world, bubble::BoardPreview::kServicesTemplate);
+  world.CreateObject("TopBar")->AddComponent<bubble::GameScoreManager>();
+  auto* view = engine::TemplateLoader::Instantiate(world, bubble::BoardPreview::kBoardTemplate)
+                   ->GetComponent<bubble::GameView>();
+  auto& hooks = bubble::LevelFlowHooks::Shared();
+  view->PlayLevel(kLevelId, true);
+
+  int aim = 0;
+  std::int64_t levels = 0;
+  for (auto _ : state) {
+    if (!hooks.pushedLayers.empty()) {
+      hooks.pushedLayers.clear();
+      view->ClearBubbles();
+      view->PlayLevel(kLevelId, true);
+      ++levels;
+    }
+    bubble::Emitter* launcher = view->emitter();
+    if (launcher->HasControl() && launcher->firstBubble) {
+      const float degrees = 50.f + 80.f * static_cast<float>(aim++ % kAims) / (kAims - 1);
+      const float radians = degrees * 3.14159265f / 180.f;
+      launcher->ShootTowards({std::cos(radians), std::sin(radians)});
+    }
+    world.Step(kFrame);
+  }
+  state.SetItemsProcessed(state.iterations());
+  state.counters["levels"] = static_cast<double>(levels);
+  engine::Log::SetSink({});
+}
+BENCHMARK(BM_LevelInPlayFrames)->Unit(benchmark::kMicrosecond)->Iterations(20000);
+
+}  // namespace

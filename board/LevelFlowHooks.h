@@ -1,0 +1,86 @@
+#pragma once
+// The services of other subsystems that a level's set-up, rounds and result reach and that the
+// game does not have yet, each as one replaceable function with a default that keeps a level
+// playable: dialogs report finished, events report closed, pushed layers are only recorded.
+//
+// interim: every entry goes once its owner lands: the layer stack (LayerManager), the level
+// dialogs (GameInfoDialog, SkillShowDialog, BubbleBuyDialog, BuyNormalBubbleTip), the live
+// events (ChallengeLevelActivity, ChristmasActivity, WinningStreakActivity, GoldenEggActivity,
+// BossChallengeActivity, the item-collect round and result calls, the star-rank league) and the
+// Christmas scene set-up.
+//
+// Ownership: one shared instance, replaced field by field by tests and tools; Reset restores
+// the defaults. Calls take effect at once, on the main thread.
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/Message.h"
+
+namespace bubble {
+
+class Bubble;
+class GameView;
+
+struct LevelFlowHooks {
+  /// The shared hooks.
+  static LevelFlowHooks& Shared();
+  /// Back to the defaults, with no layer recorded.
+  static void Reset();
+
+  // --- layer stack ---
+  /// Pushes a layer by name with its message.
+  std::function<void(const std::string& layerName, const Message& msg)> pushLayer;
+
+  // --- level dialogs ---
+  /// GameInfoDialog.IsInfoShowFinish: the level's info banner is not showing.
+  std::function<bool()> isInfoShowFinish;
+  /// SkillShowDialog.Show: the introduction of the level's skill bubble.
+  std::function<void()> showSkillIntroduction;
+  /// BubbleBuyDialog.remainVideoCount: video continues left in this level.
+  std::function<void(int count)> setRemainVideoCount;
+  /// BuyNormalBubbleTip.HideBuyButton.
+  std::function<void(bool reset)> hideBuyButton;
+
+  // --- level modes and live events ---
+  std::function<bool(int order)> isChallengeLevel;
+  std::function<bool(int order)> isChristmasLevel;
+  /// ChristmasActivity.SnowCurrentCount.
+  std::function<int()> christmasSnowCount;
+  /// ChristmasActivity.NeedShowFailTip.
+  std::function<bool()> christmasNeedsFailTip;
+  /// Sets up the Christmas view, Santa and the reindeer of a special Christmas level.
+  std::function<void(GameView& view)> setUpChristmasScene;
+  /// ReindeerMovement.MoveToRun: the reindeer's end run, which clears `christmasViewFlag` when
+  /// it is over.
+  std::function<void(GameView& view)> startReindeerRun;
+  /// WinningStreakActivity.HasWinningBuff and WinningLevelUp(order).
+  std::function<bool()> hasWinningBuff;
+  std::function<void(int order)> winningLevelUp;
+  /// GoldenEggActivity.UpdateHammerCount(order).
+  std::function<void(int order)> updateHammerCount;
+  /// BossChallengeActivity.IsBossLevel.
+  std::function<bool()> isBossLevel;
+  /// The player's stars in the star-rank league; none while the league is locked.
+  std::function<std::optional<int>()> starRankStars;
+  /// ItemCollectActivity: the round end, the loss warning, whether it is open, the refresh and
+  /// the ranking update after a collecting win.
+  std::function<void(const std::vector<Bubble*>& visible, bool needRemoveOne)> itemCollectRoundEnd;
+  std::function<bool()> itemCollectNeedsFailTip;
+  std::function<bool()> itemCollectOpen;
+  std::function<void()> itemCollectInitActivity;
+  std::function<void()> calculateRankList;
+  /// The destruction of the boss bubble by ClearBubbles (BossObstacle.Instance).
+  std::function<void()> destroyBossBubble;
+
+  // --- what the defaults keep ---
+  int remainVideoCount = 0;
+  /// Every layer pushed through the default pushLayer, in order, with its message.
+  std::vector<std::pair<std::string, Message>> pushedLayers;
+
+  LevelFlowHooks();
+};
+
+}  // namespace bubble

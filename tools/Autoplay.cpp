@@ -1,0 +1,168 @@
+// Headless autoplay: plays campaign levels on the real board with a simple bot at the fixed
+// 1/60 s step and prints each result. A test tool, not a game feature.
+//
+//   autoplay [--levels N] [--first ORDER] [--seed S] [--max-seconds T] [--assets DIR]
+//
+// The start scene's data hub loads the tables (on an in-memory settings store, so nothing the
+// player stored is touched); then each level is played on a fresh board, as the game layer
+// makes one per level, until it asks for its result layer. A level that reaches no result within
+// T simulated seconds is reported as a hang, with the round flags it was waiting on. Exit code:
+// 0 when every level ended (won or lost), 1 when one hung, 2 when the game could not start.
+
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <string>
+
+#include "board/BoardComponents.h"
+#include "board/BoardMovement.h"
+#include "board/BoardPreview.h"
+#include "board/Bubble.h"
+#include "board/GameScoreManager.h"
+#include "board/GameView.h"
+#include "board/LevelFlowHooks.h"
+#include "core/GameDataManager.h"
+#include "core/GameScenes.h"
+#include "core/MathHelper.h"
+#include "core/PrefsHelper.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Random.h"
+#include "engine/Resources.h"
+#include "engine/SettingsStore.h"
+#include "engine/TemplateLoader.h"
+#include "engine/World.h"
+#include "launcher/Emitter.h"
+#include "services/JavaBridge.h"
+#include "tools/AutoplayBot.h"
+
+namespace {
+
+constexpr double kFrame = 1.0 / 60.0;
+constexpr double kHubLoadLimitSeconds = 10.0;  // the hub loads its tables 4 s after its start
+
+struct Options {
+  int levels = 20;
+  int first = 0;
+  unsigned seed = 1;
+  double maxSeconds = 600.0;
+  std::string assets;
+};
+
+Options Parse(int argc, char** argv) {
+  Options o;
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    auto next = [&]() -> std::string { return i + 1 < argc ? argv[++i] : std::string{}; };
+    if (a == "--levels") o.levels = std::atoi(next().c_str());
+    else if (a == "--first") o.first = std::atoi(next().c_str());
+    else if (a == "--seed") o.seed = static_cast<unsigned>(std::strtoul(next().c_str(), nullptr, 10));
+    else if (a == "--max-seconds") o.maxSeconds = std::atof(next().c_str());
+    else if (a == "--assets") o.assets = next();
+    else std::fprintf(stderr, "autoplay: unknown option %s\n", a.c_str());
+  }
+  return o;
+}
+
+struct Result {
+  bool ended = false;
+  std::string layer;
+  int shots = 0;
+  int moves = 0;
+  int score = 0;
+  double seconds = 0.0;
+};
+
+std::string Flags(const bubble::GameView& view) {
+  const bubble::Emitter* e = view.emitter();
+  const bubble::BoardMovement* b = view.board();
+  char text[256];
+  std::snprintf(text, sizeof text,
+                "stopFlag=%d iceSpreadEndFlag=%d flyEndFlag=%d coinBubbleFlag=%d animalMoveCount=%d "
+                "boardMoving=%d control=%d head=%d moves=%d",
+                view.stopFlag, view.iceSpreadEndFlag, view.flyEndFlag, view.coinBubbleFlag, view.animalMoveCount,
+                b && b->isMoving(), e && e->HasControl(), e && e->firstBubble, e ? e->bubbleCount() : -1);
+  return text;
+}
+
+Result PlayOne(engine::World& world, int order, const Options& options) {
+  using namespace bubble;
+  engine::GameObject* root = engine::TemplateLoader::Instantiate(world, BoardPreview::kBoardTemplate);
+  GameView* view = root->GetComponent<GameView>();
+  LevelFlowHooks& hooks = LevelFlowHooks::Shared();
+  hooks.pushedLayers.clear();
+  JavaBridge::Clear();  // the bridge records every call; a long run need not keep them
+
+  PrefsHelper::Instance().SetCurrentLevelId(order);
+  view->PlayLevel(order, false);
+  Result result;
+  result.moves = view->emitter()->bubbleCount();
+  const int frames = static_cast<int>(options.maxSeconds / kFrame);
+  int frame = 0;
+  for (; frame < frames && hooks.pushedLayers.empty(); ++frame) {
+    Emitter* launcher = view->emitter();
+    if (launcher->HasControl() && launcher->firstBubble) {
+      if (auto aim = AutoplayBot::ChooseAim(*view); aim && launcher->ShootTowards(*aim)) ++result.shots;
+    }
+    world.Step(kFrame);
+  }
+  result.seconds = frame * kFrame;
+  result.ended = !hooks.pushedLayers.empty();
+  if (result.ended) result.layer = hooks.pushedLayers.front().first;
+  else std::printf("  waiting on: %s\n", Flags(*view).c_str());
+  if (const GameScoreManager* score = GameScoreManager::Instance()) result.score = score->CurrentScore();
+  view->ClearBubbles();
+  world.Destroy(root);
+  world.Step(kFrame);
+  return result;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  using namespace bubble;
+  const Options options = Parse(argc, argv);
+  engine::Resources::Shared().SetRoot(engine::Resources::DefaultRoot(options.assets, argc > 0 ? argv[0] : nullptr));
+  engine::SettingsStore::Install(engine::SettingsStore::OpenInMemory());
+  engine::Random::Shared().Seed(options.seed);
+  // The game's own information lines would drown the results; warnings and errors still show.
+  engine::Log::SetSink([](engine::LogLevel level, std::string_view text) {
+    if (level == engine::LogLevel::Info) return;
+    std::fprintf(stderr, "%s\n", std::string(text).c_str());
+  });
+
+  int hangs = 0;
+  try {
+    engine::World world;
+    GameScenes::Register(world);
+    world.LoadSceneNow(std::string(GameScenes::kStartScene));
+    while ((!GameDataManager::instance || !GameDataManager::instance->isLoaded) &&
+           world.time().time < kHubLoadLimitSeconds)
+      world.Step(kFrame);
+    if (!GameDataManager::instance || !GameDataManager::instance->isLoaded) {
+      std::fprintf(stderr, "autoplay: the game data did not load\n");
+      return 2;
+    }
+    BoardComponents::Register();
+    engine::TemplateLoader::Instantiate(world, BoardPreview::kServicesTemplate);
+    world.CreateObject("TopBar")->AddComponent<GameScoreManager>();
+
+    int won = 0;
+    for (int order = options.first; order < options.first + options.levels; ++order) {
+      const Result r = PlayOne(world, order, options);
+      const int id = GameDataManager::Instance().OrderToLevel(order + 1);
+      const char* outcome = !r.ended ? "HANG" : r.layer == "CompleteWindow" ? "won" : "lost";
+      const int stars = MathHelper::GetLevelStarsNum(order, r.score);
+      std::printf("level %3d (id %3d): %-4s shots %3d of %3d, score %6d, stars %d, %6.1f s simulated\n",
+                  order + 1, id, outcome, r.shots, r.moves, r.score, stars, r.seconds);
+      std::fflush(stdout);
+      won += r.ended && r.layer == "CompleteWindow";
+      hangs += !r.ended;
+    }
+    std::printf("%d of %d levels won, %d hung\n", won, options.levels, hangs);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "autoplay: %s\n", e.what());
+    return 2;
+  }
+  return hangs > 0 ? 1 : 0;
+}

@@ -1,0 +1,87 @@
+#include "tools/AutoplayBot.h"
+
+#include <cmath>
+#include <limits>
+#include <unordered_set>
+#include <vector>
+
+#include "board/Bubble.h"
+#include "board/BubbleMovement.h"
+#include "board/GameView.h"
+#include "board/GameViewHelper.h"
+#include "engine/GameObject.h"
+#include "engine/Random.h"
+#include "launcher/Emitter.h"
+
+namespace bubble {
+namespace {
+constexpr float kDegreesToRadians = 3.14159265f / 180.f;
+}  // namespace
+
+std::optional<Vector2Int> AutoplayBot::LandingCell(const GameView& view, engine::Vec2 point) {
+  const Vector2Int own = view.LocateBubble(point);
+  if (!view.GetBubbleAtCell(own.y, own.x)) return own;
+  std::optional<Vector2Int> best;
+  float bestDistance = std::numeric_limits<float>::max();
+  for (int dir = 0; dir < GameViewHelper::kDirectionCount; ++dir) {
+    const Vector2Int rc = GameView::GetNeighborRC(own.y, own.x, dir);  // (row, column)
+    if (rc.x < 0 || rc.y < 0 || rc.y >= view.colCount() || view.GetBubbleAtCell(rc.x, rc.y)) continue;
+    const float d = engine::Vec2::Distance(view.GetCellCenterWorldPosition(rc.x, rc.y), point);
+    if (d < bestDistance) {
+      bestDistance = d;
+      best = Vector2Int{rc.y, rc.x};
+    }
+  }
+  return best;
+}
+
+int AutoplayBot::GroupSize(const GameView& view, Vector2Int cell, int colorMask) {
+  if (colorMask == 0) return 0;
+  std::unordered_set<const Bubble*> seen;
+  std::vector<Vector2Int> open{cell};  // (column, row)
+  int size = 0;
+  while (!open.empty()) {
+    const Vector2Int at = open.back();
+    open.pop_back();
+    for (int dir = 0; dir < GameViewHelper::kDirectionCount; ++dir) {
+      const Bubble* b = view.FindNeighbor(at.y, at.x, dir);
+      if (!b || !seen.insert(b).second || (b->bubbleModel().colorMask() & colorMask) == 0) continue;
+      ++size;
+      const Vector2Int rc = GameView::GetNeighborRC(at.y, at.x, dir);
+      open.push_back({rc.y, rc.x});
+    }
+  }
+  return size;
+}
+
+std::optional<engine::Vec2> AutoplayBot::ChooseAim(const GameView& view) {
+  const Emitter* launcher = view.emitter();
+  const Bubble* head = launcher ? launcher->firstBubble.get() : nullptr;
+  if (!head) return std::nullopt;
+  const auto* movement = head->gameObject()->GetComponent<BubbleMovement>();
+  const int mask = head->bubbleModel().colorMask();
+
+  std::vector<engine::Vec2> best;
+  int bestGroup = 0;
+  for (int i = 0; i < kAimCount; ++i) {
+    const float t = static_cast<float>(i) / static_cast<float>(kAimCount - 1);
+    const float angle = (kMinAngleDegrees + t * (kMaxAngleDegrees - kMinAngleDegrees)) * kDegreesToRadians;
+    const engine::Vec2 aim{std::cos(angle), std::sin(angle)};
+    if (!movement) break;
+    const std::vector<engine::Vec2> path = movement->PredictPath(aim * BubbleMovement::SHOOTING_VELOCITY);
+    const std::optional<Vector2Int> cell = LandingCell(view, path.back());
+    if (!cell) continue;
+    const int group = GroupSize(view, *cell, mask);
+    if (group > bestGroup) {
+      bestGroup = group;
+      best.clear();
+    }
+    if (group == bestGroup && group > 0) best.push_back(aim);
+  }
+  engine::Random& random = engine::Random::Shared();
+  if (!best.empty()) return best[static_cast<std::size_t>(random.Range(0, static_cast<int>(best.size())))];
+  const float angle = random.Range(kMinAngleDegrees, kMaxAngleDegrees) * kDegreesToRadians;
+  return engine::Vec2{std::cos(angle), std::sin(angle)};
+}
+
+}  // namespace bubble
