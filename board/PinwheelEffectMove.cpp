@@ -8,17 +8,22 @@
 
 namespace bubble {
 
-void PinwheelEffectMove::Awake() {
+void PinwheelEffectMove::Awake() { Collider(); }
+
+engine::Collider2D* PinwheelEffectMove::Collider() {
+  // Blades sit under the effect's firing child, which starts inactive: they may be switched
+  // before they ever woke.
   if (!effectCollider) effectCollider = gameObject()->GetComponent<engine::Collider2D>();
+  return effectCollider.get();
 }
 
 void PinwheelEffectMove::SetColliderEnable(bool enabled) {
-  if (engine::Collider2D* c = effectCollider.get()) c->SetEnabled(enabled);
+  if (engine::Collider2D* c = Collider()) c->SetEnabled(enabled);
 }
 
 void PinwheelEffectMove::OnTriggerEnter2D(engine::Collider2D* other) {
   if (!other || !other->CompareTag(kBossTag)) return;
-  const engine::Collider2D* own = effectCollider.get();
+  const engine::Collider2D* own = Collider();
   if (!own || !own->enabled()) return;  // another blade of this pinwheel got there first
   Bubble* pinwheel = bubble.get();
   if (pinwheel) pinwheel->SetPinwheelEffetCollider(false, false);

@@ -31,6 +31,9 @@ class PinwheelEffectMove : public engine::Component, public engine::TriggerListe
 
   engine::Handle<engine::Collider2D> effectCollider;
   engine::Handle<Bubble> bubble;
+
+ private:
+  engine::Collider2D* Collider();
 };
 
 }  // namespace bubble
