@@ -9,6 +9,7 @@
 #include "board/CameraAdjust.h"
 #include "board/ColorBubble.h"
 #include "board/ColorBubbleHelper.h"
+#include "board/EffectComponents.h"
 #include "board/Factory.h"
 #include "board/FlightComponents.h"
 #include "board/GameView.h"
@@ -205,6 +206,7 @@ void BoardComponents::Register() {
   RegisterEngineComponents();
   RegisterBoardComponents();
   FlightComponents::Register();
+  EffectComponents::Register();
 }
 
 }  // namespace bubble

@@ -371,10 +371,10 @@ void Bubble::SelfBlastAsShot() {
       PlaySound("shoot_beam");
       break;
     case SuperPower::Lightning:
-      // interim: the explosion's child for the lightning grade is made active with the skill
-      // grades of the data hub.
-      SpawnEffect(world(), EffectPath("LightningExplosion"), at, std::nullopt);
-      PlaySound("lightning_blast");
+      if (engine::GameObject* blast = SpawnEffect(world(), EffectPath("LightningExplosion"), at, std::nullopt))
+        if (engine::GameObject* grade = blast->Find("Grade" + std::to_string(PowerGrade(SuperPower::Lightning))))
+          grade->SetActive(true);
+      if (AudioManager* audio = AudioManager::Instance()) audio->PlayObstacleSound("lightning_blast");
       break;
     case SuperPower::Fire:
       SpawnEffect(world(), EffectPath("EnergyBallExplosion"), at, std::nullopt);

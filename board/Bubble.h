@@ -33,6 +33,7 @@ namespace bubble {
 
 class BubbleObstacle;
 class GameView;
+class PinwheelEffectMove;
 
 class Bubble : public engine::Component {
  public:
@@ -134,6 +135,39 @@ class Bubble : public engine::Component {
   /// The shot left through the bottom border: reported as hitting nothing, removed, shot ended.
   void BubbleEndBottom();
 
+  // --- super powers (board/BubblePowers.cpp) ---
+  // Landing handlers, called by BubbleStopped; `stopEnd` false means the boss's trigger stopped
+  // the shot. Each finds, marks and reports its targets and starts the power's effect routine.
+  /// A bomb: the two rings around the landing cell.
+  void BombStopped(bool stopEnd);
+  /// A black hole: one to three rings by its grade, swallowed rather than hit.
+  void BlackHoleStopped(bool stopEnd);
+  /// A lightning: its grade + 1 cells on each side along the landing row, and the clouds beside.
+  void LightningStopped(bool stopEnd);
+  /// A pinwheel: the fourteen cells beside and above the landing cell.
+  void PinwheelStopped(bool stopEnd);
+  /// A pierce: five lines of the two upward diagonals.
+  void PierceStopped(bool stopEnd);
+  /// A kite: a diamond of rows upward from the landing row.
+  void KiteStopped(bool stopEnd);
+  /// A beam: lands at once where it stands, hitting everything along `dir`.
+  void BeamStopped(engine::Vec2 dir);
+  /// The grade (1 to 3) of a skill power from the data hub; 1 for the other powers.
+  static int PowerGrade(SuperPower power);
+  /// Every bubble met by a cast of the shot's collider radius along `dir`, nearest first.
+  BubbleList GetHits(engine::Vec2 dir) const;
+  /// The beam's laser at the shot, its up axis along `dir`, removed 2 s later; null when its
+  /// template is missing (logged).
+  engine::GameObject* ShowBeamLazer(engine::Vec2 dir);
+
+  // --- super powers' effects (board/BubbleEffects.cpp) ---
+  /// Hits the beam's targets in cast order (a boss is told instead of hit).
+  void BeamHit(const BubbleList& bubbles);
+  /// One bubble has been swallowed; the black hole collapses after the last.
+  void BubbleArrive();
+  /// Binds the pinwheel's blades to this shot (`setParent`) and switches their triggers.
+  void SetPinwheelEffetCollider(bool state, bool setParent);
+
   /// Removes an obstacle from the list (its object is left alone).
   void RemoveObstacleFromList(const BubbleObstacle* obstacle);
 
@@ -150,7 +184,7 @@ class Bubble : public engine::Component {
   int blackHoleRemoveCount = 0;
   bool effectEnd = true;
   engine::Handle<engine::Animator> blackHoleAnimator;
-  std::vector<engine::Handle<engine::GameObject>> pinwheelEffectMoves;
+  std::vector<engine::Handle<PinwheelEffectMove>> pinwheelEffectMoves;
 
   /// The effect template of a power ("Bubbles/Bomb"...); empty for None and Fire.
   static std::string_view PowerEffectPath(SuperPower power);
@@ -165,6 +199,22 @@ class Bubble : public engine::Component {
   void SelfBlastAsShot();
   engine::Routine DestroyWhenEffectEnds();
   engine::GameObject* Spawn(std::string_view path, engine::Vec2 localPosition);
+  // The powers' effect routines (board/BubbleEffects.cpp); a target list left empty means the
+  // boss's trigger stopped the shot.
+  engine::Routine CreateEffect(std::optional<std::vector<BubbleList>> rings);
+  engine::Routine CreateEffectDelay(BubbleList targets);
+  engine::Routine CreateBlackHoleEffect(std::optional<std::vector<BubbleList>> rings, int hitCount);
+  engine::Routine CreateLightningEffect(std::optional<BubbleList> targets, BubbleList clouds);
+  engine::Routine CreatePinwheelEffect(std::optional<BubbleList> entries);
+  engine::Routine CreatePierceEffect(std::optional<std::vector<BubbleList>> lines);
+  engine::Routine CreateKiteEffect(std::optional<std::vector<BubbleList>> rows);
+  engine::Routine DestroyEffectDelay(float delayTime);
+  void HitWithBossRule(Bubble* target, SuperPower power, const char* bossLog);
+  void CollapseBlackHole();
+  void EndEffect();
+  void ShowFiringEffect();
+  void ReportHits(int targets, SuperPower power);
+  void ClearBossMark();
   void SelfBlastWithoutHit();
   engine::Routine CreateMatchEffect(std::vector<BubbleList> rings, std::vector<engine::Handle<Bubble>> bombSlimes,
                                     std::vector<engine::Handle<Bubble>> dyeingSources,
@@ -180,6 +230,7 @@ class Bubble : public engine::Component {
   engine::Handle<engine::GameObject> effect_;
   std::optional<std::vector<engine::Handle<engine::ParticleSystem>>> effects_;
   bool removed_ = false;
+  bool blackHoleCollapsed_ = false;
 };
 
 }  // namespace bubble

@@ -55,13 +55,13 @@ void Bubble::BubbleStopped(const MoveParam& param) {
     case SuperPower::Fire:
       ColorNewMatched(param.stopEnd);
       break;
-    default:
-      // interim: each power's own landing takes over here; until then a powered shot blasts
-      // itself and ends the shot, so that the round goes on.
-      ResetParam();
-      SelfBlast(SuperPower::None, false);
-      if (GameView* view = gameView_.get()) view->BubbleStop(this);
-      break;
+    case SuperPower::Bomb: BombStopped(param.stopEnd); break;
+    case SuperPower::Beam: BeamStopped(param.moveDir); break;
+    case SuperPower::BlackHole: BlackHoleStopped(param.stopEnd); break;
+    case SuperPower::Lightning: LightningStopped(param.stopEnd); break;
+    case SuperPower::Pinwheel: PinwheelStopped(param.stopEnd); break;
+    case SuperPower::Pierce: PierceStopped(param.stopEnd); break;
+    case SuperPower::Kite: KiteStopped(param.stopEnd); break;
   }
   onBubbleHit = nullptr;
   auto* group = gameObject()->GetComponent<engine::SortingGroup>();

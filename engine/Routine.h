@@ -10,6 +10,10 @@
 //     co_await Other();          // runs a nested routine to its end
 //   }
 //
+// Warning (g++ 12): a lambda with non-trivial captures (a Handle, a shared_ptr, a string) written
+// inside a co_await expression is destroyed twice by the compiler. Capture only `this` or raw
+// pointers in wait conditions, and keep owning values as locals of the routine.
+//
 // Every wait resumes on a later frame than the one it was made in, except WaitForEndOfFrame
 // (same frame, end-of-frame phase) and awaiting a nested routine that ends without waiting.
 

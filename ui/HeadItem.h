@@ -2,7 +2,6 @@
 // One portrait of the settings dialog's scroller: its object is named by its portrait number
 // ("1" to "6"), it shows a mark while picked, and it picks itself when the scroller holds it in
 // the middle.
-// interim: only what the settings dialog needs of the player-profile portraits.
 
 #include "engine/Component.h"
 #include "engine/Object.h"

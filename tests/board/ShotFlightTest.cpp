@@ -261,8 +261,8 @@ TEST_F(ShotFlightTest, ABeamNeverFliesAndItsPathHasTwoPoints) {
   Bubble* beam = MakeShot({}, kLauncher, SuperPower::Beam);
   EXPECT_EQ(Movement(beam)->PredictPath({0.f, 1.f}).size(), 2u);
   Movement(beam)->ShootBubble({0.f, 1.f});
-  EXPECT_TRUE(view->stopFlag) << "landed at once";
   EXPECT_FALSE(engine::Tween::IsRunning(beam->gameObject(), BubbleMovement::kMoveName));
+  EXPECT_GT(FramesUntilStop(30), 0) << "landed where it stands; its hits end the shot 0.2 s later";
 }
 
 }  // namespace
