@@ -354,6 +354,26 @@ TEST_F(GameSceneTest, TheBackKeyOpensTheExitConfirmationOnlyWhenItIsClosed) {
   EXPECT_TRUE(engine::Device::Shared().QuitRequested());
 }
 
+TEST_F(GameSceneTest, ThePassButtonExistsAndActsOnlyInADebugBuild) {
+  GameMain* root = EnterGameScene();
+  ASSERT_NE(root, nullptr);
+  EXPECT_EQ(world.Find("pass"), nullptr) << "a release build has no pass button";
+
+  GameConfig::debug_version = true;
+  world.LoadSceneNow(std::string(GameScenes::kGameScene));
+  root = GameMain::Instance();
+  Idle(root);
+  ASSERT_TRUE(Tap("Level_0"));
+  FramesUntil([] { return GameInfoDialog::IsInfoShowFinish(); }, 300);
+  Idle(root);
+  ASSERT_TRUE(Tap("pass"));
+  Idle(root);
+  EXPECT_EQ(Current(root), "Map");
+  EXPECT_EQ(PrefsHelper::Instance().GetLevelScore(0), 1);
+  EXPECT_EQ(PrefsHelper::Instance().GetCurrentLevelId(), 1);
+  EXPECT_TRUE(PrefsHelper::Instance().isLevelUnlocked(1));
+}
+
 TEST_F(GameSceneTest, ABackgroundTakesTheScreenSizeInPixels) {
   engine::Screen::SetSize(720, 1280);
   engine::GameObject* image = world.CreateObject("Background");
