@@ -194,7 +194,7 @@ TEST_F(GameSceneTest, ThePassThroughLayerLeadsBackIntoAFreshGameAfterASecond) {
   Idle(root);
   ASSERT_TRUE(Tap("Level_0"));
   Idle(root);
-  FramesUntil([] { return GameInfoDialog::IsInfoShowFinish(); }, 300);
+  ASSERT_TRUE(FramesUntil([] { return GameInfoDialog::IsInfoShowFinish(); }, 300));
   Idle(root);
   engine::Handle<GameView> first(Board());
   ASSERT_TRUE(first);
@@ -364,7 +364,8 @@ TEST_F(GameSceneTest, ThePassButtonExistsAndActsOnlyInADebugBuild) {
   root = GameMain::Instance();
   Idle(root);
   ASSERT_TRUE(Tap("Level_0"));
-  FramesUntil([] { return GameInfoDialog::IsInfoShowFinish(); }, 300);
+  Idle(root);
+  ASSERT_TRUE(FramesUntil([] { return GameInfoDialog::IsInfoShowFinish(); }, 300));
   Idle(root);
   ASSERT_TRUE(Tap("pass"));
   Idle(root);
