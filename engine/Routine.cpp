@@ -26,7 +26,7 @@ bool Routine::NestedAwaiter::await_suspend(CoHandle parent) {
 
 void detail::WaitAwaiter::await_suspend(Routine::CoHandle h) {
   RoutineState& self = *h.promise().state;
-  self.scheduler->SetWait(self, std::move(spec));
+  self.scheduler->SetWait(self, std::move(request));
 }
 
 }  // namespace engine

@@ -110,7 +110,7 @@ struct WaitSpec {
 
 namespace detail {
 struct WaitAwaiter {
-  WaitSpec spec;
+  WaitSpec request;
   bool await_ready() const noexcept { return false; }
   void await_suspend(Routine::CoHandle h);
   void await_resume() const noexcept {}

@@ -51,8 +51,8 @@ void RoutineScheduler::AddWaiter(RoutineState& target, RoutineState& waiter) {
   target.waiters.push_back(waiter.weak_from_this());
 }
 
-void RoutineScheduler::SetWait(RoutineState& state, WaitSpec spec) {
-  state.wait = std::move(spec);
+void RoutineScheduler::SetWait(RoutineState& state, WaitSpec request) {
+  state.wait = std::move(request);
   state.waitFrame = time_.frameCount;
   state.waitStart = state.wait.kind == WaitSpec::Kind::RealSeconds ? time_.realtimeSinceStartup : time_.time;
   if (state.wait.kind == WaitSpec::Kind::FixedStep) state.waitFrame = time_.fixedStepCount;

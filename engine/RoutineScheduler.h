@@ -45,7 +45,7 @@ class RoutineScheduler {
   void RunEndOfFrame();
 
   // Used by the awaiters.
-  void SetWait(RoutineState& state, WaitSpec spec);
+  void SetWait(RoutineState& state, WaitSpec request);
   void StartNested(RoutineState& parent, Routine child, bool& finishedAtOnce);
   static void AddWaiter(RoutineState& target, RoutineState& waiter);
 

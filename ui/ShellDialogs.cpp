@@ -8,6 +8,7 @@
 
 #include "engine/Button.h"
 #include "engine/ComponentRegistry.h"
+#include "engine/TemplateFields.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
 #include "engine/Graphic.h"
@@ -47,31 +48,11 @@ using nlohmann::json;
 
 namespace {
 
-engine::Vec2 ReadVec2(const json& f, const char* key, engine::Vec2 fallback) {
-  if (!f.contains(key)) return fallback;
-  const json& v = f.at(key);
-  return {v.at(0).get<float>(), v.at(1).get<float>()};
-}
+using engine::TemplateFields::ReadVec2;
 
-template <class T>
-engine::Handle<T> ReadRef(const json& f, const char* key, const TemplateContext& ctx) {
-  if (!f.contains(key)) return nullptr;
-  engine::GameObject* go = ctx.Find(f.at(key).get<std::string>());
-  if constexpr (std::is_same_v<T, engine::GameObject>) return go;
-  else return go ? go->GetComponent<T>() : nullptr;
-}
+using engine::TemplateFields::ReadRef;
 
-template <class T>
-std::vector<engine::Handle<T>> ReadRefs(const json& f, const char* key, const TemplateContext& ctx) {
-  std::vector<engine::Handle<T>> out;
-  if (!f.contains(key)) return out;
-  for (const json& path : f.at(key)) {
-    engine::GameObject* go = ctx.Find(path.get<std::string>());
-    if constexpr (std::is_same_v<T, engine::GameObject>) out.emplace_back(go);
-    else out.emplace_back(go ? go->GetComponent<T>() : nullptr);
-  }
-  return out;
-}
+using engine::TemplateFields::ReadRefs;
 
 std::shared_ptr<const TextResource> ReadAnimation(const json& f, const char* key) {
   if (!f.contains(key) || !f.at(key).is_string()) return nullptr;

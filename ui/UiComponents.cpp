@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/ColorUtil.h"
+#include "engine/TemplateFields.h"
 #include "engine/Button.h"
 #include "engine/CanvasGroup.h"
 #include "engine/Image.h"
@@ -38,11 +39,7 @@ using nlohmann::json;
 
 namespace {
 
-engine::Vec2 ReadVec2(const json& f, const char* key, engine::Vec2 fallback) {
-  if (!f.contains(key)) return fallback;
-  const json& v = f.at(key);
-  return {v.at(0).get<float>(), v.at(1).get<float>()};
-}
+using engine::TemplateFields::ReadVec2;
 
 // A colour as "#AARRGGBB" / "RRGGBB" text or as [r, g, b, a] in 0..1.
 engine::Color ReadColor(const json& f, const char* key, engine::Color fallback) {
@@ -68,25 +65,9 @@ std::shared_ptr<const TextResource> ReadAnimation(const json& f, const char* key
   }
 }
 
-template <class T>
-engine::Handle<T> ReadRef(const json& f, const char* key, const TemplateContext& ctx) {
-  if (!f.contains(key)) return nullptr;
-  engine::GameObject* go = ctx.Find(f.at(key).get<std::string>());
-  if constexpr (std::is_same_v<T, engine::GameObject>) return go;
-  else return go ? go->GetComponent<T>() : nullptr;
-}
+using engine::TemplateFields::ReadRef;
 
-template <class T>
-std::vector<engine::Handle<T>> ReadRefs(const json& f, const char* key, const TemplateContext& ctx) {
-  std::vector<engine::Handle<T>> out;
-  if (!f.contains(key)) return out;
-  for (const json& path : f.at(key)) {
-    engine::GameObject* go = ctx.Find(path.get<std::string>());
-    if constexpr (std::is_same_v<T, engine::GameObject>) out.emplace_back(go);
-    else out.emplace_back(go ? go->GetComponent<T>() : nullptr);
-  }
-  return out;
-}
+using engine::TemplateFields::ReadRefs;
 
 engine::TextAnchor ReadAnchor(const std::string& name) {
   static const std::pair<const char*, engine::TextAnchor> kAnchors[] = {
