@@ -304,7 +304,7 @@ class GameView : public engine::Component {
   void SetBossHitFlag(bool state);
   void OnSetBubblePosEnd();
 
-  // --- Christmas and animal levels (obstacles/GameViewSpecialModes.cpp) ---
+  // --- Christmas and animal levels (obstacles/GameViewLevelModes.cpp) ---
   void AdjustChristmasPostion();
   void ClearChristmasView();
   void ClearReindeerMovement();
