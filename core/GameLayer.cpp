@@ -6,7 +6,9 @@
 #include "board/GameView.h"
 #include "board/LevelFlowHooks.h"
 #include "core/AudioManager.h"
+#include "core/GameDataManager.h"
 #include "core/PrefsHelper.h"
+#include "economy/CoinsController.h"
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -109,7 +111,19 @@ void GameLayer::OnShow() {
       mGameView->PlayLevel(PrefsHelper::Instance().GetCurrentLevelId(), false);
     }
   }
+  TakeCoinsCounter();
   if (!bossLevel) PushLayer(LayerDef::LAYER_GAMEINFODIALOG);
+}
+
+void GameLayer::OnTranslucentShow() { TakeCoinsCounter(); }
+void GameLayer::OnEnterAnimationEnd() { TakeCoinsCounter(); }
+
+void GameLayer::TakeCoinsCounter() {
+  // A store visit from a level reports the level id + 1 with no entry type of its own.
+  const int order = PrefsHelper::Instance().GetCurrentLevelId();
+  const int levelId = GameDataManager::Instance().OrderToLevel(order + 1);
+  CoinsController::ShowOn(coinsSlot ? coinsSlot.get() : gameObject(), CoinsController::EnterType::None,
+                          levelId >= 0 ? levelId + 1 : CoinsController::kNoLevel);
 }
 
 void GameLayer::Start() {
@@ -167,6 +181,8 @@ void GameLayer::OnClick(engine::GameObject* go) {
 
 void GameLayer::ShowMask(bool state) {
   if (mask) mask->SetActive(state);
+  // The counter draws above the layer's mask, so it hides with it rather than take taps.
+  if (coinsSlot) coinsSlot->SetActive(!state);
 }
 
 }  // namespace bubble

@@ -1,5 +1,6 @@
 #include "core/GameSceneLayout.h"
 
+#include <array>
 #include <string>
 #include <utility>
 
@@ -9,6 +10,8 @@
 #include "core/GameLayer.h"
 #include "core/GameMain.h"
 #include "core/LoadWindow.h"
+#include "economy/EconomyComponents.h"
+#include "economy/RecommendItem.h"
 #include "engine/Button.h"
 #include "engine/Camera.h"
 #include "engine/Canvas.h"
@@ -29,6 +32,7 @@
 #include "map/MapLayer.h"
 #include "services/GameConfig.h"
 #include "ui/ExitGameDialog.h"
+#include "ui/LanguageLabel.h"
 #include "ui/ShellDialogs.h"
 #include "ui/TextResource.h"
 #include "ui/UiComponents.h"
@@ -76,6 +80,14 @@ constexpr int kNodeFontSize = 72;
 constexpr Vec2 kTopBarSize{1080.f, GameScoreManager::topBarHeight};
 constexpr float kTopBarContentY = -183.f;
 constexpr Vec2 kScoreBarSize{GameScoreManager::Total_Bar_Length, 36.f};
+// The counters: the coin counter's place in a level, the donut exchange button on the map
+// (left of the donut counter, which stands in the top-right corner), the win screen's offer.
+constexpr Vec2 kCoinsSlotSize{350.f, 130.f};
+constexpr Vec2 kCoinsSlotAt{0.f, 40.f};
+constexpr Vec2 kCounterButtonSize{92.f, 92.f};
+constexpr Vec2 kDonutsAddAt{-340.f, -10.f};
+constexpr Vec2 kOfferSize{820.f, 260.f};
+constexpr float kOfferY = -500.f;
 
 engine::RectTransform* Rect(GameObject* o) { return o->GetComponent<engine::RectTransform>(); }
 
@@ -159,7 +171,19 @@ void BuildMap(GameObject* container, GameMain* gameMain) {
   GameObject* prev = AddButton(root, "PrevPage", "< Prev", kPageButtonSize, kMinorColor, {-300.f, kPageButtonsY});
   GameObject* next = AddButton(root, "NextPage", "Next >", kPageButtonSize, kMinorColor, {300.f, kPageButtonsY});
 
+  // interim: the donut counter and its exchange button stand on the map until the homeland
+  // screen holds them.
+  GameObject* donuts = UiFactory::CreateRect(root, "DonutsSlot", {})->gameObject();
+  Stretch(donuts);
+  engine::Image* add = UiFactory::CreateImage(donuts, "Add", kCounterButtonSize, Color::White(), "UIRes/Common/Add");
+  add->gameObject()->SetTag("Button");
+  add->gameObject()->AddComponent<engine::Button>();
+  Rect(add->gameObject())->SetAnchors({1.f, 1.f}, {1.f, 1.f});
+  Rect(add->gameObject())->SetPivot({1.f, 1.f});
+  Place(add->gameObject(), kDonutsAddAt);
+
   auto* map = FinishLayer<MapLayer>(root, gameMain);
+  map->donutsSlot = donuts;
   map->levelNodes = std::move(nodes);
   map->pageText = pageText;
   map->prevPage = prev;
@@ -203,9 +227,18 @@ void BuildGame(GameObject* container, GameMain* gameMain) {
   engine::Image* mask = UiFactory::CreateImage(root, "Mask", {}, kClear);
   Stretch(mask->gameObject());
 
+  // The coin counter's place during a level: the bottom-left corner, beside the launcher.
+  GameObject* coins = UiFactory::CreateRect(root, "CoinsSlot", kCoinsSlotSize)->gameObject();
+  Rect(coins)->SetAnchors({0.f, 0.f}, {0.f, 0.f});
+  Rect(coins)->SetPivot({0.f, 0.f});
+  Place(coins, kCoinsSlotAt);
+  // The mask stays above the slot in tree order.
+  mask->gameObject()->SetAsLastSibling();
+
   auto* game = FinishLayer<GameLayer>(root, gameMain);
   game->mask = mask->gameObject();
   game->movesText = moves;
+  game->coinsSlot = coins;
 }
 
 void BuildLoadGame(GameObject* container, GameMain* gameMain) {
@@ -227,6 +260,38 @@ void BuildGameInfo(GameObject* container, GameMain* gameMain) {
   FinishLayer<GameInfoDialog>(root, gameMain)->info = info;
 }
 
+// The win screen's paid-offer banner: one picture and caption per offer, the price on "Buy".
+RecommendItem* BuildOffer(GameObject* root) {
+  GameObject* banner = UiFactory::CreateImage(root, "Offer", kOfferSize, Color::White(), "UIRes/Store/Banner")->gameObject();
+  Place(banner, {0.f, kOfferY});
+  engine::Text* title = AddText(banner, "Title", "", kBodyFontSize, {500.f, 70.f}, {-120.f, 75.f}, kPanelTextColor);
+  title->gameObject()->AddComponent<LanguageLabel>()->key = "Recommend_Title";
+
+  struct Look {
+    const char* name;
+    const char* sprite;
+    const char* caption;
+  };
+  constexpr std::array<Look, 3> kOffers{{{"NoAdsOffer", "UIRes/Store/NoAds", ""},
+                                         {"StarterOffer", "UIRes/Store/Pack", "200 + 2 + 2"},
+                                         {"CoinsOffer", "UIRes/Store/Coins2", "50"}}};
+  auto* offer = banner->AddComponent<RecommendItem>();
+  for (const Look& look : kOffers) {
+    GameObject* item = UiFactory::CreateRect(banner, look.name, {560.f, 150.f})->gameObject();
+    Place(item, {-120.f, -30.f});
+    engine::Image* picture = UiFactory::CreateImage(item, "Icon", {130.f, 130.f}, Color::White(), look.sprite);
+    picture->SetRaycastTarget(false);
+    Place(picture->gameObject(), {-200.f, 0.f});
+    engine::Text* caption = AddText(item, "Caption", look.caption, kBodyFontSize, {380.f, 90.f}, {70.f, 0.f},
+                                    kPanelTextColor);
+    if (offer->items.empty()) offer->noAdsTip = caption;
+    offer->items.emplace_back(item);
+  }
+  GameObject* buy = AddButton(banner, "Buy", "", {240.f, 110.f}, kGoColor, {270.f, -30.f});
+  offer->price = buy->Find("Label")->GetComponent<engine::Text>();
+  return offer;
+}
+
 void BuildComplete(GameObject* container, GameMain* gameMain) {
   GameObject* root = LayerRoot(container, "CompleteWindow");
   GameObject* panel = DialogPanel(root);
@@ -234,9 +299,11 @@ void BuildComplete(GameObject* container, GameMain* gameMain) {
   engine::Text* score = AddText(panel, "ScoreText", "", kBodyFontSize, {700.f, 90.f}, {0.f, 60.f}, kPanelTextColor);
   engine::Text* stars = AddText(panel, "StarsText", "", kBodyFontSize, {700.f, 90.f}, {0.f, -40.f}, kPanelTextColor);
   AddButton(panel, "Continue", "Continue", kDialogButtonSize, kGoColor, {0.f, -200.f});
+  RecommendItem* offer = BuildOffer(root);
   auto* window = FinishLayer<CompleteWindow>(root, gameMain);
   window->scoreText = score;
   window->starsText = stars;
+  window->recommendItem = offer;
 }
 
 template <class T>
@@ -264,6 +331,7 @@ GameMain* GameSceneLayout::Build(engine::World& world) {
   UiComponents::RegisterUiComponents();
   ShellDialogs::RegisterComponents();
   BoardComponents::Register();
+  EconomyComponents::Register();
 
   GameObject* cam = world.CreateObject("Main Camera");
   cam->SetTag("MainCamera");
@@ -299,6 +367,7 @@ GameMain* GameSceneLayout::Build(engine::World& world) {
   BuildConfirmation<RestartGame>(container, gameMain, "RestartGameDialog", "Play the level again?");
   try {
     ShellDialogs::AddSceneDialogs(*gameMain);
+    EconomyComponents::AddSceneDialogs(*gameMain);
     ExitGameDialog::Create(world, container);
   } catch (const std::exception& e) {
     engine::Log::Error("Game scene: a shell dialog could not be made: ", e.what());

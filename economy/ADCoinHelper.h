@@ -24,9 +24,17 @@ class ADCoinHelper {
   /// Game-clock seconds of the last store offer taken (0: none).
   static inline std::int64_t lastGetADCoinStoreTime = 0;
 
+  /// The free-coin offer kinds: the coin bubble of a level, and leaving the store.
+  static constexpr int kOfferCoinBubble = 1;
+  static constexpr int kOfferStoreExit = 2;
+
   /// On a new day (the stored "ad_coin_day" is not today) stores fresh counters and today;
   /// otherwise loads the stored ones. Also loads "last_get_ad_coin_store_time".
   static void InitADCoinCount();
+  /// Whether a free-coin offer of that kind may be made now.
+  /// interim: every offer needs a loaded rewarded video, and none is ever loaded yet, so the
+  /// answer is false; the offer rules come with the coins-for-adverts work.
+  static bool CanShowADCoinDialog(int type);
 };
 
 }  // namespace bubble

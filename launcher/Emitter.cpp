@@ -28,6 +28,7 @@ void Emitter::InitParam(int moves) {
   currentLevelShootCount = 0;
   bombUseCount = beamUseCount = pinwheelUseCount = brushUseCount = pierceUseCount = kiteUseCount = 0;
   bombEnergy = roleSkillEnergy = 0;
+  LoadBoosterStock();
 }
 
 void Emitter::ResetParam() {

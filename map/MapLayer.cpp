@@ -9,6 +9,9 @@
 #include "core/GameDataManager.h"
 #include "core/LevelUtils.h"
 #include "core/PrefsHelper.h"
+#include "economy/CoinsController.h"
+#include "economy/DonutsController.h"
+#include "economy/DonutsExchangeDialog.h"
 #include "engine/Button.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
@@ -45,11 +48,29 @@ int MapLayer::OrderOfSlot(int slot) const {
   return slot >= 0 && slot < kLevelsPerPage && order < LevelCount() ? order : -1;
 }
 
+void MapLayer::Start() {
+  if (!CoinsController::Instance()) CoinsController::AddCoinsComponent(gameObject());
+  TakeCoinsCounter();
+  if (donutsSlot) {
+    DonutsController::AddDonutsComponent(donutsSlot.get());
+    // The exchange button stays above the counter made after it.
+    if (engine::GameObject* add = donutsSlot->Find("Add")) add->SetAsLastSibling();
+  }
+}
+
 void MapLayer::OnShow() {
   LayerMain::OnShow();
   const int current = std::clamp(PrefsHelper::Instance().GetCurrentLevelId(), 0, LevelCount() - 1);
   ShowPage(current / kLevelsPerPage);
+  TakeCoinsCounter();
   EventDispatcher::TriggerEvent(EventDef::EVENT_ON_MAP_SHOW);
+}
+
+void MapLayer::OnTranslucentShow() { TakeCoinsCounter(); }
+void MapLayer::OnEnterAnimationEnd() { TakeCoinsCounter(); }
+
+void MapLayer::TakeCoinsCounter() {
+  CoinsController::ShowOn(gameObject(), CoinsController::EnterType::Map, CoinsController::kNoLevel);
 }
 
 void MapLayer::ShowPage(int page) {
@@ -94,6 +115,8 @@ void MapLayer::OnClick(engine::GameObject* go) {
     ShowPage(mPage - 1);
   } else if (name == "NextPage") {
     ShowPage(mPage + 1);
+  } else if (name == "Add") {
+    DonutsExchangeDialog::Show();
   } else if (name.starts_with(kLevelNodePrefix)) {
     int slot = -1;
     try {

@@ -40,10 +40,20 @@ class MapLayer : public LayerMain {
   std::vector<engine::Handle<engine::GameObject>> levelNodes;
   engine::Handle<engine::Text> pageText;
   engine::Handle<engine::GameObject> prevPage, nextPage;
+  /// Where the donut counter sits, with the "Add" button that opens the donut exchange.
+  /// interim: both belong on the homeland screen, which the map does not open yet.
+  engine::Handle<engine::GameObject> donutsSlot;
 
-  /// Shows the page of the current level and posts "event_on_map_show".
+  /// Makes the scene's coin counter when there is none yet, and the donut counter.
+  void Start() override;
+  /// Shows the page of the current level, takes the coin counter and posts "event_on_map_show".
   void OnShow() override;
-  /// A level node starts its level when unlocked; "PrevPage" and "NextPage" turn the page.
+  /// The coin counter comes back to the map when it is the top layer again, and at the end of
+  /// its enter animation (when its drawing order changes).
+  void OnTranslucentShow() override;
+  void OnEnterAnimationEnd() override;
+  /// A level node starts its level when unlocked; "PrevPage" and "NextPage" turn the page;
+  /// "Add" opens the donut exchange.
   void OnClick(engine::GameObject* go) override;
 
   /// Normal levels the map offers: the hub's count, else the level manifest's; at least 1.
@@ -57,6 +67,7 @@ class MapLayer : public LayerMain {
 
  private:
   void RefreshNode(int slot);
+  void TakeCoinsCounter();
   void StartLevel(int order);
 
   int mPage = 0;

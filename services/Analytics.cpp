@@ -1,10 +1,9 @@
 #include "services/Analytics.h"
 
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "core/MathHelper.h"
 #include "services/JavaBridge.h"
 #include "services/WagmoorSDK.h"
 
@@ -20,15 +19,12 @@ void LogReturnDay(const char* eventName, int levelID, bool notification) {
   Send(eventName, {"level_id=" + std::to_string(levelID), std::string("via_notification=") + (notification ? "1" : "0")});
 }
 
-// The shortest text that reads back as the same single-precision number.
-std::string ShortFloat(float value) {
-  char out[32];
-  for (int digits = 1; digits <= 9; ++digits) {
-    std::snprintf(out, sizeof out, "%.*g", digits, static_cast<double>(value));
-    if (std::strtof(out, nullptr) == value) break;
-  }
-  return out;
+void LogPurchase(const char* eventName, int levelID, const std::string& itemType, std::optional<int> trigger) {
+  std::vector<std::string> params{"level_id=" + std::to_string(levelID), "item_type=" + itemType};
+  if (trigger) params.push_back("trigger=" + std::to_string(*trigger));
+  Send(eventName, std::move(params));
 }
+
 
 }  // namespace
 
@@ -45,8 +41,16 @@ void Analytics::LogSpend(int levelID, int item_type, int value) {
                                   "value=" + std::to_string(value)});
 }
 
+void Analytics::LogPurchased(int levelID, const std::string& itemType, std::optional<int> trigger) {
+  LogPurchase("purchased", levelID, itemType, trigger);
+}
+
+void Analytics::LogFirstPurchased(int levelID, const std::string& itemType, std::optional<int> trigger) {
+  LogPurchase("first_purchased", levelID, itemType, trigger);
+}
+
 std::string Analytics::Get103CashDollar(std::optional<float> cash) {
-  return WagmoorSDK::GetCurrencyFlag() + "," + ShortFloat(cash.value_or(WagmoorSDK::GetCash()));
+  return WagmoorSDK::GetCurrencyFlag() + "," + MathHelper::FloatText(cash.value_or(WagmoorSDK::GetCash()));
 }
 
 }  // namespace bubble

@@ -21,6 +21,10 @@ class Analytics {
   static void LogWeek(int levelID, bool notification);
   /// The standard spend-virtual-currency event.
   static void LogSpend(int levelID, int item_type, int value);
+  /// "purchased" and "first_purchased": a paid good granted, with the level, the good's
+  /// statistics code and, when given, the entrance type of the store visit.
+  static void LogPurchased(int levelID, const std::string& itemType, std::optional<int> trigger = std::nullopt);
+  static void LogFirstPurchased(int levelID, const std::string& itemType, std::optional<int> trigger = std::nullopt);
   /// The cash text of the statistics: the currency flag, "," and the amount (the cached cash when none).
   static std::string Get103CashDollar(std::optional<float> cash = std::nullopt);
 };

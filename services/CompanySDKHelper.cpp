@@ -96,6 +96,17 @@ void CompanySDKHelper::StatisticsFor103(int /*funID*/, const std::string& operat
                          {std::to_string(CompanySDKID::IDForProtocol103), operationCode, statisticsObject, entrance, tabId});
 }
 
+void CompanySDKHelper::StatisticsFor59(const std::vector<std::string>& objects, const std::string& operationCode,
+                                       int result, const std::string& entrance, const std::string& position,
+                                       const std::string& associatedObject, const std::string& remarks,
+                                       const std::string& orderType, const std::string& tabId) {
+  std::string joined;
+  for (const std::string& object : objects) joined += (joined.empty() ? "" : ",") + object;
+  JavaBridge::CallStatic(kStatisticsClass, "uploadStatistics59",
+                         {joined, operationCode, std::to_string(result), entrance, position, associatedObject, remarks,
+                          orderType, tabId});
+}
+
 void CompanySDKHelper::StatisticsForOpenApp(int funID, const std::string& operationCode,
                                             const std::string& statisticsObject, const std::string& entrance,
                                             const std::string& tabId) {

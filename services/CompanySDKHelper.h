@@ -1,10 +1,12 @@
 #pragma once
 // The in-house statistics and attribution SDKs, reached through the native bridge: the start
 // sequence, the statistics uploads, attribution events and the device queries.
-// interim: records go to the bridge as they are; the protocol-105/59 records, the new-user flag
-// and the eight-hourly protocol-19 upload come with the native-services work.
+// interim: records go to the bridge as they are; the protocol-105 records, the single-object
+// form of protocol 59, the new-user flag and the eight-hourly protocol-19 upload come with the
+// native-services work.
 
 #include <string>
+#include <vector>
 
 namespace bubble {
 
@@ -54,6 +56,12 @@ class CompanySDKHelper {
   /// One operation record of protocol 103; whatever funID is passed, the protocol's own id is sent.
   static void StatisticsFor103(int funID, const std::string& operationCode, const std::string& statisticsObject,
                                const std::string& entrance, const std::string& tabId);
+  /// One record of protocol 59 in its list form: the objects joined by commas, then the
+  /// operation code, the result and the remaining fields in order.
+  static void StatisticsFor59(const std::vector<std::string>& objects, const std::string& operationCode, int result,
+                              const std::string& entrance, const std::string& position,
+                              const std::string& associatedObject, const std::string& remarks,
+                              const std::string& orderType, const std::string& tabId);
   /// One record in the same form under the given id (the open-app id).
   static void StatisticsForOpenApp(int funID, const std::string& operationCode, const std::string& statisticsObject,
                                    const std::string& entrance, const std::string& tabId);

@@ -28,8 +28,13 @@ void GameAdsController::OnGameFinish(const std::function<void()>& onAdsFinish) {
   if (onAdsFinish) onAdsFinish();
 }
 
-bool GameAdsController::IsNoAdsValid() const { return Prefs::Instance().GetBool(PrefsKeyDef::NO_ADS_FLAG, false); }
+bool GameAdsController::IsNoAdsValid() { return Prefs::Instance().GetBool(PrefsKeyDef::NO_ADS_FLAG, false); }
 
 void GameAdsController::StopBanner() { AdsManager::Instance().setBannerVisiable(false); }
+
+void GameAdsController::HideBanner() {
+  if (GameAdsController* ads = Instance()) ads->StopBanner();
+  AdsManager::Instance().setBannerVisiable(false);
+}
 
 }  // namespace bubble

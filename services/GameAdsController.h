@@ -21,9 +21,11 @@ class GameAdsController : public AdsControllerInGame {
   /// The end-of-level advert chance: `onAdsFinish` runs once, here at once as no advert is ready.
   void OnGameFinish(const std::function<void()>& onAdsFinish);
   /// Whether adverts were removed (the stored "no_ads_flag").
-  bool IsNoAdsValid() const;
+  static bool IsNoAdsValid();
   /// Stops the banner's retries and hides it.
   void StopBanner();
+  /// The banner of the running controller stopped and hidden (hidden also without one).
+  static void HideBanner();
 
   void Awake() override;
   ~GameAdsController() override;

@@ -19,6 +19,10 @@ struct GameSensorsEvent {
   static constexpr const char* SETTING_CLICK = "setting_click";
   static constexpr const char* BUBBLE_UPDATE_CLICK = "bubble_update_click";
   static constexpr const char* BUBBLE_UPDATE_REWARD = "bubble_update_reward";
+  static constexpr const char* BUBBLE_COIN_GET = "bubble_coin_get";
+  static constexpr const char* BUBBLE_STOREBONUS_SHOW = "bubble_storebonus_show";
+  static constexpr const char* BUBBLE_PAY = "bubble_pay";
+  static constexpr const char* BUBBLE_BANNER_CLICK = "bubble_banner_click";
 };
 
 class GameSensorsDataHelper {

@@ -1,6 +1,7 @@
 #include "tools/SpriteTable.h"
 
 #include <array>
+#include <string>
 #include <string_view>
 
 namespace tools {
@@ -15,6 +16,8 @@ constexpr int kButtonHeightPx = 64;
 constexpr int kIconPx = 96;
 constexpr int kSmallIconPx = 64;
 constexpr int kPortraitCount = 12;
+constexpr int kCoinPacks = 6;
+constexpr std::array<int, kCoinPacks> kPackCoins{1, 2, 3, 5, 7, 10};  // coins drawn in each pack's heap
 
 struct NamedColour {
   std::string_view name;
@@ -43,6 +46,7 @@ const Rgba kUiRed = Rgb(225, 60, 50);
 const Rgba kCream = Rgb(250, 240, 220);
 const Rgba kWood = Rgb(150, 110, 70);
 const Rgba kMetal = Rgb(150, 150, 165);
+const Rgba kStoreTile = Rgb(225, 238, 255);
 
 }  // namespace
 
@@ -109,6 +113,30 @@ std::vector<SpriteEntry> SpriteTable::Entries() {
       {"UIRes/GeneralDialog/Title", Look::Button, Rgb(240, 120, 60), Emblem::None, kWhite, kButtonWidthPx, kButtonHeightPx},
       {"UIRes/GeneralDialog/Close", Look::Disc, kUiRed, Emblem::Cross, kWhite, kSmallIconPx, kSmallIconPx},
 
+      // Store goods, the counters and the store's title ribbons ([0] most languages, [1]
+      // Portuguese, [2] Thai: the Portuguese and Thai titles are worded apart).
+      {"UIRes/Common/Donut", Look::Donut, Rgb(240, 110, 170), Emblem::None, Rgb(255, 240, 120), kIconPx, kIconPx},
+      {"UIRes/Common/CounterBack", Look::Bar, Rgb(40, 35, 70, 0.85f), Emblem::None, kWhite, 310, 88},
+      {"UIRes/Common/Minus", Look::Disc, kUiRed, Emblem::Minus, kWhite, kSmallIconPx, kSmallIconPx},
+      {"UIRes/Store/Pack", Look::Gift, Rgb(230, 70, 90), Emblem::None, kGold, kIconPx * 2, kIconPx * 2},
+      {"UIRes/Store/PackChristmas", Look::Gift, Rgb(40, 150, 70), Emblem::None, Rgb(230, 40, 40), kIconPx * 2, kIconPx * 2},
+      {"UIRes/Store/NoAds", Look::Overlay, Rgb(60, 70, 90), Emblem::NoAds, kUiRed, kIconPx, kIconPx},
+      {"UIRes/Store/Hammer", Look::Disc, kWood, Emblem::Triangle, kMetal, kIconPx, kIconPx},
+      {"UIRes/Store/Money", Look::Coin, Rgb(80, 190, 90), Emblem::Diamond, kWhite, kIconPx, kIconPx},
+      // Panels and item tiles at half their size on the reference canvas, so that the window
+      // (half the reference size) draws them without stretching their borders.
+      {"UIRes/Store/Panel", Look::Panel, kCream, Emblem::None, kWood, 500, 780},
+      {"UIRes/Store/DialogPanel", Look::Panel, kCream, Emblem::None, kWood, 430, 380},
+      {"UIRes/Store/TileTall", Look::Panel, kStoreTile, Emblem::None, kUiBlue, 150, 190},
+      {"UIRes/Store/TileWide", Look::Panel, kStoreTile, Emblem::None, kUiBlue, 470, 125},
+      {"UIRes/Store/TileRow", Look::Panel, kStoreTile, Emblem::None, kUiBlue, 470, 85},
+      {"UIRes/Store/TileHalf", Look::Panel, kStoreTile, Emblem::None, kUiBlue, 230, 100},
+      {"UIRes/Store/Banner", Look::Panel, kStoreTile, Emblem::None, kUiBlue, 410, 130},
+      {"UIRes/Store/Ribbon", Look::Button, kUiRed, Emblem::None, kWhite, kButtonWidthPx, kButtonHeightPx},
+      {"UIRes/Store/Title_0", Look::Button, Rgb(240, 120, 60), Emblem::None, kWhite, 320, 80},
+      {"UIRes/Store/Title_1", Look::Button, Rgb(60, 170, 90), Emblem::None, kWhite, 320, 80},
+      {"UIRes/Store/Title_2", Look::Button, Rgb(70, 110, 210), Emblem::None, kWhite, 320, 80},
+
       // Effect particles.
       {"Textures/Effects/Glow", Look::Glow, kWhite, Emblem::None, kWhite, 64, 64},
       {"Textures/Effects/Spark", Look::Star, kWhite, Emblem::None, kWhite, 32, 32},
@@ -126,6 +154,11 @@ std::vector<SpriteEntry> SpriteTable::Entries() {
     rows.push_back({base + "_Left", Look::BubbleLeft, c.colour, Emblem::None, kWhite, kBubblePx, kBubblePx});
     rows.push_back({base + "_Right", Look::BubbleRight, c.colour, Emblem::None, kWhite, kBubblePx, kBubblePx});
   }
+
+  // The six coin packs of the store, heaps growing with the pack.
+  for (int pack = 1; pack <= kCoinPacks; ++pack)
+    rows.push_back({"UIRes/Store/Coins" + std::to_string(pack), Look::CoinPile, kGold, Emblem::None, kGold, kIconPx * 2,
+                    kIconPx * 2, kPackCoins[static_cast<std::size_t>(pack - 1)]});
 
   // Player portraits are numbered from 1.
   for (int i = 0; i < kPortraitCount; ++i) {

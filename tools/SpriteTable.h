@@ -26,12 +26,17 @@ enum class Look {
   Bar,          // horizontal capsule; 9-slice margins of half its height
   Portrait,     // round player portrait: background colour, face and hair in the accent colour
   Solid,        // the colour everywhere, for masks and tinted rectangles
+  CoinPile,     // `count` shaded coins heaped up (store packs grow with their coins)
+  Donut,        // a ring with icing in the colour and sprinkles in the accent
+  Gift,         // a box in the colour tied with a ribbon in the accent (packs of goods)
 };
 
 /// The picture drawn inside a look, in its accent colour.
 enum class Emblem {
   None, Star, Ring, Cross, Plus, Diamond, Bolt, Dot, Triangle, Blades, Arrow, Flame, Chain,
   Flake, Cloud, Wings, Eye, Bars, Blob, Drop, Swirl,
+  Minus,  // a bar, for decrease buttons
+  NoAds,  // a screen crossed out by a slash
 };
 
 struct SpriteEntry {
@@ -42,6 +47,7 @@ struct SpriteEntry {
   Rgba accent{1.f, 1.f, 1.f, 1.f};
   int width = 128;
   int height = 128;
+  int count = 1;  // how many of a repeated piece a look draws (coins of a pile)
 };
 
 class SpriteTable {

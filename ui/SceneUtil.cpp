@@ -14,6 +14,8 @@
 #include "engine/Text.h"
 #include "engine/World.h"
 #include "ui/KeyFrameAnimation.h"
+#include "ui/LayerMain.h"
+#include "ui/LayerManager.h"
 #include "ui/SpriteGroup.h"
 #include "ui/TagData.h"
 #include "ui/TextHolder.h"
@@ -174,6 +176,42 @@ GameObject* SceneUtil::AttachDialog(std::string_view templatePath, GameObject* c
     rt->SetAnchoredPosition({0, 0});
   }
   return copy;
+}
+
+LayerMain* SceneUtil::AddSceneLayer(LayerManager& manager, std::string_view templatePath) {
+  const std::string_view name = templatePath.substr(templatePath.rfind('/') + 1);
+  if (LayerMain* known = manager.GetLayer(name)) return known;
+  GameObject* container = manager.m_Container ? manager.m_Container.get() : manager.gameObject();
+  GameObject* copy = engine::TemplateLoader::Instantiate(manager.world(), templatePath, container);
+  RemovePostfixCloneOfName(copy);
+  ResetTransformOnAttachToCanvas(copy, true);
+  auto* layer = copy->GetComponent<LayerMain>();
+  if (!layer) {
+    engine::Log::Error("Template ", templatePath, " carries no layer");
+    manager.world().Destroy(copy);
+    return nullptr;
+  }
+  layer->m_GameMain = &manager;
+  copy->SetActive(false);
+  manager.m_Layers.emplace_back(layer);
+  return layer;
+}
+
+GameObject* SceneUtil::InstantiateLogged(std::string_view templatePath, GameObject* parent) {
+  if (!parent) return nullptr;
+  try {
+    GameObject* copy = engine::TemplateLoader::Instantiate(parent->world(), templatePath, parent);
+    RemovePostfixCloneOfName(copy);
+    return copy;
+  } catch (const std::exception& e) {
+    engine::Log::Error("The template ", templatePath, " could not be made: ", e.what());
+    return nullptr;
+  }
+}
+
+void SceneUtil::DiscardCopy(GameObject* copy, std::string_view templatePath) {
+  engine::Log::Error("The template ", templatePath, " lacks the component its user needs");
+  copy->world().Destroy(copy);
 }
 
 void SceneUtil::RemoveEditorOnlyObjects(GameObject*) {}

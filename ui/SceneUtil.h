@@ -28,6 +28,9 @@ class Sprite;
 
 namespace bubble {
 
+class LayerMain;
+class LayerManager;
+
 /// A click callback taking the clicked object.
 using OnClickDelegate = std::function<void(engine::GameObject*)>;
 
@@ -91,6 +94,21 @@ class SceneUtil {
   static void ResetTransformOnAttachToCanvas(engine::GameObject* go, bool fillParent);
   /// A copy of the template at a resource path under `canvas`, placed to cover it.
   static engine::GameObject* AttachDialog(std::string_view templatePath, engine::GameObject* canvas);
+  /// Makes a layer of the scene from the template at a resource path: a copy under the stack's
+  /// container, inactive and known to the stack by its name, not pushed. A name the stack
+  /// already knows is left as it is (that layer is returned). Null, logged, when the template
+  /// holds no layer. Throws the resource error of a missing template.
+  static LayerMain* AddSceneLayer(LayerManager& manager, std::string_view templatePath);
+  /// A copy of the template at a resource path under `parent`, its "(Clone)" dropped, and the
+  /// copy's component T. Null, logged, when the template cannot be made or holds no T (that
+  /// copy is destroyed).
+  template <class T>
+  static T* InstantiateWith(std::string_view templatePath, engine::GameObject* parent) {
+    engine::GameObject* copy = InstantiateLogged(templatePath, parent);
+    T* component = copy ? copy->GetComponent<T>() : nullptr;
+    if (copy && !component) DiscardCopy(copy, templatePath);
+    return component;
+  }
   /// Kept for layers to call on creation; content carries no editor-only objects.
   static void RemoveEditorOnlyObjects(engine::GameObject* root);
   /// Destroys every child, last first, at the end of the frame.
@@ -131,6 +149,10 @@ class SceneUtil {
                                          float matchWidthOrHeight = 0.5f);
   /// Tints every sprite, image and particle start colour of the tree.
   static void ChangeColor(engine::GameObject* tr, engine::Color color);
+
+ private:
+  static engine::GameObject* InstantiateLogged(std::string_view templatePath, engine::GameObject* parent);
+  static void DiscardCopy(engine::GameObject* copy, std::string_view templatePath);
 };
 
 }  // namespace bubble

@@ -224,23 +224,8 @@ void ShellDialogs::RegisterComponents() {
 }
 
 void ShellDialogs::AddSceneDialogs(LayerManager& manager) {
-  engine::GameObject* container = manager.m_Container ? manager.m_Container.get() : manager.gameObject();
-  for (std::string_view name : kSceneDialogs) {
-    if (manager.IsLayerAttached(name)) continue;
-    engine::GameObject* copy = engine::TemplateLoader::Instantiate(
-        manager.world(), std::string(Dialog::kDialogPrefabDir) + std::string(name), container);
-    SceneUtil::RemovePostfixCloneOfName(copy);
-    SceneUtil::ResetTransformOnAttachToCanvas(copy, true);
-    auto* layer = copy->GetComponent<LayerMain>();
-    if (!layer) {
-      engine::Log::Error("Template ", name, " carries no layer");
-      manager.world().Destroy(copy);
-      continue;
-    }
-    layer->m_GameMain = &manager;
-    copy->SetActive(false);
-    manager.m_Layers.emplace_back(layer);
-  }
+  for (std::string_view name : kSceneDialogs)
+    SceneUtil::AddSceneLayer(manager, std::string(Dialog::kDialogPrefabDir) + std::string(name));
 }
 
 }  // namespace bubble

@@ -27,9 +27,12 @@
 #include "core/LevelUtils.h"
 #include "core/Prefs.h"
 #include "core/PrefsHelper.h"
+#include "core/PrefsKeyDef.h"
+#include "economy/CoinsController.h"
 #include "engine/Button.h"
 #include "engine/Graphic.h"
 #include "engine/Camera.h"
+#include "engine/Canvas.h"
 #include "engine/Clock.h"
 #include "engine/Device.h"
 #include "engine/EventSystem.h"
@@ -41,8 +44,10 @@
 #include "engine/Screen.h"
 #include "engine/SettingsStore.h"
 #include "engine/Stage.h"
+#include "engine/Text.h"
 #include "engine/World.h"
 #include "launcher/Emitter.h"
+#include "economy/RecommendItem.h"
 #include "level_flow/CompleteWindow.h"
 #include "level_flow/GameInfoDialog.h"
 #include "map/MapLayer.h"
@@ -130,6 +135,16 @@ class GameSceneTest : public ::testing::Test {
     const bool tapped = stage.events().Tap(name);
     Frames(kClickFrames);
     return tapped;
+  }
+  /// Taps the object at a path under a layer (names such as "OK" or "Exit" recur across layers).
+  bool TapIn(const char* layer, const char* path) {
+    LayerMain* found = GameMain::Instance() ? GameMain::Instance()->GetLayer(layer) : nullptr;
+    engine::GameObject* target = found ? found->gameObject()->Find(path) : nullptr;
+    if (!target) return false;
+    Frames(1);
+    stage.events().TapAt(engine::EventSystem::ScreenPointOf(*target));
+    Frames(kClickFrames);
+    return true;
   }
   GameView* Board() const {
     auto* game = dynamic_cast<GameLayer*>(GameMain::Instance()->GetLayer("Game"));
@@ -258,6 +273,89 @@ TEST_F(GameSceneTest, AStoredTestLevelThatIsNoNumberPlaysTheCurrentLevelAndIsDel
   bool named = false;
   for (const std::string& line : log.Texts(engine::LogLevel::Error)) named |= line.find("test_level") != std::string::npos;
   EXPECT_TRUE(named);
+}
+
+TEST_F(GameSceneTest, TheCoinCounterOpensTheStoreOnTheMapAndInALevelAndFollowsTheGrants) {
+  PrefsHelper::Instance().AddCoins(5);
+  GameMain* root = EnterGameScene();
+  ASSERT_NE(root, nullptr);
+  Idle(root);
+  CoinsController* counter = CoinsController::Instance();
+  ASSERT_NE(counter, nullptr) << "the map makes the scene's counter";
+  const auto shown = [counter] { return counter->m_CoinsNumText->text(); };
+  const auto tapCounter = [&] {
+    Frames(1);
+    stage.events().TapAt(engine::EventSystem::ScreenPointOf(*counter->gameObject()));
+    Frames(kClickFrames);
+    Idle(root);
+  };
+  EXPECT_EQ(counter->gameObject()->parent()->name(), "Map");
+  EXPECT_EQ(shown(), "5");
+
+  tapCounter();
+  ASSERT_EQ(Current(root), "StoreDialog");
+  EXPECT_EQ(counter->gameObject()->parent()->name(), "StoreDialog");
+  EXPECT_FALSE(counter->btn->interactable());
+  ASSERT_TRUE(TapIn("StoreDialog", "Panel/Items/Item1/1"));
+  EXPECT_EQ(shown(), "20");
+  ASSERT_TRUE(TapIn("StoreDialog", "Panel/Exit"));
+  Idle(root);
+  EXPECT_EQ(Current(root), "Map");
+  EXPECT_EQ(counter->gameObject()->parent()->name(), "Map");
+  EXPECT_TRUE(counter->btn->interactable());
+
+  // In a level the counter waits in its corner and a store visit reports the level.
+  ASSERT_TRUE(Tap("Level_0"));
+  ASSERT_TRUE(FramesUntil([&] { return Current(root) == "Game" && !root->IsBusy(); }, 600));
+  EXPECT_EQ(counter->gameObject()->parent()->name(), "CoinsSlot");
+  EXPECT_EQ(counter->GetEnterLevel(), std::to_string(GameDataManager::Instance().OrderToLevel(1) + 1));
+  tapCounter();
+  ASSERT_EQ(Current(root), "StoreDialog");
+  ASSERT_TRUE(TapIn("StoreDialog", "Panel/Pack1Item/Pack1"));
+  Idle(root);
+  EXPECT_EQ(Board()->emitter()->BombCount(), 2) << "the running level's launcher takes the boosters";
+  EXPECT_EQ(prefs.GetInt(PrefsKeyDef::BOMB_COUNT, 0), 2);
+  EXPECT_EQ(shown(), "220");
+  ASSERT_EQ(Current(root), "PackGetDialog");
+  ASSERT_TRUE(TapIn("PackGetDialog", "Panel/btn_ok"));
+  Idle(root);
+  ASSERT_TRUE(TapIn("StoreDialog", "Panel/Exit"));
+  Idle(root);
+  EXPECT_EQ(Current(root), "Game");
+  EXPECT_EQ(counter->gameObject()->parent()->name(), "CoinsSlot");
+}
+
+TEST_F(GameSceneTest, TheMapsDonutCounterAndExchange) {
+  PrefsHelper::Instance().AddCoins(3);
+  GameMain* root = EnterGameScene();
+  ASSERT_NE(root, nullptr);
+  Idle(root);
+  ASSERT_TRUE(Tap("Add"));
+  Idle(root);
+  ASSERT_EQ(Current(root), "DonutsExchangeDialog");
+  ASSERT_TRUE(TapIn("DonutsExchangeDialog", "Panel/OK"));
+  Idle(root);
+  EXPECT_EQ(Current(root), "Map");
+  EXPECT_EQ(PrefsHelper::Instance().GetDonuts(), 100);
+  EXPECT_EQ(world.Find("Donuts")->Find("Num")->GetComponent<engine::Text>()->text(), "100");
+  EXPECT_EQ(CoinsController::Instance()->m_CoinsNumText->text(), "2");
+}
+
+TEST_F(GameSceneTest, AGameStartedOnTheGameScreenHasNoCounterYetItsStoreStillGrants) {
+  engine::SettingsStore::Shared().SetInt(GameLayer::kTestLevelKey, 3);
+  GameMain* root = EnterGameScene();
+  ASSERT_NE(root, nullptr);
+  Idle(root);
+  FramesUntil([] { return GameInfoDialog::IsInfoShowFinish(); }, 300);
+  Idle(root);
+  EXPECT_EQ(CoinsController::Instance(), nullptr);
+  root->PushLayer("StoreDialog");
+  Idle(root);
+  ASSERT_TRUE(TapIn("StoreDialog", "Panel/Items/Item1/1"));
+  EXPECT_EQ(PrefsHelper::Instance().GetCoins(), 15);
+  ASSERT_TRUE(TapIn("StoreDialog", "Panel/Exit"));
+  Idle(root);
+  EXPECT_EQ(Current(root), "Game");
 }
 
 TEST_F(GameSceneTest, PauseAndResumeMessagesReportWholeSecondsAway) {
@@ -497,6 +595,8 @@ TEST_F(PlayedLevel, AWonLevelIsRecordedAndLeadsBackToTheMapAtTheNextLevel) {
   auto* window = dynamic_cast<CompleteWindow*>(root->GetCurrentLayer());
   ASSERT_NE(window, nullptr);
   EXPECT_GT(window->score(), 0);
+  ASSERT_TRUE(window->recommendItem);
+  EXPECT_TRUE(window->recommendItem->gameObject()->activeSelf()) << "the paid offer shows on every win screen";
   EXPECT_EQ(PrefsHelper::Instance().GetLevelScore(0), window->score());
   EXPECT_GE(PrefsHelper::Instance().GetLevelStarsNum(0), 1);
   EXPECT_TRUE(PrefsHelper::Instance().isLevelUnlocked(1));
