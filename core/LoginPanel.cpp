@@ -8,7 +8,7 @@
 #include "engine/Log.h"
 #include "engine/Text.h"
 #include "engine/World.h"
-#include "services/CompanySDKHelper.h"
+#include "services/sdk/CompanySDKHelper.h"
 #include "services/WagmoorHelper.h"
 
 namespace bubble {

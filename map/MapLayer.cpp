@@ -14,6 +14,7 @@
 #include "engine/Image.h"
 #include "engine/Log.h"
 #include "engine/Text.h"
+#include "services/analytics/GameSensorsModel.h"
 #include "ui/LayerDef.h"
 
 namespace bubble {
@@ -47,6 +48,7 @@ int MapLayer::OrderOfSlot(int slot) const {
 
 void MapLayer::OnShow() {
   LayerMain::OnShow();
+  GameSensorsModel::Instance().ClearLevelData();
   const int current = std::clamp(PrefsHelper::Instance().GetCurrentLevelId(), 0, LevelCount() - 1);
   ShowPage(current / kLevelsPerPage);
   EventDispatcher::TriggerEvent(EventDef::EVENT_ON_MAP_SHOW);
