@@ -23,4 +23,27 @@ void TextLocalizer::Apply(engine::Text* text, std::string_view key) {
   }
 }
 
+void TextLocalizer::ApplyFormat(engine::Text* text, std::string_view key, std::initializer_list<std::string> args) {
+  if (!text) return;
+  TextLocalizer target(*text);
+  try {
+    LanguageHelper::SetLanguageText(target, key);
+  } catch (const std::out_of_range& e) {
+    engine::Log::Error("No text for ", key, ": ", e.what());
+    return;
+  }
+  text->SetText(Format(text->text(), args));
+}
+
+std::string TextLocalizer::Format(std::string pattern, std::initializer_list<std::string> args) {
+  std::size_t index = 0;
+  for (const std::string& arg : args) {
+    const std::string place = "{" + std::to_string(index++) + "}";
+    // Replaced left to right, never inside an argument put in.
+    for (std::size_t at = pattern.find(place); at != std::string::npos; at = pattern.find(place, at + arg.size()))
+      pattern.replace(at, place.size(), arg);
+  }
+  return pattern;
+}
+
 }  // namespace bubble
