@@ -25,8 +25,8 @@ class TextLocalizer : public LocalizedText {
   void SetFontSize(std::int32_t size) override;
 
   /// Shows the text of `key` in the current language, in its font; nothing for a null text. A
-  /// key the language table lacks is logged and leaves the text as it was.
-  static void Apply(engine::Text* text, std::string_view key);
+  /// key the language table lacks is logged and leaves the text as it was. True when shown.
+  static bool Apply(engine::Text* text, std::string_view key);
   /// The same for a text whose table entry holds places "{0}", "{1}"...: each is replaced by the
   /// argument of that number ("Score {0}" with 120 shows "Score 120").
   static void ApplyFormat(engine::Text* text, std::string_view key, std::initializer_list<std::string> args);

@@ -2,13 +2,12 @@
 // show whole (the 9:16 screen between black bars), and a resize during a level must show the
 // same board, refitted to the new screen.
 //
-// As in the engine's window test, the window runs in a child process that reports through files
-// and its exit code; without Xvfb and without a display the test is skipped. With
+// The window runs in a child process that reports through files and its exit code; without Xvfb
+// and without a display the test is skipped. With
 // BUBBLE_SHOT_DIR set, the screenshots are copied there (docs/ holds small copies).
 
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <array>
@@ -23,9 +22,6 @@
 #include <sstream>
 #include <string>
 #include <vector>
-
-#include <SDL.h>
-#include <SDL_image.h>
 
 #include "board/Bubble.h"
 #include "board/GameView.h"
@@ -46,14 +42,14 @@
 #include "engine/World.h"
 #include "launcher/Emitter.h"
 #include "level_flow/GameInfoDialog.h"
-#include "tests/engine/VirtualDisplay.h"
+#include "tests/engine/WindowRun.h"
 
 namespace bubble {
 namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kSkipped = 77;
+using engine::testing::kWindowSkipped;
 constexpr std::int64_t kStartMillis = 1710072000000;  // 2024-03-10 12:00:00 UTC
 
 struct Shape {
@@ -88,7 +84,7 @@ std::array<float, 4> ScreenRect(engine::GameObject& o) {
   o.softwareRenderer = true;
   engine::Stage stage(world, o);
   auto* window = dynamic_cast<engine::SdlBackend*>(&stage.backend());
-  if (!stage.ok() || !window) ::_exit(kSkipped);
+  if (!stage.ok() || !window) ::_exit(kWindowSkipped);
   std::ofstream report(dir / "report");
   auto frames = [&stage](int n) {
     for (int i = 0; i < n; ++i) stage.RunFrame(false);
@@ -175,44 +171,12 @@ struct ScratchDir {
   fs::path path;
 };
 
-struct Picture {
-  explicit Picture(const fs::path& file) {
-    SDL_Surface* raw = IMG_Load(file.c_str());
-    if (raw) surface = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
-    if (raw) SDL_FreeSurface(raw);
-  }
-  ~Picture() {
-    if (surface) SDL_FreeSurface(surface);
-  }
-  std::array<int, 3> At(int x, int y) const {
-    auto* p = static_cast<Uint8*>(surface->pixels) + y * surface->pitch + x * 4;
-    return {p[0], p[1], p[2]};
-  }
-  SDL_Surface* surface = nullptr;
-};
-
 TEST(GameWindowTest, TheMapShowsWholeAtEveryWindowShapeAndAResizedLevelKeepsItsBoard) {
-  std::optional<engine::testing::VirtualDisplay> xvfb;
-  if (engine::testing::FindProgram("Xvfb")) {
-    xvfb.emplace();
-    if (xvfb->display().empty()) GTEST_SKIP() << "Xvfb did not start";
-  } else if (!std::getenv("DISPLAY")) {
-    GTEST_SKIP() << "no Xvfb and no display";
-  }
   ScratchDir scratch;
   const fs::path& dir = scratch.path;
-
-  pid_t child = ::fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    if (xvfb) ::setenv("DISPLAY", xvfb->display().c_str(), 1);
-    RunGame(dir);
-  }
-  int status = 0;
-  ::waitpid(child, &status, 0);
-  ASSERT_TRUE(WIFEXITED(status));
-  if (WEXITSTATUS(status) == kSkipped) GTEST_SKIP() << "the window could not open";
-  ASSERT_EQ(WEXITSTATUS(status), 0) << "the game run stopped early (see the exit code in RunGame)";
+  const engine::testing::WindowRun run = engine::testing::RunInWindow([&dir] { RunGame(dir); });
+  if (run.skipped) GTEST_SKIP() << run.reason;
+  ASSERT_EQ(run.exitCode, 0) << "the game run stopped early (see the exit codes in RunGame)";
   if (const char* copyTo = std::getenv("BUBBLE_SHOT_DIR"); copyTo && *copyTo)
     for (const auto& entry : fs::directory_iterator(dir))
       if (entry.path().extension() == ".png")
@@ -257,7 +221,7 @@ TEST(GameWindowTest, TheMapShowsWholeAtEveryWindowShapeAndAResizedLevelKeepsItsB
     const auto [w, h] = screens.at(shape.name);
     EXPECT_NEAR(w / h, 9.f / 16.f, 0.01f) << "the screen keeps the reference shape";
     EXPECT_TRUE(static_cast<int>(w) == shape.width || static_cast<int>(h) == shape.height) << "and fills one side";
-    Picture map(dir / (std::string("map-") + shape.name + ".png"));
+    engine::testing::Screenshot map(dir / (std::string("map-") + shape.name + ".png"));
     ASSERT_NE(map.surface, nullptr);
     EXPECT_EQ(map.surface->w, shape.width);
     EXPECT_EQ(map.surface->h, shape.height);

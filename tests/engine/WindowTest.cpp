@@ -1,27 +1,18 @@
 // The real window under a virtual display: draws the sample scene, taps its button through the
 // event path and reads back the pixels where the sprite and the button stand.
-//
-// The window work runs in a child process, so that display libraries (and what they keep until
-// exit) never enter the test binary itself; the child reports through files and its exit code.
 // Without Xvfb and without a display the test is skipped.
 
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <array>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <optional>
 #include <string>
 
-#include <SDL.h>
-#include <SDL_image.h>
-
 #include "UiFixture.h"
-#include "VirtualDisplay.h"
+#include "WindowRun.h"
 #include "engine/Button.h"
 #include "engine/Camera.h"
 #include "engine/RenderBackend.h"
@@ -33,10 +24,8 @@ namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::FindProgram;
-using testing::VirtualDisplay;
-
-constexpr int kSkipped = 77;
+using testing::kWindowSkipped;
+using testing::Screenshot;
 
 // The child: window, sample scene, screenshots before and after a tap. Writes the screen
 // points of the sprite and the button (image coordinates, top-left origin) to `points`.
@@ -46,7 +35,7 @@ constexpr int kSkipped = 77;
   o.mode = Stage::Mode::Window;
   o.softwareRenderer = true;
   Stage stage(world, o);
-  if (!stage.ok()) ::_exit(kSkipped);
+  if (!stage.ok()) ::_exit(kWindowSkipped);
   SampleScene::Build(world);
   for (int i = 0; i < 3; ++i) stage.RunFrame(false);
   bool shotBefore = stage.SaveScreenshot((dir / "before.png").string());
@@ -69,51 +58,19 @@ constexpr int kSkipped = 77;
   ::_exit(shotBefore && shotAfter ? 0 : 1);
 }
 
-struct Shot {
-  explicit Shot(const fs::path& file) {
-    SDL_Surface* raw = IMG_Load(file.c_str());
-    if (raw) surface = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
-    if (raw) SDL_FreeSurface(raw);
-  }
-  ~Shot() {
-    if (surface) SDL_FreeSurface(surface);
-  }
-  std::array<int, 3> At(float x, float y) const {
-    int ix = static_cast<int>(x), iy = static_cast<int>(y);
-    auto* p = static_cast<Uint8*>(surface->pixels) + iy * surface->pitch + ix * 4;
-    return {p[0], p[1], p[2]};
-  }
-  SDL_Surface* surface = nullptr;
-};
-
 void ExpectColour(std::array<int, 3> got, std::array<int, 3> want, const char* what) {
   for (int i = 0; i < 3; ++i) EXPECT_NEAR(got[static_cast<std::size_t>(i)], want[static_cast<std::size_t>(i)], 3) << what;
 }
 
 TEST(WindowTest, SampleSceneDrawsAndTakesATapInTheRealWindow) {
-  std::optional<VirtualDisplay> xvfb;
-  if (FindProgram("Xvfb")) {
-    xvfb.emplace();
-    if (xvfb->display().empty()) GTEST_SKIP() << "Xvfb did not start";
-  } else if (!std::getenv("DISPLAY")) {
-    GTEST_SKIP() << "no Xvfb and no display";
-  }
   testing::TempAssets assets;
   assets.AddPng("UIRes/default", 64, 64, 230, 40, 40);  // the bubble's sprite is missing: this stands in
   fs::path dir = assets.root() / "out";
   fs::create_directories(dir);
 
-  pid_t child = ::fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    if (xvfb) ::setenv("DISPLAY", xvfb->display().c_str(), 1);
-    RunWindow(dir);
-  }
-  int status = 0;
-  ::waitpid(child, &status, 0);
-  ASSERT_TRUE(WIFEXITED(status));
-  if (WEXITSTATUS(status) == kSkipped) GTEST_SKIP() << "the window could not open";
-  ASSERT_EQ(WEXITSTATUS(status), 0) << "screenshots failed";
+  const testing::WindowRun run = testing::RunInWindow([&dir] { RunWindow(dir); });
+  if (run.skipped) GTEST_SKIP() << run.reason;
+  ASSERT_EQ(run.exitCode, 0) << "screenshots failed";
 
   std::ifstream in(dir / "points");
   float w = 0, h = 0, bx = 0, by = 0, px = 0, py = 0;
@@ -122,7 +79,7 @@ TEST(WindowTest, SampleSceneDrawsAndTakesATapInTheRealWindow) {
   EXPECT_EQ(w, 540.f);
   EXPECT_EQ(h, 960.f);
   EXPECT_EQ(clicks, 1);
-  Shot before(dir / "before.png"), after(dir / "after.png");
+  Screenshot before(dir / "before.png"), after(dir / "after.png");
   ASSERT_TRUE(before.surface && after.surface);
   EXPECT_EQ(before.surface->w, 540);
   ExpectColour(before.At(bx, by), {230, 40, 40}, "the sprite, drawn with the default sprite");
