@@ -296,8 +296,10 @@ TableLoadReport GameDataManager::InitLanguage() {
     engine::Log::Warning("Stored ", PrefsKeyDef::GAME_LANGUAGE, " ", stored, " names no language; using English");
     stored = static_cast<int>(Language::English);
   }
+  // The table first: setting the language tells every shown label, which then finds its text.
+  TableLoadReport report = GameTables::LoadLanguageTable();
   SetCurrentLanguage(static_cast<Language>(stored));
-  return GameTables::LoadLanguageTable();
+  return report;
 }
 
 TableLoadReport GameDataManager::InitActivity() {
