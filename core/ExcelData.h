@@ -73,7 +73,7 @@ void ExcelData<T>::LoadData() {
   nlohmann::json root;
   try {
     root = nlohmann::json::parse(text);
-  } catch (const nlohmann::json::parse_error& e) {
+  } catch (const nlohmann::json::exception& e) {  // numbers out of range included
     throw TableError("Table " + fileName + " is not valid JSON: " + e.what());
   }
   if (!root.is_object()) throw TableError("Table " + fileName + " is not a JSON object");
