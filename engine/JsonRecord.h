@@ -53,6 +53,10 @@ struct JsonField {
   Member Record::*member;
 };
 
+// Spelled out for compilers without class template argument deduction for aggregates (clang).
+template <class Record, class Member>
+JsonField(const char*, Member Record::*) -> JsonField<Record, Member>;
+
 /// A record that lists its fields for JsonRecord.
 template <class T>
 concept JsonRecordType = requires { T::JsonFields(); };

@@ -108,7 +108,9 @@ int SdlBackend::FingerId(std::int64_t sdlFinger) {
 
 bool SdlBackend::PumpEvents() {
   if (!window_) return true;
-  auto [outW, outH] = OutputSize();
+  // Plain variables rather than structured bindings: the lambda below captures them.
+  const auto [outputW, outputH] = OutputSize();
+  const int outW = outputW, outH = outputH;
   int winW = 1, winH = 1;
   SDL_GetWindowSize(window_, &winW, &winH);
   auto fromWindow = [&](float x, float y) {
