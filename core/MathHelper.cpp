@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <limits>
 #include <unordered_map>
 #include <utility>
@@ -287,15 +286,6 @@ std::optional<std::string_view> MathHelper::GetRecommendItemID(int itemIndex) {
 float MathHelper::GetRecommendItemPrice(int itemIndex) {
   if (itemIndex < 0 || static_cast<std::size_t>(itemIndex) >= std::size(kRecommendPrices)) return 0.f;
   return kRecommendPrices[itemIndex];
-}
-
-std::string MathHelper::FloatText(float value) {
-  char out[32];
-  for (int digits = 1; digits <= 9; ++digits) {
-    std::snprintf(out, sizeof out, "%.*g", digits, static_cast<double>(value));
-    if (std::strtof(out, nullptr) == value) break;
-  }
-  return out;
 }
 
 int MathHelper::GetBankTotalGems(int bankLevel, bool newLimitPiggyBank) {

@@ -94,8 +94,6 @@ class MathHelper {
   /// Product of a recommended win-screen offer 0..4; none otherwise.
   static std::optional<std::string_view> GetRecommendItemID(int itemIndex);
   static float GetRecommendItemPrice(int itemIndex);
-  /// A price or total as the shortest decimal text that reads back as the same float ("1.99").
-  static std::string FloatText(float value);
   /// Piggy-bank capacity by bank level; the raised limits apply when the A/B switch is on.
   static int GetBankTotalGems(int bankLevel, bool newLimitPiggyBank = false);
   /// Multiplier of an advert coin reward: 1 (60%), 2 (30%) or 3 (10%).

@@ -10,8 +10,9 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Text.h"
-#include "services/CompanySDKHelper.h"
-#include "services/GameSensorsDataHelper.h"
+#include "services/sdk/CompanySDKHelper.h"
+#include "services/analytics/GameSensorsDataHelper.h"
+#include "services/analytics/GameSensorsModel.h"
 #include "ui/TextLocalizer.h"
 
 namespace bubble {
@@ -86,7 +87,7 @@ void DonutsExchangeDialog::Exchange() {
                                      std::to_string(coinsCount));
   GameSensorsDataHelper::Track("bubble_donuts_receive",
                                {KV::New("donuts_get", donutsCount), KV::New("donuts_way", "金币兑换"),
-                                KV::New("donuts_level", GameSensorsDataHelper::Context().beginLevel),
+                                KV::New("donuts_level", GameSensorsModel::Instance().begin_level),
                                 KV::New("donuts_coin", coinsCount)});
 }
 

@@ -15,9 +15,10 @@
 #include "core/TimeHelper.h"
 #include "engine/Log.h"
 #include "engine/SettingsStore.h"
-#include "services/CompanySDKHelper.h"
+#include "services/analytics/Analytics.h"
+#include "services/sdk/CompanySDKHelper.h"
 #include "services/GameAdsController.h"
-#include "services/GameSensorsDataHelper.h"
+#include "services/analytics/GameSensorsDataHelper.h"
 
 namespace bubble {
 namespace {
@@ -95,7 +96,7 @@ void PayCountHelper::UpdatePayCount(std::optional<std::string_view> productId) {
   }
   engine::SettingsStore::Shared().SetFloat(PrefsKeyDef::TOTAL_PAY_COUNT, total);
 
-  CompanySDKHelper::StatisticsFor103(0, "bubble_pay_total", MathHelper::FloatText(total), "", "");
+  CompanySDKHelper::StatisticsFor103(0, "bubble_pay_total", Analytics::ShortFloat(total), "", "");
   GameSensorsDataHelper::ProfileSet({KV::New("pay_total", total)});
 }
 

@@ -16,9 +16,10 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Text.h"
-#include "services/CompanySDKHelper.h"
+#include "services/analytics/Analytics.h"
+#include "services/sdk/CompanySDKHelper.h"
 #include "services/GameAdsController.h"
-#include "services/GameSensorsDataHelper.h"
+#include "services/analytics/GameSensorsDataHelper.h"
 #include "ui/TextLocalizer.h"
 
 namespace bubble {
@@ -50,7 +51,7 @@ void RecommendItem::ShowItem(int index) {
 }
 
 void RecommendItem::SetText() {
-  if (price) price->SetText(MathHelper::FloatText(MathHelper::GetRecommendItemPrice(itemIndex)));
+  if (price) price->SetText(Analytics::ShortFloat(MathHelper::GetRecommendItemPrice(itemIndex)));
   if (itemIndex == kNoAdsOffer && noAdsTip) {
     TextLocalizer target(*noAdsTip);
     try {

@@ -24,10 +24,10 @@
 #include "engine/Text.h"
 #include "engine/World.h"
 #include "launcher/Emitter.h"
-#include "services/Analytics.h"
-#include "services/CompanySDKHelper.h"
+#include "services/analytics/Analytics.h"
+#include "services/sdk/CompanySDKHelper.h"
 #include "services/GameAdsController.h"
-#include "services/GameSensorsDataHelper.h"
+#include "services/analytics/GameSensorsDataHelper.h"
 #include "ui/TextLocalizer.h"
 
 namespace bubble {
@@ -235,11 +235,11 @@ void StoreDialog::SuccessLog() {
   const int trigger = EntranceTypeValue();
   Prefs& prefs = Prefs::Instance();
   if (prefs.GetBool(PrefsKeyDef::FIRST_BUY_SUCCESS, false)) {
-    Analytics::LogPurchased(order, buyIDOfStatistics, trigger);
+    Analytics::Instance().LogPurchased(order, buyIDOfStatistics, trigger);
   } else {
     CompanySDKHelper::StatisticsFor103(0, "bubble_first_buy", buyIDOfStatistics, type, level);
     prefs.SetBool(PrefsKeyDef::FIRST_BUY_SUCCESS, true);
-    Analytics::LogFirstPurchased(order, buyIDOfStatistics, trigger);
+    Analytics::Instance().LogFirstPurchased(order, buyIDOfStatistics, trigger);
   }
 }
 

@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -24,8 +25,8 @@
 #include "engine/SettingsStore.h"
 #include "engine/Text.h"
 #include "services/AdsManager.h"
-#include "services/Analytics.h"
-#include "services/GameSensorsDataHelper.h"
+#include "services/analytics/Analytics.h"
+#include "services/analytics/GameSensorsDataHelper.h"
 #include "services/JavaBridge.h"
 #include "tests/ui/ShellDialogFixture.h"
 
@@ -74,15 +75,16 @@ class EconomyFixture : public ShellDialogFixture {
   static std::vector<std::vector<std::string>> Statistics(const std::string& operation) {
     std::vector<std::vector<std::string>> out;
     for (const auto& call : JavaBridge::Calls())
-      if (call.method == "uploadStatistics" && call.args.at(1) == operation)
-        out.push_back({call.args.at(2), call.args.at(3), call.args.at(4)});
+      if (call.method == "upload103Statistics" && call.args.at(1) == operation)
+        out.push_back({call.args.at(2), call.args.at(4), call.args.at(3)});
     return out;
   }
-  /// The analytics service's events, each as its name followed by its parameters.
-  static std::vector<std::vector<std::string>> AnalyticsEvents() {
-    std::vector<std::vector<std::string>> out;
+  /// The analytics service's events, as (name, parameters).
+  static std::vector<std::pair<std::string, nlohmann::json>> AnalyticsEvents() {
+    std::vector<std::pair<std::string, nlohmann::json>> out;
     for (const auto& call : JavaBridge::Calls())
-      if (call.className == Analytics::kAnalyticsClass) out.push_back(call.args);
+      if (call.className == Analytics::kClientClass && call.method == "logEvent")
+        out.emplace_back(call.args.at(0), nlohmann::json::parse(call.args.at(1)));
     return out;
   }
 

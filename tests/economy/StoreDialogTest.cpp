@@ -158,8 +158,10 @@ TEST_F(StoreDialogTest, OnlyTheFirstGrantIsReportedAsFirstPurchase) {
   EXPECT_EQ(Statistics("bubble_first_buy"), (std::vector<std::vector<std::string>>{{"2", "1", ""}}));
   const auto analytics = AnalyticsEvents();
   ASSERT_EQ(analytics.size(), 2u);
-  EXPECT_EQ(analytics[0], (std::vector<std::string>{"first_purchased", "level_id=0", "item_type=2", "trigger=1"}));
-  EXPECT_EQ(analytics[1], (std::vector<std::string>{"purchased", "level_id=0", "item_type=8", "trigger=1"}));
+  EXPECT_EQ(analytics[0].first, "first_purchased");
+  EXPECT_EQ(analytics[0].second, (nlohmann::json{{"level_id", 0}, {"item_type", "2"}, {"trigger", 1}}));
+  EXPECT_EQ(analytics[1].first, "purchased");
+  EXPECT_EQ(analytics[1].second, (nlohmann::json{{"level_id", 0}, {"item_type", "8"}, {"trigger", 1}}));
   EXPECT_EQ(Statistics("bubble_pay_click").size(), 2u);
 }
 
