@@ -25,9 +25,9 @@
 #include "events/ActivityManager.h"
 #include "events/ItemCollectActivity.h"
 #include "launcher/Emitter.h"
-#include "services/AdsManager.h"
+#include "services/ads/AdsManager.h"
+#include "services/ads/GameAdsController.h"
 #include "services/CompanySDKHelper.h"
-#include "services/GameAdsController.h"
 #include "services/GameConfig.h"
 #include "services/GameSensorsDataHelper.h"
 #include "services/GameSensorsModel.h"
@@ -83,8 +83,8 @@ void SendOnce(const std::string& key, const std::string& eventName) {
 }
 
 void HideBanner() {
-  if (GameAdsController* ads = GameAdsController::Instance()) ads->StopBanner();
-  AdsManager::Instance().setBannerVisiable(false);
+  if (GameAdsController* ads = GameAdsController::Instance()) ads->HideBanner();
+  else AdsManager::Instance().setBannerVisiable(false);
 }
 
 void AddScore(int points) {
@@ -220,7 +220,7 @@ void GameView::Win() {
   }
   Stat("bubble_wagmoor_show", "", "2", "");
   GameSensorsDataHelper::TrackWithLevelInfo("bubble_wagmoor_show", {KV::New("show_type", "结算时弹出")});
-  if (AdsManager::Instance().IsBannerVisiable) {
+  if (AdsManager::Instance().IsBannerVisiable()) {
     NeedShowBannerAfterShowSlot = true;
     AdsManager::Instance().setBannerVisiable(false);
   }

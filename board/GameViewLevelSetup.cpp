@@ -21,7 +21,7 @@
 #include "engine/World.h"
 #include "launcher/Emitter.h"
 #include "map/HomelandManager.h"
-#include "services/ABTestRemoteConfig.h"
+#include "services/sdk/ABTestRemoteConfig.h"
 #include "services/Analytics.h"
 #include "services/CompanySDKHelper.h"
 #include "services/GameSensorsDataHelper.h"

@@ -41,7 +41,7 @@
 #include "level_flow/ObstacleGuideDialog.h"
 #include "map/HomelandManager.h"
 #include "map/MapLayer.h"
-#include "services/ABTestRemoteConfig.h"
+#include "services/sdk/ABTestRemoteConfig.h"
 #include "services/Analytics.h"
 #include "services/CompanySDKHelper.h"
 #include "services/GameConfig.h"

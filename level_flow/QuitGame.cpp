@@ -1,6 +1,7 @@
 #include "level_flow/QuitGame.h"
 
 #include "engine/GameObject.h"
+#include "services/ads/GameAdsController.h"
 #include "ui/LayerDef.h"
 
 namespace bubble {
@@ -16,7 +17,12 @@ void QuitGame::OnClick(engine::GameObject* go) {
   if (go->name() == "Yes") {
     mLeaving = true;
     Dismiss();
-    PushLayer(LayerDef::LAYER_MAP);
+    engine::Handle<QuitGame> self(this);
+    auto toMap = [self] {
+      if (QuitGame* dialog = self.get()) dialog->PushLayer(LayerDef::LAYER_MAP);
+    };
+    if (GameAdsController* ads = GameAdsController::Instance()) ads->OnGameFinish(toMap);
+    else toMap();
   } else if (go->name() == "No") {
     Dismiss();
   }

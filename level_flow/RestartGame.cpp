@@ -5,6 +5,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/World.h"
+#include "services/ads/GameAdsController.h"
 
 namespace bubble {
 
@@ -24,8 +25,15 @@ void RestartGame::OnClick(engine::GameObject* go) {
       engine::Log::Error("RestartGame: no board to play the level again on");
       return;
     }
-    view->ClearBubbles();
-    view->PlayLevel(PrefsHelper::Instance().GetCurrentLevelId(), false);
+    engine::Handle<GameView> board(view);
+    auto replay = [board] {
+      GameView* again = board.get();
+      if (!again) return;
+      again->ClearBubbles();
+      again->PlayLevel(PrefsHelper::Instance().GetCurrentLevelId(), false);
+    };
+    if (GameAdsController* ads = GameAdsController::Instance()) ads->OnGameFinish(replay);
+    else replay();
   } else if (go->name() == "No") {
     Dismiss();
   }

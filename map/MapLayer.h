@@ -41,7 +41,7 @@ class MapLayer : public LayerMain {
   engine::Handle<engine::Text> pageText;
   engine::Handle<engine::GameObject> prevPage, nextPage;
 
-  /// Shows the page of the current level and posts "event_on_map_show".
+  /// Hides the advert banner, shows the page of the current level and posts "event_on_map_show".
   void OnShow() override;
   /// A level node starts its level when unlocked; "PrevPage" and "NextPage" turn the page.
   void OnClick(engine::GameObject* go) override;
