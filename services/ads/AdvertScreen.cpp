@@ -84,6 +84,20 @@ void AdvertScreen::Awake() {
 
 void AdvertScreen::Build() {
   GameObject* root = gameObject();
+  // The banner first: a full-screen advert draws over it.
+  engine::Image* banner = UiFactory::CreateImage(root, kBannerName, {0.f, kBannerHeight}, kBannerColor);
+  engine::RectTransform* rt = banner->rectTransform();
+  rt->SetAnchors({0.f, 0.f}, {1.f, 0.f});
+  rt->SetPivot({0.5f, 0.f});
+  rt->SetAnchoredPosition({});
+  banner->gameObject()->AddComponent<engine::Button>()->onClick().AddListener([this] {
+    if (mBannerClick) mBannerClick();
+  });
+  mBannerLabel = AddText(banner->gameObject(), "AdvertBannerLabel", kBannerFontSize, {600.f, kBannerHeight}, {},
+                         kLabelColor);
+  mBanner = banner->gameObject();
+  mBanner->SetActive(false);
+
   engine::Image* panel = UiFactory::CreateImage(root, kPanelName, {}, kPanelColor);
   Stretch(panel->gameObject());
   // The whole panel takes touches, so nothing below it can be tapped; a tap on it is a click.
@@ -101,18 +115,6 @@ void AdvertScreen::Build() {
   mPanel = panel->gameObject();
   mPanel->SetActive(false);
 
-  engine::Image* banner = UiFactory::CreateImage(root, kBannerName, {0.f, kBannerHeight}, kBannerColor);
-  engine::RectTransform* rt = banner->rectTransform();
-  rt->SetAnchors({0.f, 0.f}, {1.f, 0.f});
-  rt->SetPivot({0.5f, 0.f});
-  rt->SetAnchoredPosition({});
-  banner->gameObject()->AddComponent<engine::Button>()->onClick().AddListener([this] {
-    if (mBannerClick) mBannerClick();
-  });
-  mBannerLabel = AddText(banner->gameObject(), "AdvertBannerLabel", kBannerFontSize, {600.f, kBannerHeight}, {},
-                         kLabelColor);
-  mBanner = banner->gameObject();
-  mBanner->SetActive(false);
   ApplyTexts();
 }
 
