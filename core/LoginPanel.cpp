@@ -2,17 +2,22 @@
 
 #include "core/AudioManager.h"
 #include "core/GameDataManager.h"
+#include "core/LanguageHelper.h"
 #include "engine/Button.h"
 #include "engine/Device.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Text.h"
 #include "engine/World.h"
-#include "services/CompanySDKHelper.h"
+#include "services/sdk/CompanySDKHelper.h"
 #include "services/WagmoorHelper.h"
+#include "ui/LanguageLabel.h"
+#include "ui/TextLocalizer.h"
 
 namespace bubble {
 namespace {
+
+constexpr const char* kLoadFailedKey = "Login_LoadFailed";
 
 void SetActive(const engine::Handle<engine::GameObject>& object, bool active) {
   if (object) object->SetActive(active);
@@ -84,7 +89,13 @@ void LoginPanel::Update() {
 void LoginPanel::ShowLoadFailure(const std::string& reason) {
   failureShown_ = true;
   engine::Log::Error("The game cannot start: ", reason);
-  if (loadingText) loadingText->SetText("The game data could not be loaded.\n" + reason);
+  if (!loadingText) return;
+  // The loading text's label would put "Loading..." back at the next language change.
+  if (auto* label = loadingText->gameObject()->GetComponent<LanguageLabel>()) label->SetEnabled(false);
+  // The language table may be what failed: then the words stay English.
+  loadingText->SetText("The game data could not be loaded.");
+  if (LanguageHelper::TryGetLanguageText(kLoadFailedKey)) TextLocalizer::Apply(loadingText.get(), kLoadFailedKey);
+  loadingText->SetText(loadingText->text() + "\n" + reason);
 }
 
 }  // namespace bubble

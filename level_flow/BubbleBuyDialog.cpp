@@ -21,9 +21,8 @@ bool BubbleBuyDialog::VideoOffered() { return !ABTestRemoteConfig::CanShowVideoC
 void BubbleBuyDialog::OnShow() {
   Dialog::OnShow();
   mLeaving = false;
-  if (info) info->SetText(Title());
+  TextLocalizer::Apply(info.get(), TitleKey());
   if (engine::GameObject* video = videoButton.get()) video->SetActive(VideoOffered());
-  TextLocalizer::Apply(videoLabel.get(), LanguageKey::BUBBLEBUY_VIDEO);
 }
 
 bool BubbleBuyDialog::HandleMessage(const Message& msg) {

@@ -5,7 +5,7 @@
 // interim: the loss notice with the video and give-up buttons; buying five more moves for coins
 // and the video cool-down come with the continue offers.
 //
-// A scene dialog; `info`, `videoButton` and `videoLabel` are set in the scene. Main thread only.
+// A scene dialog; `info` and `videoButton` are set in the scene. Main thread only.
 
 #include "core/Message.h"
 #include "engine/Object.h"
@@ -24,7 +24,6 @@ class BubbleBuyDialog : public Dialog {
 
   engine::Handle<engine::Text> info;
   engine::Handle<engine::GameObject> videoButton;
-  engine::Handle<engine::Text> videoLabel;
 
   void OnShow() override;
   /// Takes the offer of the push (the request's kind in arg1, its coin price in arg2).
@@ -37,7 +36,8 @@ class BubbleBuyDialog : public Dialog {
   static bool VideoOffered();
 
  protected:
-  virtual const char* Title() const { return "Out of moves!"; }
+  /// The language key of the notice.
+  virtual const char* TitleKey() const { return "BubbleBuy_OutOfMoves"; }
 
  private:
   void WatchVideo();

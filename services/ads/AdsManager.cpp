@@ -8,11 +8,11 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/World.h"
-#include "services/CompanySDKHelper.h"
-#include "services/GameSensorsDataHelper.h"
-#include "services/JavaBridge.h"
+#include "services/analytics/GameSensorsDataHelper.h"
+#include "services/analytics/GameSensorsEvent.h"
 #include "services/ads/AdsSDK.h"
 #include "services/ads/GameAdsController.h"
+#include "services/sdk/CompanySDKHelper.h"
 
 namespace bubble {
 namespace {
@@ -28,18 +28,13 @@ constexpr const char* kFailedAdid = "-1";
 constexpr const char* kInterstitialEndKey = "interstitial end";
 constexpr const char* kRewardedEndKey = "rewarded end";
 
-// interim: event analytics names its advert events and the statistics bridge its protocol-105
-// upload with the analytics work; until then they are sent here under the same names.
-constexpr const char* kAdClickEvent = "bubble_ad_click";
-void StatisticsFor105(const std::string& operationCode, const std::string& statisticsObject,
-                      const std::string& entrance, const std::string& adid) {
-  JavaBridge::CallStatic(CompanySDKHelper::kStatisticsClass, "upload105Statistics",
-                         {std::to_string(CompanySDKID::IDForProtocol105), operationCode, statisticsObject, "", entrance,
-                          kRelatedObject, adid});
+void StatisticsFor105(const std::string& operationCode, const std::string& unit, const std::string& entrance,
+                      const std::string& adid) {
+  CompanySDKHelper::StatisticsFor105(operationCode, unit, entrance, "", kRelatedObject, adid);
 }
 
 void TrackClick(const char* adType, const std::string& unit) {
-  GameSensorsDataHelper::Track(kAdClickEvent, {KV::New("ad_type", adType), KV::New("ad_id", unit)});
+  GameSensorsDataHelper::Track(GameSensorsEvent::BUBBLE_AD_CLICK, {KV::New("ad_type", adType), KV::New("ad_id", unit)});
 }
 
 }  // namespace

@@ -10,21 +10,18 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/World.h"
-#include "services/CompanySDKHelper.h"
-#include "services/GameSensorsDataHelper.h"
 #include "services/ads/AdsID.h"
 #include "services/ads/AdsManager.h"
+#include "services/analytics/GameSensorsDataHelper.h"
+#include "services/analytics/GameSensorsEvent.h"
+#include "services/sdk/CompanySDKHelper.h"
 #include "services/sdk/GameRemoteConfig.h"
 
 namespace bubble {
 namespace {
 
-// interim: event analytics names its advert events with the analytics work; until then they are
-// sent here under the same name.
-constexpr const char* kAdShowEvent = "bubble_ad_show";
-
 void TrackShow(const char* adType, const std::string& videoType, const std::string& unit) {
-  GameSensorsDataHelper::Track(kAdShowEvent,
+  GameSensorsDataHelper::Track(GameSensorsEvent::BUBBLE_AD_SHOW,
                                {KV::New("ad_type", adType), KV::New("video_type", videoType), KV::New("ad_id", unit)});
 }
 

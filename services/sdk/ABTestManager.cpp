@@ -9,7 +9,7 @@
 #include "engine/Log.h"
 #include "engine/SettingsStore.h"
 #include "engine/World.h"
-#include "services/CompanySDKHelper.h"
+#include "services/sdk/CompanySDKHelper.h"
 #include "services/sdk/ABTestSDK.h"
 #include "services/sdk/RemoteValueText.h"
 

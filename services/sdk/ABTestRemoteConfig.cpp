@@ -5,7 +5,7 @@
 #include "core/Prefs.h"
 #include "core/PrefsKeyDef.h"
 #include "engine/Log.h"
-#include "services/CompanySDKHelper.h"
+#include "services/sdk/CompanySDKHelper.h"
 #include "services/sdk/ABTestManager.h"
 
 namespace bubble {

@@ -3,9 +3,9 @@
 // Java bridge. A fetch is answered later by a message to a named engine object with one text
 // argument ("1" for success); the values of the last successful fetch are then read key by key.
 //
-// The native side is not on this platform: LocalABTestSDK, the stand-in used here, records each
-// call through the bridge and answers from the local file of LocalRemoteValues; tests install
-// their own. Shared() owns the installed SDK. Main thread only.
+// The native side is not on this platform: LocalABTestSDK, the stand-in used here, makes each
+// call through the Java contract (CompanySDKInterfaces::ABTest), which records it, and answers
+// from the local file of LocalRemoteValues; tests install their own. Shared() owns the installed SDK. Main thread only.
 
 #include <memory>
 #include <string>
@@ -15,9 +15,6 @@ namespace bubble {
 
 class ABTestSDK {
  public:
-  /// The Java class of the A/B SDK.
-  static constexpr const char* kClass = "com.company.sdk.ABTestHelper";
-
   /// The SDK the game calls: a LocalABTestSDK made on first use unless one was installed.
   static ABTestSDK& Shared();
   /// Replaces the shared SDK now; null brings back a LocalABTestSDK on the next use.

@@ -4,28 +4,19 @@
 
 #include "engine/Log.h"
 #include "engine/World.h"
-#include "services/JavaBridge.h"
+#include "services/sdk/CompanySDKInterfaces.h"
 #include "services/sdk/LocalRemoteValues.h"
 
 namespace bubble {
-namespace {
-
-std::string IntArrayText(const std::vector<int>& values) {
-  std::string out = "[";
-  for (std::size_t i = 0; i < values.size(); ++i) out += (i ? "," : "") + std::to_string(values[i]);
-  return out + "]";
-}
-
-}  // namespace
+using ABTest = CompanySDKInterfaces::ABTest;
 
 void LocalABTestSDK::init(int cid, int cid2) {
-  JavaBridge::CallStatic(kClass, "init", {std::to_string(cid), std::to_string(cid2)});
+  ABTest::Init(cid, cid2);
 }
 
 void LocalABTestSDK::fectch(const std::string& callbackObject, const std::string& callbackMethod,
                             const std::vector<int>& sids, int userType, const std::string& channel) {
-  JavaBridge::CallStatic(kClass, "fectch",
-                         {callbackObject, callbackMethod, IntArrayText(sids), std::to_string(userType), channel});
+  ABTest::Fectch(callbackObject, callbackMethod, sids, userType, channel);
   LocalRemoteValues::Section section = LocalRemoteValues::Read(LocalRemoteValues::kABTestSection);
   const bool success = section.outcome == LocalRemoteValues::Outcome::Read;
   if (success) mValues = std::move(section.values);
@@ -40,12 +31,12 @@ void LocalABTestSDK::fectch(const std::string& callbackObject, const std::string
 }
 
 bool LocalABTestSDK::containsKey(const std::string& key) {
-  JavaBridge::CallStatic(kClass, "containsKey", {key});
+  ABTest::ContainsKey(key);
   return mValues.contains(key);
 }
 
 std::string LocalABTestSDK::getStringCfgValue(const std::string& key) {
-  JavaBridge::CallStatic(kClass, "getStringCfgValue", {key});
+  ABTest::GetStringCfgValue(key);
   auto it = mValues.find(key);
   return it == mValues.end() ? std::string() : it->second;
 }

@@ -1,6 +1,6 @@
 #pragma once
-// The stand-in of the maker's A/B-test SDK: each call is recorded through the Java bridge as
-// the real one would be made; a fetch reads the "abtest" section of the local file
+// The stand-in of the maker's A/B-test SDK: each call is made through the Java contract as the
+// real one would be (the bridge records it; its answers are ignored); a fetch reads the "abtest" section of the local file
 // (LocalRemoteValues) and answers at the start of the next frame by the message it was given:
 // "1" with the file's values, "0" when there is no file or it cannot be used (the values of the
 // last success stay).

@@ -14,7 +14,7 @@
 #include "core/PrefsKeyDef.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
-#include "services/CompanySDKHelper.h"
+#include "services/sdk/CompanySDKInterfaces.h"
 #include "services/ads/AdsID.h"
 #include "services/sdk/GameRemoteConfig.h"
 #include "tests/services/ads/AdsFixture.h"
@@ -60,7 +60,7 @@ class GameAdsControllerTest : public test::AdsFixture {
 };
 
 TEST_F(GameAdsControllerTest, SetUpUsesTheChannelsUnitsAndKeepsEveryKindLoaded) {
-  JavaBridge::SetAnswer(CompanySDKHelper::kBuySDKClass, "getChannel", "zirude");
+  JavaBridge::SetAnswer(CompanySDKInterfaces::BuySDK::kClass, "getChannel", "zirude");
   Controller();
   EXPECT_EQ(sdk_->calls, (std::vector<std::string>{"SetSdkKey", "InitializeSdk", "CreateBanner 8e0fc85a3b307175",
                                                    "LoadInterstitial 38585bbd6f57f9aa",

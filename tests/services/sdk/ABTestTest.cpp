@@ -20,6 +20,7 @@
 #include "services/JavaBridge.h"
 #include "services/sdk/ABTestManager.h"
 #include "services/sdk/ABTestSDK.h"
+#include "services/sdk/CompanySDKInterfaces.h"
 #include "tests/board/LogCapture.h"
 #include "tests/services/sdk/RemoteFileFixture.h"
 
@@ -192,7 +193,7 @@ TEST_F(ABTestTest, TheStandInAnswersFromTheLocalFile) {
   world.Step(kFrame);
   EXPECT_EQ(prefs.GetInt(PrefsKeyDef::ABTestValueKey), 1);
   EXPECT_EQ(Cached("function_switch"), "0");
-  EXPECT_EQ(JavaBridge::MethodsOf(ABTestSDK::kClass),
+  EXPECT_EQ(JavaBridge::MethodsOf(CompanySDKInterfaces::ABTest::kClass),
             (std::vector<std::string>{"init", "fectch", "fectch", "containsKey", "getStringCfgValue", "containsKey",
                                       "getStringCfgValue"}));
 }
