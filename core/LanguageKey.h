@@ -629,6 +629,9 @@ struct LanguageKey {
       "Ads_Ended",
       "BubbleBuy_Video",
   };
+
+  // Keys of this game's own texts, beyond the list above (ids from 20000 on in the table).
+  static constexpr std::string_view LOGIN_SAVED_PROGRESS_UNREADABLE = "Login_Saved_Progress_Unreadable";
 };
 
 }  // namespace bubble
