@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "core/GameDataManager.h"
 #include "core/GameScenes.h"
 #include "core/LanguageHelper.h"
+#include "core/LanguageKey.h"
 #include "core/LoginPanel.h"
 #include "core/Prefs.h"
 #include "core/PrefsHelper.h"
@@ -409,6 +411,38 @@ TEST_F(StartPanelTest, TheOtherButtonsOpenThePrivacyPageAndSwitchPages) {
   Tap(run, stage, "Button");
   EXPECT_TRUE(Active(run, "LoginParent"));
   EXPECT_FALSE(Active(run, "HowToWinParent"));
+}
+
+TEST_F(StartPanelTest, ADamagedSettingsFileIsToldOnceOnTheStartPanelInTheCurrentLanguage) {
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("bubble_damaged_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder);
+  std::ofstream(folder / "settings.db") << "not a database";
+  engine::SettingsStore::Install(engine::SettingsStore::OpenFile((folder / "settings.db").string()));
+  ASSERT_FALSE(engine::SettingsStore::Shared().SetAsidePath().empty());
+  prefs.SetInt(PrefsKeyDef::GAME_LANGUAGE, static_cast<int>(Language::German));
+  {
+    GameRun run;
+    EXPECT_FALSE(Active(run, "StoreNotice"));
+    run.Frames(2);  // the language table loads in the hub's first frame
+    ASSERT_TRUE(Active(run, "StoreNotice"));
+    auto* text = run.world.Find("StoreNotice")->GetComponent<engine::Text>();
+    EXPECT_EQ(text->text(), LanguageHelper::GetLanguageText(LanguageKey::LOGIN_SAVED_PROGRESS_UNREADABLE));
+    EXPECT_NE(text->text().find("Fortschritt"), std::string::npos) << text->text();
+  }
+  {
+    GameRun again;  // the start panel once more in the same run
+    again.Frames(2);
+    EXPECT_FALSE(Active(again, "StoreNotice"));
+  }
+  engine::SettingsStore::Install(engine::SettingsStore::OpenInMemory());
+  std::filesystem::remove_all(folder);
+}
+
+TEST_F(StartPanelTest, NoNoticeForASoundStore) {
+  GameRun run;
+  run.Frames(2);
+  EXPECT_FALSE(Active(run, "StoreNotice"));
 }
 
 TEST_F(StartPanelTest, AMissingTableIsNamedAndThePanelSaysWhyItCannotStart) {
