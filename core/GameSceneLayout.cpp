@@ -85,7 +85,7 @@ constexpr Vec2 kScoreBarSize{GameScoreManager::Total_Bar_Length, 36.f};
 // The counters: the coin counter's place in a level, the donut exchange button on the map
 // (left of the donut counter, which stands in the top-right corner), the win screen's offer.
 constexpr Vec2 kCoinsSlotSize{350.f, 130.f};
-constexpr Vec2 kCoinsSlotAt{0.f, 40.f};
+constexpr Vec2 kCoinsSlotAt{0.f, 170.f};  // above the advert banner (156 units) when it shows
 constexpr Vec2 kCounterButtonSize{92.f, 92.f};
 constexpr Vec2 kDonutsAddAt{-340.f, -10.f};
 constexpr Vec2 kOfferSize{820.f, 260.f};
@@ -236,13 +236,15 @@ void BuildGame(GameObject* container, GameMain* gameMain) {
   engine::Text* moves = AddText(topBar, "MovesText", "", kBodyFontSize, {200.f, 80.f}, {430.f, kTopBarContentY - 20.f});
   topBar->SetActive(true);
 
-  if (GameConfig::debug_version) AddButton(root, "pass", "Pass", {200.f, 100.f}, kMinorColor, {420.f, -880.f});
+  // Above the advert banner strip at the foot of the screen.
+  if (GameConfig::debug_version) AddButton(root, "pass", "Pass", {200.f, 100.f}, kMinorColor, {420.f, -730.f});
 
   // Covers the layer until its first frame and during the win tally.
   engine::Image* mask = UiFactory::CreateImage(root, "Mask", {}, kClear);
   Stretch(mask->gameObject());
 
-  // The coin counter's place during a level: the bottom-left corner, beside the launcher.
+  // The coin counter's place during a level: lower left, beside the launcher and clear of the
+  // advert banner along the bottom edge.
   GameObject* coins = UiFactory::CreateRect(root, "CoinsSlot", kCoinsSlotSize)->gameObject();
   Rect(coins)->SetAnchors({0.f, 0.f}, {0.f, 0.f});
   Rect(coins)->SetPivot({0.f, 0.f});
@@ -325,9 +327,13 @@ template <class T>
 void BuildLossOffer(GameObject* container, GameMain* gameMain, std::string name) {
   GameObject* root = LayerRoot(container, std::move(name));
   GameObject* panel = DialogPanel(root);
-  engine::Text* info = AddText(panel, "Info", "", kBodyFontSize, kTextSize, {0.f, 120.f}, kPanelTextColor);
-  Localized(AddButton(panel, "GiveUp", "Give up", kDialogButtonSize, kStopColor, {0.f, -180.f}), "BubbleBuy_btn_GiveUp");
-  FinishLayer<T>(root, gameMain)->info = info;
+  engine::Text* info = AddText(panel, "Info", "", kBodyFontSize, kTextSize, {0.f, 160.f}, kPanelTextColor);
+  GameObject* video = Localized(AddButton(panel, "Video", "Watch a video: +5 moves", {700.f, 130.f}, kGoColor, {0.f, -60.f}, 44),
+                                "BubbleBuy_Video");
+  Localized(AddButton(panel, "GiveUp", "Give up", kDialogButtonSize, kStopColor, {0.f, -220.f}), "BubbleBuy_btn_GiveUp");
+  T* offer = FinishLayer<T>(root, gameMain);
+  offer->info = info;
+  offer->videoButton = video;
 }
 
 template <class T>

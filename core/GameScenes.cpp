@@ -5,6 +5,7 @@
 #include "core/AudioManager.h"
 #include "core/GameDataManager.h"
 #include "core/GameSceneLayout.h"
+#include "core/LanguageKey.h"
 #include "core/LoginPanel.h"
 #include "engine/Button.h"
 #include "engine/Camera.h"
@@ -15,7 +16,9 @@
 #include "engine/Text.h"
 #include "engine/UiFactory.h"
 #include "engine/World.h"
-#include "services/GameAdsController.h"
+#include "services/ads/GameAdsController.h"
+#include "services/sdk/GameRemoteConfig.h"
+#include "ui/DialogHooks.h"
 #include "ui/LanguageLabel.h"
 #include "ui/UiSound.h"
 
@@ -92,6 +95,7 @@ void BuildLoginPanel(GameObject* canvas) {
   notice->SetColor(kNoticeColor);
   notice->rectTransform()->SetAnchoredPosition({0.f, kNoticeY});
   notice->gameObject()->SetActive(false);
+  LanguageLabel::Attach(notice->gameObject(), std::string(LanguageKey::LOGIN_SAVED_PROGRESS_UNREADABLE));
   AddButton(main, "Button1", "Play", "Login_btn_Play", kPlayButtonSize, kPlayColor, kPlayY, kPlayFontSize);
   AddButton(main, "Button2", "Privacy", "Login_btn_Privacy", kMinorButtonSize, kMinorColor, kPrivacyY);
   GameObject* cashOut = AddButton(main, "Button3", "Cash out", "Login_btn_CashOut", kMinorButtonSize, kMinorColor, kCashOutY);
@@ -137,6 +141,8 @@ void GameScenes::BuildStartScene(engine::World& world) {
   world.CreateObject("GameDataManager")->AddComponent<GameDataManager>();
   world.CreateObject("GameAdsController")->AddComponent<GameAdsController>();
   world.CreateObject("AudioManager")->AddComponent<AudioManager>();
+  world.CreateObject("GameRemoteConfig")->AddComponent<GameRemoteConfig>();
+  DialogHooks::Shared().remoteAppVersion = [] { return GameRemoteConfig::GetString(GameRemoteConfig::APP_ANDROID_VERSION); };
 
   engine::Canvas* canvas = UiFactory::CreateCanvas(world, "Canvas");
   BuildLoginPanel(canvas->gameObject());

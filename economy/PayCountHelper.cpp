@@ -17,7 +17,7 @@
 #include "engine/SettingsStore.h"
 #include "services/analytics/Analytics.h"
 #include "services/sdk/CompanySDKHelper.h"
-#include "services/GameAdsController.h"
+#include "services/ads/GameAdsController.h"
 #include "services/analytics/GameSensorsDataHelper.h"
 
 namespace bubble {
@@ -90,10 +90,7 @@ void PayCountHelper::UpdatePayCount(std::optional<std::string_view> productId) {
   // fall where the stored value says it does.
   const float price = productId ? MathHelper::GetBuyPrice(id) : 0.f;
   const float total = GetPayCount() + price;
-  if (total > kNoAdsPayTotal && !GameAdsController::IsNoAdsValid()) {
-    prefs.SetBool(PrefsKeyDef::NO_ADS_FLAG, true);
-    GameAdsController::HideBanner();
-  }
+  if (total > kNoAdsPayTotal && !AdvertsRemoved()) RemoveAdverts();
   engine::SettingsStore::Shared().SetFloat(PrefsKeyDef::TOTAL_PAY_COUNT, total);
 
   CompanySDKHelper::StatisticsFor103(0, "bubble_pay_total", Analytics::ShortFloat(total), "", "");
@@ -137,6 +134,16 @@ const std::vector<std::string>& PayCountHelper::BuyIDs() {
 }
 
 void PayCountHelper::Forget() { hasBuyIDs.reset(); }
+
+bool PayCountHelper::AdvertsRemoved() {
+  if (const GameAdsController* ads = GameAdsController::Instance()) return ads->IsNoAdsValid();
+  return Prefs::Instance().GetBool(PrefsKeyDef::NO_ADS_FLAG, false);
+}
+
+void PayCountHelper::RemoveAdverts() {
+  Prefs::Instance().SetBool(PrefsKeyDef::NO_ADS_FLAG, true);
+  if (GameAdsController* ads = GameAdsController::Instance()) ads->HideBanner();
+}
 
 std::string PayCountHelper::GetPayItemName(std::string_view productId) {
   for (const auto& [id, name] : kPayItemNames)

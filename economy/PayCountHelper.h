@@ -53,6 +53,12 @@ class PayCountHelper {
   /// Drops the record in memory: the next need reads the stored settings again.
   static void Forget();
 
+  /// Whether adverts were switched off for good (the stored "no_ads_flag").
+  static bool AdvertsRemoved();
+  /// Switches adverts off for good: the flag stored and the banner of the advert controller
+  /// (when the game runs one) hidden.
+  static void RemoveAdverts();
+
   /// The name analytics gives a good; an identifier not in the list is its own name.
   static std::string GetPayItemName(std::string_view productId);
   /// The "bubble_pay" report of a grant with its result and grant identifier. A successful

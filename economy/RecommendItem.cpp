@@ -18,7 +18,6 @@
 #include "engine/Text.h"
 #include "services/analytics/Analytics.h"
 #include "services/sdk/CompanySDKHelper.h"
-#include "services/GameAdsController.h"
 #include "services/analytics/GameSensorsDataHelper.h"
 #include "ui/TextLocalizer.h"
 
@@ -35,7 +34,7 @@ void RecommendItem::Show() {
 
 void RecommendItem::GetItemIndexs() {
   itemIndexs.clear();
-  if (!GameAdsController::IsNoAdsValid()) itemIndexs.push_back(kNoAdsOffer);
+  if (!PayCountHelper::AdvertsRemoved()) itemIndexs.push_back(kNoAdsOffer);
   if (!Prefs::Instance().GetBool(PrefsKeyDef::PACK1_BUY, false)) itemIndexs.push_back(kStarterPackOffer);
   itemIndexs.push_back(kCoinsOffer);
 }
@@ -106,8 +105,7 @@ void RecommendItem::GetReward() {
   PrefsHelper& balances = PrefsHelper::Instance();
   switch (itemIndex) {
     case kNoAdsOffer:
-      Prefs::Instance().SetBool(PrefsKeyDef::NO_ADS_FLAG, true);
-      GameAdsController::HideBanner();
+      PayCountHelper::RemoveAdverts();
       break;
     case kStarterPackOffer:
       Prefs::Instance().SetBool(PrefsKeyDef::PACK1_BUY, true);

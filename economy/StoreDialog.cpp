@@ -26,7 +26,6 @@
 #include "launcher/Emitter.h"
 #include "services/analytics/Analytics.h"
 #include "services/sdk/CompanySDKHelper.h"
-#include "services/GameAdsController.h"
 #include "services/analytics/GameSensorsDataHelper.h"
 #include "ui/TextLocalizer.h"
 
@@ -105,7 +104,7 @@ void StoreDialog::InitTitleImg() {
 
 void StoreDialog::InitItem() {
   if (pack1Item) pack1Item->SetActive(!Prefs::Instance().GetBool(PrefsKeyDef::PACK1_BUY, false));
-  if (NoAdsItem) NoAdsItem->SetActive(!GameAdsController::IsNoAdsValid());
+  if (NoAdsItem) NoAdsItem->SetActive(!PayCountHelper::AdvertsRemoved());
   adcoinFlag = PayCountHelper::GetPayCount() <= 0.f;
 }
 
@@ -207,8 +206,7 @@ void StoreDialog::GrantPack(const PaidGrant& grant, int coins, int bomb, int bea
 void StoreDialog::OnBuyToolSuccess(const PaidGrant& grant) {
   BeginGrant(grant);
   SuccessLog();
-  Prefs::Instance().SetBool(PrefsKeyDef::NO_ADS_FLAG, true);
-  GameAdsController::HideBanner();
+  PayCountHelper::RemoveAdverts();
   InitItem();
   EndGrant(grant);
 }

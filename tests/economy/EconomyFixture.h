@@ -24,7 +24,6 @@
 #include "engine/ManualClock.h"
 #include "engine/SettingsStore.h"
 #include "engine/Text.h"
-#include "services/AdsManager.h"
 #include "services/analytics/Analytics.h"
 #include "services/analytics/GameSensorsDataHelper.h"
 #include "services/JavaBridge.h"
@@ -43,7 +42,6 @@ class EconomyFixture : public ShellDialogFixture {
       rewardDialogs.push_back({coins, kind, video});
     };
     PayCountHelper::Forget();
-    AdsManager::Instance().setBannerVisiable(true);
     EconomyComponents::Register();
     EconomyComponents::AddSceneDialogs(*manager);
     counter = CoinsController::AddCoinsComponent(map->gameObject());
@@ -56,7 +54,6 @@ class EconomyFixture : public ShellDialogFixture {
     PrefsHelper::hooks = PrefsHelper::Hooks{};
     Prefs::Instance().ResetListeners();
     PayCountHelper::Forget();
-    AdsManager::Instance().setBannerVisiable(false);
     engine::Clock::Install(nullptr);
   }
 

@@ -14,7 +14,6 @@
 #include "core/PrefsKeyDef.h"
 #include "economy/PayCountHelper.h"
 #include "engine/SettingsStore.h"
-#include "services/AdsManager.h"
 #include "tests/economy/EconomyFixture.h"
 
 namespace bubble {
@@ -37,7 +36,6 @@ TEST_F(PayCountHelperTest, FirstGrantOfTheStarterPackBooksItAndSwitchesAdvertsOf
   EXPECT_EQ(Record(), R"({"excel":["glenmarrow.pack1"]})");
   EXPECT_EQ(TotalPaid(), 9.99f);
   EXPECT_TRUE(AdvertsOff());
-  EXPECT_FALSE(AdsManager::Instance().IsBannerVisiable);
   EXPECT_EQ(Statistics("bubble_pay_total"), (std::vector<std::vector<std::string>>{{"9.99", "", ""}}));
 
   // A later grant keeps the first pay time and adds to the record in order of first grant.

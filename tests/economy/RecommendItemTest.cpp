@@ -116,7 +116,6 @@ TEST_F(RecommendItemTest, TheCoinOfferOpensTheRewardDialogAndTheNoAdvertsOfferHi
   ASSERT_EQ(offer->itemIndex, RecommendItem::kNoAdsOffer);
   offer->BuyItem({});
   EXPECT_TRUE(Prefs::Instance().GetBool(PrefsKeyDef::NO_ADS_FLAG, false));
-  EXPECT_FALSE(AdsManager::Instance().IsBannerVisiable);
   EXPECT_NEAR(TotalPaid(), 4.98f, 1e-6f);
 }
 

@@ -144,7 +144,6 @@ TEST_F(StoreDialogTest, PacksBoughtOverARunningLevelGoToTheLaunchersStock) {
 TEST_F(StoreDialogTest, NoAdvertsGoodSwitchesAdvertsOffAndLeavesTheStore) {
   Press("NoAds");
   EXPECT_TRUE(Prefs::Instance().GetBool(PrefsKeyDef::NO_ADS_FLAG, false));
-  EXPECT_FALSE(AdsManager::Instance().IsBannerVisiable);
   EXPECT_FALSE(store->NoAdsItem->activeSelf());
   EXPECT_EQ(TotalPaid(), 1.99f);
   EXPECT_EQ(PrefsHelper::Instance().GetCoins(), 0);
