@@ -20,7 +20,7 @@
 #include "engine/Log.h"
 #include "engine/World.h"
 #include "launcher/Emitter.h"
-#include "map/HomelandManager.h"
+#include "map/homeland/HomelandManager.h"
 #include "services/ABTestRemoteConfig.h"
 #include "services/Analytics.h"
 #include "services/CompanySDKHelper.h"
