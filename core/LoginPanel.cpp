@@ -1,18 +1,27 @@
 #include "core/LoginPanel.h"
 
+#include <optional>
+
 #include "core/AudioManager.h"
 #include "core/GameDataManager.h"
+#include "core/LanguageHelper.h"
+#include "core/LanguageKey.h"
 #include "engine/Button.h"
 #include "engine/Device.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/SettingsStore.h"
 #include "engine/Text.h"
 #include "engine/World.h"
-#include "services/CompanySDKHelper.h"
+#include "services/sdk/CompanySDKHelper.h"
 #include "services/WagmoorHelper.h"
+#include "ui/LanguageLabel.h"
+#include "ui/TextLocalizer.h"
 
 namespace bubble {
 namespace {
+
+constexpr const char* kLoadFailedKey = "Login_LoadFailed";
 
 void SetActive(const engine::Handle<engine::GameObject>& object, bool active) {
   if (object) object->SetActive(active);
@@ -73,6 +82,7 @@ void LoginPanel::Login(bool showLoading) {
 }
 
 void LoginPanel::Update() {
+  if (!noticeDone_) noticeDone_ = ShowStoreNotice();
   if (failureShown_ || !loadingObj || !loadingObj->activeInHierarchy()) return;
   // Without a hub, or with tables that failed, the hub will never load the game scene: say so
   // rather than show the loading view for ever.
@@ -81,10 +91,29 @@ void LoginPanel::Update() {
   else if (!hub->loadError.empty()) ShowLoadFailure(hub->loadError + " could not be loaded");
 }
 
+bool LoginPanel::ShowStoreNotice() {
+  engine::SettingsStore& store = engine::SettingsStore::Shared();
+  if (!noticeText || store.SetAsidePath().empty()) return true;
+  // The language table loads in the hub's first frame.
+  std::optional<std::string> text = LanguageHelper::TryGetLanguageText(LanguageKey::LOGIN_SAVED_PROGRESS_UNREADABLE);
+  if (!text) return false;
+  if (!store.TakeSetAsideNotice()) return true;  // told already in this run
+  noticeText->SetFont(LanguageHelper::CurrentFont());
+  noticeText->SetText(*text);
+  noticeText->gameObject()->SetActive(true);
+  return true;
+}
+
 void LoginPanel::ShowLoadFailure(const std::string& reason) {
   failureShown_ = true;
   engine::Log::Error("The game cannot start: ", reason);
-  if (loadingText) loadingText->SetText("The game data could not be loaded.\n" + reason);
+  if (!loadingText) return;
+  // The loading text's label would put "Loading..." back at the next language change.
+  if (auto* label = loadingText->gameObject()->GetComponent<LanguageLabel>()) label->SetEnabled(false);
+  // The language table may be what failed: then the words stay English.
+  loadingText->SetText("The game data could not be loaded.");
+  if (LanguageHelper::TryGetLanguageText(kLoadFailedKey)) TextLocalizer::Apply(loadingText.get(), kLoadFailedKey);
+  loadingText->SetText(loadingText->text() + "\n" + reason);
 }
 
 }  // namespace bubble

@@ -54,6 +54,11 @@ void GameObject::RefreshActive(bool parentActive) {
 
 bool GameObject::IsGone(const Component* c) { return c == nullptr || c->IsDestroying(); }
 
+void GameObject::RefreshRoles() {
+  roles_ = 0;
+  for (auto& c : components_) roles_ |= c->kind().roles();
+}
+
 void GameObject::SetParent(GameObject* parent, int siblingIndex) {
   if (parent == this || (parent && parent->IsChildOf(this))) {
     Log::Error("Cannot parent ", name_, " under itself or its own child");
@@ -68,6 +73,7 @@ void GameObject::SetParent(GameObject* parent, int siblingIndex) {
   if (siblingIndex < 0 || siblingIndex > static_cast<int>(to.size())) siblingIndex = static_cast<int>(to.size());
   to.insert(to.begin() + siblingIndex, std::move(self));
   parent_ = parent;
+  MarkMoved();
   RefreshActive(parent ? parent->activeInHierarchy_ : true);
 }
 
@@ -124,19 +130,24 @@ GameObject* GameObject::root() {
   return o;
 }
 
-Affine2D GameObject::WorldMatrix() const {
-  Affine2D m = LocalMatrix();
-  for (const GameObject* p = parent_; p; p = p->parent_) m = p->LocalMatrix() * m;
-  return m;
+void GameObject::MarkMoved() {
+  if (worldDirty_) return;
+  worldDirty_ = true;
+  for (auto& child : children_) child->MarkMoved();
+}
+
+void GameObject::RefreshWorldMatrix() const {
+  worldMatrix_ = parent_ ? parent_->WorldMatrix() * LocalMatrix() : LocalMatrix();
+  worldDirty_ = false;
 }
 
 Vec2 GameObject::position() const {
-  Affine2D m = WorldMatrix();
+  const Affine2D m = WorldMatrix();
   return {m.tx, m.ty};
 }
 
 void GameObject::SetPosition(Vec2 worldPosition) {
-  localPosition_ = parent_ ? parent_->InverseTransformPoint(worldPosition) : worldPosition;
+  SetLocalPosition(parent_ ? parent_->InverseTransformPoint(worldPosition) : worldPosition);
 }
 
 float GameObject::rotation() const {
@@ -146,7 +157,7 @@ float GameObject::rotation() const {
 }
 
 void GameObject::SetRotation(float worldDegrees) {
-  localRotation_ = worldDegrees - (parent_ ? parent_->rotation() : 0.f);
+  SetLocalRotation(worldDegrees - (parent_ ? parent_->rotation() : 0.f));
 }
 
 Vec2 GameObject::lossyScale() const {
@@ -164,6 +175,7 @@ Component* GameObject::AddComponent(std::unique_ptr<Component> component) {
 void GameObject::Attach(std::unique_ptr<Component> component) {
   Component* c = component.get();
   c->gameObject_ = this;
+  roles_ |= c->kind().roles();
   components_.push_back(std::move(component));
   world_->Register(c);
   if (!activeInHierarchy_) return;

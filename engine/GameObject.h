@@ -11,6 +11,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/ComponentKind.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
 
@@ -62,18 +63,36 @@ class GameObject : public Object {
   GameObject* root();
 
   // --- transform (y grows upwards, rotation in degrees counter-clockwise) ---
+  // The world matrix is cached: a change of a local value (or of the parent) marks this object
+  // and everything below it, and the matrix is computed again on the next read.
   Vec2 localPosition() const { return localPosition_; }
-  void SetLocalPosition(Vec2 p) { localPosition_ = p; }
+  void SetLocalPosition(Vec2 p) {
+    if (p == localPosition_) return;
+    localPosition_ = p;
+    MarkMoved();
+  }
   float localRotation() const { return localRotation_; }
-  void SetLocalRotation(float degrees) { localRotation_ = degrees; }
+  void SetLocalRotation(float degrees) {
+    if (degrees == localRotation_) return;
+    localRotation_ = degrees;
+    MarkMoved();
+  }
   Vec2 localScale() const { return localScale_; }
-  void SetLocalScale(Vec2 s) { localScale_ = s; }
+  void SetLocalScale(Vec2 s) {
+    if (s == localScale_) return;
+    localScale_ = s;
+    MarkMoved();
+  }
   /// Sort key among world objects drawn in the same order; kept for the renderer.
   float z() const { return z_; }
   void SetZ(float z) { z_ = z; }
 
   Affine2D LocalMatrix() const { return Affine2D::Trs(localPosition_, localRotation_, localScale_); }
-  Affine2D WorldMatrix() const;
+  /// Local space to world space, as the tree stands now (cached between changes).
+  Affine2D WorldMatrix() const {
+    if (worldDirty_) RefreshWorldMatrix();
+    return worldMatrix_;
+  }
   Vec2 position() const;
   void SetPosition(Vec2 worldPosition);
   float rotation() const;
@@ -100,15 +119,17 @@ class GameObject : public Object {
   /// The first component of type T on this object; null when none.
   template <class T>
   T* GetComponent() const {
+    if (!MayHave<T>()) return nullptr;
     for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !IsGone(c.get())) return t;
+      if (auto* t = ComponentCast<T>(c.get()); t && !IsGone(c.get())) return t;
     return nullptr;
   }
   template <class T>
   std::vector<T*> GetComponents() const {
     std::vector<T*> out;
+    if (!MayHave<T>()) return out;
     for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !IsGone(c.get())) out.push_back(t);
+      if (auto* t = ComponentCast<T>(c.get()); t && !IsGone(c.get())) out.push_back(t);
     return out;
   }
   /// The first component of type T on this object or below it, depth first.
@@ -134,6 +155,9 @@ class GameObject : public Object {
     return nullptr;
   }
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+  /// The engine roles of the components on this object (those being destroyed included, until
+  /// they are deleted at the end of the frame).
+  ComponentRoles::Bits componentRoles() const { return roles_; }
 
   /// Calls the named message handler on the components of this object and of each ancestor,
   /// nearest first. Returns true when some component handled it.
@@ -148,7 +172,18 @@ class GameObject : public Object {
 
   void Attach(std::unique_ptr<Component> component);
   void RefreshActive(bool parentActive);
+  /// Marks the world matrices of this object and its subtree stale. A stale object's subtree is
+  /// stale too (a matrix is refreshed only after its parent's), so the walk stops there.
+  void MarkMoved();
+  void RefreshWorldMatrix() const;
   static bool IsGone(const Component* c);
+  /// False when no component here can be a T (a quick answer for the engine's role classes).
+  template <class T>
+  bool MayHave() const {
+    if constexpr (RoleComponent<T>) return (roles_ & T::kRole) != 0;
+    else return true;
+  }
+  void RefreshRoles();
   template <class T>
   void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
     if (!includeInactive && !activeInHierarchy_) return;
@@ -165,10 +200,13 @@ class GameObject : public Object {
   GameObject* parent_ = nullptr;
   std::vector<std::unique_ptr<GameObject>> children_;
   std::vector<std::unique_ptr<Component>> components_;
+  ComponentRoles::Bits roles_ = 0;
   Vec2 localPosition_;
   float localRotation_ = 0.f;
   Vec2 localScale_{1.f, 1.f};
   float z_ = 0.f;
+  mutable Affine2D worldMatrix_;
+  mutable bool worldDirty_ = true;
 };
 
 }  // namespace engine

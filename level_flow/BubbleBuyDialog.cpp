@@ -5,13 +5,14 @@
 #include "engine/GameObject.h"
 #include "engine/Text.h"
 #include "ui/LayerDef.h"
+#include "ui/TextLocalizer.h"
 
 namespace bubble {
 
 void BubbleBuyDialog::OnShow() {
   Dialog::OnShow();
   mLeaving = false;
-  if (info) info->SetText(Title());
+  TextLocalizer::Apply(info.get(), TitleKey());
 }
 
 bool BubbleBuyDialog::HandleMessage(const Message& msg) {

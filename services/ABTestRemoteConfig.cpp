@@ -4,7 +4,7 @@
 
 #include "core/Prefs.h"
 #include "core/PrefsKeyDef.h"
-#include "services/CompanySDKHelper.h"
+#include "services/sdk/CompanySDKHelper.h"
 #include "services/JavaBridge.h"
 
 namespace bubble {

@@ -20,8 +20,8 @@
 #include "engine/World.h"
 #include "map/homeland/HomelandLayer.h"
 #include "map/homeland/HomelandTipsDialog.h"
-#include "services/CompanySDKHelper.h"
-#include "services/GameSensorsDataHelper.h"
+#include "services/sdk/CompanySDKHelper.h"
+#include "services/analytics/GameSensorsDataHelper.h"
 #include "ui/LayerDef.h"
 #include "ui/LayerManager.h"
 

@@ -13,8 +13,8 @@
 #include "engine/Log.h"
 #include "engine/Text.h"
 #include "map/homeland/HomelandManager.h"
-#include "services/CompanySDKHelper.h"
-#include "services/GameSensorsDataHelper.h"
+#include "services/sdk/CompanySDKHelper.h"
+#include "services/analytics/GameSensorsDataHelper.h"
 #include "ui/LayerDef.h"
 #include "ui/TextLocalizer.h"
 

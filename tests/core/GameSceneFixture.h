@@ -48,7 +48,7 @@
 #include "level_flow/GameInfoDialog.h"
 #include "map/MapLayer.h"
 #include "services/GameConfig.h"
-#include "services/GameSensorsDataHelper.h"
+#include "services/analytics/GameSensorsDataHelper.h"
 #include "services/JavaBridge.h"
 #include "tests/board/LogCapture.h"
 #include "ui/ExitGameDialog.h"

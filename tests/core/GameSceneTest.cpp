@@ -2,10 +2,10 @@
 // the fresh board of every visit of "Game", the native messages, the back key and its exit
 // confirmation, and whole levels played from the map with injected pointer events.
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "tests/core/GameSceneFixture.h"
-
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <optional>
@@ -25,10 +25,13 @@
 #include "core/GameLayer.h"
 #include "core/GameMain.h"
 #include "core/GameScenes.h"
+#include "core/Language.h"
 #include "core/LevelModel.h"
 #include "core/LevelUtils.h"
 #include "core/Prefs.h"
 #include "core/PrefsHelper.h"
+#include "core/PrefsKeyDef.h"
+#include "engine/AudioBackend.h"
 #include "engine/Button.h"
 #include "engine/Graphic.h"
 #include "engine/Camera.h"
@@ -38,20 +41,24 @@
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/ManualClock.h"
+#include "engine/NullAudioBackend.h"
 #include "engine/Random.h"
 #include "engine/RectTransform.h"
 #include "engine/Screen.h"
 #include "engine/SettingsStore.h"
 #include "engine/Stage.h"
+#include "engine/Text.h"
 #include "engine/World.h"
 #include "launcher/Emitter.h"
 #include "level_flow/CompleteWindow.h"
 #include "level_flow/GameInfoDialog.h"
 #include "map/MapLayer.h"
 #include "services/GameConfig.h"
-#include "services/GameSensorsDataHelper.h"
+#include "services/analytics/GameSensorsDataHelper.h"
+#include "services/analytics/GameSensorsModel.h"
 #include "services/JavaBridge.h"
 #include "tests/board/LogCapture.h"
+#include "tests/core/GameSceneFixture.h"
 #include "ui/ExitGameDialog.h"
 
 namespace bubble {
@@ -266,8 +273,10 @@ TEST_F(GameSceneTest, TheBackKeyOpensTheExitConfirmationOnlyWhenItIsClosed) {
   Frames(2);
   EXPECT_TRUE(exit->DidShow);
   FramesUntil([] { return false; }, 30);  // enter animation over
+  EXPECT_TRUE(stage.RunFrame(false)) << "the frame loop runs on while the player decides";
   ASSERT_TRUE(Tap("/Canvas/ExitGameDialog/Panel/Yes"));
   EXPECT_TRUE(engine::Device::Shared().QuitRequested());
+  EXPECT_FALSE(stage.RunFrame(false)) << "\"Yes\" ends the frame loop";
 }
 
 TEST_F(GameSceneTest, ThePassButtonExistsAndActsOnlyInADebugBuild) {
@@ -298,6 +307,78 @@ TEST_F(GameSceneTest, ABackgroundTakesTheScreenSizeInPixels) {
   image->AddComponent<BackgroundManager>();
   EXPECT_EQ(image->GetComponent<engine::RectTransform>()->sizeDelta(), (engine::Vec2{720.f, 1280.f}));
   engine::Screen::SetSize(engine::Screen::kDefaultWidth, engine::Screen::kDefaultHeight);
+}
+
+TEST_F(GameSceneTest, ButtonsAndDialogsPlayTheirSoundsThroughTheAudioManager) {
+  engine::NullAudioBackend& audio = engine::AudioBackend::UseNull();
+  GameMain* root = EnterGameScene();
+  ASSERT_NE(root, nullptr);
+  Idle(root);
+  audio.ClearRecords();
+  ASSERT_TRUE(Tap("Settings"));
+  Idle(root);
+  EXPECT_EQ(Current(root), "SettingDialog");
+  const std::vector<std::string> played = audio.PlayedClips();
+  auto playedOnce = [&played](const std::string& clip) { return std::count(played.begin(), played.end(), clip); };
+  EXPECT_EQ(playedOnce("Audios/button"), 1) << "the map's button";
+  EXPECT_EQ(playedOnce("Audios/windows"), 1) << "the dialog it opened";
+  engine::AudioBackend::Shutdown();
+}
+
+TEST_F(GameSceneTest, TheLanguageDialogSwitchesTheTextsOfThePanelTheMapAndTheDialogs) {
+  auto text = [this](const char* path) {
+    engine::GameObject* o = world.Find(path);
+    const engine::Text* t = o ? o->GetComponent<engine::Text>() : nullptr;
+    return t ? t->text() : std::string("(no text at ") + path + ")";
+  };
+  world.LoadSceneNow(std::string(GameScenes::kStartScene));
+  Seconds(kTablesReadySeconds);
+  EXPECT_EQ(text("/Canvas/LoginPanel/Login/LoginParent/Button1/Label"), "Play");
+  ASSERT_TRUE(stage.events().Tap("Button1"));
+  Frames(2);
+  GameMain* root = GameMain::Instance();
+  ASSERT_NE(root, nullptr);
+  Idle(root);
+  EXPECT_EQ(text("/Canvas/Map/Title"), "Level map");
+  EXPECT_EQ(text("/Canvas/Map/PageText"), "Levels 1 - 20");
+
+  // Map, settings, language: German.
+  ASSERT_TRUE(Tap("Settings"));
+  Idle(root);
+  ASSERT_TRUE(Tap("/Canvas/SettingDialog/Panel/Language"));
+  Idle(root);
+  ASSERT_EQ(Current(root), "LanguageDialog");
+  ASSERT_TRUE(Tap("/Canvas/LanguageDialog/Panel/2"));
+  EXPECT_EQ(prefs.GetInt(PrefsKeyDef::GAME_LANGUAGE), static_cast<int>(Language::German));
+  EXPECT_EQ(text("/Canvas/Map/Title"), "Levelkarte") << "the map's labels follow at once, under the dialogs";
+  EXPECT_EQ(text("/Canvas/Map/Settings/Label"), "Einstellungen");
+  ASSERT_TRUE(Tap("/Canvas/LanguageDialog/Panel/Exit"));
+  Idle(root);
+  ASSERT_TRUE(Tap("/Canvas/SettingDialog/Panel/Exit"));
+  Idle(root);
+  ASSERT_EQ(Current(root), "Map");
+  EXPECT_EQ(text("/Canvas/Map/PageText"), "Level 1 - 20") << "the page line once the dialogs close";
+
+  // Into a level: the banner, the top bar and the leave confirmation.
+  ASSERT_TRUE(Tap("Level_0"));
+  Idle(root);
+  EXPECT_EQ(text("/Canvas/GameInfoDialog/Panel/Info"), "Level 1\nLass alle Blasen platzen!");
+  EXPECT_EQ(text("/Canvas/Game/TopBar/MovesLabel"), "Züge");
+  ASSERT_TRUE(FramesUntil([] { return GameInfoDialog::IsInfoShowFinish(); }, 300));
+  Idle(root);
+  ASSERT_TRUE(Tap("PauseButton"));
+  Idle(root);
+  ASSERT_TRUE(Tap("/Canvas/GameSettingDialog/Panel/Home"));
+  Idle(root);
+  ASSERT_EQ(Current(root), "QuitGameDialog");
+  EXPECT_EQ(text("/Canvas/QuitGameDialog/Panel/Info"), "Dieses Level verlassen? Dein Fortschritt geht verloren.");
+  EXPECT_EQ(text("/Canvas/QuitGameDialog/Panel/Yes/Label"), "Ja");
+
+  // The start panel speaks the stored language.
+  world.LoadSceneNow(std::string(GameScenes::kStartScene));
+  Frames(2);
+  EXPECT_EQ(text("/Canvas/LoginPanel/Login/LoginParent/Button1/Label"), "Spielen");
+  EXPECT_EQ(text("/Canvas/LoginPanel/Login/LoginParent/Button2/Label"), "Datenschutz");
 }
 
 // Plays the level of the game layer by touch until it ends: each shot aims where the launcher's
@@ -417,6 +498,9 @@ TEST_F(PlayedLevel, AWonLevelIsRecordedAndLeadsBackToTheMapAtTheNextLevel) {
   EXPECT_GE(PrefsHelper::Instance().GetLevelStarsNum(0), 1);
   EXPECT_TRUE(PrefsHelper::Instance().isLevelUnlocked(1));
   EXPECT_EQ(PrefsHelper::Instance().GetCurrentLevelId(), 1);
+  const int stars = PrefsHelper::Instance().GetLevelStarsNum(0);
+  EXPECT_EQ(window->scoreText->text(), "Score " + std::to_string(window->score()));
+  EXPECT_EQ(window->starsText->text(), std::to_string(stars) + (stars == 1 ? " star" : " stars"));
 
   Idle(root);
   ASSERT_TRUE(Tap("/Canvas/CompleteWindow/Panel/Continue"));
@@ -512,6 +596,69 @@ TEST_F(PlayedLevel, ThePauseDialogRestartsTheLevelOrLeavesItForTheMap) {
   Idle(root);
   EXPECT_EQ(Current(root), "Map");
   EXPECT_EQ(Board(), nullptr);
+}
+
+// What a played level hands to analytics, as the game wires it: its start with the level
+// context, its replay and its abandonment from the pause menu, each with its result event.
+TEST_F(PlayedLevel, APlayedLevelReportsItsStartItsReplayAndItsQuit) {
+  GameMain* root = EnterGameScene();
+  ASSERT_NE(root, nullptr);
+  Idle(root);
+  JavaBridge::Clear();
+  ASSERT_TRUE(Tap("Level_0"));
+  auto playing = [root, this] {
+    return Board() && Board()->emitter()->HasControl() && Current(root) == "Game" && !root->IsBusy();
+  };
+  ASSERT_TRUE(FramesUntil(playing, 60 * 10));
+  const int moves = Board()->emitter()->bubbleCount();
+  ShootByTouch(*Board(), {0.f, 1.f});
+  ASSERT_TRUE(FramesUntil(playing, 60 * 10));
+  ASSERT_TRUE(Tap("PauseButton"));
+  Idle(root);
+  ASSERT_TRUE(Tap("/Canvas/GameSettingDialog/Panel/Restart"));
+  Idle(root);
+  ASSERT_TRUE(Tap("/Canvas/RestartGameDialog/Panel/Yes"));
+  ASSERT_TRUE(FramesUntil(playing, 60 * 10));
+  ASSERT_TRUE(Tap("PauseButton"));
+  Idle(root);
+  ASSERT_TRUE(Tap("/Canvas/GameSettingDialog/Panel/Home"));
+  Idle(root);
+  ASSERT_TRUE(Tap("/Canvas/QuitGameDialog/Panel/Yes"));
+  Idle(root);
+  ASSERT_EQ(Current(root), "Map");
+
+  // The level reports, each as "method|arguments", the level time cut off the result events.
+  std::vector<std::string> reports;
+  for (const JavaBridge::Call& call : JavaBridge::Calls()) {
+    const bool levelStat = call.method == "upload103Statistics" && call.args.at(1) != "bubble_game_begin";
+    if (call.method != "track" && call.method != "logEvent" && !levelStat) continue;
+    std::string line = call.method;
+    for (const std::string& arg : call.args) line += "|" + arg;
+    if (const auto time = line.find(",\"game_time\":"); time != std::string::npos) line.erase(time);
+    reports.push_back(line);
+  }
+  const std::string context = "{\"begin_event\":\"-1\",\"begin_level\":1,\"begin_level_number\":0";
+  // The replay reports the moves left after the one shot, the quit those of the level played again.
+  auto result = [](int movesLeft) {
+    return ",\"game_exhaust\":" + std::to_string(movesLeft) +
+           ",\"dollar_get\":0,\"game_stars\":0,\"game_replay_way\":\"菜单界面重开\","
+           "\"prop_receive_type\":\"空\",\"prop_receive_number\":0,\"game_step\":1";
+  };
+  using ::testing::ElementsAre;
+  EXPECT_THAT(reports,
+              ElementsAre("upload103Statistics|2071|bubble_game_open||1|$,0", "track|bubble_game|" + context + "}",
+                          "logEvent|level_start|{\"level_id\":0,\"level_count\":0}",
+                          "upload103Statistics|2071|bubble_game_replay|1|1|",
+                          "track|bubble_game_result|" + context + ",\"game_result\":\"重开\"" + result(moves - 1),
+                          "upload103Statistics|2071|bubble_game_open||1|$,0", "track|bubble_game|" + context + "}",
+                          "logEvent|level_start|{\"level_id\":0,\"level_count\":1}",
+                          "upload103Statistics|2071|bubble_game_quit||1|1",
+                          "track|bubble_game_quit|{\"quit_page\":\"从暂停界面退出\"}",
+                          "logEvent|level_end|{\"level_id\":0,\"level_result\":2}",
+                          "track|bubble_game_result|" + context + ",\"game_result\":\"失败\"" + result(moves)));
+  const GameSensorsModel& model = GameSensorsModel::Instance();
+  EXPECT_EQ(model.begin_level, -1) << "the map clears the level context";
+  EXPECT_EQ(model.begin_level_number, -1);
 }
 
 }  // namespace

@@ -19,7 +19,7 @@
 #include "map/MapComponents.h"
 #include "map/homeland/HomelandManager.h"
 #include "map/homeland/HomelandTipsDialog.h"
-#include "services/GameSensorsDataHelper.h"
+#include "services/analytics/GameSensorsDataHelper.h"
 #include "services/JavaBridge.h"
 #include "tests/ui/LayerFixture.h"
 
