@@ -26,8 +26,8 @@
 #include "events/ActivityManager.h"
 #include "events/ItemCollectActivity.h"
 #include "launcher/Emitter.h"
-#include "services/AdsManager.h"
-#include "services/GameAdsController.h"
+#include "services/ads/AdsManager.h"
+#include "services/ads/GameAdsController.h"
 #include "services/GameConfig.h"
 #include "services/WagmoorHelper.h"
 #include "services/WagmoorSDK.h"
@@ -81,8 +81,8 @@ void SendOnce(const std::string& key, const std::string& eventName) {
 }
 
 void HideBanner() {
-  if (GameAdsController* ads = GameAdsController::Instance()) ads->StopBanner();
-  AdsManager::Instance().setBannerVisiable(false);
+  if (GameAdsController* ads = GameAdsController::Instance()) ads->HideBanner();
+  else AdsManager::Instance().setBannerVisiable(false);
 }
 
 void AddScore(int points) {
@@ -218,7 +218,7 @@ void GameView::Win() {
   }
   Stat("bubble_wagmoor_show", "", "2", "");
   PlayAnalytics::Shared().TrackWithLevelInfo("bubble_wagmoor_show", {KV::New("show_type", "结算时弹出")});
-  if (AdsManager::Instance().IsBannerVisiable) {
+  if (AdsManager::Instance().IsBannerVisiable()) {
     NeedShowBannerAfterShowSlot = true;
     AdsManager::Instance().setBannerVisiable(false);
   }

@@ -22,7 +22,7 @@
 #include "engine/World.h"
 #include "launcher/Emitter.h"
 #include "map/homeland/HomelandManager.h"
-#include "services/ABTestRemoteConfig.h"
+#include "services/sdk/ABTestRemoteConfig.h"
 #include "services/WagmoorHelper.h"
 #include "services/WagmoorSDK.h"
 

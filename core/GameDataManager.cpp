@@ -44,7 +44,7 @@
 #include "level_flow/ObstacleGuideDialog.h"
 #include "map/homeland/HomelandManager.h"
 #include "map/MapLayer.h"
-#include "services/ABTestRemoteConfig.h"
+#include "services/sdk/ABTestRemoteConfig.h"
 #include "services/GameConfig.h"
 #include "services/analytics/Analytics.h"
 #include "services/analytics/GameSensorsDataHelper.h"

@@ -15,7 +15,9 @@
 #include "engine/Text.h"
 #include "engine/UiFactory.h"
 #include "engine/World.h"
-#include "services/GameAdsController.h"
+#include "services/ads/GameAdsController.h"
+#include "services/sdk/GameRemoteConfig.h"
+#include "ui/DialogHooks.h"
 #include "ui/LanguageLabel.h"
 #include "ui/UiSound.h"
 
@@ -137,6 +139,8 @@ void GameScenes::BuildStartScene(engine::World& world) {
   world.CreateObject("GameDataManager")->AddComponent<GameDataManager>();
   world.CreateObject("GameAdsController")->AddComponent<GameAdsController>();
   world.CreateObject("AudioManager")->AddComponent<AudioManager>();
+  world.CreateObject("GameRemoteConfig")->AddComponent<GameRemoteConfig>();
+  DialogHooks::Shared().remoteAppVersion = [] { return GameRemoteConfig::GetString(GameRemoteConfig::APP_ANDROID_VERSION); };
 
   engine::Canvas* canvas = UiFactory::CreateCanvas(world, "Canvas");
   BuildLoginPanel(canvas->gameObject());

@@ -18,6 +18,7 @@
 #include "engine/Text.h"
 #include "map/homeland/HomelandManager.h"
 #include "map/homeland/HomelandTipsDialog.h"
+#include "services/ads/GameAdsController.h"
 #include "services/analytics/GameSensorsModel.h"
 #include "ui/LayerDef.h"
 #include "ui/TextLocalizer.h"
@@ -57,6 +58,7 @@ int MapLayer::OrderOfSlot(int slot) const {
 void MapLayer::OnShow() {
   LayerMain::OnShow();
   GameSensorsModel::Instance().ClearLevelData();
+  if (GameAdsController* ads = GameAdsController::Instance()) ads->HideBanner();
   const int current = std::clamp(PrefsHelper::Instance().GetCurrentLevelId(), 0, LevelCount() - 1);
   ShowPage(current / kLevelsPerPage);
   RefreshHomeland();
@@ -145,6 +147,8 @@ void MapLayer::OnClick(engine::GameObject* go) {
 void MapLayer::StartLevel(int order) {
   if (!PrefsHelper::Instance().isLevelUnlocked(order)) return;
   PrefsHelper::Instance().SetCurrentLevelId(order);
+  // interim: the pre-level dialog's start button, which shows the banner, comes with the map work.
+  if (GameAdsController* ads = GameAdsController::Instance()) ads->ShowBanner();
   PushLayer(LayerDef::LAYER_GAME);
 }
 

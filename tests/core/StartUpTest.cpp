@@ -119,7 +119,7 @@ TEST_F(StartUpTest, CreationStartsTheSdksInOrderAndRecordsTheFirstStart) {
       "HalvikStatisticsManager.init",
       "HalvikBuySDKManager.init|2069|420|||false",
       "HalvikStatisticsManager.upload19Statistics|true|200",
-      "ABTestHelper.init|420|510",
+      "HalvikABTestManager.init|420|510",
       "HalvikBuySDKManager.getUserType",
       "WagmoorSDK.init|420|412|510|-1",
       "GameSensorsAPI.init|https://analytics.quillomere.example/sa?project=production&token=|false",
