@@ -10,6 +10,7 @@
 #include "board/GameView.h"
 #include "board/LevelDifficultyHelper.h"
 #include "board/LevelFlowHooks.h"
+#include "board/PlayAnalytics.h"
 #include "core/AudioManager.h"
 #include "core/GameDataManager.h"
 #include "core/MathHelper.h"
@@ -25,12 +26,9 @@
 #include "events/ActivityManager.h"
 #include "events/ItemCollectActivity.h"
 #include "launcher/Emitter.h"
-#include "services/AdsManager.h"
-#include "services/CompanySDKHelper.h"
-#include "services/GameAdsController.h"
+#include "services/ads/AdsManager.h"
+#include "services/ads/GameAdsController.h"
 #include "services/GameConfig.h"
-#include "services/GameSensorsDataHelper.h"
-#include "services/GameSensorsModel.h"
 #include "services/WagmoorHelper.h"
 #include "services/WagmoorSDK.h"
 
@@ -58,7 +56,7 @@ constexpr std::array<int, 12> kMilestoneLevels{20, 30, 40, 50, 60, 80, 100, 120,
 std::string Num(int n) { return std::to_string(n); }
 
 void Stat(const std::string& code, const std::string& object, const std::string& entrance, const std::string& tab) {
-  CompanySDKHelper::StatisticsFor103(CompanySDKID::IDForProtocol103, code, object, entrance, tab);
+  PlayAnalytics::Shared().Statistic(code, object, entrance, tab);
 }
 
 void PlaySound(const char* name) {
@@ -78,13 +76,13 @@ std::string TodayIso() {
 void SendOnce(const std::string& key, const std::string& eventName) {
   Prefs& prefs = Prefs::Instance();
   if (!prefs.GetBool(key, true)) return;
-  CompanySDKHelper::BuyForAFStaitistic("", "", eventName);
+  PlayAnalytics::Shared().AttributionEvent(eventName);
   prefs.SetBool(key, false);
 }
 
 void HideBanner() {
-  if (GameAdsController* ads = GameAdsController::Instance()) ads->StopBanner();
-  AdsManager::Instance().setBannerVisiable(false);
+  if (GameAdsController* ads = GameAdsController::Instance()) ads->HideBanner();
+  else AdsManager::Instance().setBannerVisiable(false);
 }
 
 void AddScore(int points) {
@@ -103,7 +101,7 @@ void GameView::Lose() {
   const int id = GameDataManager::Instance().OrderToLevel(order + 1);
   if (Emitter* e = emitter()) e->SetMsg(Emitter::kMsgContinue);
   Stat("bubble_addmove_show", "2", "", Num(id + 1));
-  GameSensorsDataHelper::TrackWithLevelInfo(
+  PlayAnalytics::Shared().TrackWithLevelInfo(
       "bubble_addmove_show", {KV::New("addmove_type", "失败页面+5步弹窗"), KV::New("addmove_coin", msg.arg2)});
 
   LevelFlowHooks& hooks = LevelFlowHooks::Shared();
@@ -155,7 +153,7 @@ engine::Routine GameView::CalculateScore() {
     co_await engine::WaitForSeconds(kTallyStepDelay);
     AddScore(MathHelper::GetScoreByRemain(1));
   }
-  GameSensorsModel::Instance().gameExhaust = remain;
+  PlayAnalytics::Shared().SetMovesLeft(remain);
   co_await engine::WaitForSeconds(kTallyEndDelay);
 }
 
@@ -219,8 +217,8 @@ void GameView::Win() {
     return;
   }
   Stat("bubble_wagmoor_show", "", "2", "");
-  GameSensorsDataHelper::TrackWithLevelInfo("bubble_wagmoor_show", {KV::New("show_type", "结算时弹出")});
-  if (AdsManager::Instance().IsBannerVisiable) {
+  PlayAnalytics::Shared().TrackWithLevelInfo("bubble_wagmoor_show", {KV::New("show_type", "结算时弹出")});
+  if (AdsManager::Instance().IsBannerVisiable()) {
     NeedShowBannerAfterShowSlot = true;
     AdsManager::Instance().setBannerVisiable(false);
   }

@@ -10,6 +10,7 @@
 #include "board/GameView.h"
 #include "board/LevelDifficultyHelper.h"
 #include "board/LevelFlowHooks.h"
+#include "board/PlayAnalytics.h"
 #include "core/GameDataManager.h"
 #include "core/LevelModel.h"
 #include "core/LevelUtils.h"
@@ -21,11 +22,7 @@
 #include "engine/World.h"
 #include "launcher/Emitter.h"
 #include "map/HomelandManager.h"
-#include "services/ABTestRemoteConfig.h"
-#include "services/Analytics.h"
-#include "services/CompanySDKHelper.h"
-#include "services/GameSensorsDataHelper.h"
-#include "services/GameSensorsModel.h"
+#include "services/sdk/ABTestRemoteConfig.h"
 #include "services/WagmoorHelper.h"
 #include "services/WagmoorSDK.h"
 
@@ -60,25 +57,24 @@ void SetGroupActive(std::vector<GameView::SkillParent>& groups, std::size_t inde
 
 void ReportLevelStart(int levelOrder, int levelId) {
   LevelFlowHooks& hooks = LevelFlowHooks::Shared();
-  const int fun = CompanySDKID::IDForProtocol103;
+  PlayAnalytics& analytics = PlayAnalytics::Shared();
   if (hooks.isChallengeLevel(levelOrder)) {
-    CompanySDKHelper::StatisticsFor103(fun, "bubble_challenge_open", "", "", Num(levelId + 1));
-    GameSensorsDataHelper::TrackWithLevelInfo("bubble_game", {});
+    analytics.Statistic("bubble_challenge_open", "", "", Num(levelId + 1));
+    analytics.TrackWithLevelInfo("bubble_game", {});
   } else if (hooks.isChristmasLevel(levelOrder)) {
     const int snow = hooks.christmasSnowCount();
-    CompanySDKHelper::StatisticsFor103(fun, "bubble_xmas_levelenter", Num(snow), Num(levelOrder + 1), "");
-    GameSensorsDataHelper::Track("bubble_xmas_levelenter",
-                                 {KV::New("snow_remain", snow), KV::New("xmas_level", levelOrder + 1)});
+    analytics.Statistic("bubble_xmas_levelenter", Num(snow), Num(levelOrder + 1), "");
+    analytics.Track("bubble_xmas_levelenter", {KV::New("snow_remain", snow), KV::New("xmas_level", levelOrder + 1)});
   } else {
-    CompanySDKHelper::StatisticsFor103(fun, "bubble_game_open", "", Analytics::Get103CashDollar(), Num(levelId + 1));
-    GameSensorsDataHelper::TrackWithLevelInfo("bubble_game", {});
+    analytics.Statistic("bubble_game_open", "", analytics.CashText(), Num(levelId + 1));
+    analytics.TrackWithLevelInfo("bubble_game", {});
   }
 }
 
 }  // namespace
 
 void GameView::PlayLevel(int levelOrder, bool isTest) {
-  GameSensorsModel::Instance().UpdateLevelData();
+  PlayAnalytics::Shared().UpdateLevelContext();
   Prefs::Instance().SetBool(PrefsKeyDef::LEVEL_FIRSTSHOOTFLAG, false);
 
   const int levelId = isTest ? levelOrder : GameDataManager::Instance().OrderToLevel(levelOrder + 1);
@@ -108,10 +104,8 @@ void GameView::PlayLevel(int levelOrder, bool isTest) {
     WagmoorSDK::UpdateUserInfo([self, levelOrder](bool success) {
       // The start is counted whatever the cash refresh gives: a failed refresh must not lose it.
       if (success) {
-        CompanySDKHelper::StatisticsFor103(
-            CompanySDKID::IDForProtocol103, "bubble_dollar_total", std::to_string(WagmoorSDK::GetCash()),
-            Prefs::Instance().GetString(PrefsKeyDef::WAGMOORSDK_LOCALWAGMOORCURRENCYFLAG, WagmoorSDK::kDefaultCurrencyFlag),
-            kCashTotalTab);
+        PlayAnalytics::Shared().Statistic("bubble_dollar_total", std::to_string(WagmoorSDK::GetCash()),
+                                          WagmoorSDK::GetCurrencyFlag(), kCashTotalTab);
       } else {
         engine::Log::Warning("The cash balance could not be refreshed at the start of level ", levelOrder);
       }
@@ -172,7 +166,7 @@ void GameView::LogLevelStart(int levelOrder) {
   Prefs& prefs = Prefs::Instance();
   const std::string key = PrefsHelper::NumberedKey(PrefsKeyDef::LEVEL_COUNT_PREFIX, levelOrder);
   const int n = prefs.GetInt(key, 0);
-  Analytics::LogLevelStart(levelOrder, n);
+  PlayAnalytics::Shared().LevelStart(levelOrder, n);
   prefs.SetInt(key, n + 1);
 }
 

@@ -8,6 +8,9 @@
 #include <optional>
 #include <vector>
 
+#include "board/GameScoreManager.h"
+#include "board/LevelFlowHooks.h"
+#include "board/PlayAnalytics.h"
 #include "core/ChallengeLevelData.h"
 #include "core/ChristmasLevelData.h"
 #include "core/DailyRewardData.h"
@@ -41,11 +44,13 @@
 #include "level_flow/ObstacleGuideDialog.h"
 #include "map/HomelandManager.h"
 #include "map/MapLayer.h"
-#include "services/ABTestRemoteConfig.h"
-#include "services/Analytics.h"
-#include "services/CompanySDKHelper.h"
+#include "services/sdk/ABTestRemoteConfig.h"
 #include "services/GameConfig.h"
-#include "services/GameSensorsDataHelper.h"
+#include "services/analytics/Analytics.h"
+#include "services/analytics/GameSensorsDataHelper.h"
+#include "services/analytics/GameSensorsModel.h"
+#include "services/analytics/PlayAnalyticsService.h"
+#include "services/sdk/CompanySDKHelper.h"
 #include "services/HalvikProcessDaemonInterfaces.h"
 #include "services/HalvikRecommenDialog.h"
 #include "services/HalvikRecommenDialogInterfaces.h"
@@ -137,6 +142,7 @@ void GameDataManager::Awake() {
   world().DontDestroyOnLoad(gameObject());
   instance = this;
   WirePrefsHooks();
+  WireAnalytics();
   CompanySDKID::LoadSettings();
   InitCompanySDK();
   WagmoorHelper::InitWagmoor(CompanySDKHelper::BuyForGetUserType());
@@ -156,7 +162,21 @@ void GameDataManager::WirePrefsHooks() {
     if (!model) return std::nullopt;
     return PrefsHelper::LevelFacts{model->stars, model->animals};
   };
-  hooks.logSpend = [](int levelOrder, int itemType, int value) { Analytics::LogSpend(levelOrder, itemType, value); };
+  hooks.logSpend = [](int levelOrder, int itemType, int value) {
+    Analytics::Instance().LogSpend(levelOrder, itemType, value);
+  };
+}
+
+void GameDataManager::WireAnalytics() {
+  // The analytics model reads the level being played through these, and the play reports
+  // through the services; both outlive any one hub, so they go through Instance().
+  GameSensorsModel::LevelSource& source = GameSensorsModel::source;
+  source.currentActivity = [](bool normal, bool map) { return ActivityManager::GetCurrentActivity(normal, map); };
+  source.isBossLevel = [] { return LevelFlowHooks::Shared().isBossLevel(); };
+  source.bossLevelIndex = [] { return GameScoreManager::bossLevelIndex; };
+  source.challengeMode = [] { return Instance().challengeLevel; };
+  source.orderToLevel = [](int oneBasedOrder) { return Instance().OrderToLevel(oneBasedOrder); };
+  PlayAnalytics::Install(&PlayAnalyticsService::Shared());
 }
 
 void GameDataManager::InitCompanySDK() {
@@ -382,7 +402,7 @@ void GameDataManager::OnLogEnterDate(int deltaDay) {
     int deltaDay;
     const char* flag;
     const char* operation;
-    void (*log)(int levelID, bool notification);
+    void (Analytics::*log)(int levelID, bool notification);
   };
   static constexpr ReturnDay kReturnDays[] = {
       {kSecondDay, PrefsKeyDef::ANALYTICS_LOG_SECOND_DAY, "bubble_nextday_enter", &Analytics::LogSecondDay},
@@ -397,9 +417,10 @@ void GameDataManager::OnLogEnterDate(int deltaDay) {
   if (prefs.GetBool(day->flag, false)) return;
   prefs.SetBool(day->flag, true);
   const int highest = HighestUnlocked();
-  CompanySDKHelper::StatisticsFor103(CompanySDKID::IDForProtocol103, day->operation, Analytics::Get103CashDollar(),
+  Analytics& analytics = Analytics::Instance();
+  CompanySDKHelper::StatisticsFor103(CompanySDKID::IDForProtocol103, day->operation, analytics.Get103CashDollar(),
                                      std::to_string(highest + 1), enterGameByRecommend ? "1" : "0");
-  day->log(highest, enterGameByRecommend);
+  (analytics.*(day->log))(highest, enterGameByRecommend);
 }
 
 engine::Routine GameDataManager::TryGetChannel(int tryCount) {

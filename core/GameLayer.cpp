@@ -17,7 +17,7 @@
 #include "launcher/Emitter.h"
 #include "launcher/EmitterTouchAim.h"
 #include "services/GameConfig.h"
-#include "services/GameSensorsModel.h"
+#include "services/analytics/GameSensorsModel.h"
 #include "ui/LayerDef.h"
 #include "ui/LayerManager.h"
 

@@ -11,7 +11,7 @@
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/RectTransform.h"
-#include "services/GameAdsController.h"
+#include "services/ads/GameAdsController.h"
 #include "services/GameConfig.h"
 #include "level_flow/BubbleBuyDialog.h"
 #include "level_flow/GameInfoDialog.h"

@@ -7,8 +7,8 @@
 
 #include "core/KV.h"
 #include "engine/Log.h"
-#include "services/CompanySDKHelper.h"
-#include "services/GameSensorsDataHelper.h"
+#include "services/sdk/CompanySDKHelper.h"
+#include "services/analytics/GameSensorsDataHelper.h"
 
 namespace bubble {
 

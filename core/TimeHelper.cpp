@@ -10,9 +10,9 @@
 #include "core/PrefsKeyDef.h"
 #include "engine/Log.h"
 #include "engine/SettingsStore.h"
-#include "services/CompanySDKHelper.h"
+#include "services/sdk/CompanySDKHelper.h"
 #include "services/GameConfig.h"
-#include "services/GameSensorsDataHelper.h"
+#include "services/analytics/GameSensorsDataHelper.h"
 
 namespace bubble {
 namespace {

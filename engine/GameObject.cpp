@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/Collider2D.h"
 #include "engine/Component.h"
 #include "engine/Log.h"
 #include "engine/World.h"
@@ -53,6 +54,11 @@ void GameObject::RefreshActive(bool parentActive) {
 }
 
 bool GameObject::IsGone(const Component* c) { return c == nullptr || c->IsDestroying(); }
+
+void GameObject::RefreshRoles() {
+  roles_ = 0;
+  for (auto& c : components_) roles_ |= c->kind().roles();
+}
 
 void GameObject::SetParent(GameObject* parent, int siblingIndex) {
   if (parent == this || (parent && parent->IsChildOf(this))) {
@@ -128,6 +134,9 @@ GameObject* GameObject::root() {
 void GameObject::MarkMoved() {
   if (worldDirty_) return;
   worldDirty_ = true;
+  if (roles_ & ComponentRoles::kCollider)
+    for (auto& c : components_)
+      if (auto* collider = ComponentCast<Collider2D>(c.get())) collider->ShapeChanged();
   for (auto& child : children_) child->MarkMoved();
 }
 
@@ -170,6 +179,7 @@ Component* GameObject::AddComponent(std::unique_ptr<Component> component) {
 void GameObject::Attach(std::unique_ptr<Component> component) {
   Component* c = component.get();
   c->gameObject_ = this;
+  roles_ |= c->kind().roles();
   components_.push_back(std::move(component));
   world_->Register(c);
   if (!activeInHierarchy_) return;

@@ -7,6 +7,7 @@
 #include "board/GameView.h"
 #include "board/BubbleMovement.h"
 #include "board/GameScoreManager.h"
+#include "board/PlayAnalytics.h"
 #include "core/GameDataManager.h"
 #include "core/MathHelper.h"
 #include "core/Prefs.h"
@@ -40,7 +41,10 @@ void Emitter::ResetParam() {
   controlled_ = false;
 }
 
-void Emitter::SetBubbleCount(int count) { bubbleCount_ = std::max(count, 0); }
+void Emitter::SetBubbleCount(int count) {
+  bubbleCount_ = std::max(count, 0);
+  PlayAnalytics::Shared().SetMovesLeft(bubbleCount_);
+}
 
 int Emitter::QueueSize() const {
   return GameDataManager::Instance().newEmitter ? kNewEmitterQueueSize : kQueueSize;
@@ -153,6 +157,7 @@ void Emitter::Shoot(engine::Vec2 dir) {
   o->SetLocalScale({1.f, 1.f});
   SetBubbleCount(bubbleCount_ - 1);
   ++currentLevelShootCount;
+  PlayAnalytics::Shared().SetShots(currentLevelShootCount);
   movement->ShootBubble(dir);
 }
 

@@ -1,9 +1,37 @@
 #include "level_flow/QuitGame.h"
 
+#include <string>
+
+#include "board/LevelFlowHooks.h"
+#include "core/GameDataManager.h"
+#include "core/PrefsHelper.h"
 #include "engine/GameObject.h"
+#include "level_flow/LevelResultEvent.h"
+#include "services/analytics/Analytics.h"
+#include "services/analytics/GameSensorsDataHelper.h"
+#include "services/sdk/CompanySDKHelper.h"
+#include "services/ads/GameAdsController.h"
 #include "ui/LayerDef.h"
 
 namespace bubble {
+namespace {
+
+constexpr const char* kQuitEntrance = "1";  // left from the pause menu
+constexpr const char* kQuitPage = "从暂停界面退出";
+constexpr int kLevelEndQuit = 2;
+
+// The abandoned level: statistics, event, the level end (none on a boss run) and its result.
+void ReportQuit() {
+  const int order = PrefsHelper::Instance().GetCurrentLevelId();
+  const int id = GameDataManager::Instance().OrderToLevel(order + 1);
+  CompanySDKHelper::StatisticsFor103(CompanySDKID::IDForProtocol103, "bubble_game_quit", "", kQuitEntrance,
+                                     std::to_string(id + 1));
+  GameSensorsDataHelper::Track(GameSensorsEvent::BUBBLE_GAME_QUIT, {KV::New("quit_page", kQuitPage)});
+  if (!LevelFlowHooks::Shared().isBossLevel()) Analytics::Instance().LogLevelEnd(order, kLevelEndQuit);
+  LevelResultEvent::Send(order, LevelResultEvent::kFail);
+}
+
+}  // namespace
 
 void QuitGame::OnShow() {
   Dialog::OnShow();
@@ -16,7 +44,13 @@ void QuitGame::OnClick(engine::GameObject* go) {
   if (go->name() == "Yes") {
     mLeaving = true;
     Dismiss();
-    PushLayer(LayerDef::LAYER_MAP);
+    ReportQuit();
+    engine::Handle<QuitGame> self(this);
+    auto toMap = [self] {
+      if (QuitGame* dialog = self.get()) dialog->PushLayer(LayerDef::LAYER_MAP);
+    };
+    if (GameAdsController* ads = GameAdsController::Instance()) ads->OnGameFinish(toMap);
+    else toMap();
   } else if (go->name() == "No") {
     Dismiss();
   }

@@ -14,6 +14,8 @@
 #include "engine/Image.h"
 #include "engine/Log.h"
 #include "engine/Text.h"
+#include "services/ads/GameAdsController.h"
+#include "services/analytics/GameSensorsModel.h"
 #include "ui/LayerDef.h"
 #include "ui/TextLocalizer.h"
 
@@ -49,6 +51,8 @@ int MapLayer::OrderOfSlot(int slot) const {
 
 void MapLayer::OnShow() {
   LayerMain::OnShow();
+  GameSensorsModel::Instance().ClearLevelData();
+  if (GameAdsController* ads = GameAdsController::Instance()) ads->HideBanner();
   const int current = std::clamp(PrefsHelper::Instance().GetCurrentLevelId(), 0, LevelCount() - 1);
   ShowPage(current / kLevelsPerPage);
   EventDispatcher::TriggerEvent(EventDef::EVENT_ON_MAP_SHOW);
@@ -117,6 +121,8 @@ void MapLayer::OnClick(engine::GameObject* go) {
 void MapLayer::StartLevel(int order) {
   if (!PrefsHelper::Instance().isLevelUnlocked(order)) return;
   PrefsHelper::Instance().SetCurrentLevelId(order);
+  // interim: the pre-level dialog's start button, which shows the banner, comes with the map work.
+  if (GameAdsController* ads = GameAdsController::Instance()) ads->ShowBanner();
   PushLayer(LayerDef::LAYER_GAME);
 }
 

@@ -11,7 +11,7 @@
 #include "engine/Log.h"
 #include "engine/Text.h"
 #include "engine/Toggle.h"
-#include "services/CompanySDKHelper.h"
+#include "services/sdk/CompanySDKHelper.h"
 #include "ui/SettingDialog.h"
 #include "ui/TextLocalizer.h"
 

@@ -8,8 +8,8 @@
 #include "engine/Device.h"
 #include "engine/GameObject.h"
 #include "engine/Text.h"
-#include "services/CompanySDKHelper.h"
-#include "services/GameSensorsDataHelper.h"
+#include "services/sdk/CompanySDKHelper.h"
+#include "services/analytics/GameSensorsDataHelper.h"
 #include "ui/TextLocalizer.h"
 
 namespace bubble {

@@ -11,7 +11,7 @@
 #include "engine/Log.h"
 #include "engine/Utf8.h"
 #include "engine/World.h"
-#include "services/GameSensorsDataHelper.h"
+#include "services/analytics/GameSensorsDataHelper.h"
 
 namespace bubble {
 

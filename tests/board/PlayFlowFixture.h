@@ -22,9 +22,8 @@
 #include "core/PrefsHelper.h"
 #include "engine/Random.h"
 #include "engine/SettingsStore.h"
+#include "board/PlayAnalytics.h"
 #include "services/GameConfig.h"
-#include "services/GameSensorsDataHelper.h"
-#include "services/JavaBridge.h"
 #include "tests/board/BoardFixture.h"
 
 namespace bubble::test {
@@ -77,6 +76,58 @@ class OverlayAssets {
   std::filesystem::path root_;
 };
 
+/// The play's analytics reports, kept as texts: statistics as "code|object|entrance|tab",
+/// events as "name|key=value,…", attribution events by name, and the result values.
+class RecordingPlayAnalytics : public PlayAnalytics {
+ public:
+  std::vector<std::string> statistics;
+  std::vector<std::string> events;
+  std::vector<std::string> attribution;
+  std::vector<std::pair<int, int>> levelStarts;
+  int contextUpdates = 0;
+  int movesLeft = -1;
+  int shots = -1;
+  std::string propType;
+  int propNumber = -1;
+
+  void Statistic(const std::string& code, const std::string& object, const std::string& entrance,
+                 const std::string& tab) override {
+    statistics.push_back(code + "|" + object + "|" + entrance + "|" + tab);
+  }
+  void Track(const std::string& name, const std::vector<KV>& args) override { events.push_back(Event(name, args)); }
+  void TrackWithLevelInfo(const std::string& name, const std::vector<KV>& args) override {
+    events.push_back(Event("+" + name, args));
+  }
+  void AttributionEvent(const std::string& eventType) override { attribution.push_back(eventType); }
+  void LevelStart(int order, int count) override { levelStarts.emplace_back(order, count); }
+  std::string CashText() override { return "$,0"; }
+  void UpdateLevelContext() override { ++contextUpdates; }
+  void SetMovesLeft(int moves) override { movesLeft = moves; }
+  void SetShots(int n) override { shots = n; }
+  void SetPropType(const std::string& type) override { propType = type; }
+  void SetPropNumber(int number) override { propNumber = number; }
+
+  /// The statistics with this code, each as "object|entrance|tab".
+  std::vector<std::string> StatisticsOf(const std::string& code) const {
+    std::vector<std::string> out;
+    for (const std::string& s : statistics)
+      if (s.rfind(code + "|", 0) == 0) out.push_back(s.substr(code.size() + 1));
+    return out;
+  }
+
+ private:
+  // Plain events as "name|…", events with the level context as "+name|…".
+  static std::string Event(const std::string& name, const std::vector<KV>& args) {
+    std::string line = name + "|";
+    for (std::size_t i = 0; i < args.size(); ++i) {
+      const KV& kv = args[i];
+      line += (i ? "," : "") + kv.key + "=";
+      line += kv.valueType == KV::KVType::String ? kv.stringValue : std::to_string(kv.intValue);
+    }
+    return line;
+  }
+};
+
 class PlayFlowFixture : public BoardFixture {
  protected:
   // Level ids of the test's own assets, far from the campaign's.
@@ -88,7 +139,7 @@ class PlayFlowFixture : public BoardFixture {
     engine::SettingsStore::Install(engine::SettingsStore::OpenInMemory());
     Prefs::Instance().ResetListeners();
     LevelFlowHooks::Reset();
-    JavaBridge::Clear();
+    PlayAnalytics::Install(&reports);
     GameConfig::debug_version = false;
     engine::Random::Shared().Seed(7);
     hub().levelOrder.clear();
@@ -105,8 +156,8 @@ class PlayFlowFixture : public BoardFixture {
   }
   ~PlayFlowFixture() override {
     LevelFlowHooks::Reset();
+    PlayAnalytics::Install(nullptr);
     GameConfig::debug_version = false;
-    JavaBridge::Clear();
     engine::SettingsStore::Install(engine::SettingsStore::OpenInMemory());
   }
 
@@ -150,19 +201,8 @@ class PlayFlowFixture : public BoardFixture {
     return false;
   }
 
-  /// The calls recorded on the bridge for a method, each as its arguments joined by "|".
-  static std::vector<std::string> BridgeCalls(const std::string& method) {
-    std::vector<std::string> out;
-    for (const JavaBridge::Call& call : JavaBridge::Calls()) {
-      if (call.method != method) continue;
-      std::string line;
-      for (std::size_t i = 0; i < call.args.size(); ++i) line += (i == 0 ? "" : "|") + call.args[i];
-      out.push_back(line);
-    }
-    return out;
-  }
-
   OverlayAssets assets;
+  RecordingPlayAnalytics reports;
   std::map<std::string, int> events;
 };
 

@@ -12,7 +12,7 @@
 #include "engine/ManualClock.h"
 #include "engine/World.h"
 #include "services/GameConfig.h"
-#include "services/GameSensorsDataHelper.h"
+#include "services/analytics/GameSensorsDataHelper.h"
 #include "services/JavaBridge.h"
 
 namespace bubble {

@@ -20,8 +20,8 @@
 #include "engine/EventSystem.h"
 #include "engine/Log.h"
 #include "engine/SettingsStore.h"
-#include "services/CompanySDKHelper.h"
-#include "services/GameSensorsDataHelper.h"
+#include "services/sdk/CompanySDKHelper.h"
+#include "services/analytics/GameSensorsDataHelper.h"
 #include "services/JavaBridge.h"
 #include "ui/DialogHooks.h"
 #include "ui/ShellDialogs.h"
@@ -90,7 +90,7 @@ class ShellDialogFixture : public LayerFixture {
   std::vector<std::pair<std::string, std::string>> Statistics() const {
     std::vector<std::pair<std::string, std::string>> out;
     for (const auto& call : JavaBridge::Calls())
-      if (call.method == "uploadStatistics") out.emplace_back(call.args.at(1), call.args.at(2));
+      if (call.method == "upload103Statistics") out.emplace_back(call.args.at(1), call.args.at(2));
     return out;
   }
 
