@@ -5,6 +5,7 @@
 #include "core/AudioManager.h"
 #include "core/GameDataManager.h"
 #include "core/GameSceneLayout.h"
+#include "core/LanguageKey.h"
 #include "core/LoadScene.h"
 #include "core/LoginPanel.h"
 #include "engine/Button.h"
@@ -99,6 +100,7 @@ void BuildLoginPanel(GameObject* canvas) {
   notice->SetColor(kNoticeColor);
   notice->rectTransform()->SetAnchoredPosition({0.f, kNoticeY});
   notice->gameObject()->SetActive(false);
+  LanguageLabel::Attach(notice->gameObject(), std::string(LanguageKey::LOGIN_SAVED_PROGRESS_UNREADABLE));
   AddButton(main, "Button1", "Play", "Login_btn_Play", kPlayButtonSize, kPlayColor, kPlayY, kPlayFontSize);
   AddButton(main, "Button2", "Privacy", "Login_btn_Privacy", kMinorButtonSize, kMinorColor, kPrivacyY);
   GameObject* cashOut = AddButton(main, "Button3", "Cash out", "Login_btn_CashOut", kMinorButtonSize, kMinorColor, kCashOutY);

@@ -59,104 +59,19 @@
 #include "services/analytics/GameSensorsModel.h"
 #include "services/JavaBridge.h"
 #include "tests/board/LogCapture.h"
+#include "tests/core/GameSceneFixture.h"
 #include "ui/ExitGameDialog.h"
 
 namespace bubble {
 namespace {
 
-constexpr double kFrame = 1.0 / 60.0;
-constexpr std::int64_t kStartMillis = 1710072000000;  // 2024-03-10 12:00:00 UTC
-constexpr double kTablesReadySeconds = 4.2;
+using test::kClickFrames;
+using test::kFrame;
+using test::kStartMillis;
+using test::kTablesReadySeconds;
 constexpr double kPi = 3.14159265358979;
-constexpr int kClickFrames = 30;
 
-class GameSceneTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    engine::SettingsStore::Install(engine::SettingsStore::OpenInMemory());
-    engine::Clock::Install(std::make_unique<engine::ManualClock>(kStartMillis));
-    engine::Device::Install(std::make_unique<engine::Device>());
-    engine::Device::Shared().SetSystemLanguage("en");
-    engine::Input::Reset();
-    engine::Random::Shared().Seed(7);
-    Prefs::Instance().ResetListeners();
-    LevelFlowHooks::Reset();
-    EventDispatcher::Reset();
-    JavaBridge::Clear();
-    GameSensorsDataHelper::Reset();
-    GameConfig::debug_version = false;
-    GameScenes::Register(world);
-  }
-  void TearDown() override {
-    GameConfig::debug_version = false;
-    PrefsHelper::hooks = PrefsHelper::Hooks{};
-    Prefs::Instance().ResetListeners();
-    LevelFlowHooks::Reset();
-    EventDispatcher::Reset();
-    JavaBridge::Clear();
-    GameSensorsDataHelper::Reset();
-    engine::Input::Reset();
-    engine::Clock::Install(nullptr);
-    engine::Device::Install(nullptr);
-    engine::SettingsStore::Install(engine::SettingsStore::OpenInMemory());
-  }
-
-  void Frames(int count) {
-    for (int i = 0; i < count; ++i) world.Step(kFrame);
-  }
-  void Seconds(double seconds) { Frames(static_cast<int>(seconds / kFrame + 0.5)); }
-  /// Steps until the condition holds; false when it still does not after maxFrames.
-  template <class Cond>
-  bool FramesUntil(Cond cond, int maxFrames) {
-    for (int i = 0; i < maxFrames; ++i) {
-      if (cond()) return true;
-      world.Step(kFrame);
-    }
-    return cond();
-  }
-
-  /// The way a player gets there: the start scene, the tables, the play button.
-  GameMain* EnterGameScene() {
-    world.LoadSceneNow(std::string(GameScenes::kStartScene));
-    Seconds(kTablesReadySeconds);
-    EXPECT_TRUE(GameDataManager::instance && GameDataManager::instance->isLoaded);
-    EXPECT_TRUE(stage.events().Tap("Button1"));
-    Frames(2);
-    EXPECT_EQ(world.activeScene(), GameScenes::kGameScene);
-    return GameMain::Instance();
-  }
-  void Idle(GameMain* root) {
-    ASSERT_TRUE(FramesUntil([root] { return !root->IsBusy(); }, 600));
-    Frames(1);
-  }
-  std::string Current(GameMain* root) const {
-    LayerMain* layer = root->GetCurrentLayer();
-    return layer ? layer->name() : std::string();
-  }
-  /// Taps a button and waits out its click animation, at whose end the handler runs.
-  bool Tap(const char* name) {
-    Frames(1);  // laid out
-    const bool tapped = stage.events().Tap(name);
-    Frames(kClickFrames);
-    return tapped;
-  }
-  GameView* Board() const {
-    auto* game = dynamic_cast<GameLayer*>(GameMain::Instance()->GetLayer("Game"));
-    return game ? game->gameView() : nullptr;
-  }
-  bool Active(const char* name) const {
-    engine::GameObject* o = world.Find(name);
-    return o && o->activeInHierarchy();
-  }
-  static void SendBack() {
-    engine::Input::InjectKeyDown(engine::KeyCode::Escape);
-    engine::Input::InjectKeyUp(engine::KeyCode::Escape);
-  }
-
-  engine::World world;
-  engine::Stage stage{world};
-  Prefs& prefs = Prefs::Instance();
-};
+class GameSceneTest : public test::GameSceneFixture {};
 
 TEST_F(GameSceneTest, TheMapComesFirstAndStartsOnlyUnlockedLevels) {
   PrefsHelper::Instance().SetLevelStarsNum(0, 2, true);
