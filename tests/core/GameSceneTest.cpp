@@ -18,6 +18,7 @@
 #include "board/GameView.h"
 #include "board/LevelFlowHooks.h"
 #include "board/BubbleMovement.h"
+#include "board/BubbleSuperPower.h"
 #include "core/BackgroundManager.h"
 #include "core/EventDef.h"
 #include "core/EventDispatcher.h"
@@ -524,6 +525,34 @@ TEST_F(PlayedLevel, ALostLevelOffersTheContinueAndGivingUpReturnsToTheMap) {
   Idle(root);
   EXPECT_EQ(Current(root), "Map");
   EXPECT_FALSE(PrefsHelper::Instance().isLevelUnlocked(1));
+}
+
+TEST_F(PlayedLevel, ABlackHoleShotGrowsToTheHubsSkillGrade) {
+  prefs.SetInt(PrefsHelper::NumberedKey(PrefsKeyDef::SKILL_BUBBLE_GRADE_PREFIX, 2), 2);  // the black hole's
+  GameMain* root = EnterGameScene();
+  ASSERT_NE(root, nullptr);
+  ASSERT_EQ(GameDataManager::Instance().GetSkillBubbleGrade(2), 2) << "the hub read the stored grade";
+  Idle(root);
+  ASSERT_TRUE(Tap("Level_0"));
+  auto playing = [root, this] {
+    return Board() && Board()->emitter()->HasControl() && Current(root) == "Game" && !root->IsBusy();
+  };
+  ASSERT_TRUE(FramesUntil(playing, 60 * 10));
+  // The launcher refills its emptied queue with a black-hole skill bubble at its head.
+  Emitter* emitter = Board()->emitter();
+  for (const engine::Handle<Bubble>& queued : std::vector(emitter->bubbleList))
+    if (queued) world.DestroyImmediate(queued->gameObject());
+  emitter->PushUpBubble(emitter->colorRange, true, false, SuperPower::BlackHole);
+  engine::Handle<Bubble> shot(emitter->firstBubble.get());
+  ASSERT_TRUE(shot && shot->superPower() == SuperPower::BlackHole);
+  ShootByTouch(*Board(), {0.f, 1.f});
+  float largest = 0.f;
+  for (int f = 0; f < 70 && shot; ++f) {
+    if (engine::GameObject* render = shot->renderObject()) largest = std::max(largest, render->localScale().x);
+    Frames(1);
+  }
+  EXPECT_NEAR(largest, BubbleMovement::blackHoleScale[1].x, 0.02f) << "grade 2: one and a half times its size";
+  EXPECT_TRUE(FramesUntil(playing, 60 * 10)) << "the black hole ends its shot and play goes on";
 }
 
 TEST_F(PlayedLevel, TheContinueOfferGivesFiveMovesForAVideoWatchedToItsEnd) {
