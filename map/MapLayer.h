@@ -41,11 +41,11 @@ class MapLayer : public LayerMain {
   std::vector<engine::Handle<engine::GameObject>> levelNodes;
   engine::Handle<engine::Text> pageText;
   engine::Handle<engine::GameObject> prevPage, nextPage;
-  /// Where the donut counter sits, with the "Add" button that opens the donut exchange.
-  /// interim: both belong on the homeland screen, which the map does not open yet.
-  engine::Handle<engine::GameObject> donutsSlot;
+  /// interim: the homeland entry of the hub, a button with a child text "Label"; greyed while the
+  /// homeland is locked, marked with "!" while it has something to do.
+  engine::Handle<engine::GameObject> homelandButton;
 
-  /// Makes the scene's coin counter when there is none yet, and the donut counter.
+  /// Makes the scene's coin counter when there is none yet.
   void Start() override;
   /// Hides the advert banner, shows the page of the current level, takes the coin counter and
   /// posts "event_on_map_show".
@@ -56,7 +56,8 @@ class MapLayer : public LayerMain {
   void OnTranslucentShow() override;
   void OnEnterAnimationEnd() override;
   /// A level node starts its level when unlocked; "PrevPage" and "NextPage" turn the page;
-  /// "Settings" pushes "SettingDialog"; "Add" opens the donut exchange.
+  /// "Settings" pushes "SettingDialog"; "HomelandButton" opens the homeland, or says what unlocks
+  /// it.
   void OnClick(engine::GameObject* go) override;
 
   /// Normal levels the map offers: the hub's count, else the level manifest's; at least 1.
@@ -71,6 +72,7 @@ class MapLayer : public LayerMain {
  private:
   void RefreshNode(int slot);
   void TakeCoinsCounter();
+  void RefreshHomeland();
   void StartLevel(int order);
 
   int mPage = 0;

@@ -222,29 +222,6 @@ void DrawCoinPile(Canvas& canvas, const SpriteEntry& e) {
   }
 }
 
-void DrawDonut(Canvas& canvas, const SpriteEntry& e) {
-  const Vec2 c = canvas.Centre();
-  const float r = canvas.Size() * kBubbleRadius;
-  const auto ring = [&](Vec2 p) { return Subtract(Circle(p, c, r), Circle(p, c, 0.36f * r)); };
-  canvas.Draw(ring, SphereShade(c, r * 1.2f, Mix(e.colour, Rgba{0.85f, 0.6f, 0.35f, 1.f}, 0.7f)));
-  // Icing: a wavy ring a little inside the dough.
-  const auto icing = [&](Vec2 p) {
-    const Vec2 d = p - c;
-    const float wave = 0.06f * r * std::sin(7.f * std::atan2(d.y, d.x));
-    return Subtract(Circle(p, c, 0.86f * r + wave), Circle(p, c, 0.44f * r));
-  };
-  canvas.Draw(icing, SphereShade(c, r * 1.3f, e.colour));
-  for (int i = 0; i < 9; ++i) {
-    const float a = 0.7f * static_cast<float>(i) + 0.3f;
-    const float at = (0.56f + 0.16f * static_cast<float>(i % 3)) * r;
-    const Vec2 p0 = c + Vec2{std::cos(a), std::sin(a)} * at;
-    const Vec2 d = Rotate(Vec2{0.07f * r, 0.f}, a * 2.3f);
-    canvas.Draw([&](Vec2 p) { return Capsule(p, p0 - d, p0 + d, 0.03f * r); },
-                i % 2 == 0 ? e.accent : Shade(e.accent, 0.6f));
-  }
-  canvas.Draw([&](Vec2 p) { return Outline(ring(p) + 0.6f, 2.f); }, Shade(e.colour, 0.5f));
-}
-
 void DrawGift(Canvas& canvas, const SpriteEntry& e) {
   const float size = canvas.Size();
   const Vec2 c = canvas.Centre();
@@ -287,8 +264,8 @@ void SpriteLooks::Draw(Canvas& canvas, const SpriteEntry& e) {
     case Look::Bar: DrawBar(canvas, e); break;
     case Look::Portrait: DrawPortrait(canvas, e); break;
     case Look::Solid: canvas.Draw([](Vec2) { return -1e9f; }, e.colour); break;
+    case Look::Homeland: DrawHomeland(canvas, e); break;
     case Look::CoinPile: DrawCoinPile(canvas, e); break;
-    case Look::Donut: DrawDonut(canvas, e); break;
     case Look::Gift: DrawGift(canvas, e); break;
   }
 }

@@ -26,9 +26,19 @@ enum class Look {
   Bar,          // horizontal capsule; 9-slice margins of half its height
   Portrait,     // round player portrait: background colour, face and hair in the accent colour
   Solid,        // the colour everywhere, for masks and tinted rectangles
+  Homeland,     // a homeland picture: `piece` at `level`, in the colour (main) and accent (trim)
   CoinPile,     // `count` shaded coins heaped up (store packs grow with their coins)
-  Donut,        // a ring with icing in the colour and sprinkles in the accent
   Gift,         // a box in the colour tied with a ribbon in the accent (packs of goods)
+};
+
+/// What a Homeland look draws (see HomelandLooks.cpp).
+enum class HomelandPiece {
+  Background, House, Pool, Door, Garden, Mailbox, Trod,  // the components, by level
+  Sign,      // the cover over a component never built
+  Scaffold,  // the cover while a component is built
+  Wrapped,   // the cover once its build is done, until collected
+  Works,     // the path's building works
+  Donut,     // the donut currency
 };
 
 /// The picture drawn inside a look, in its accent colour.
@@ -47,6 +57,8 @@ struct SpriteEntry {
   Rgba accent{1.f, 1.f, 1.f, 1.f};
   int width = 128;
   int height = 128;
+  HomelandPiece piece = HomelandPiece::Background;  // Look::Homeland only
+  int level = 0;                                     // Look::Homeland only
   int count = 1;  // how many of a repeated piece a look draws (coins of a pile)
 };
 
