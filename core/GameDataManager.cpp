@@ -9,12 +9,14 @@
 #include <vector>
 
 #include "board/GameScoreManager.h"
+#include "board/LevelDifficultyHelper.h"
 #include "board/LevelFlowHooks.h"
 #include "board/PlayAnalytics.h"
 #include "core/ChallengeLevelData.h"
 #include "core/ChristmasLevelData.h"
 #include "core/DailyRewardData.h"
 #include "core/GameTables.h"
+#include "core/HubLevelDifficultyServices.h"
 #include "core/KV.h"
 #include "core/LanguageHelper.h"
 #include "core/LevelData.h"
@@ -113,6 +115,14 @@ int HighestUnlocked() { return PrefsHelper::Instance().GetMaxUnlockedLevelId(); 
 
 }  // namespace
 
+namespace {
+// The hub's answers to the level difficulty adjustments; they keep no state of their own.
+HubLevelDifficultyServices& DifficultyServices() {
+  static HubLevelDifficultyServices services;
+  return services;
+}
+}  // namespace
+
 GameDataManager& GameDataManager::Instance() {
   if (instance) return *instance;
   static GameDataManager detached;
@@ -142,6 +152,7 @@ void GameDataManager::Awake() {
   world().DontDestroyOnLoad(gameObject());
   instance = this;
   WirePrefsHooks();
+  LevelDifficultyHelper::SetServices(&DifficultyServices());
   WireAnalytics();
   CompanySDKID::LoadSettings();
   InitCompanySDK();
@@ -550,6 +561,7 @@ void GameDataManager::Update() {
 }
 
 void GameDataManager::OnDestroy() {
+  if (!duplicate_) LevelDifficultyHelper::SetServices(nullptr);
   if (!listening_) return;
   PrefsHelper& progress = PrefsHelper::Instance();
   for (int i = 0; i < kSkillBubbleCount; ++i)

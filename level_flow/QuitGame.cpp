@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "board/LevelDifficultyHelper.h"
 #include "board/LevelFlowHooks.h"
 #include "core/GameDataManager.h"
 #include "core/PrefsHelper.h"
@@ -23,6 +24,9 @@ constexpr int kLevelEndQuit = 2;
 // The abandoned level: statistics, event, the level end (none on a boss run) and its result.
 void ReportQuit() {
   const int order = PrefsHelper::Instance().GetCurrentLevelId();
+  LevelFlowHooks& hooks = LevelFlowHooks::Shared();
+  // An abandoned normal level counts as a failure for the level difficulty adjustment.
+  if (!hooks.isChallengeLevel(order) && !hooks.isChristmasLevel(order)) LevelDifficultyHelper::UpdateFailedCount();
   const int id = GameDataManager::Instance().OrderToLevel(order + 1);
   CompanySDKHelper::StatisticsFor103(CompanySDKID::IDForProtocol103, "bubble_game_quit", "", kQuitEntrance,
                                      std::to_string(id + 1));
