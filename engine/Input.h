@@ -7,7 +7,9 @@
 // effect in the next frame's input step (run by the EventSystem in the update phase): a touch
 // shows phase Began in the frame after it went down, Moved or Stationary while held, and Ended
 // in the frame after it went up, then disappears. A touch that goes down and up between two
-// frames shows once, as Ended. Key presses show in GetKeyDown for exactly one frame.
+// frames shows once, as Ended. Key presses show in GetKeyDown for exactly one frame. A turn of
+// the mouse wheel is a scroll event at the pointer's position: mouseScrollDelta shows what was
+// turned since the last frame, and the EventSystem hands it to the scroll handler under it.
 
 #include <string>
 #include <vector>
@@ -32,10 +34,11 @@ class Input {
   static constexpr int kMousePointer = -1;
 
   struct PointerEvent {
-    enum class Type { Down, Move, Up, Cancel };
+    enum class Type { Down, Move, Up, Cancel, Scroll };
     Type type = Type::Move;
     int pointerId = 0;
     Vec2 position;
+    Vec2 scrollDelta;  ///< Scroll only: wheel notches, +y away from the user, +x to the right
   };
 
   static int touchCount();
@@ -50,6 +53,8 @@ class Input {
   static bool GetKey(KeyCode key);
   /// True in the frame after the back key (Escape) went down.
   static bool backPressed() { return GetKeyDown(KeyCode::Escape); }
+  /// Wheel notches turned since the last frame (+y away from the user, +x to the right).
+  static Vec2 mouseScrollDelta();
   /// Text typed since the last frame (UTF-8).
   static const std::string& inputString();
 
@@ -58,6 +63,8 @@ class Input {
   static void InjectPointerMove(Vec2 screen, int pointerId = 0);
   static void InjectPointerUp(Vec2 screen, int pointerId = 0);
   static void InjectPointerCancel(int pointerId = 0);
+  /// A wheel turn of `delta` notches with the pointer at a screen point.
+  static void InjectScroll(Vec2 screen, Vec2 delta, int pointerId = kMousePointer);
   static void InjectKeyDown(KeyCode key);
   static void InjectKeyUp(KeyCode key);
   static void InjectText(const std::string& utf8);
