@@ -21,7 +21,7 @@
 #include "engine/Log.h"
 #include "engine/World.h"
 #include "launcher/Emitter.h"
-#include "map/HomelandManager.h"
+#include "map/homeland/HomelandManager.h"
 #include "services/sdk/ABTestRemoteConfig.h"
 #include "services/WagmoorHelper.h"
 #include "services/WagmoorSDK.h"

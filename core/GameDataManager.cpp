@@ -42,7 +42,7 @@
 #include "events/StarRankListController.h"
 #include "launcher/SkillUnlockDialog.h"
 #include "level_flow/ObstacleGuideDialog.h"
-#include "map/HomelandManager.h"
+#include "map/homeland/HomelandManager.h"
 #include "map/MapLayer.h"
 #include "services/sdk/ABTestRemoteConfig.h"
 #include "services/GameConfig.h"

@@ -5,6 +5,8 @@
 #include "core/AudioManager.h"
 #include "core/GameDataManager.h"
 #include "core/GameSceneLayout.h"
+#include "core/LanguageKey.h"
+#include "core/LoadScene.h"
 #include "core/LoginPanel.h"
 #include "engine/Button.h"
 #include "engine/Camera.h"
@@ -19,6 +21,7 @@
 #include "services/sdk/GameRemoteConfig.h"
 #include "ui/DialogHooks.h"
 #include "ui/LanguageLabel.h"
+#include "ui/SceneUtil.h"
 #include "ui/UiSound.h"
 
 namespace bubble {
@@ -46,6 +49,9 @@ constexpr float kPlayY = -180.f;
 constexpr float kPrivacyY = -720.f;
 constexpr float kCashOutY = -420.f;
 constexpr float kHowToWinY = -560.f;
+constexpr Vec2 kProgressBarSize{800.f, 60.f};
+constexpr float kLoadingTextY = 120.f;
+constexpr float kProgressTextY = -120.f;
 constexpr int kTitleFontSize = 110;
 constexpr int kButtonFontSize = 44;
 constexpr int kPlayFontSize = 72;
@@ -94,6 +100,7 @@ void BuildLoginPanel(GameObject* canvas) {
   notice->SetColor(kNoticeColor);
   notice->rectTransform()->SetAnchoredPosition({0.f, kNoticeY});
   notice->gameObject()->SetActive(false);
+  LanguageLabel::Attach(notice->gameObject(), std::string(LanguageKey::LOGIN_SAVED_PROGRESS_UNREADABLE));
   AddButton(main, "Button1", "Play", "Login_btn_Play", kPlayButtonSize, kPlayColor, kPlayY, kPlayFontSize);
   AddButton(main, "Button2", "Privacy", "Login_btn_Privacy", kMinorButtonSize, kMinorColor, kPrivacyY);
   GameObject* cashOut = AddButton(main, "Button3", "Cash out", "Login_btn_CashOut", kMinorButtonSize, kMinorColor, kCashOutY);
@@ -129,6 +136,7 @@ void GameScenes::Register(engine::World& world) {
   });
   world.RegisterScene(std::string(kStartScene), BuildStartScene);
   world.RegisterScene(std::string(kGameScene), BuildGameScene);
+  world.RegisterScene(std::string(LoadScene::kSceneName), BuildLoadScene);
 }
 
 void GameScenes::BuildStartScene(engine::World& world) {
@@ -146,6 +154,36 @@ void GameScenes::BuildStartScene(engine::World& world) {
   BuildLoginPanel(canvas->gameObject());
 }
 
-void GameScenes::BuildGameScene(engine::World& world) { GameSceneLayout::Build(world); }
+void GameScenes::BuildGameScene(engine::World& world) {
+  GameSceneLayout::Build(world);
+  SceneUtil::HandleSceneEntered();
+}
+
+void GameScenes::BuildLoadScene(engine::World& world) {
+  GameObject* cam = world.CreateObject("Main Camera");
+  cam->SetTag("MainCamera");
+  cam->AddComponent<engine::Camera>()->SetBackgroundColor(kBackground);
+
+  engine::Canvas* canvas = UiFactory::CreateCanvas(world, "Canvas");
+  GameObject* root = Page(canvas->gameObject(), "LoadView");
+  root->SetActive(false);
+  Stretch(UiFactory::CreateImage(root, "Background", {}, kBackground)->gameObject());
+  engine::Text* label = UiFactory::CreateText(root, "LoadingText", "Loading...", kBodyFontSize, kTextSize);
+  label->rectTransform()->SetAnchoredPosition({0.f, kLoadingTextY});
+  LanguageLabel::Attach(label->gameObject(), "Loading_Text");
+  engine::Image* bar = UiFactory::CreateImage(root, "ProgressBar", kProgressBarSize, kMinorColor);
+  engine::Image* fill = UiFactory::CreateImage(bar->gameObject(), "Progress", {}, kPlayColor);
+  Stretch(fill->gameObject());
+  fill->SetType(engine::Image::Type::Filled);
+  fill->SetFillMethod(engine::Image::FillMethod::Horizontal);
+  fill->SetFillAmount(0.f);
+  engine::Text* percent = UiFactory::CreateText(root, "ProgressText", "0%", kBodyFontSize, kTextSize);
+  percent->rectTransform()->SetAnchoredPosition({0.f, kProgressTextY});
+  auto* load = root->AddComponent<LoadScene>();
+  load->progress = fill;
+  load->loadingText = percent;
+  root->SetActive(true);
+  SceneUtil::HandleSceneEntered();
+}
 
 }  // namespace bubble

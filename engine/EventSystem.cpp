@@ -139,7 +139,8 @@ EventSystem::Pointer& EventSystem::PointerFor(int id) {
 void EventSystem::Process() {
   auto events = Input::BeginFrame();
   if (events.empty()) return;
-  for (const auto& e : events) {
+  for (auto& e : events) {
+    if (e.atPointer) e.position = Input::mousePosition();
     Input::Apply(e);
     Dispatch(e);
   }

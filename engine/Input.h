@@ -39,6 +39,7 @@ class Input {
     int pointerId = 0;
     Vec2 position;
     Vec2 scrollDelta;  ///< Scroll only: wheel notches, +y away from the user, +x to the right
+    bool atPointer = false;  ///< Scroll only: at the pointer's position when applied, not `position`
   };
 
   static int touchCount();
@@ -53,10 +54,10 @@ class Input {
   static bool GetKey(KeyCode key);
   /// True in the frame after the back key (Escape) went down.
   static bool backPressed() { return GetKeyDown(KeyCode::Escape); }
-  /// Wheel notches turned since the last frame (+y away from the user, +x to the right).
-  static Vec2 mouseScrollDelta();
   /// Text typed since the last frame (UTF-8).
   static const std::string& inputString();
+  /// Mouse-wheel notches turned since the last frame: positive away from the user (scroll up).
+  static float mouseScrollDelta();
 
   // --- feeding (window backend and tests); takes effect in the next input step ---
   static void InjectPointerDown(Vec2 screen, int pointerId = 0);
@@ -68,6 +69,8 @@ class Input {
   static void InjectKeyDown(KeyCode key);
   static void InjectKeyUp(KeyCode key);
   static void InjectText(const std::string& utf8);
+  /// A vertical wheel turn at the last known pointer position.
+  static void InjectScroll(float notches);
 
   // --- the input step (EventSystem) ---
   /// Ages last frame's touches and keys and hands over the queued pointer events, oldest first.

@@ -41,7 +41,6 @@ class FlightFixture : public BoardFixture {
     score = MakeTopBar();
     score->FixStarPos(std::vector<int>{100, 200, 500}, 0);
     BubbleMovement::bossLevel = false;
-    BubbleMovement::blackHoleGrade = 1;
   }
   ~FlightFixture() override {
     engine::AudioBackend::Shutdown();

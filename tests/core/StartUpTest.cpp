@@ -429,6 +429,9 @@ TEST_F(StartPanelTest, ADamagedSettingsFileIsToldOnceOnTheStartPanelInTheCurrent
     auto* text = run.world.Find("StoreNotice")->GetComponent<engine::Text>();
     EXPECT_EQ(text->text(), LanguageHelper::GetLanguageText(LanguageKey::LOGIN_SAVED_PROGRESS_UNREADABLE));
     EXPECT_NE(text->text().find("Fortschritt"), std::string::npos) << text->text();
+    // It follows a change of language while it shows.
+    run.hub().SetCurrentLanguage(Language::Portuguese);
+    EXPECT_NE(text->text().find("progresso"), std::string::npos) << text->text();
   }
   {
     GameRun again;  // the start panel once more in the same run

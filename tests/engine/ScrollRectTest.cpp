@@ -127,9 +127,9 @@ TEST_F(Scroll, TheWheelOverTheViewOrAnItemInItMovesTheContentAndStopsAtTheEdges)
   StepFrames(1);
   EXPECT_NEAR(ContentY(), before + 300.f, 0.01f);
   EXPECT_EQ(scroll->velocity().y, 0.f) << "a wheel turn stops the glide";
-  EXPECT_EQ(Input::mouseScrollDelta().y, -3.f);
+  EXPECT_EQ(Input::mouseScrollDelta(), -3.f);
   StepFrames(1);
-  EXPECT_EQ(Input::mouseScrollDelta().y, 0.f) << "shown for one frame";
+  EXPECT_EQ(Input::mouseScrollDelta(), 0.f) << "shown for one frame";
 
   Input::InjectScroll(over, {0, -50});
   StepFrames(1);
