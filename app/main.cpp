@@ -14,16 +14,16 @@
 #include <cstdlib>
 #include <string>
 
+#include "app/GameScenes.h"
 #include "board/BoardPreview.h"
-#include "core/GameScenes.h"
-#include "core/LanguageSampleScene.h"
+#include "core/texts/LanguageSampleScene.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/SampleScene.h"
 #include "engine/Stage.h"
 #include "engine/World.h"
-#include "ui/LayerSampleScene.h"
-#include "ui/UIAnimationSampleScene.h"
+#include "ui/animation/UIAnimationSampleScene.h"
+#include "ui/layers/LayerSampleScene.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/AudioManager.h"
+#include "core/resources/AudioManager.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"

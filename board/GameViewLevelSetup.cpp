@@ -10,31 +10,23 @@
 #include "board/GameView.h"
 #include "board/LevelDifficultyHelper.h"
 #include "board/LevelFlowHooks.h"
-#include "core/GameDataManager.h"
-#include "core/LevelModel.h"
-#include "core/LevelUtils.h"
-#include "core/Prefs.h"
-#include "core/PrefsHelper.h"
-#include "core/PrefsKeyDef.h"
+#include "core/common/AnalyticsHooks.h"
+#include "core/common/GameData.h"
+#include "core/levels/LevelModel.h"
+#include "core/levels/LevelUtils.h"
+#include "core/prefs/Prefs.h"
+#include "core/prefs/PrefsHelper.h"
+#include "core/prefs/PrefsKeyDef.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/World.h"
 #include "launcher/Emitter.h"
-#include "map/HomelandManager.h"
-#include "services/ABTestRemoteConfig.h"
-#include "services/Analytics.h"
-#include "services/CompanySDKHelper.h"
-#include "services/GameSensorsDataHelper.h"
-#include "services/GameSensorsModel.h"
-#include "services/WagmoorHelper.h"
-#include "services/WagmoorSDK.h"
 
 namespace bubble {
 namespace {
 
 using Kind = BubbleModel::SpecialEffectType;
 
-constexpr const char* kCashTotalTab = "4";
 
 std::string Num(int n) { return std::to_string(n); }
 
@@ -60,28 +52,27 @@ void SetGroupActive(std::vector<GameView::SkillParent>& groups, std::size_t inde
 
 void ReportLevelStart(int levelOrder, int levelId) {
   LevelFlowHooks& hooks = LevelFlowHooks::Shared();
-  const int fun = CompanySDKID::IDForProtocol103;
   if (hooks.isChallengeLevel(levelOrder)) {
-    CompanySDKHelper::StatisticsFor103(fun, "bubble_challenge_open", "", "", Num(levelId + 1));
-    GameSensorsDataHelper::TrackWithLevelInfo("bubble_game", {});
+    AnalyticsHooks::Shared().statistics103("bubble_challenge_open", "", "", Num(levelId + 1));
+    AnalyticsHooks::Shared().trackWithLevelInfo("bubble_game", {});
   } else if (hooks.isChristmasLevel(levelOrder)) {
     const int snow = hooks.christmasSnowCount();
-    CompanySDKHelper::StatisticsFor103(fun, "bubble_xmas_levelenter", Num(snow), Num(levelOrder + 1), "");
-    GameSensorsDataHelper::Track("bubble_xmas_levelenter",
+    AnalyticsHooks::Shared().statistics103("bubble_xmas_levelenter", Num(snow), Num(levelOrder + 1), "");
+    AnalyticsHooks::Shared().track("bubble_xmas_levelenter",
                                  {KV::New("snow_remain", snow), KV::New("xmas_level", levelOrder + 1)});
   } else {
-    CompanySDKHelper::StatisticsFor103(fun, "bubble_game_open", "", Analytics::Get103CashDollar(), Num(levelId + 1));
-    GameSensorsDataHelper::TrackWithLevelInfo("bubble_game", {});
+    AnalyticsHooks::Shared().statistics103("bubble_game_open", "", AnalyticsHooks::Shared().cashDollarText(), Num(levelId + 1));
+    AnalyticsHooks::Shared().trackWithLevelInfo("bubble_game", {});
   }
 }
 
 }  // namespace
 
 void GameView::PlayLevel(int levelOrder, bool isTest) {
-  GameSensorsModel::Instance().UpdateLevelData();
+  AnalyticsHooks::Shared().levelDataChanged();
   Prefs::Instance().SetBool(PrefsKeyDef::LEVEL_FIRSTSHOOTFLAG, false);
 
-  const int levelId = isTest ? levelOrder : GameDataManager::Instance().OrderToLevel(levelOrder + 1);
+  const int levelId = isTest ? levelOrder : GameData::Instance().OrderToLevel(levelOrder + 1);
   LevelFlowHooks& hooks = LevelFlowHooks::Shared();
   const bool challenge = hooks.isChallengeLevel(levelOrder);
   const bool christmas = !challenge && hooks.isChristmasLevel(levelOrder);
@@ -102,16 +93,12 @@ void GameView::PlayLevel(int levelOrder, bool isTest) {
   InitAnimalsInfo(levelOrder);
   StartGame(true);
 
-  if (WagmoorHelper::CanShowWagmoor() && ABTestRemoteConfig::DidWagmoorLevelRewardValid() &&
-      WagmoorHelper::IsSDKReady()) {
+  if (hooks.cashFeatureShown() && hooks.cashLevelRewardOn() && hooks.cashSdkReady()) {
     engine::Handle<GameView> self(this);
-    WagmoorSDK::UpdateUserInfo([self, levelOrder](bool success) {
+    hooks.refreshCashBalance([self, levelOrder](bool success) {
       // The start is counted whatever the cash refresh gives: a failed refresh must not lose it.
       if (success) {
-        CompanySDKHelper::StatisticsFor103(
-            CompanySDKID::IDForProtocol103, "bubble_dollar_total", std::to_string(WagmoorSDK::GetCash()),
-            Prefs::Instance().GetString(PrefsKeyDef::WAGMOORSDK_LOCALWAGMOORCURRENCYFLAG, WagmoorSDK::kDefaultCurrencyFlag),
-            kCashTotalTab);
+        LevelFlowHooks::Shared().reportCashTotal();
       } else {
         engine::Log::Warning("The cash balance could not be refreshed at the start of level ", levelOrder);
       }
@@ -142,7 +129,7 @@ void GameView::LoadLevel(const LevelModel& levelModel) {
   if (Emitter* e = emitter()) e->SetBubbleCount(playable.moves);
   if (playable.animals > 0) ShowAnimalCount(0, playable.animals);
   SetGroupActive(skillParents, kSkillParentBrush, laid.recolourable);
-  SetGroupActive(skillParents, kSkillParentRoleSkill, HomelandManager::Instance().GetCurrentRole() != EmitterRole::Fox);
+  SetGroupActive(skillParents, kSkillParentRoleSkill, LevelFlowHooks::Shared().roleSkillShown());
 }
 
 void GameView::ChangeLevelDifficulty(int level) {
@@ -153,7 +140,7 @@ void GameView::ChangeLevelDifficulty(int level) {
   if (!prefs.ContainsKey(key)) {
     int moves = e->bubbleCount();
     const std::optional<int> leagueStars = LevelFlowHooks::Shared().starRankStars();
-    if (!GameDataManager::Instance().challengeLevel && leagueStars && *leagueStars >= kStarRankMovesStars)
+    if (!GameData::Instance().challengeLevel && leagueStars && *leagueStars >= kStarRankMovesStars)
       moves += LevelDifficultyHelper::GetStarRankLimitMoves(level);
     prefs.SetInt(key, moves);
   }
@@ -172,7 +159,7 @@ void GameView::LogLevelStart(int levelOrder) {
   Prefs& prefs = Prefs::Instance();
   const std::string key = PrefsHelper::NumberedKey(PrefsKeyDef::LEVEL_COUNT_PREFIX, levelOrder);
   const int n = prefs.GetInt(key, 0);
-  Analytics::LogLevelStart(levelOrder, n);
+  AnalyticsHooks::Shared().logLevelStart(levelOrder, n);
   prefs.SetInt(key, n + 1);
 }
 

@@ -4,7 +4,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Text.h"
-#include "ui/LayerDef.h"
+#include "ui/layers/LayerDef.h"
 
 namespace bubble {
 

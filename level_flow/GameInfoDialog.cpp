@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/PrefsHelper.h"
+#include "core/prefs/PrefsHelper.h"
 #include "engine/Text.h"
 
 namespace bubble {

@@ -1,7 +1,7 @@
 #include "level_flow/QuitGame.h"
 
 #include "engine/GameObject.h"
-#include "ui/LayerDef.h"
+#include "ui/layers/LayerDef.h"
 
 namespace bubble {
 

@@ -4,7 +4,7 @@
 // interim: a plain question; the lost life of challenge levels, the streak warning and the
 // analytics of a quit come with the level results work.
 
-#include "ui/Dialog.h"
+#include "ui/layers/Dialog.h"
 
 namespace bubble {
 

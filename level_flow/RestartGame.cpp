@@ -1,7 +1,7 @@
 #include "level_flow/RestartGame.h"
 
 #include "board/GameView.h"
-#include "core/PrefsHelper.h"
+#include "core/prefs/PrefsHelper.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/World.h"

@@ -5,7 +5,7 @@
 // interim: a plain question; the lost life of challenge levels and the analytics of a restart
 // come with the level results work.
 
-#include "ui/Dialog.h"
+#include "ui/layers/Dialog.h"
 
 namespace bubble {
 

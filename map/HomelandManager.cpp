@@ -1,6 +1,6 @@
 #include "map/HomelandManager.h"
 
-#include "core/GameTables.h"
+#include "core/tables/GameTables.h"
 
 namespace bubble {
 

@@ -3,7 +3,7 @@
 // interim: loads the homeland tables and answers the default role; the building, the roles'
 // hiring and the homeland screens come with the map and homeland work.
 
-#include "core/TableLoadReport.h"
+#include "core/tables/TableLoadReport.h"
 
 namespace bubble {
 

@@ -1,6 +1,6 @@
 #include "services/AdsControllerInGame.h"
 
-#include "core/TimeHelper.h"
+#include "core/common/TimeHelper.h"
 
 namespace bubble {
 

@@ -6,9 +6,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/common/GameConfig.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
-#include "services/GameConfig.h"
 #include "services/JavaBridge.h"
 
 namespace bubble {

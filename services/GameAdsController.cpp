@@ -1,7 +1,7 @@
 #include "services/GameAdsController.h"
 
-#include "core/Prefs.h"
-#include "core/PrefsKeyDef.h"
+#include "core/prefs/Prefs.h"
+#include "core/prefs/PrefsKeyDef.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
 #include "services/AdsManager.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/KV.h"
+#include "core/common/KV.h"
 
 namespace bubble {
 

@@ -8,8 +8,8 @@
 #include "engine/Rigidbody2D.h"
 #include "engine/SortingGroup.h"
 #include "engine/Tween.h"
-#include "tests/board/FlightFixture.h"
-#include "tests/board/LogCapture.h"
+#include "tests/fixtures/FlightFixture.h"
+#include "tests/fixtures/LogCapture.h"
 
 namespace bubble::test {
 namespace {

@@ -1,0 +1,126 @@
+#include "app/GameScenes.h"
+
+#include <string>
+
+#include "app/GameDataManager.h"
+#include "app/GameSceneLayout.h"
+#include "app/LoginPanel.h"
+#include "core/resources/AudioManager.h"
+#include "engine/Button.h"
+#include "engine/Camera.h"
+#include "engine/Canvas.h"
+#include "engine/GameObject.h"
+#include "engine/Image.h"
+#include "engine/RectTransform.h"
+#include "engine/Text.h"
+#include "engine/UiFactory.h"
+#include "engine/World.h"
+#include "services/GameAdsController.h"
+
+namespace bubble {
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::UiFactory;
+using engine::Vec2;
+
+constexpr Color kBackground{0.10f, 0.16f, 0.34f, 1.f};
+constexpr Color kPlayColor{0.20f, 0.75f, 0.30f, 1.f};
+constexpr Color kMinorColor{0.25f, 0.35f, 0.60f, 1.f};
+constexpr Color kTitleColor{1.f, 0.82f, 0.25f, 1.f};
+// Canvas units of the 1080 x 1920 reference screen.
+constexpr Vec2 kPlayButtonSize{560.f, 180.f};
+constexpr Vec2 kMinorButtonSize{420.f, 110.f};
+constexpr Vec2 kTextSize{1000.f, 160.f};
+constexpr float kTitleY = 560.f;
+constexpr float kPlayY = -180.f;
+constexpr float kPrivacyY = -720.f;
+constexpr float kCashOutY = -420.f;
+constexpr float kHowToWinY = -560.f;
+constexpr int kTitleFontSize = 110;
+constexpr int kButtonFontSize = 44;
+constexpr int kPlayFontSize = 72;
+constexpr int kBodyFontSize = 48;
+
+engine::RectTransform* Rect(GameObject* o) { return o->GetComponent<engine::RectTransform>(); }
+
+void Stretch(GameObject* o) {
+  engine::RectTransform* rt = Rect(o);
+  rt->SetAnchors({0.f, 0.f}, {1.f, 1.f});
+  rt->SetSizeDelta({});
+  rt->SetAnchoredPosition({});
+}
+
+GameObject* Page(GameObject* parent, std::string name) {
+  GameObject* o = UiFactory::CreateRect(parent, std::move(name), {})->gameObject();
+  Stretch(o);
+  return o;
+}
+
+GameObject* AddButton(GameObject* parent, std::string name, std::string label, Vec2 size, Color color, float y,
+                      int fontSize = kButtonFontSize) {
+  engine::Button* b = UiFactory::CreateButton(parent, std::move(name), size, color, std::move(label), fontSize);
+  Rect(b->gameObject())->SetAnchoredPosition({0.f, y});
+  return b->gameObject();
+}
+
+void BuildLoginPanel(GameObject* canvas) {
+  GameObject* root = Page(canvas, "LoginPanel");
+  // Inactive while it is put together, so the panel wakes with its views set.
+  root->SetActive(false);
+  auto* panel = root->AddComponent<LoginPanel>();
+
+  Stretch(UiFactory::CreateImage(root, "Background", {}, kBackground)->gameObject());
+
+  GameObject* login = Page(root, "Login");
+  GameObject* main = Page(login, "LoginParent");
+  engine::Text* title = UiFactory::CreateText(main, "Title", "Bubble Shooter", kTitleFontSize, kTextSize);
+  title->SetColor(kTitleColor);
+  title->rectTransform()->SetAnchoredPosition({0.f, kTitleY});
+  AddButton(main, "Button1", "Play", kPlayButtonSize, kPlayColor, kPlayY, kPlayFontSize);
+  AddButton(main, "Button2", "Privacy", kMinorButtonSize, kMinorColor, kPrivacyY);
+  GameObject* cashOut = AddButton(main, "Button3", "Cash out", kMinorButtonSize, kMinorColor, kCashOutY);
+  GameObject* howToWin = AddButton(main, "Button4", "How to win", kMinorButtonSize, kMinorColor, kHowToWinY);
+
+  GameObject* help = Page(login, "HowToWinParent");
+  UiFactory::CreateText(help, "HowToWinText", "Play levels to earn cash rewards.", kBodyFontSize, kTextSize);
+  AddButton(help, "Button", "Back", kMinorButtonSize, kMinorColor, kPrivacyY);
+  help->SetActive(false);
+
+  GameObject* loading = Page(root, "Loading");
+  engine::Text* loadingText = UiFactory::CreateText(loading, "LoadingText", "Loading...", kBodyFontSize, kTextSize);
+  loading->SetActive(false);
+
+  panel->loginObj = login;
+  panel->loadingObj = loading;
+  panel->loginParent = main;
+  panel->howToWinParent = help;
+  panel->buttons = {cashOut, howToWin};
+  panel->loadingText = loadingText;
+  root->SetActive(true);
+}
+
+}  // namespace
+
+void GameScenes::Register(engine::World& world) {
+  world.RegisterScene(std::string(kStartScene), BuildStartScene);
+  world.RegisterScene(std::string(kGameScene), BuildGameScene);
+}
+
+void GameScenes::BuildStartScene(engine::World& world) {
+  GameObject* cam = world.CreateObject("Main Camera");
+  cam->SetTag("MainCamera");
+  cam->AddComponent<engine::Camera>()->SetBackgroundColor(kBackground);
+
+  world.CreateObject("GameDataManager")->AddComponent<GameDataManager>();
+  world.CreateObject("GameAdsController")->AddComponent<GameAdsController>();
+  world.CreateObject("AudioManager")->AddComponent<AudioManager>();
+
+  engine::Canvas* canvas = UiFactory::CreateCanvas(world, "Canvas");
+  BuildLoginPanel(canvas->gameObject());
+}
+
+void GameScenes::BuildGameScene(engine::World& world) { GameSceneLayout::Build(world); }
+
+}  // namespace bubble

@@ -1,0 +1,10 @@
+#include "core/common/AnalyticsHooks.h"
+
+namespace bubble {
+
+AnalyticsHooks& AnalyticsHooks::Shared() {
+  static AnalyticsHooks hooks;
+  return hooks;
+}
+
+}  // namespace bubble

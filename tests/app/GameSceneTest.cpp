@@ -1,0 +1,602 @@
+// The game scene's root driven headless: the first layer ("Map", or "Game" for a test start),
+// the fresh board of every visit of "Game", the native messages, the back key and its exit
+// confirmation, and whole levels played from the map with injected pointer events.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/GameDataManager.h"
+#include "app/GameLayer.h"
+#include "app/GameMain.h"
+#include "app/GameScenes.h"
+#include "board/Bubble.h"
+#include "board/BubbleMovement.h"
+#include "board/GameScoreManager.h"
+#include "board/GameView.h"
+#include "board/LevelFlowHooks.h"
+#include "core/common/EventDef.h"
+#include "core/common/EventDispatcher.h"
+#include "core/common/GameConfig.h"
+#include "core/levels/LevelModel.h"
+#include "core/levels/LevelUtils.h"
+#include "core/prefs/Prefs.h"
+#include "core/prefs/PrefsHelper.h"
+#include "core/resources/BackgroundManager.h"
+#include "engine/Button.h"
+#include "engine/Camera.h"
+#include "engine/Clock.h"
+#include "engine/Device.h"
+#include "engine/EventSystem.h"
+#include "engine/GameObject.h"
+#include "engine/Graphic.h"
+#include "engine/Input.h"
+#include "engine/ManualClock.h"
+#include "engine/Random.h"
+#include "engine/RectTransform.h"
+#include "engine/Screen.h"
+#include "engine/SettingsStore.h"
+#include "engine/Stage.h"
+#include "engine/World.h"
+#include "launcher/Emitter.h"
+#include "level_flow/CompleteWindow.h"
+#include "level_flow/GameInfoDialog.h"
+#include "map/MapLayer.h"
+#include "services/GameSensorsDataHelper.h"
+#include "services/JavaBridge.h"
+#include "tests/fixtures/LogCapture.h"
+#include "ui/dialogs/ExitGameDialog.h"
+
+namespace bubble {
+namespace {
+
+constexpr double kFrame = 1.0 / 60.0;
+constexpr std::int64_t kStartMillis = 1710072000000;  // 2024-03-10 12:00:00 UTC
+constexpr double kTablesReadySeconds = 4.2;
+constexpr double kPi = 3.14159265358979;
+constexpr int kClickFrames = 30;
+
+class GameSceneTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine::SettingsStore::Install(engine::SettingsStore::OpenInMemory());
+    engine::Clock::Install(std::make_unique<engine::ManualClock>(kStartMillis));
+    engine::Device::Install(std::make_unique<engine::Device>());
+    engine::Device::Shared().SetSystemLanguage("en");
+    engine::Input::Reset();
+    engine::Random::Shared().Seed(7);
+    Prefs::Instance().ResetListeners();
+    LevelFlowHooks::Reset();
+    EventDispatcher::Reset();
+    JavaBridge::Clear();
+    GameSensorsDataHelper::Reset();
+    GameConfig::debug_version = false;
+    GameScenes::Register(world);
+  }
+  void TearDown() override {
+    GameConfig::debug_version = false;
+    PrefsHelper::hooks = PrefsHelper::Hooks{};
+    Prefs::Instance().ResetListeners();
+    LevelFlowHooks::Reset();
+    EventDispatcher::Reset();
+    JavaBridge::Clear();
+    GameSensorsDataHelper::Reset();
+    engine::Input::Reset();
+    engine::Clock::Install(nullptr);
+    engine::Device::Install(nullptr);
+    engine::SettingsStore::Install(engine::SettingsStore::OpenInMemory());
+  }
+
+  void Frames(int count) {
+    for (int i = 0; i < count; ++i) world.Step(kFrame);
+  }
+  void Seconds(double seconds) { Frames(static_cast<int>(seconds / kFrame + 0.5)); }
+  /// Steps until the condition holds; false when it still does not after maxFrames.
+  template <class Cond>
+  bool FramesUntil(Cond cond, int maxFrames) {
+    for (int i = 0; i < maxFrames; ++i) {
+      if (cond()) return true;
+      world.Step(kFrame);
+    }
+    return cond();
+  }
+
+  /// The way a player gets there: the start scene, the tables, the play button.
+  GameMain* EnterGameScene() {
+    world.LoadSceneNow(std::string(GameScenes::kStartScene));
+    Seconds(kTablesReadySeconds);
+    EXPECT_TRUE(GameDataManager::instance && GameDataManager::instance->isLoaded);
+    EXPECT_TRUE(stage.events().Tap("Button1"));
+    Frames(2);
+    EXPECT_EQ(world.activeScene(), GameScenes::kGameScene);
+    return GameMain::Instance();
+  }
+  void Idle(GameMain* root) {
+    ASSERT_TRUE(FramesUntil([root] { return !root->IsBusy(); }, 600));
+    Frames(1);
+  }
+  std::string Current(GameMain* root) const {
+    LayerMain* layer = root->GetCurrentLayer();
+    return layer ? layer->name() : std::string();
+  }
+  /// Taps a button and waits out its click animation, at whose end the handler runs.
+  bool Tap(const char* name) {
+    Frames(1);  // laid out
+    const bool tapped = stage.events().Tap(name);
+    Frames(kClickFrames);
+    return tapped;
+  }
+  GameView* Board() const {
+    auto* game = dynamic_cast<GameLayer*>(GameMain::Instance()->GetLayer("Game"));
+    return game ? game->gameView() : nullptr;
+  }
+  bool Active(const char* name) const {
+    engine::GameObject* o = world.Find(name);
+    return o && o->activeInHierarchy();
+  }
+  static void SendBack() {
+    engine::Input::InjectKeyDown(engine::KeyCode::Escape);
+    engine::Input::InjectKeyUp(engine::KeyCode::Escape);
+  }
+
+  engine::World world;
+  engine::Stage stage{world};
+  Prefs& prefs = Prefs::Instance();
+};
+
+TEST_F(GameSceneTest, TheMapComesFirstAndStartsOnlyUnlockedLevels) {
+  PrefsHelper::Instance().SetLevelStarsNum(0, 2, true);
+  PrefsHelper::Instance().UnlockLevel(1);
+  int mapShows = 0;
+  EventDispatcher::AddEventListener(EventDef::EVENT_ON_MAP_SHOW, [&mapShows] { ++mapShows; });
+  GameMain* root = EnterGameScene();
+  ASSERT_NE(root, nullptr);
+  Idle(root);
+  EXPECT_EQ(Current(root), "Map");
+  EXPECT_EQ(mapShows, 1);
+  EXPECT_FALSE(engine::SettingsStore::Shared().HasKey(GameLayer::kTestLevelKey));
+
+  engine::GameObject* node0 = world.Find("Level_0");
+  ASSERT_NE(node0, nullptr);
+  std::vector<bool> lit;
+  for (int k = 0; k < MapLayer::kStarsPerLevel; ++k)
+    lit.push_back(node0->Find("Stars")->GetChild(k)->Find("On")->activeSelf());
+  EXPECT_EQ(lit, (std::vector<bool>{true, true, false}));
+  EXPECT_FALSE(world.Find("Level_2")->Find("Stars")->activeSelf()) << "a locked level shows no stars";
+
+  ASSERT_TRUE(Tap("Level_2"));
+  Idle(root);
+  EXPECT_EQ(Current(root), "Map") << "a locked level does not start";
+
+  auto* map = dynamic_cast<MapLayer*>(root->GetLayer("Map"));
+  ASSERT_TRUE(Tap("NextPage"));
+  EXPECT_EQ(map->page(), 1);
+  EXPECT_EQ(map->OrderOfSlot(0), MapLayer::kLevelsPerPage);
+  ASSERT_TRUE(Tap("PrevPage"));
+
+  ASSERT_TRUE(Tap("Level_1"));
+  Idle(root);
+  EXPECT_EQ(Current(root), "GameInfoDialog") << "the level's info banner over the game layer";
+  EXPECT_EQ(PrefsHelper::Instance().GetCurrentLevelId(), 1);
+  ASSERT_NE(Board(), nullptr);
+  EXPECT_GE(Board()->lastBusyRow(), 0) << "the level is laid out";
+  EXPECT_TRUE(FramesUntil([] { return GameInfoDialog::IsInfoShowFinish(); }, 300)) << "the banner closes itself";
+}
+
+TEST_F(GameSceneTest, ThePassThroughLayerLeadsBackIntoAFreshGameAfterASecond) {
+  GameMain* root = EnterGameScene();
+  ASSERT_NE(root, nullptr);
+  Idle(root);
+  ASSERT_TRUE(Tap("Level_0"));
+  Idle(root);
+  ASSERT_TRUE(FramesUntil([] { return GameInfoDialog::IsInfoShowFinish(); }, 300));
+  Idle(root);
+  engine::Handle<GameView> first(Board());
+  ASSERT_TRUE(first);
+  root->PushLayer("LoadGame");
+  Idle(root);
+  EXPECT_EQ(Current(root), "LoadGame");
+  EXPECT_FALSE(first) << "the opaque pass-through hides the game layer";
+  Seconds(0.5);
+  EXPECT_EQ(Current(root), "LoadGame");
+  Seconds(0.6);
+  Idle(root);
+  const std::string top = Current(root);
+  EXPECT_TRUE(top == "Game" || top == "GameInfoDialog") << top;
+  ASSERT_NE(Board(), nullptr);
+  EXPECT_GE(Board()->lastBusyRow(), 0);
+}
+
+TEST_F(GameSceneTest, ATestStartPlaysTheStoredLevelIdOnceThenTheCurrentLevel) {
+  const int testId = 3;
+  engine::SettingsStore::Shared().SetInt(GameLayer::kTestLevelKey, testId);
+  GameMain* root = EnterGameScene();
+  ASSERT_NE(root, nullptr);
+  Frames(1);
+  EXPECT_FALSE(engine::SettingsStore::Shared().HasKey(GameLayer::kTestLevelKey)) << "one-shot";
+  Idle(root);
+  EXPECT_EQ(root->LayerStack().front()->name(), "Game");
+  GameView* first = Board();
+  ASSERT_NE(first, nullptr);
+  const int testRows = LevelUtils::LoadLevel(testId)->Instantiate().stagedBubbles.size() /
+                       static_cast<std::size_t>(LevelUtils::LoadLevel(testId)->colCount);
+  EXPECT_EQ(first->rowCount(), testRows) << "the stored value is played as a level id";
+  EXPECT_EQ(first->onWin.size(), 1u);
+
+  // Away to the map and back: a fresh board with the current level, one mask callback.
+  engine::Handle<GameView> old(first);
+  FramesUntil([] { return GameInfoDialog::IsInfoShowFinish(); }, 300);
+  Idle(root);
+  root->PushLayer("Map");
+  Idle(root);
+  EXPECT_FALSE(old) << "hiding the game layer destroys its board";
+  EXPECT_EQ(Board(), nullptr);
+  ASSERT_TRUE(Tap("Level_0"));
+  Idle(root);
+  GameView* second = Board();
+  ASSERT_NE(second, nullptr);
+  EXPECT_EQ(second->onWin.size(), 1u);
+  const int id = GameData::Instance().OrderToLevel(1);
+  auto level = LevelUtils::LoadLevel(id);
+  EXPECT_EQ(second->rowCount(), static_cast<int>(level->Instantiate().stagedBubbles.size()) / level->colCount);
+}
+
+TEST_F(GameSceneTest, AStoredTestLevelThatIsNoNumberPlaysTheCurrentLevelAndIsDeleted) {
+  engine::SettingsStore::Shared().SetString(GameLayer::kTestLevelKey, "level three");
+  test::LogCapture log;
+  GameMain* root = EnterGameScene();
+  ASSERT_NE(root, nullptr);
+  Idle(root);
+  EXPECT_FALSE(engine::SettingsStore::Shared().HasKey(GameLayer::kTestLevelKey));
+  ASSERT_NE(Board(), nullptr);
+  EXPECT_GE(Board()->lastBusyRow(), 0);
+  bool named = false;
+  for (const std::string& line : log.Texts(engine::LogLevel::Error)) named |= line.find("test_level") != std::string::npos;
+  EXPECT_TRUE(named);
+}
+
+TEST_F(GameSceneTest, PauseAndResumeMessagesReportWholeSecondsAway) {
+  struct Case {
+    const char* pause;
+    const char* resume;
+    float seconds;
+  };
+  const Case cases[] = {
+      {"1000", "4500", 3.f},  // 3500 / 1000 on integers
+      {"1000", "900", 0.f},   // resumed before it paused
+      {"0", "4500", 0.f},     // no pause time
+      {"soon", "4500", 0.f},  // unreadable: time 0
+      {" 2000 ", "7999", 5.f},
+  };
+  GameMain* root = EnterGameScene();
+  ASSERT_NE(root, nullptr);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.pause) + " -> " + c.resume);
+    world.SendMessageTo("GameMain", "HandleAppMessage", std::string(R"({"what":12,"extra":")") + c.pause + "\"}");
+    EXPECT_TRUE(root->IsAppPausing());
+    world.SendMessageTo("GameMain", "HandleAppMessage", std::string(R"({"what":13,"extra":")") + c.resume + "\"}");
+    EXPECT_FALSE(root->IsAppPausing());
+    EXPECT_EQ(GameMain::PauseDuration(root->mPauseTime, root->mResumeTime), c.seconds);
+  }
+  // Unknown codes, an ad update and text that is no message change nothing.
+  test::LogCapture log;
+  world.SendMessageTo("GameMain", "HandleAppMessage", R"({"what":77,"extra":"1"})");
+  world.SendMessageTo("GameMain", "HandleAppMessage", "not json");
+  world.SendMessageTo("GameMain", "OnAdUpdate", "1");
+  EXPECT_EQ(log.Count(engine::LogLevel::Error), 1);
+  EXPECT_FALSE(root->IsAppPausing());
+}
+
+TEST_F(GameSceneTest, TheKeyDeletionCommandActsOnlyInADebugBuild) {
+  GameMain* root = EnterGameScene();
+  ASSERT_NE(root, nullptr);
+  const std::string command = R"({"what":4104,"extra":"delete_key_coins_num"})";
+  prefs.SetInt("coins_num", 250);
+  world.SendMessageTo("GameMain", "HandleAppMessage", command);
+  EXPECT_EQ(prefs.GetInt("coins_num"), 250) << "a release build keeps the player's coins";
+
+  GameConfig::debug_version = true;
+  int notified = 0;
+  prefs.AddOnValueChangeListener("coins_num", [&notified](const std::string&) { ++notified; });
+  world.SendMessageTo("GameMain", "HandleAppMessage", R"({"what":4104,"extra":"delete_key_"})");
+  world.SendMessageTo("GameMain", "HandleAppMessage", R"({"what":4104,"extra":"remove_key_coins_num"})");
+  EXPECT_TRUE(prefs.ContainsKey("coins_num"));
+  world.SendMessageTo("GameMain", "HandleAppMessage", command);
+  EXPECT_FALSE(prefs.ContainsKey("coins_num"));
+  EXPECT_EQ(notified, 0) << "no listener runs";
+}
+
+TEST_F(GameSceneTest, TheBannerHeightReachesTheStackInInterfaceUnits) {
+  GameMain* root = EnterGameScene();
+  ASSERT_NE(root, nullptr);
+  Frames(1);
+  world.SendMessageTo("GameMain", "OnBannerShow", "156");
+  EXPECT_EQ(root->BannerHeight(), 156) << "the reference screen has one unit per pixel";
+  world.SendMessageTo("GameMain", "OnBannerShow", "tall");
+  EXPECT_EQ(root->BannerHeight(), 156);
+  world.SendMessageTo("GameMain", "OnBannerHide", "");
+  EXPECT_EQ(root->BannerHeight(), 0);
+}
+
+TEST_F(GameSceneTest, TheBackKeyOpensTheExitConfirmationOnlyWhenItIsClosed) {
+  GameMain* root = EnterGameScene();
+  ASSERT_NE(root, nullptr);
+  Idle(root);
+  ExitGameDialog* exit = ExitGameDialog::Instance();
+  ASSERT_NE(exit, nullptr);
+  EXPECT_FALSE(world.Find("/Canvas/ExitGameDialog/Panel")->activeSelf());
+
+  SendBack();
+  Frames(2);
+  EXPECT_TRUE(exit->DidShow);
+  EXPECT_TRUE(world.Find("ExitGameDialog")->Find("Panel")->activeSelf());
+  EXPECT_EQ(Current(root), "Map") << "the stack is not told";
+
+  SendBack();  // showing: nothing happens
+  Frames(2);
+  EXPECT_TRUE(exit->DidShow);
+
+  ASSERT_TRUE(Tap("/Canvas/ExitGameDialog/Panel/No"));
+  ASSERT_TRUE(FramesUntil([exit] { return !exit->DidShow; }, 120));
+  EXPECT_FALSE(world.Find("ExitGameDialog")->Find("Panel")->activeSelf());
+  EXPECT_FALSE(engine::Device::Shared().QuitRequested());
+
+  SendBack();
+  Frames(2);
+  EXPECT_TRUE(exit->DidShow);
+  FramesUntil([] { return false; }, 30);  // enter animation over
+  ASSERT_TRUE(Tap("/Canvas/ExitGameDialog/Panel/Yes"));
+  EXPECT_TRUE(engine::Device::Shared().QuitRequested());
+}
+
+TEST_F(GameSceneTest, ThePassButtonExistsAndActsOnlyInADebugBuild) {
+  GameMain* root = EnterGameScene();
+  ASSERT_NE(root, nullptr);
+  EXPECT_EQ(world.Find("pass"), nullptr) << "a release build has no pass button";
+
+  GameConfig::debug_version = true;
+  world.LoadSceneNow(std::string(GameScenes::kGameScene));
+  root = GameMain::Instance();
+  Idle(root);
+  ASSERT_TRUE(Tap("Level_0"));
+  Idle(root);
+  ASSERT_TRUE(FramesUntil([] { return GameInfoDialog::IsInfoShowFinish(); }, 300));
+  Idle(root);
+  ASSERT_TRUE(Tap("pass"));
+  Idle(root);
+  EXPECT_EQ(Current(root), "Map");
+  EXPECT_EQ(PrefsHelper::Instance().GetLevelScore(0), 1);
+  EXPECT_EQ(PrefsHelper::Instance().GetCurrentLevelId(), 1);
+  EXPECT_TRUE(PrefsHelper::Instance().isLevelUnlocked(1));
+}
+
+TEST_F(GameSceneTest, ABackgroundTakesTheScreenSizeInPixels) {
+  engine::Screen::SetSize(720, 1280);
+  engine::GameObject* image = world.CreateObject("Background");
+  image->AddComponent<engine::RectTransform>();
+  image->AddComponent<BackgroundManager>();
+  EXPECT_EQ(image->GetComponent<engine::RectTransform>()->sizeDelta(), (engine::Vec2{720.f, 1280.f}));
+  engine::Screen::SetSize(engine::Screen::kDefaultWidth, engine::Screen::kDefaultHeight);
+}
+
+// Plays the level of the game layer by touch until it ends: each shot aims where the launcher's
+// head bubble joins the largest group of its colour (or, with `toLose`, the smallest).
+class PlayedLevel : public GameSceneTest {
+ protected:
+  /// The cell a shot coming to rest at `point` takes: its own when free, else the nearest free
+  /// neighbour (x = column, y = row).
+  static std::optional<Vector2Int> RestingCell(const GameView& view, engine::Vec2 point) {
+    const Vector2Int own = view.LocateBubble(point);
+    if (!view.GetBubbleAtCell(own.y, own.x)) return own;
+    std::optional<Vector2Int> best;
+    float bestDistance = 1e9f;
+    for (int dir = 0; dir < 6; ++dir) {
+      const Vector2Int rc = GameView::GetNeighborRC(own.y, own.x, dir);
+      if (rc.x < 0 || rc.y < 0 || rc.y >= view.colCount() || view.GetBubbleAtCell(rc.x, rc.y)) continue;
+      const float d = engine::Vec2::Distance(view.GetCellCenterWorldPosition(rc.x, rc.y), point);
+      if (d < bestDistance) {
+        bestDistance = d;
+        best = Vector2Int{rc.y, rc.x};
+      }
+    }
+    return best;
+  }
+  /// The bubbles of the colour mask connected to the cell.
+  static int Joined(const GameView& view, Vector2Int cell, int mask) {
+    std::set<const Bubble*> seen;
+    std::vector<Vector2Int> open{cell};
+    while (!open.empty()) {
+      const Vector2Int at = open.back();
+      open.pop_back();
+      for (int dir = 0; dir < 6; ++dir) {
+        const Bubble* b = view.FindNeighbor(at.y, at.x, dir);
+        if (!b || (b->bubbleModel().colorMask() & mask) == 0 || !seen.insert(b).second) continue;
+        const Vector2Int rc = GameView::GetNeighborRC(at.y, at.x, dir);
+        open.push_back({rc.y, rc.x});
+      }
+    }
+    return static_cast<int>(seen.size());
+  }
+  /// The direction the player picks for the head bubble, by the shot's own path prediction.
+  std::optional<engine::Vec2> PickDirection(GameView& view, bool toLose) {
+    Emitter* emitter = view.emitter();
+    Bubble* head = emitter->firstBubble.get();
+    const auto* movement = head ? head->gameObject()->GetComponent<BubbleMovement>() : nullptr;
+    if (!movement) return std::nullopt;
+    const int mask = head->bubbleModel().colorMask();
+    std::optional<engine::Vec2> best;
+    int bestScore = 0;
+    for (int degrees = 15; degrees <= 165; degrees += 2) {
+      const double a = degrees * kPi / 180.0;
+      const engine::Vec2 dir{static_cast<float>(std::cos(a)), static_cast<float>(std::sin(a))};
+      const std::vector<engine::Vec2> path = movement->PredictPath(dir * BubbleMovement::SHOOTING_VELOCITY);
+      if (path.empty()) continue;
+      const std::optional<Vector2Int> cell = RestingCell(view, path.back());
+      if (!cell) continue;
+      const int joined = Joined(view, *cell, mask);
+      const int score = toLose ? -joined : joined;
+      if (!best || score > bestScore) {
+        best = dir;
+        bestScore = score;
+      }
+    }
+    return best;
+  }
+
+  /// Presses on the board along the direction, drags a little and lets go.
+  void ShootByTouch(const GameView& view, engine::Vec2 dir) {
+    const engine::Camera* camera = engine::Camera::main();
+    const engine::Vec2 origin = view.emitter()->gameObject()->position();
+    const engine::Vec2 press = camera->WorldToScreenPoint(origin + dir * 3.f);
+    const engine::Vec2 release = camera->WorldToScreenPoint(origin + dir * 6.f);
+    engine::Input::InjectPointerDown(press);
+    Frames(1);
+    engine::Input::InjectPointerMove(release);
+    Frames(1);
+    engine::Input::InjectPointerUp(release);
+    Frames(2);
+  }
+
+  /// Shoots until the level's result dialog shows; returns its name (empty: no end in time).
+  std::string PlayToTheEnd(GameMain* root, bool toLose) {
+    for (int shot = 0; shot < 200; ++shot) {
+      const bool ready = FramesUntil(
+          [root, this] {
+            GameView* view = Board();
+            const std::string top = Current(root);
+            return top == "CompleteWindow" || top == "BubbleBuyDialog" || top == "WinningStopDialog" ||
+                   (view && view->emitter()->HasControl() && view->emitter()->firstBubble && !root->IsBusy() &&
+                    top == "Game");
+          },
+          60 * 20);
+      if (!ready) return {};
+      const std::string top = Current(root);
+      if (top != "Game") return top;
+      GameView* view = Board();
+      std::optional<engine::Vec2> dir = PickDirection(*view, toLose);
+      if (!dir) return {};
+      const int moves = view->emitter()->bubbleCount();
+      ShootByTouch(*view, *dir);
+      EXPECT_EQ(view->emitter()->bubbleCount(), moves - 1) << "the release fired one shot";
+    }
+    return {};
+  }
+};
+
+TEST_F(PlayedLevel, AWonLevelIsRecordedAndLeadsBackToTheMapAtTheNextLevel) {
+  GameMain* root = EnterGameScene();
+  ASSERT_NE(root, nullptr);
+  Idle(root);
+  ASSERT_TRUE(Tap("Level_0"));
+  ASSERT_EQ(PlayToTheEnd(root, false), "CompleteWindow");
+  auto* window = dynamic_cast<CompleteWindow*>(root->GetCurrentLayer());
+  ASSERT_NE(window, nullptr);
+  EXPECT_GT(window->score(), 0);
+  EXPECT_EQ(PrefsHelper::Instance().GetLevelScore(0), window->score());
+  EXPECT_GE(PrefsHelper::Instance().GetLevelStarsNum(0), 1);
+  EXPECT_TRUE(PrefsHelper::Instance().isLevelUnlocked(1));
+  EXPECT_EQ(PrefsHelper::Instance().GetCurrentLevelId(), 1);
+
+  Idle(root);
+  ASSERT_TRUE(Tap("/Canvas/CompleteWindow/Panel/Continue"));
+  Idle(root);
+  EXPECT_EQ(Current(root), "Map");
+  EXPECT_EQ(Board(), nullptr);
+  EXPECT_TRUE(world.Find("Level_1")->GetComponent<engine::Button>()->interactable());
+}
+
+TEST_F(PlayedLevel, ALostLevelOffersTheContinueAndGivingUpReturnsToTheMap) {
+  GameMain* root = EnterGameScene();
+  ASSERT_NE(root, nullptr);
+  Idle(root);
+  ASSERT_TRUE(Tap("Level_0"));
+  const std::string end = PlayToTheEnd(root, true);
+  ASSERT_TRUE(end == "BubbleBuyDialog" || end == "WinningStopDialog") << end;
+  EXPECT_EQ(PrefsHelper::Instance().GetLevelScore(0), 0) << "nothing is recorded for a loss";
+
+  Idle(root);
+  ASSERT_TRUE(Tap(("/Canvas/" + end + "/Panel/GiveUp").c_str()));
+  Idle(root);
+  EXPECT_EQ(Current(root), "Map");
+  EXPECT_FALSE(PrefsHelper::Instance().isLevelUnlocked(1));
+}
+
+TEST_F(PlayedLevel, TouchesOnTheInterfaceNeverShoot) {
+  GameMain* root = EnterGameScene();
+  ASSERT_NE(root, nullptr);
+  Idle(root);
+  ASSERT_TRUE(Tap("Level_0"));
+  ASSERT_TRUE(FramesUntil(
+      [root, this] { return Board() && Board()->emitter()->HasControl() && Current(root) == "Game" && !root->IsBusy(); },
+      60 * 10));
+  Emitter* emitter = Board()->emitter();
+  const int moves = emitter->bubbleCount();
+  // Press on the pause button and let go over the board.
+  const engine::Vec2 pause = engine::EventSystem::ScreenPointOf(*world.Find("PauseButton"));
+  const engine::Vec2 board = engine::Camera::main()->WorldToScreenPoint(emitter->gameObject()->position() + engine::Vec2{0.f, 5.f});
+  engine::Input::InjectPointerDown(pause);
+  Frames(1);
+  engine::Input::InjectPointerMove(board);
+  Frames(1);
+  engine::Input::InjectPointerUp(board);
+  Frames(3);
+  EXPECT_EQ(emitter->bubbleCount(), moves);
+
+  ASSERT_TRUE(Tap("PauseButton"));
+  Idle(root);
+  EXPECT_EQ(Current(root), "GameSettingDialog");
+  // Beside the dialog's panel, over the board.
+  const engine::Vec2 aside = engine::Camera::main()->WorldToScreenPoint(emitter->gameObject()->position() + engine::Vec2{-4.f, 9.f});
+  engine::Input::InjectPointerDown(aside);
+  engine::Input::InjectPointerUp(aside);
+  Frames(kClickFrames);
+  EXPECT_EQ(emitter->bubbleCount(), moves) << "the paused level takes no shot";
+  ASSERT_TRUE(Tap("/Canvas/GameSettingDialog/Panel/Resume"));
+  Idle(root);
+  EXPECT_EQ(Current(root), "Game");
+  EXPECT_TRUE(emitter->HasControl()) << "play goes on";
+}
+
+TEST_F(PlayedLevel, ThePauseDialogRestartsTheLevelOrLeavesItForTheMap) {
+  GameMain* root = EnterGameScene();
+  ASSERT_NE(root, nullptr);
+  Idle(root);
+  ASSERT_TRUE(Tap("Level_0"));
+  auto playing = [root, this] {
+    return Board() && Board()->emitter()->HasControl() && Current(root) == "Game" && !root->IsBusy();
+  };
+  ASSERT_TRUE(FramesUntil(playing, 60 * 10));
+  GameView* board = Board();
+  const int moves = board->emitter()->bubbleCount();
+  ShootByTouch(*board, {0.f, 1.f});
+  ASSERT_TRUE(FramesUntil(playing, 60 * 10));
+  ASSERT_EQ(board->emitter()->bubbleCount(), moves - 1);
+
+  ASSERT_TRUE(Tap("PauseButton"));
+  Idle(root);
+  ASSERT_TRUE(Tap("/Canvas/GameSettingDialog/Panel/Restart"));
+  Idle(root);
+  EXPECT_EQ(Current(root), "RestartGameDialog");
+  ASSERT_TRUE(Tap("/Canvas/RestartGameDialog/Panel/Yes"));
+  ASSERT_TRUE(FramesUntil(playing, 60 * 10));
+  EXPECT_EQ(Board(), board) << "played again on the same board";
+  EXPECT_EQ(board->emitter()->bubbleCount(), moves) << "with the level's moves again";
+
+  ASSERT_TRUE(Tap("PauseButton"));
+  Idle(root);
+  ASSERT_TRUE(Tap("/Canvas/GameSettingDialog/Panel/Home"));
+  Idle(root);
+  EXPECT_EQ(Current(root), "QuitGameDialog");
+  ASSERT_TRUE(Tap("/Canvas/QuitGameDialog/Panel/Yes"));
+  Idle(root);
+  EXPECT_EQ(Current(root), "Map");
+  EXPECT_EQ(Board(), nullptr);
+}
+
+}  // namespace
+}  // namespace bubble
