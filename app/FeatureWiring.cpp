@@ -6,9 +6,7 @@
 
 #include "board/Bubble.h"
 #include "board/LevelFlowHooks.h"
-#include "core/common/AnalyticsHooks.h"
-#include "core/prefs/Prefs.h"
-#include "core/prefs/PrefsKeyDef.h"
+#include "core/common/PlayAnalytics.h"
 #include "engine/Device.h"
 #include "engine/Log.h"
 #include "events/ActivityManager.h"
@@ -17,11 +15,9 @@
 #include "map/HomelandManager.h"
 #include "services/ABTestRemoteConfig.h"
 #include "services/AdsManager.h"
-#include "services/Analytics.h"
-#include "services/CompanySDKHelper.h"
+#include "services/analytics/PlayAnalyticsService.h"
+#include "services/sdk/CompanySDKID.h"
 #include "services/GameAdsController.h"
-#include "services/GameSensorsDataHelper.h"
-#include "services/GameSensorsModel.h"
 #include "services/HalvikUtil.h"
 #include "services/WagmoorHelper.h"
 #include "services/WagmoorSDK.h"
@@ -33,29 +29,6 @@ namespace {
 // The slot scene of the level's end, and the tab of the cash total record.
 constexpr const char* kLevelEndSlotScene = "1";
 constexpr const char* kCashTotalTab = "4";
-
-void ConnectAnalytics() {
-  AnalyticsHooks& a = AnalyticsHooks::Shared();
-  a.statistics103 = [](const std::string& code, const std::string& object, const std::string& entrance,
-                       const std::string& tab) {
-    CompanySDKHelper::StatisticsFor103(CompanySDKID::IDForProtocol103, code, object, entrance, tab);
-  };
-  a.statisticsOpenApp = [] {
-    CompanySDKHelper::StatisticsForOpenApp(CompanySDKID::IDForOpenApp, "open_app", "",
-                                           std::to_string(CompanySDKID::IDForProtocol19), "");
-  };
-  a.attributionEvent = [](const std::string& eventName) { CompanySDKHelper::BuyForAFStaitistic("", "", eventName); };
-  a.track = [](const std::string& eventName, const std::vector<KV>& args) { GameSensorsDataHelper::Track(eventName, args); };
-  a.trackWithLevelInfo = [](const std::string& eventName, const std::vector<KV>& args) {
-    GameSensorsDataHelper::TrackWithLevelInfo(eventName, args);
-  };
-  a.profileSet = [](const std::vector<KV>& args) { GameSensorsDataHelper::ProfileSet(args); };
-  a.registerSuperProperties = [](const std::vector<KV>& args) { GameSensorsDataHelper::RegisterSuperProperties(args); };
-  a.levelDataChanged = [] { GameSensorsModel::Instance().UpdateLevelData(); };
-  a.setLevelMovesLeft = [](int remain) { GameSensorsModel::Instance().gameExhaust = remain; };
-  a.logLevelStart = [](int levelOrder, int count) { Analytics::LogLevelStart(levelOrder, count); };
-  a.cashDollarText = [] { return Analytics::Get103CashDollar(); };
-}
 
 void ConnectDialogs() {
   DialogHooks& d = DialogHooks::Shared();
@@ -96,17 +69,15 @@ void ConnectLevelFlow() {
   h.showCashSlot = [](std::function<void()> closed) { WagmoorHelper::ShowSlot(kLevelEndSlotScene, closed); };
   h.refreshCashBalance = [](std::function<void(bool success)> done) { WagmoorSDK::UpdateUserInfo(done); };
   h.reportCashTotal = [] {
-    CompanySDKHelper::StatisticsFor103(
-        CompanySDKID::IDForProtocol103, "bubble_dollar_total", std::to_string(WagmoorSDK::GetCash()),
-        Prefs::Instance().GetString(PrefsKeyDef::WAGMOORSDK_LOCALWAGMOORCURRENCYFLAG, WagmoorSDK::kDefaultCurrencyFlag),
-        kCashTotalTab);
+    PlayAnalytics::Shared().Statistic("bubble_dollar_total", std::to_string(WagmoorSDK::GetCash()),
+                                      WagmoorSDK::GetCurrencyFlag(), kCashTotalTab);
   };
 }
 
 }  // namespace
 
 void FeatureWiring::Connect() {
-  ConnectAnalytics();
+  PlayAnalytics::Install(&PlayAnalyticsService::Shared());
   ConnectDialogs();
   ConnectLevelFlow();
 }

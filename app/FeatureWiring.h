@@ -1,6 +1,6 @@
 #pragma once
 // Connects the seams through which the foundation and the play reach the features: the
-// statistics and analytics entries (AnalyticsHooks), the dialogs' links (DialogHooks) and the
+// analytics reports (PlayAnalytics), the dialogs' links (DialogHooks) and the
 // entries of the level's play flow that the live events, the level guides, the homeland, the
 // adverts and the cash reward answer (LevelFlowHooks). The layer-stack entries of the play flow
 // belong to the game scene and are connected by GameMain.

@@ -25,6 +25,24 @@
 #include "core/tables/LevelData.h"
 #include "core/tables/LevelOrderData.h"
 #include "core/texts/LanguageHelper.h"
+#include "board/GameScoreManager.h"
+#include "board/LevelFlowHooks.h"
+#include "core/common/PlayAnalytics.h"
+#include "core/tables/ChallengeLevelData.h"
+#include "core/tables/ChristmasLevelData.h"
+#include "core/tables/DailyRewardData.h"
+#include "core/tables/GameTables.h"
+#include "core/common/KV.h"
+#include "core/texts/LanguageHelper.h"
+#include "core/tables/LevelData.h"
+#include "core/tables/LevelOrderData.h"
+#include "core/levels/LevelUtils.h"
+#include "core/common/MathHelper.h"
+#include "core/common/OrderedMap.h"
+#include "core/prefs/Prefs.h"
+#include "core/prefs/PrefsHelper.h"
+#include "core/prefs/PrefsKeyDef.h"
+#include "core/common/TimeHelper.h"
 #include "economy/ADCoinHelper.h"
 #include "engine/Clock.h"
 #include "engine/Device.h"
@@ -44,9 +62,15 @@
 #include "map/HomelandManager.h"
 #include "map/MapLayer.h"
 #include "services/ABTestRemoteConfig.h"
-#include "services/Analytics.h"
-#include "services/CompanySDKHelper.h"
-#include "services/GameSensorsDataHelper.h"
+#include "services/analytics/Analytics.h"
+#include "services/sdk/CompanySDKHelper.h"
+#include "services/analytics/GameSensorsDataHelper.h"
+#include "core/common/GameConfig.h"
+#include "services/analytics/Analytics.h"
+#include "services/analytics/GameSensorsDataHelper.h"
+#include "services/analytics/GameSensorsModel.h"
+#include "services/analytics/PlayAnalyticsService.h"
+#include "services/sdk/CompanySDKHelper.h"
 #include "services/HalvikProcessDaemonInterfaces.h"
 #include "services/HalvikRecommenDialog.h"
 #include "services/HalvikRecommenDialogInterfaces.h"
@@ -136,6 +160,7 @@ void GameDataManager::Awake() {
   MakeCurrent();
   FeatureWiring::Connect();
   WirePrefsHooks();
+  WireAnalytics();
   CompanySDKID::LoadSettings();
   InitCompanySDK();
   WagmoorHelper::InitWagmoor(CompanySDKHelper::BuyForGetUserType());
@@ -155,7 +180,21 @@ void GameDataManager::WirePrefsHooks() {
     if (!model) return std::nullopt;
     return PrefsHelper::LevelFacts{model->stars, model->animals};
   };
-  hooks.logSpend = [](int levelOrder, int itemType, int value) { Analytics::LogSpend(levelOrder, itemType, value); };
+  hooks.logSpend = [](int levelOrder, int itemType, int value) {
+    Analytics::Instance().LogSpend(levelOrder, itemType, value);
+  };
+}
+
+void GameDataManager::WireAnalytics() {
+  // The analytics model reads the level being played through these, and the play reports
+  // through the services; both outlive any one hub, so they go through Instance().
+  GameSensorsModel::LevelSource& source = GameSensorsModel::source;
+  source.currentActivity = [](bool normal, bool map) { return ActivityManager::GetCurrentActivity(normal, map); };
+  source.isBossLevel = [] { return LevelFlowHooks::Shared().isBossLevel(); };
+  source.bossLevelIndex = [] { return GameScoreManager::bossLevelIndex; };
+  source.challengeMode = [] { return GameData::Instance().challengeLevel; };
+  source.orderToLevel = [](int oneBasedOrder) { return GameData::Instance().OrderToLevel(oneBasedOrder); };
+  PlayAnalytics::Install(&PlayAnalyticsService::Shared());
 }
 
 void GameDataManager::InitCompanySDK() {
@@ -275,8 +314,10 @@ TableLoadReport GameDataManager::InitLanguage() {
     engine::Log::Warning("Stored ", PrefsKeyDef::GAME_LANGUAGE, " ", stored, " names no language; using English");
     stored = static_cast<int>(Language::English);
   }
+  // The table first: setting the language tells every shown label, which then finds its text.
+  TableLoadReport report = GameTables::LoadLanguageTable();
   SetCurrentLanguage(static_cast<Language>(stored));
-  return GameTables::LoadLanguageTable();
+  return report;
 }
 
 TableLoadReport GameDataManager::InitActivity() {
@@ -379,7 +420,7 @@ void GameDataManager::OnLogEnterDate(int deltaDay) {
     int deltaDay;
     const char* flag;
     const char* operation;
-    void (*log)(int levelID, bool notification);
+    void (Analytics::*log)(int levelID, bool notification);
   };
   static constexpr ReturnDay kReturnDays[] = {
       {kSecondDay, PrefsKeyDef::ANALYTICS_LOG_SECOND_DAY, "bubble_nextday_enter", &Analytics::LogSecondDay},
@@ -394,9 +435,10 @@ void GameDataManager::OnLogEnterDate(int deltaDay) {
   if (prefs.GetBool(day->flag, false)) return;
   prefs.SetBool(day->flag, true);
   const int highest = HighestUnlocked();
-  CompanySDKHelper::StatisticsFor103(CompanySDKID::IDForProtocol103, day->operation, Analytics::Get103CashDollar(),
+  Analytics& analytics = Analytics::Instance();
+  CompanySDKHelper::StatisticsFor103(CompanySDKID::IDForProtocol103, day->operation, analytics.Get103CashDollar(),
                                      std::to_string(highest + 1), enterGameByRecommend ? "1" : "0");
-  day->log(highest, enterGameByRecommend);
+  (analytics.*(day->log))(highest, enterGameByRecommend);
 }
 
 engine::Routine GameDataManager::TryGetChannel(int tryCount) {

@@ -85,6 +85,9 @@ class GameDataManager : public engine::Component, public GameData {
   void UpdateSkillGrade(const std::string& key);
   /// Run when the game was opened through the re-engagement dialog.
   void OnEnterGameByRecommenDialog();
+  /// Fills the analytics model's level source and installs the play's analytics reports (at
+  /// creation; tests of the play call it to see the reports reach the services).
+  static void WireAnalytics();
 
   void Awake() override;
   void Start() override;

@@ -17,7 +17,11 @@
 #include "engine/World.h"
 #include "launcher/Emitter.h"
 #include "launcher/EmitterTouchAim.h"
-#include "services/GameSensorsModel.h"
+#include "services/analytics/GameSensorsModel.h"
+#include "ui/layers/LayerDef.h"
+#include "ui/layers/LayerManager.h"
+#include "core/common/GameConfig.h"
+#include "services/analytics/GameSensorsModel.h"
 #include "ui/layers/LayerDef.h"
 #include "ui/layers/LayerManager.h"
 

@@ -29,6 +29,11 @@
 #include "level_flow/RestartGame.h"
 #include "level_flow/WinningStopDialog.h"
 #include "map/MapLayer.h"
+#include "core/common/GameConfig.h"
+#include "ui/dialogs/ExitGameDialog.h"
+#include "ui/dialogs/ShellDialogs.h"
+#include "ui/widgets/LanguageLabel.h"
+#include "ui/animation/TextResource.h"
 #include "ui/UiComponents.h"
 #include "ui/animation/TextResource.h"
 #include "ui/dialogs/ExitGameDialog.h"
@@ -65,6 +70,8 @@ constexpr float kNodesTopY = 500.f;
 constexpr Vec2 kStarSize{52.f, 52.f};
 constexpr Vec2 kPageButtonSize{300.f, 120.f};
 constexpr float kPageButtonsY = -760.f;
+constexpr Vec2 kSettingsButtonSize{420.f, 100.f};
+constexpr Vec2 kSettingsButtonAt{0.f, -890.f};
 constexpr Vec2 kPanelSize{820.f, 640.f};
 constexpr Vec2 kDialogButtonSize{420.f, 130.f};
 constexpr Vec2 kTextSize{760.f, 200.f};
@@ -114,6 +121,18 @@ GameObject* AddButton(GameObject* parent, std::string name, std::string label, V
   return b->gameObject();
 }
 
+// A fixed text that shows the text of `key` in the current language.
+engine::Text* Localized(engine::Text* text, std::string key) {
+  LanguageLabel::Attach(text->gameObject(), std::move(key));
+  return text;
+}
+
+// A button whose caption shows the text of `key` in the current language.
+GameObject* Localized(GameObject* button, std::string key) {
+  LanguageLabel::Attach(button->Find("Label"), std::move(key));
+  return button;
+}
+
 template <class T>
 T* FinishLayer(GameObject* root, GameMain* root_manager) {
   T* layer = root->AddComponent<T>();
@@ -133,7 +152,8 @@ GameObject* DialogPanel(GameObject* root, Vec2 size = kPanelSize) {
 void BuildMap(GameObject* container, GameMain* gameMain) {
   GameObject* root = LayerRoot(container, "Map");
   Stretch(UiFactory::CreateImage(root, "Background", {}, kMapColor)->gameObject());
-  AddText(root, "Title", "Level map", kTitleFontSize, {1000.f, 140.f}, {0.f, 800.f}, kTitleColor);
+  Localized(AddText(root, "Title", "Level map", kTitleFontSize, {1000.f, 140.f}, {0.f, 800.f}, kTitleColor), "Map_Title");
+  Localized(AddButton(root, "Settings", "Settings", kSettingsButtonSize, kMinorColor, kSettingsButtonAt), "Setting_Title");
   engine::Text* pageText = AddText(root, "PageText", "", kBodyFontSize, {1000.f, 90.f}, {0.f, 680.f});
 
   std::vector<engine::Handle<GameObject>> nodes;
@@ -157,8 +177,8 @@ void BuildMap(GameObject* container, GameMain* gameMain) {
     }
     nodes.emplace_back(node);
   }
-  GameObject* prev = AddButton(root, "PrevPage", "< Prev", kPageButtonSize, kMinorColor, {-300.f, kPageButtonsY});
-  GameObject* next = AddButton(root, "NextPage", "Next >", kPageButtonSize, kMinorColor, {300.f, kPageButtonsY});
+  GameObject* prev = Localized(AddButton(root, "PrevPage", "< Prev", kPageButtonSize, kMinorColor, {-300.f, kPageButtonsY}), "Map_btn_Prev");
+  GameObject* next = Localized(AddButton(root, "NextPage", "Next >", kPageButtonSize, kMinorColor, {300.f, kPageButtonsY}), "Map_btn_Next");
 
   auto* map = FinishLayer<MapLayer>(root, gameMain);
   map->levelNodes = std::move(nodes);
@@ -194,7 +214,7 @@ void BuildGame(GameObject* container, GameMain* gameMain) {
   manager->scoreBar = fill;
   manager->scoreText = score;
   AddButton(topBar, "PauseButton", "II", {110.f, 110.f}, kMinorColor, {-470.f, kTopBarContentY});
-  AddText(topBar, "MovesLabel", "Moves", 36, {200.f, 50.f}, {430.f, kTopBarContentY + 40.f});
+  Localized(AddText(topBar, "MovesLabel", "Moves", 36, {200.f, 50.f}, {430.f, kTopBarContentY + 40.f}), "Game_Moves");
   engine::Text* moves = AddText(topBar, "MovesText", "", kBodyFontSize, {200.f, 80.f}, {430.f, kTopBarContentY - 20.f});
   topBar->SetActive(true);
 
@@ -212,7 +232,7 @@ void BuildGame(GameObject* container, GameMain* gameMain) {
 void BuildLoadGame(GameObject* container, GameMain* gameMain) {
   GameObject* root = LayerRoot(container, "LoadGame");
   Stretch(UiFactory::CreateImage(root, "Background", {}, kClearColor)->gameObject());
-  AddText(root, "LoadingText", "Loading...", kBodyFontSize, kTextSize, {});
+  Localized(AddText(root, "LoadingText", "Loading...", kBodyFontSize, kTextSize, {}), "Loading_Text");
   FinishLayer<LoadWindow>(root, gameMain);
 }
 
@@ -231,10 +251,10 @@ void BuildGameInfo(GameObject* container, GameMain* gameMain) {
 void BuildComplete(GameObject* container, GameMain* gameMain) {
   GameObject* root = LayerRoot(container, "CompleteWindow");
   GameObject* panel = DialogPanel(root);
-  AddText(panel, "Title", "Level complete!", kTitleFontSize, kTextSize, {0.f, 210.f}, kPanelTextColor);
+  Localized(AddText(panel, "Title", "Level complete!", kTitleFontSize, kTextSize, {0.f, 210.f}, kPanelTextColor), "CompleteWindow_BG");
   engine::Text* score = AddText(panel, "ScoreText", "", kBodyFontSize, {700.f, 90.f}, {0.f, 60.f}, kPanelTextColor);
   engine::Text* stars = AddText(panel, "StarsText", "", kBodyFontSize, {700.f, 90.f}, {0.f, -40.f}, kPanelTextColor);
-  AddButton(panel, "Continue", "Continue", kDialogButtonSize, kGoColor, {0.f, -200.f});
+  Localized(AddButton(panel, "Continue", "Continue", kDialogButtonSize, kGoColor, {0.f, -200.f}), "CompleteWindow_btn_Continue");
   auto* window = FinishLayer<CompleteWindow>(root, gameMain);
   window->scoreText = score;
   window->starsText = stars;
@@ -245,17 +265,19 @@ void BuildLossOffer(GameObject* container, GameMain* gameMain, std::string name)
   GameObject* root = LayerRoot(container, std::move(name));
   GameObject* panel = DialogPanel(root);
   engine::Text* info = AddText(panel, "Info", "", kBodyFontSize, kTextSize, {0.f, 120.f}, kPanelTextColor);
-  AddButton(panel, "GiveUp", "Give up", kDialogButtonSize, kStopColor, {0.f, -180.f});
+  Localized(AddButton(panel, "GiveUp", "Give up", kDialogButtonSize, kStopColor, {0.f, -180.f}), "BubbleBuy_btn_GiveUp");
   FinishLayer<T>(root, gameMain)->info = info;
 }
 
 template <class T>
-void BuildConfirmation(GameObject* container, GameMain* gameMain, std::string name, std::string question) {
+void BuildConfirmation(GameObject* container, GameMain* gameMain, std::string name, std::string question,
+                       std::string questionKey) {
   GameObject* root = LayerRoot(container, std::move(name));
   GameObject* panel = DialogPanel(root);
-  AddText(panel, "Info", std::move(question), kBodyFontSize, kTextSize, {0.f, 120.f}, kPanelTextColor);
-  AddButton(panel, "Yes", "Yes", kDialogButtonSize, kStopColor, {-200.f, -180.f});
-  AddButton(panel, "No", "No", kDialogButtonSize, kGoColor, {200.f, -180.f});
+  Localized(AddText(panel, "Info", std::move(question), kBodyFontSize, kTextSize, {0.f, 120.f}, kPanelTextColor),
+            std::move(questionKey));
+  Localized(AddButton(panel, "Yes", "Yes", kDialogButtonSize, kStopColor, {-200.f, -180.f}), "Quit_btn_Yes");
+  Localized(AddButton(panel, "No", "No", kDialogButtonSize, kGoColor, {200.f, -180.f}), "Quit_btn_No");
   FinishLayer<T>(root, gameMain);
 }
 
@@ -297,8 +319,9 @@ GameMain* GameSceneLayout::Build(engine::World& world) {
   BuildComplete(container, gameMain);
   BuildLossOffer<BubbleBuyDialog>(container, gameMain, "BubbleBuyDialog");
   BuildLossOffer<WinningStopDialog>(container, gameMain, "WinningStopDialog");
-  BuildConfirmation<QuitGame>(container, gameMain, "QuitGameDialog", "Leave the level?");
-  BuildConfirmation<RestartGame>(container, gameMain, "RestartGameDialog", "Play the level again?");
+  BuildConfirmation<QuitGame>(container, gameMain, "QuitGameDialog", "Leave the level?", "QuitGame_Description");
+  BuildConfirmation<RestartGame>(container, gameMain, "RestartGameDialog", "Play the level again?",
+                                 "RestartGame_Description");
   try {
     ShellDialogs::AddSceneDialogs(*gameMain);
     ExitGameDialog::Create(world, container);

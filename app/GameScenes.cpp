@@ -16,6 +16,8 @@
 #include "engine/UiFactory.h"
 #include "engine/World.h"
 #include "services/GameAdsController.h"
+#include "ui/widgets/LanguageLabel.h"
+#include "ui/layers/UiSound.h"
 
 namespace bubble {
 namespace {
@@ -58,10 +60,13 @@ GameObject* Page(GameObject* parent, std::string name) {
   return o;
 }
 
-GameObject* AddButton(GameObject* parent, std::string name, std::string label, Vec2 size, Color color, float y,
-                      int fontSize = kButtonFontSize) {
+// A button whose caption is the text of `key` in the current language (`label` until the
+// language table is read).
+GameObject* AddButton(GameObject* parent, std::string name, std::string label, std::string key, Vec2 size, Color color,
+                      float y, int fontSize = kButtonFontSize) {
   engine::Button* b = UiFactory::CreateButton(parent, std::move(name), size, color, std::move(label), fontSize);
   Rect(b->gameObject())->SetAnchoredPosition({0.f, y});
+  LanguageLabel::Attach(b->gameObject()->Find("Label"), std::move(key));
   return b->gameObject();
 }
 
@@ -77,19 +82,22 @@ void BuildLoginPanel(GameObject* canvas) {
   GameObject* main = Page(login, "LoginParent");
   engine::Text* title = UiFactory::CreateText(main, "Title", "Bubble Shooter", kTitleFontSize, kTextSize);
   title->SetColor(kTitleColor);
+  LanguageLabel::Attach(title->gameObject(), "Login_Title");
   title->rectTransform()->SetAnchoredPosition({0.f, kTitleY});
-  AddButton(main, "Button1", "Play", kPlayButtonSize, kPlayColor, kPlayY, kPlayFontSize);
-  AddButton(main, "Button2", "Privacy", kMinorButtonSize, kMinorColor, kPrivacyY);
-  GameObject* cashOut = AddButton(main, "Button3", "Cash out", kMinorButtonSize, kMinorColor, kCashOutY);
-  GameObject* howToWin = AddButton(main, "Button4", "How to win", kMinorButtonSize, kMinorColor, kHowToWinY);
+  AddButton(main, "Button1", "Play", "Login_btn_Play", kPlayButtonSize, kPlayColor, kPlayY, kPlayFontSize);
+  AddButton(main, "Button2", "Privacy", "Login_btn_Privacy", kMinorButtonSize, kMinorColor, kPrivacyY);
+  GameObject* cashOut = AddButton(main, "Button3", "Cash out", "Login_btn_CashOut", kMinorButtonSize, kMinorColor, kCashOutY);
+  GameObject* howToWin = AddButton(main, "Button4", "How to win", "Login_btn_HowToWin", kMinorButtonSize, kMinorColor, kHowToWinY);
 
   GameObject* help = Page(login, "HowToWinParent");
-  UiFactory::CreateText(help, "HowToWinText", "Play levels to earn cash rewards.", kBodyFontSize, kTextSize);
-  AddButton(help, "Button", "Back", kMinorButtonSize, kMinorColor, kPrivacyY);
+  engine::Text* helpText = UiFactory::CreateText(help, "HowToWinText", "Play levels to earn cash rewards.", kBodyFontSize, kTextSize);
+  LanguageLabel::Attach(helpText->gameObject(), "Login_HowToWin");
+  AddButton(help, "Button", "Back", "Login_btn_Back", kMinorButtonSize, kMinorColor, kPrivacyY);
   help->SetActive(false);
 
   GameObject* loading = Page(root, "Loading");
   engine::Text* loadingText = UiFactory::CreateText(loading, "LoadingText", "Loading...", kBodyFontSize, kTextSize);
+  LanguageLabel::Attach(loadingText->gameObject(), "Loading_Text");
   loading->SetActive(false);
 
   panel->loginObj = login;
@@ -104,6 +112,10 @@ void BuildLoginPanel(GameObject* canvas) {
 }  // namespace
 
 void GameScenes::Register(engine::World& world) {
+  // Interface sounds ("button", "windows") go to the audio manager that lives across scenes.
+  UiSound::SetPlayer([](std::string_view name) {
+    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySound(std::string(name));
+  });
   world.RegisterScene(std::string(kStartScene), BuildStartScene);
   world.RegisterScene(std::string(kGameScene), BuildGameScene);
 }

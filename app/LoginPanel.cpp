@@ -3,16 +3,24 @@
 #include "app/FeatureWiring.h"
 #include "app/GameDataManager.h"
 #include "core/resources/AudioManager.h"
+#include "core/resources/AudioManager.h"
+#include "app/GameDataManager.h"
+#include "core/texts/LanguageHelper.h"
 #include "engine/Button.h"
 #include "engine/Device.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Text.h"
 #include "engine/World.h"
+#include "services/sdk/CompanySDKHelper.h"
 #include "services/WagmoorHelper.h"
+#include "ui/widgets/LanguageLabel.h"
+#include "ui/widgets/TextLocalizer.h"
 
 namespace bubble {
 namespace {
+
+constexpr const char* kLoadFailedKey = "Login_LoadFailed";
 
 void SetActive(const engine::Handle<engine::GameObject>& object, bool active) {
   if (object) object->SetActive(active);
@@ -80,7 +88,13 @@ void LoginPanel::Update() {
 void LoginPanel::ShowLoadFailure(const std::string& reason) {
   failureShown_ = true;
   engine::Log::Error("The game cannot start: ", reason);
-  if (loadingText) loadingText->SetText("The game data could not be loaded.\n" + reason);
+  if (!loadingText) return;
+  // The loading text's label would put "Loading..." back at the next language change.
+  if (auto* label = loadingText->gameObject()->GetComponent<LanguageLabel>()) label->SetEnabled(false);
+  // The language table may be what failed: then the words stay English.
+  loadingText->SetText("The game data could not be loaded.");
+  if (LanguageHelper::TryGetLanguageText(kLoadFailedKey)) TextLocalizer::Apply(loadingText.get(), kLoadFailedKey);
+  loadingText->SetText(loadingText->text() + "\n" + reason);
 }
 
 }  // namespace bubble

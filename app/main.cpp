@@ -24,6 +24,9 @@
 #include "engine/World.h"
 #include "ui/animation/UIAnimationSampleScene.h"
 #include "ui/layers/LayerSampleScene.h"
+#include "services/JavaBridge.h"
+#include "ui/layers/LayerSampleScene.h"
+#include "ui/animation/UIAnimationSampleScene.h"
 
 namespace {
 
@@ -65,6 +68,11 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (!options.screenshot.empty() && options.frames < 1) options.frames = 1;
+  // Nothing native runs here: what the game would hand to its SDKs is written down instead.
+  if (const auto callLog = bubble::JavaBridge::DefaultCallLogPath(); !callLog.empty()) {
+    bubble::JavaBridge::SetCallLog(callLog);
+    engine::Log::Info("Native SDK calls are written to ", callLog.string());
+  }
   if (options.headless && options.frames < 0) options.frames = kHeadlessDefaultFrames;
 
   engine::World world;

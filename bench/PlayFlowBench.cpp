@@ -1,11 +1,13 @@
 // Simulated frames per second of a level in play: campaign level 12 (43 moves) on the real board
 // at the fixed 1/60 s step, the launcher shooting a fan of aims whenever it may, the level
-// started again whenever it ends.
+// started again whenever it ends. Once without drawing (as the autoplay tool runs) and once with
+// a headless stage, which lays out and builds the draw list in every frame's render phase.
 
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 #include <filesystem>
+#include <memory>
 
 #include "board/BoardComponents.h"
 #include "board/BoardPreview.h"
@@ -18,6 +20,7 @@
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/SettingsStore.h"
+#include "engine/Stage.h"
 #include "engine/TemplateLoader.h"
 #include "engine/World.h"
 #include "launcher/Emitter.h"
@@ -28,7 +31,7 @@ constexpr double kFrame = 1.0 / 60.0;
 constexpr int kLevelId = 11;
 constexpr int kAims = 9;  // aims from 50 to 130 degrees, taken in turn
 
-void BM_LevelInPlayFrames(benchmark::State& state) {
+void PlayLevelFrames(benchmark::State& state, bool draw) {
   std::error_code ec;
   const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
   engine::Resources::Shared().SetRoot(engine::Resources::DefaultRoot("", ec ? nullptr : exe.c_str()));
@@ -38,6 +41,8 @@ void BM_LevelInPlayFrames(benchmark::State& state) {
   bubble::BoardComponents::Register();
 
   engine::World world;
+  std::unique_ptr<engine::Stage> stage;
+  if (draw) stage = std::make_unique<engine::Stage>(world);
   world.CreateObject("Main Camera")->AddComponent<engine::Camera>();
   engine::TemplateLoader::Instantiate(world, bubble::BoardPreview::kServicesTemplate);
   world.CreateObject("TopBar")->AddComponent<bubble::GameScoreManager>();
@@ -65,8 +70,15 @@ void BM_LevelInPlayFrames(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations());
   state.counters["levels"] = static_cast<double>(levels);
+  if (stage) state.counters["commands"] = static_cast<double>(stage->lastFrame().size());
+  stage.reset();
   engine::Log::SetSink({});
 }
+
+void BM_LevelInPlayFrames(benchmark::State& state) { PlayLevelFrames(state, false); }
 BENCHMARK(BM_LevelInPlayFrames)->Unit(benchmark::kMicrosecond)->Iterations(20000);
+
+void BM_LevelInPlayFramesHeadlessDrawing(benchmark::State& state) { PlayLevelFrames(state, true); }
+BENCHMARK(BM_LevelInPlayFramesHeadlessDrawing)->Unit(benchmark::kMicrosecond)->Iterations(20000);
 
 }  // namespace

@@ -11,12 +11,25 @@ float CameraAdjust::FitHalfHeight(int screenWidth, int screenHeight) {
   return static_cast<float>(screenHeight) / static_cast<float>(screenWidth) * kVisibleWidth * 0.5f;
 }
 
-void CameraAdjust::Awake() {
-  const float size = FitHalfHeight(engine::Screen::width(), engine::Screen::height());
-  if (size <= kMinHalfHeight) return;
+void CameraAdjust::Awake() { Fit(); }
+
+void CameraAdjust::Update() {
+  if (engine::Screen::width() != mFittedWidth || engine::Screen::height() != mFittedHeight) Fit();
+}
+
+void CameraAdjust::Fit() {
+  mFittedWidth = engine::Screen::width();
+  mFittedHeight = engine::Screen::height();
   engine::Camera* camera = engine::Camera::main();
   if (!camera) camera = gameObject()->GetComponent<engine::Camera>();
-  if (camera) camera->SetOrthographicSize(size);
+  if (!camera) return;
+  if (!mOwnSizeKnown) {
+    mOwnSize = camera->orthographicSize();
+    mOwnSizeKnown = true;
+  }
+  const float size = FitHalfHeight(mFittedWidth, mFittedHeight);
+  const float wanted = size > kMinHalfHeight ? size : mOwnSize;
+  if (camera->orthographicSize() != wanted) camera->SetOrthographicSize(wanted);
 }
 
 }  // namespace bubble

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "core/resources/AudioManager.h"
+#include "core/common/PlayAnalytics.h"
+#include "core/resources/AudioManager.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
@@ -13,6 +15,10 @@
 
 namespace bubble {
 namespace {
+
+// The prop the level's result event reports: scorpions counted, or a hammer won.
+constexpr const char* kPropScorpion = "蝎子";
+constexpr const char* kPropHammer = "锤子";
 
 constexpr std::array<const char*, GameScoreManager::kStars> kStarSounds{"star_mid1", "star_mid2", "star_mid3"};
 
@@ -156,7 +162,7 @@ void GameScoreManager::UpdateHP() {
 
 void GameScoreManager::ShowScorpionText() {
   if (engine::Text* text = scorpionCountText.get()) text->SetText(std::to_string(currentScorpionCount));
-  // interim: the analytics model's prop number takes the count with the services subsystem.
+  PlayAnalytics::Shared().SetPropNumber(currentScorpionCount);
 }
 
 void GameScoreManager::ShowScorpionCount(int count) {
@@ -171,7 +177,9 @@ void GameScoreManager::AddScorpionCount(int count) {
 
 void GameScoreManager::AddHammer() {
   if (engine::Image* icon = hammerImg.get()) icon->gameObject()->SetActive(true);
-  // interim: the analytics prop type "锤子" and number 1 go out with the services subsystem.
+  PlayAnalytics& analytics = PlayAnalytics::Shared();
+  analytics.SetPropType(kPropHammer);
+  analytics.SetPropNumber(1);
 }
 
 void GameScoreManager::SetExtraTip(int levelOrder) {
@@ -185,7 +193,7 @@ void GameScoreManager::SetExtraTip(int levelOrder) {
     items->SetLocalPosition({});
     items->SetZ(0.f);
   }
-  // interim: on a collecting level the analytics prop type becomes "蝎子" with the services subsystem.
+  if (collect) PlayAnalytics::Shared().SetPropType(kPropScorpion);
 }
 
 }  // namespace bubble

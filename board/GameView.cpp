@@ -53,12 +53,18 @@ void GameView::Awake() {
 }
 
 void GameView::PlaceBottomEdge() {
-  engine::GameObject* edge = bottomEdge.get();
-  if (!edge) return;
   const engine::Camera* camera = engine::Camera::main();
   const float halfHeight = camera ? camera->orthographicSize() : engine::Camera::kDefaultOrthographicSize;
+  bottomEdgeHalfHeight_ = halfHeight;
+  engine::GameObject* edge = bottomEdge.get();
+  if (!edge) return;
   edge->SetLocalPosition({0.f, -(halfHeight + kBottomEdgeBelowView)});
   edge->SetZ(0.f);
+}
+
+void GameView::LateUpdate() {
+  const engine::Camera* camera = engine::Camera::main();
+  if (camera && camera->orthographicSize() != bottomEdgeHalfHeight_) PlaceBottomEdge();
 }
 
 Emitter* GameView::emitter() const { return emitter_.get(); }

@@ -85,6 +85,8 @@ class GameView : public engine::Component {
   ~GameView() override;
 
   void Awake() override;
+  /// Keeps the bottom edge below the camera's view when the camera is refitted (a resize).
+  void LateUpdate() override;
 
   // --- grid and geometry (board/GameView.cpp) ---
   int colCount() const { return colCount_; }
@@ -412,6 +414,7 @@ class GameView : public engine::Component {
 
   void ChangeStagingColors(const std::vector<BubbleModel::Color>& colors, int delta);
   void PlaceBottomEdge();
+  float bottomEdgeHalfHeight_ = 0.f;  // the camera half-height the bottom edge was placed for
 
   int colCount_ = kFallbackColCount;
   float bubbleRadius_ = kFallbackRadius;

@@ -10,7 +10,7 @@
 #include "board/GameView.h"
 #include "board/LevelDifficultyHelper.h"
 #include "board/LevelFlowHooks.h"
-#include "core/common/AnalyticsHooks.h"
+#include "core/common/PlayAnalytics.h"
 #include "core/common/GameConfig.h"
 #include "core/common/GameData.h"
 #include "core/common/MathHelper.h"
@@ -20,11 +20,21 @@
 #include "core/prefs/PrefsKeyDef.h"
 #include "core/resources/AudioManager.h"
 #include "core/resources/PlaySoundDelay.h"
+#include "core/common/PlayAnalytics.h"
+#include "core/resources/AudioManager.h"
+#include "core/common/GameData.h"
+#include "core/common/MathHelper.h"
+#include "core/resources/PlaySoundDelay.h"
+#include "core/prefs/Prefs.h"
+#include "core/prefs/PrefsHelper.h"
+#include "core/prefs/PrefsKeyDef.h"
+#include "core/common/TimeHelper.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/TemplateLoader.h"
 #include "engine/World.h"
 #include "launcher/Emitter.h"
+#include "core/common/GameConfig.h"
 
 namespace bubble {
 namespace {
@@ -49,7 +59,7 @@ constexpr std::array<int, 12> kMilestoneLevels{20, 30, 40, 50, 60, 80, 100, 120,
 std::string Num(int n) { return std::to_string(n); }
 
 void Stat(const std::string& code, const std::string& object, const std::string& entrance, const std::string& tab) {
-  AnalyticsHooks::Shared().statistics103(code, object, entrance, tab);
+  PlayAnalytics::Shared().Statistic(code, object, entrance, tab);
 }
 
 void PlaySound(const char* name) {
@@ -69,7 +79,7 @@ std::string TodayIso() {
 void SendOnce(const std::string& key, const std::string& eventName) {
   Prefs& prefs = Prefs::Instance();
   if (!prefs.GetBool(key, true)) return;
-  AnalyticsHooks::Shared().attributionEvent(eventName);
+  PlayAnalytics::Shared().AttributionEvent(eventName);
   prefs.SetBool(key, false);
 }
 
@@ -95,7 +105,7 @@ void GameView::Lose() {
   const int id = GameData::Instance().OrderToLevel(order + 1);
   if (Emitter* e = emitter()) e->SetMsg(Emitter::kMsgContinue);
   Stat("bubble_addmove_show", "2", "", Num(id + 1));
-  AnalyticsHooks::Shared().trackWithLevelInfo(
+  PlayAnalytics::Shared().TrackWithLevelInfo(
       "bubble_addmove_show", {KV::New("addmove_type", "失败页面+5步弹窗"), KV::New("addmove_coin", msg.arg2)});
 
   LevelFlowHooks& hooks = LevelFlowHooks::Shared();
@@ -147,7 +157,7 @@ engine::Routine GameView::CalculateScore() {
     co_await engine::WaitForSeconds(kTallyStepDelay);
     AddScore(MathHelper::GetScoreByRemain(1));
   }
-  AnalyticsHooks::Shared().setLevelMovesLeft(remain);
+  PlayAnalytics::Shared().SetMovesLeft(remain);
   co_await engine::WaitForSeconds(kTallyEndDelay);
 }
 
@@ -206,7 +216,7 @@ void GameView::Win() {
     return;
   }
   Stat("bubble_wagmoor_show", "", "2", "");
-  AnalyticsHooks::Shared().trackWithLevelInfo("bubble_wagmoor_show", {KV::New("show_type", "结算时弹出")});
+  PlayAnalytics::Shared().TrackWithLevelInfo("bubble_wagmoor_show", {KV::New("show_type", "结算时弹出")});
   if (hooks.isBannerVisible()) {
     NeedShowBannerAfterShowSlot = true;
     hooks.setBannerVisible(false);

@@ -10,7 +10,14 @@
 #include "board/GameView.h"
 #include "board/LevelDifficultyHelper.h"
 #include "board/LevelFlowHooks.h"
-#include "core/common/AnalyticsHooks.h"
+#include "core/common/PlayAnalytics.h"
+#include "core/common/GameData.h"
+#include "core/levels/LevelModel.h"
+#include "core/levels/LevelUtils.h"
+#include "core/prefs/Prefs.h"
+#include "core/prefs/PrefsHelper.h"
+#include "core/prefs/PrefsKeyDef.h"
+#include "core/common/PlayAnalytics.h"
 #include "core/common/GameData.h"
 #include "core/levels/LevelModel.h"
 #include "core/levels/LevelUtils.h"
@@ -52,24 +59,24 @@ void SetGroupActive(std::vector<GameView::SkillParent>& groups, std::size_t inde
 
 void ReportLevelStart(int levelOrder, int levelId) {
   LevelFlowHooks& hooks = LevelFlowHooks::Shared();
+  PlayAnalytics& analytics = PlayAnalytics::Shared();
   if (hooks.isChallengeLevel(levelOrder)) {
-    AnalyticsHooks::Shared().statistics103("bubble_challenge_open", "", "", Num(levelId + 1));
-    AnalyticsHooks::Shared().trackWithLevelInfo("bubble_game", {});
+    analytics.Statistic("bubble_challenge_open", "", "", Num(levelId + 1));
+    analytics.TrackWithLevelInfo("bubble_game", {});
   } else if (hooks.isChristmasLevel(levelOrder)) {
     const int snow = hooks.christmasSnowCount();
-    AnalyticsHooks::Shared().statistics103("bubble_xmas_levelenter", Num(snow), Num(levelOrder + 1), "");
-    AnalyticsHooks::Shared().track("bubble_xmas_levelenter",
-                                 {KV::New("snow_remain", snow), KV::New("xmas_level", levelOrder + 1)});
+    analytics.Statistic("bubble_xmas_levelenter", Num(snow), Num(levelOrder + 1), "");
+    analytics.Track("bubble_xmas_levelenter", {KV::New("snow_remain", snow), KV::New("xmas_level", levelOrder + 1)});
   } else {
-    AnalyticsHooks::Shared().statistics103("bubble_game_open", "", AnalyticsHooks::Shared().cashDollarText(), Num(levelId + 1));
-    AnalyticsHooks::Shared().trackWithLevelInfo("bubble_game", {});
+    analytics.Statistic("bubble_game_open", "", analytics.CashText(), Num(levelId + 1));
+    analytics.TrackWithLevelInfo("bubble_game", {});
   }
 }
 
 }  // namespace
 
 void GameView::PlayLevel(int levelOrder, bool isTest) {
-  AnalyticsHooks::Shared().levelDataChanged();
+  PlayAnalytics::Shared().UpdateLevelContext();
   Prefs::Instance().SetBool(PrefsKeyDef::LEVEL_FIRSTSHOOTFLAG, false);
 
   const int levelId = isTest ? levelOrder : GameData::Instance().OrderToLevel(levelOrder + 1);
@@ -159,7 +166,7 @@ void GameView::LogLevelStart(int levelOrder) {
   Prefs& prefs = Prefs::Instance();
   const std::string key = PrefsHelper::NumberedKey(PrefsKeyDef::LEVEL_COUNT_PREFIX, levelOrder);
   const int n = prefs.GetInt(key, 0);
-  AnalyticsHooks::Shared().logLevelStart(levelOrder, n);
+  PlayAnalytics::Shared().LevelStart(levelOrder, n);
   prefs.SetInt(key, n + 1);
 }
 

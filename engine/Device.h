@@ -80,7 +80,8 @@ class Device {
   /// returns once it has started; false, after logging, when it could not be started.
   static bool LaunchProgram(const std::string& program, const std::string& argument);
 
-  /// Asks the app to quit; the frame loop reads QuitRequested() and ends after the frame.
+  /// Asks the app to quit: the one quit request of the game (the exit confirmation, closing the
+  /// window). Stage::RunFrame reads QuitRequested() and the frame loop ends after the frame.
   void Quit() { quitRequested_ = true; }
   bool QuitRequested() const { return quitRequested_; }
 

@@ -68,6 +68,7 @@ void GameObject::SetParent(GameObject* parent, int siblingIndex) {
   if (siblingIndex < 0 || siblingIndex > static_cast<int>(to.size())) siblingIndex = static_cast<int>(to.size());
   to.insert(to.begin() + siblingIndex, std::move(self));
   parent_ = parent;
+  MarkMoved();
   RefreshActive(parent ? parent->activeInHierarchy_ : true);
 }
 
@@ -124,19 +125,24 @@ GameObject* GameObject::root() {
   return o;
 }
 
-Affine2D GameObject::WorldMatrix() const {
-  Affine2D m = LocalMatrix();
-  for (const GameObject* p = parent_; p; p = p->parent_) m = p->LocalMatrix() * m;
-  return m;
+void GameObject::MarkMoved() {
+  if (worldDirty_) return;
+  worldDirty_ = true;
+  for (auto& child : children_) child->MarkMoved();
+}
+
+void GameObject::RefreshWorldMatrix() const {
+  worldMatrix_ = parent_ ? parent_->WorldMatrix() * LocalMatrix() : LocalMatrix();
+  worldDirty_ = false;
 }
 
 Vec2 GameObject::position() const {
-  Affine2D m = WorldMatrix();
+  const Affine2D m = WorldMatrix();
   return {m.tx, m.ty};
 }
 
 void GameObject::SetPosition(Vec2 worldPosition) {
-  localPosition_ = parent_ ? parent_->InverseTransformPoint(worldPosition) : worldPosition;
+  SetLocalPosition(parent_ ? parent_->InverseTransformPoint(worldPosition) : worldPosition);
 }
 
 float GameObject::rotation() const {
@@ -146,7 +152,7 @@ float GameObject::rotation() const {
 }
 
 void GameObject::SetRotation(float worldDegrees) {
-  localRotation_ = worldDegrees - (parent_ ? parent_->rotation() : 0.f);
+  SetLocalRotation(worldDegrees - (parent_ ? parent_->rotation() : 0.f));
 }
 
 Vec2 GameObject::lossyScale() const {

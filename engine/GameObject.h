@@ -62,18 +62,36 @@ class GameObject : public Object {
   GameObject* root();
 
   // --- transform (y grows upwards, rotation in degrees counter-clockwise) ---
+  // The world matrix is cached: a change of a local value (or of the parent) marks this object
+  // and everything below it, and the matrix is computed again on the next read.
   Vec2 localPosition() const { return localPosition_; }
-  void SetLocalPosition(Vec2 p) { localPosition_ = p; }
+  void SetLocalPosition(Vec2 p) {
+    if (p == localPosition_) return;
+    localPosition_ = p;
+    MarkMoved();
+  }
   float localRotation() const { return localRotation_; }
-  void SetLocalRotation(float degrees) { localRotation_ = degrees; }
+  void SetLocalRotation(float degrees) {
+    if (degrees == localRotation_) return;
+    localRotation_ = degrees;
+    MarkMoved();
+  }
   Vec2 localScale() const { return localScale_; }
-  void SetLocalScale(Vec2 s) { localScale_ = s; }
+  void SetLocalScale(Vec2 s) {
+    if (s == localScale_) return;
+    localScale_ = s;
+    MarkMoved();
+  }
   /// Sort key among world objects drawn in the same order; kept for the renderer.
   float z() const { return z_; }
   void SetZ(float z) { z_ = z; }
 
   Affine2D LocalMatrix() const { return Affine2D::Trs(localPosition_, localRotation_, localScale_); }
-  Affine2D WorldMatrix() const;
+  /// Local space to world space, as the tree stands now (cached between changes).
+  Affine2D WorldMatrix() const {
+    if (worldDirty_) RefreshWorldMatrix();
+    return worldMatrix_;
+  }
   Vec2 position() const;
   void SetPosition(Vec2 worldPosition);
   float rotation() const;
@@ -148,6 +166,10 @@ class GameObject : public Object {
 
   void Attach(std::unique_ptr<Component> component);
   void RefreshActive(bool parentActive);
+  /// Marks the world matrices of this object and its subtree stale. A stale object's subtree is
+  /// stale too (a matrix is refreshed only after its parent's), so the walk stops there.
+  void MarkMoved();
+  void RefreshWorldMatrix() const;
   static bool IsGone(const Component* c);
   template <class T>
   void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
@@ -169,6 +191,8 @@ class GameObject : public Object {
   float localRotation_ = 0.f;
   Vec2 localScale_{1.f, 1.f};
   float z_ = 0.f;
+  mutable Affine2D worldMatrix_;
+  mutable bool worldDirty_ = true;
 };
 
 }  // namespace engine

@@ -91,10 +91,37 @@ SdlBackend::~SdlBackend() {
   if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
+namespace {
+// The whole drawing surface in pixels.
+std::pair<int, int> SurfaceSize(SDL_Renderer* renderer, int width, int height) {
+  if (renderer) SDL_GetRendererOutputSize(renderer, &width, &height);
+  return {width, height};
+}
+}  // namespace
+
+SDL_Rect SdlBackend::Viewport() const {
+  auto [w, h] = SurfaceSize(renderer_, options_.width, options_.height);
+  SDL_Rect r{0, 0, w, h};
+  if (options_.aspectWidth <= 0 || options_.aspectHeight <= 0 || w <= 0 || h <= 0) return r;
+  // Wider than the shape: bars at the sides; taller: bars above and below.
+  const long long aw = options_.aspectWidth, ah = options_.aspectHeight;
+  if (static_cast<long long>(w) * ah > static_cast<long long>(h) * aw) {
+    r.w = std::max(1, static_cast<int>(std::lround(static_cast<double>(h) * static_cast<double>(aw) / static_cast<double>(ah))));
+    r.x = (w - r.w) / 2;
+  } else {
+    r.h = std::max(1, static_cast<int>(std::lround(static_cast<double>(w) * static_cast<double>(ah) / static_cast<double>(aw))));
+    r.y = (h - r.h) / 2;
+  }
+  return r;
+}
+
 std::pair<int, int> SdlBackend::OutputSize() const {
-  int w = options_.width, h = options_.height;
-  if (renderer_) SDL_GetRendererOutputSize(renderer_, &w, &h);
-  return {w, h};
+  SDL_Rect r = Viewport();
+  return {r.w, r.h};
+}
+
+void SdlBackend::SetWindowSize(int width, int height) {
+  if (window_) SDL_SetWindowSize(window_, width, height);
 }
 
 int SdlBackend::FingerId(std::int64_t sdlFinger) {
@@ -108,12 +135,17 @@ int SdlBackend::FingerId(std::int64_t sdlFinger) {
 
 bool SdlBackend::PumpEvents() {
   if (!window_) return true;
-  auto [outW, outH] = OutputSize();
+  auto [outW, outH] = SurfaceSize(renderer_, options_.width, options_.height);
+  const SDL_Rect view = Viewport();
   int winW = 1, winH = 1;
   SDL_GetWindowSize(window_, &winW, &winH);
+  // Surface pixels (top-left origin) to the game's screen: bottom-left of the drawing rectangle.
+  auto fromSurface = [&](float x, float y) {
+    return Vec2{x - static_cast<float>(view.x), static_cast<float>(view.y + view.h) - y};
+  };
   auto fromWindow = [&](float x, float y) {
-    return Vec2{x * static_cast<float>(outW) / static_cast<float>(std::max(1, winW)),
-                static_cast<float>(outH) - y * static_cast<float>(outH) / static_cast<float>(std::max(1, winH))};
+    return fromSurface(x * static_cast<float>(outW) / static_cast<float>(std::max(1, winW)),
+                       y * static_cast<float>(outH) / static_cast<float>(std::max(1, winH)));
   };
   bool open = true;
   SDL_Event e;
@@ -137,7 +169,7 @@ bool SdlBackend::PumpEvents() {
       case SDL_FINGERDOWN:
       case SDL_FINGERMOTION:
       case SDL_FINGERUP: {
-        Vec2 p{e.tfinger.x * static_cast<float>(outW), (1.f - e.tfinger.y) * static_cast<float>(outH)};
+        Vec2 p = fromSurface(e.tfinger.x * static_cast<float>(outW), e.tfinger.y * static_cast<float>(outH));
         int id = FingerId(e.tfinger.fingerId);
         if (e.type == SDL_FINGERDOWN) Input::InjectPointerDown(p, id);
         else if (e.type == SDL_FINGERMOTION) Input::InjectPointerMove(p, id);
@@ -246,9 +278,15 @@ void SdlBackend::Draw(const DrawList& frame) {
   if (!renderer_) return;
   ++frame_;
   Color bg = frame.background();
+  // The bars are black; clearing ignores the drawing rectangle, filling keeps to it.
+  SDL_Rect view = Viewport();
+  SDL_RenderSetViewport(renderer_, nullptr);
   SDL_RenderSetClipRect(renderer_, nullptr);
-  SDL_SetRenderDrawColor(renderer_, Byte(bg.r), Byte(bg.g), Byte(bg.b), 255);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
+  SDL_RenderSetViewport(renderer_, &view);
+  SDL_SetRenderDrawColor(renderer_, Byte(bg.r), Byte(bg.g), Byte(bg.b), 255);
+  SDL_RenderFillRect(renderer_, nullptr);
   for (const DrawCommand& c : frame.commands()) DrawOne(c);
   SDL_RenderSetClipRect(renderer_, nullptr);
   Sweep();
@@ -279,10 +317,15 @@ void SdlBackend::Present() {
 
 bool SdlBackend::SaveScreenshot(const std::string& path) {
   if (!renderer_) return false;
-  auto [w, h] = OutputSize();
+  // The whole surface, bars included.
+  auto [w, h] = SurfaceSize(renderer_, options_.width, options_.height);
   SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
   if (!shot) return false;
+  SDL_Rect view{};
+  SDL_RenderGetViewport(renderer_, &view);
+  SDL_RenderSetViewport(renderer_, nullptr);
   bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) == 0;
+  SDL_RenderSetViewport(renderer_, &view);
   // A window's back buffer may carry no alpha; the picture is opaque.
   for (int y = 0; ok && y < h; ++y) {
     auto* row = static_cast<Uint8*>(shot->pixels) + y * shot->pitch;

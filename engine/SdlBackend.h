@@ -21,6 +21,7 @@ struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Surface;
+struct SDL_Rect;
 
 namespace engine {
 
@@ -36,6 +37,10 @@ class SdlBackend : public RenderBackend {
     /// The software renderer: slower, but identical everywhere (tests, Xvfb).
     bool software = false;
     bool vsync = true;
+    /// Draws into the largest centred rectangle of this shape (width, height; 0: the whole
+    /// surface), with black bars beside or above and below it; the game sees that rectangle as
+    /// its screen, and pointer positions are taken relative to it.
+    int aspectWidth = 0, aspectHeight = 0;
   };
 
   explicit SdlBackend(Options options);
@@ -50,7 +55,10 @@ class SdlBackend : public RenderBackend {
   void Present() override;
   bool SaveScreenshot(const std::string& path) override;
   TextMeasurer& measurer() override { return fonts_; }
+  /// The game's screen: the drawing rectangle inside the bars, or the whole surface.
   std::pair<int, int> OutputSize() const override;
+  /// Resizes the window, as the player does by dragging its border (tests); nothing offscreen.
+  void SetWindowSize(int width, int height);
 
  private:
   struct CachedTexture {
@@ -60,6 +68,8 @@ class SdlBackend : public RenderBackend {
   };
   SDL_Texture* SpriteTexture(const DrawCommand& c, int& w, int& h);
   SDL_Texture* TextTexture(const DrawCommand& c, int& w, int& h);
+  /// The drawing rectangle in surface pixels (top-left origin).
+  SDL_Rect Viewport() const;
   void DrawOne(const DrawCommand& c);
   void Sweep();
   int FingerId(std::int64_t sdlFinger);

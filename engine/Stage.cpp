@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "engine/Device.h"
 #include "engine/DrawListBuilder.h"
 #include "engine/EventSystem.h"
 #include "engine/HeadlessBackend.h"
@@ -34,6 +35,11 @@ Stage::Stage(World& world, Options options) : world_(world), options_(std::move(
     o.title = options_.title;
     o.offscreen = !window;
     o.software = options_.softwareRenderer || !window;
+    if (window) {
+      // Any window shape shows the whole 9:16 reference screen, with bars where it is wider or taller.
+      o.aspectWidth = Screen::kDefaultWidth;
+      o.aspectHeight = Screen::kDefaultHeight;
+    }
     backend_ = std::make_unique<SdlBackend>(o);
   }
   TextMeasurer::SetCurrent(&backend_->measurer());
@@ -68,7 +74,9 @@ void Stage::DrawNow() {
 }
 
 bool Stage::RunFrame(bool pace, const std::string& screenshotPath) {
-  bool open = backend_->PumpEvents();
+  // Closing the window is a quit request like any other: one flag ends the loop.
+  if (!backend_->PumpEvents()) Device::Shared().Quit();
+  bool open = true;
   SyncScreen();
   world_.Step(kFrameSeconds);
   if (!screenshotPath.empty() && !SaveScreenshot(screenshotPath)) open = false;
@@ -79,7 +87,7 @@ bool Stage::RunFrame(bool pace, const std::string& screenshotPath) {
     if (wait > 0 && wait <= kFrameSeconds) SDL_Delay(static_cast<Uint32>(wait * 1000.0));
     lastFrameEnd_ = static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
   }
-  return open && !world_.quitRequested();
+  return open && !Device::Shared().QuitRequested();
 }
 
 bool Stage::SaveScreenshot(const std::string& path) { return backend_->SaveScreenshot(path); }

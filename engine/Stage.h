@@ -8,8 +8,11 @@
 // step the world themselves: drawing then happens in the world's render phase, and a screenshot
 // reads the frame drawn last.
 //
-// Screen size: the window and offscreen modes set Screen to the surface size each frame; the
-// headless mode sets it once, to the size given (the 1080 x 1920 reference by default).
+// Screen size: the window mode sets Screen each frame to the largest centred 9:16 rectangle of
+// the window (the reference shape; black bars fill the rest, and pointer positions are taken
+// relative to it), so a window of any shape shows the whole screen; the offscreen mode sets it
+// to the surface size; the headless mode sets it once, to the size given (the 1080 x 1920
+// reference by default).
 
 #include <memory>
 #include <string>
@@ -55,7 +58,7 @@ class Stage {
   const DrawList& lastFrame() const { return frame_; }
 
   /// Runs one frame as the app does; with a path, writes that frame as a PNG before showing it.
-  /// False once the window was closed or the world asked to quit.
+  /// False once quitting was asked for (Device::Quit; closing the window asks for it too).
   bool RunFrame(bool pace = true, const std::string& screenshotPath = {});
   /// Lays out and draws the world now (also done in every frame's render phase).
   void DrawNow();

@@ -109,10 +109,6 @@ class World {
   /// Delivers now; false (and a warning) when the object or a handler is missing.
   bool SendMessageTo(std::string_view objectName, std::string_view method, const std::string& argument);
 
-  // --- quitting ---
-  void Quit() { quitRequested_ = true; }
-  bool quitRequested() const { return quitRequested_; }
-
  private:
   friend class GameObject;
   friend class Component;
@@ -157,7 +153,6 @@ class World {
   };
   std::mutex postedMutex_;
   std::vector<Posted> posted_;
-  bool quitRequested_ = false;
   World* previousCurrent_ = nullptr;
   std::map<std::type_index, std::shared_ptr<void>> services_;
 };

@@ -3,6 +3,8 @@
 // interim: no event is in the rotation yet, so every event reads as closed; the rotation list,
 // the upgrade of stored event flags and the events themselves come with the live-events work.
 
+#include <string>
+
 namespace bubble {
 
 class ActivityManager {
@@ -12,6 +14,14 @@ class ActivityManager {
   static void InitParam();
   /// Refreshes the rotation (after a win and when the map shows).
   static void InitActivity();
+  /// The label of the running events for analytics: by the current rotation event (none: "-1");
+  /// `normal` (a level of the normal map) drops the challenge and boss labels, and `normal` or
+  /// `map` would add the open golden egg, power ball and league, which are never open yet.
+  static std::string GetCurrentActivity(bool normal, bool map);
+  /// The rotation event in force: -1 none, 0 item collect, 1 winning streak, 2 weekly
+  /// challenge, 3 boss challenge.
+  static inline int currentActivity = -1;
+
   /// Whether InitParam has run.
   static bool IsInitialised() { return initialised_; }
 

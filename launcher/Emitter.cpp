@@ -12,6 +12,12 @@
 #include "core/common/TimeHelper.h"
 #include "core/prefs/Prefs.h"
 #include "core/prefs/PrefsKeyDef.h"
+#include "core/common/PlayAnalytics.h"
+#include "core/common/GameData.h"
+#include "core/common/MathHelper.h"
+#include "core/prefs/Prefs.h"
+#include "core/prefs/PrefsKeyDef.h"
+#include "core/common/TimeHelper.h"
 #include "engine/CircleCollider2D.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -40,7 +46,10 @@ void Emitter::ResetParam() {
   controlled_ = false;
 }
 
-void Emitter::SetBubbleCount(int count) { bubbleCount_ = std::max(count, 0); }
+void Emitter::SetBubbleCount(int count) {
+  bubbleCount_ = std::max(count, 0);
+  PlayAnalytics::Shared().SetMovesLeft(bubbleCount_);
+}
 
 int Emitter::QueueSize() const {
   return GameData::Instance().newEmitter ? kNewEmitterQueueSize : kQueueSize;
@@ -153,6 +162,7 @@ void Emitter::Shoot(engine::Vec2 dir) {
   o->SetLocalScale({1.f, 1.f});
   SetBubbleCount(bubbleCount_ - 1);
   ++currentLevelShootCount;
+  PlayAnalytics::Shared().SetShots(currentLevelShootCount);
   movement->ShootBubble(dir);
 }
 

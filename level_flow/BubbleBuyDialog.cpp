@@ -5,13 +5,15 @@
 #include "engine/GameObject.h"
 #include "engine/Text.h"
 #include "ui/layers/LayerDef.h"
+#include "ui/layers/LayerDef.h"
+#include "ui/widgets/TextLocalizer.h"
 
 namespace bubble {
 
 void BubbleBuyDialog::OnShow() {
   Dialog::OnShow();
   mLeaving = false;
-  if (info) info->SetText(Title());
+  TextLocalizer::Apply(info.get(), TitleKey());
 }
 
 bool BubbleBuyDialog::HandleMessage(const Message& msg) {

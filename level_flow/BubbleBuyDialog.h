@@ -32,7 +32,8 @@ class BubbleBuyDialog : public Dialog {
   const Message& offer() const { return mOffer; }
 
  protected:
-  virtual const char* Title() const { return "Out of moves!"; }
+  /// The language key of the notice.
+  virtual const char* TitleKey() const { return "BubbleBuy_OutOfMoves"; }
 
  private:
   Message mOffer;

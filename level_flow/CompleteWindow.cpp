@@ -9,6 +9,8 @@
 #include "engine/Text.h"
 #include "map/MapLayer.h"
 #include "ui/layers/LayerDef.h"
+#include "ui/layers/LayerDef.h"
+#include "ui/widgets/TextLocalizer.h"
 
 namespace bubble {
 
@@ -27,10 +29,11 @@ void CompleteWindow::SetScore(int levelOrder, int score) {
   progress.SetLevelScore(levelOrder, score);
   const int next = levelOrder + 1;
   if (next < MapLayer::LevelCount() && progress.isLevelUnlocked(next)) progress.SetCurrentLevelId(next);
-  if (scoreText) scoreText->SetText("Score " + std::to_string(score));
+  TextLocalizer::ApplyFormat(scoreText.get(), "CompleteWindow_ScoreValue", {std::to_string(score)});
   if (starsText) {
     const int stars = progress.GetLevelStarsNum(levelOrder);
-    starsText->SetText(std::to_string(stars) + (stars == 1 ? " star" : " stars"));
+    TextLocalizer::ApplyFormat(starsText.get(), stars == 1 ? "CompleteWindow_OneStar" : "CompleteWindow_Stars",
+                               {std::to_string(stars)});
   }
 }
 

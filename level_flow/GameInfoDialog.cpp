@@ -4,13 +4,14 @@
 
 #include "core/prefs/PrefsHelper.h"
 #include "engine/Text.h"
+#include "ui/widgets/TextLocalizer.h"
 
 namespace bubble {
 
 void GameInfoDialog::OnShow() {
   Dialog::OnShow();
   sShowing = true;
-  if (info) info->SetText("Level " + std::to_string(PrefsHelper::Instance().GetCurrentLevelId() + 1) + "\nClear every bubble!");
+  TextLocalizer::ApplyFormat(info.get(), "GameInfo_Level", {std::to_string(PrefsHelper::Instance().GetCurrentLevelId() + 1)});
   if (mCloser.IsRunning()) StopRoutine(mCloser);
   mCloser = StartRoutine(CloseLater());
 }

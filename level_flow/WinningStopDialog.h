@@ -11,7 +11,7 @@ namespace bubble {
 
 class WinningStopDialog : public BubbleBuyDialog {
  protected:
-  const char* Title() const override { return "Out of moves!\nYour progress will be lost."; }
+  const char* TitleKey() const override { return "WinningStop_OutOfMoves"; }
 };
 
 }  // namespace bubble

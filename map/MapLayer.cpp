@@ -15,6 +15,9 @@
 #include "engine/Log.h"
 #include "engine/Text.h"
 #include "ui/layers/LayerDef.h"
+#include "services/analytics/GameSensorsModel.h"
+#include "ui/layers/LayerDef.h"
+#include "ui/widgets/TextLocalizer.h"
 
 namespace bubble {
 namespace {
@@ -22,6 +25,7 @@ namespace {
 constexpr engine::Color kUnlockedColor{0.98f, 0.78f, 0.25f, 1.f};
 constexpr engine::Color kCurrentColor{0.35f, 0.85f, 0.40f, 1.f};
 constexpr engine::Color kLockedColor{0.45f, 0.47f, 0.55f, 1.f};
+constexpr const char* kPageTextKey = "Map_Page";
 
 int PageCount() { return (MapLayer::LevelCount() + MapLayer::kLevelsPerPage - 1) / MapLayer::kLevelsPerPage; }
 
@@ -47,9 +51,15 @@ int MapLayer::OrderOfSlot(int slot) const {
 
 void MapLayer::OnShow() {
   LayerMain::OnShow();
+  GameSensorsModel::Instance().ClearLevelData();
   const int current = std::clamp(PrefsHelper::Instance().GetCurrentLevelId(), 0, LevelCount() - 1);
   ShowPage(current / kLevelsPerPage);
   EventDispatcher::TriggerEvent(EventDef::EVENT_ON_MAP_SHOW);
+}
+
+void MapLayer::OnTranslucentShow() {
+  LayerMain::OnTranslucentShow();
+  ShowPage(mPage);
 }
 
 void MapLayer::ShowPage(int page) {
@@ -58,7 +68,7 @@ void MapLayer::ShowPage(int page) {
   if (pageText) {
     const int first = mPage * kLevelsPerPage + 1;
     const int last = std::min(first + kLevelsPerPage - 1, LevelCount());
-    pageText->SetText("Levels " + std::to_string(first) + " - " + std::to_string(last));
+    TextLocalizer::ApplyFormat(pageText.get(), kPageTextKey, {std::to_string(first), std::to_string(last)});
   }
   if (prevPage) prevPage->SetActive(mPage > 0);
   if (nextPage) nextPage->SetActive(mPage + 1 < PageCount());
@@ -90,7 +100,9 @@ void MapLayer::OnClick(engine::GameObject* go) {
   LayerMain::OnClick(go);
   if (!go || !CanClick()) return;
   const std::string& name = go->name();
-  if (name == "PrevPage") {
+  if (name == "Settings") {
+    PushLayer(LayerDef::LAYER_SETTINGDIALOG);
+  } else if (name == "PrevPage") {
     ShowPage(mPage - 1);
   } else if (name == "NextPage") {
     ShowPage(mPage + 1);

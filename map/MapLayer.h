@@ -1,7 +1,8 @@
 #pragma once
 // The level map layer "Map", the first layer of the game scene: the campaign's levels as pages
 // of level nodes. An unlocked node shows its stars and, when tapped, makes its level the current
-// one and pushes "Game"; a locked node shows greyed and takes no tap.
+// one and pushes "Game"; a locked node shows greyed and takes no tap. "Settings" opens the
+// settings dialog (and through it the language dialog).
 // interim: a paged grid of level nodes in place of the scrolling map with its sections, hub of
 // buttons, event entries, queued pop-ups and the player's marker; a tap goes straight into the
 // level, where the map work puts the pre-level dialog between.
@@ -43,7 +44,10 @@ class MapLayer : public LayerMain {
 
   /// Shows the page of the current level and posts "event_on_map_show".
   void OnShow() override;
-  /// A level node starts its level when unlocked; "PrevPage" and "NextPage" turn the page.
+  /// A dialog above has closed: the page's texts follow a language change made there.
+  void OnTranslucentShow() override;
+  /// A level node starts its level when unlocked; "PrevPage" and "NextPage" turn the page;
+  /// "Settings" pushes "SettingDialog".
   void OnClick(engine::GameObject* go) override;
 
   /// Normal levels the map offers: the hub's count, else the level manifest's; at least 1.

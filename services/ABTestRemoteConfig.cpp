@@ -4,7 +4,10 @@
 
 #include "core/prefs/Prefs.h"
 #include "core/prefs/PrefsKeyDef.h"
-#include "services/CompanySDKHelper.h"
+#include "services/sdk/CompanySDKHelper.h"
+#include "core/prefs/Prefs.h"
+#include "core/prefs/PrefsKeyDef.h"
+#include "services/sdk/CompanySDKHelper.h"
 #include "services/JavaBridge.h"
 
 namespace bubble {

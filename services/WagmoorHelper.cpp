@@ -1,6 +1,6 @@
 #include "services/WagmoorHelper.h"
 
-#include "services/CompanySDKHelper.h"
+#include "services/sdk/CompanySDKHelper.h"
 #include "services/JavaBridge.h"
 
 namespace bubble {

@@ -39,10 +39,10 @@ struct KV {
     kv.boolValue = v;
     return kv;
   }
-  /// The float widened to double and rounded to 5 decimal places.
+  /// The float widened to double and rounded to 5 decimal places, halves to even.
   static KV New(std::string k, float v) {
     KV kv(std::move(k), KVType::Double);
-    kv.doubleValue = std::round(static_cast<double>(v) * 100000.0) / 100000.0;
+    kv.doubleValue = std::nearbyint(static_cast<double>(v) * 100000.0) / 100000.0;
     return kv;
   }
   static KV New(std::string k, std::int64_t v) {

@@ -5,13 +5,14 @@
 #include <cstdio>
 #include <stdexcept>
 
-#include "core/common/AnalyticsHooks.h"
+#include "core/common/PlayAnalytics.h"
 #include "core/common/GameConfig.h"
 #include "core/common/KV.h"
 #include "core/prefs/Prefs.h"
 #include "core/prefs/PrefsKeyDef.h"
 #include "engine/Log.h"
 #include "engine/SettingsStore.h"
+#include "core/common/GameConfig.h"
 
 namespace bubble {
 namespace {
@@ -93,12 +94,12 @@ int TimeHelper::CountDownTime() {
 }
 
 void TimeHelper::Awake() {
-  AnalyticsHooks::Shared().statisticsOpenApp();
-  AnalyticsHooks::Shared().statistics103("bubble_enters", "", "", "");
+  PlayAnalytics::Shared().OpenAppStatistic();
+  PlayAnalytics::Shared().Statistic("bubble_enters", "", "", "");
   float paid = engine::SettingsStore::Shared().GetFloat(PrefsKeyDef::TOTAL_PAY_COUNT, 0.f);
   char paidText[32];
   std::snprintf(paidText, sizeof paidText, "%g", static_cast<double>(paid));
-  AnalyticsHooks::Shared().statistics103("bubble_pay_total", paidText, "", "");
+  PlayAnalytics::Shared().Statistic("bubble_pay_total", paidText, "", "");
   gameTime = levelTime = adIntervalTime = 0;
   InvokeRepeating("TimeUpdate", kTickSeconds, kTickSeconds, [this] { TimeUpdate(); });
 }
@@ -115,9 +116,9 @@ void TimeHelper::OnApplicationPause(bool paused) {
     return;
   }
   int maxLevel = Prefs::Instance().GetInt(PrefsKeyDef::MAX_UNLOCKED_LEVEL_ID, 0);
-  AnalyticsHooks::Shared().statistics103("bubble_quit", std::to_string(gameTime), "", "");
-  AnalyticsHooks::Shared().statistics103("bubble_level", std::to_string(maxLevel), "", "");
-  AnalyticsHooks::Shared().track("bubble_quit", {KV::New("stay_time", gameTime), KV::New("user_level", maxLevel)});
+  PlayAnalytics::Shared().Statistic("bubble_quit", std::to_string(gameTime), "", "");
+  PlayAnalytics::Shared().Statistic("bubble_level", std::to_string(maxLevel), "", "");
+  PlayAnalytics::Shared().Track("bubble_quit", {KV::New("stay_time", gameTime), KV::New("user_level", maxLevel)});
 }
 
 }  // namespace bubble

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <exception>
 
-#include "core/common/AnalyticsHooks.h"
+#include "core/common/PlayAnalytics.h"
 #include "core/common/KV.h"
 #include "engine/Log.h"
 
@@ -82,8 +82,8 @@ bool RefuseNegative(const char* operation, int num) {
 void StoreMaxUnlocked(LevelKind kind, int order) {
   Prefs::Instance().SetInt(MaxKeyOf(kind).key, order);
   const int playerLevel = Next(PrefsHelper::Instance().GetMaxUnlockedLevelId());
-  AnalyticsHooks::Shared().profileSet({KV::New("level", std::to_string(playerLevel))});
-  AnalyticsHooks::Shared().registerSuperProperties({KV::New("role_level", playerLevel)});
+  PlayAnalytics::Shared().ProfileSet({KV::New("level", std::to_string(playerLevel))});
+  PlayAnalytics::Shared().RegisterSuperProperties({KV::New("role_level", playerLevel)});
 }
 
 }  // namespace
@@ -132,12 +132,12 @@ bool PrefsHelper::MinusCoins(int num, CoinMinusType type) {
     engine::Log::Error("MinusCoins: a coins listener failed after the spend was stored: ", e.what());
   }
   try {
-    AnalyticsHooks::Shared().statistics103("bubble_coin_expend", std::to_string(num),
+    PlayAnalytics::Shared().Statistic("bubble_coin_expend", std::to_string(num),
                                        entrance, tabId);
-    AnalyticsHooks::Shared().statistics103("bubble_coin_total", std::to_string(after), "",
+    PlayAnalytics::Shared().Statistic("bubble_coin_total", std::to_string(after), "",
                                        tabId);
     hooks.logSpend(order, static_cast<int>(type), num);
-    AnalyticsHooks::Shared().trackWithLevelInfo("bubble_coin_expend", properties);
+    PlayAnalytics::Shared().TrackWithLevelInfo("bubble_coin_expend", properties);
   } catch (const std::exception& e) {
     engine::Log::Error("MinusCoins: reporting the spend failed: ", e.what());
   }

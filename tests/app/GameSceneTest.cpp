@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <optional>
@@ -28,6 +29,21 @@
 #include "core/prefs/Prefs.h"
 #include "core/prefs/PrefsHelper.h"
 #include "core/resources/BackgroundManager.h"
+#include "board/BubbleMovement.h"
+#include "core/resources/BackgroundManager.h"
+#include "core/common/EventDef.h"
+#include "core/common/EventDispatcher.h"
+#include "app/GameDataManager.h"
+#include "app/GameLayer.h"
+#include "app/GameMain.h"
+#include "app/GameScenes.h"
+#include "core/texts/Language.h"
+#include "core/levels/LevelModel.h"
+#include "core/levels/LevelUtils.h"
+#include "core/prefs/Prefs.h"
+#include "core/prefs/PrefsHelper.h"
+#include "core/prefs/PrefsKeyDef.h"
+#include "engine/AudioBackend.h"
 #include "engine/Button.h"
 #include "engine/Camera.h"
 #include "engine/Clock.h"
@@ -37,17 +53,21 @@
 #include "engine/Graphic.h"
 #include "engine/Input.h"
 #include "engine/ManualClock.h"
+#include "engine/NullAudioBackend.h"
 #include "engine/Random.h"
 #include "engine/RectTransform.h"
 #include "engine/Screen.h"
 #include "engine/SettingsStore.h"
 #include "engine/Stage.h"
+#include "engine/Text.h"
 #include "engine/World.h"
 #include "launcher/Emitter.h"
 #include "level_flow/CompleteWindow.h"
 #include "level_flow/GameInfoDialog.h"
 #include "map/MapLayer.h"
-#include "services/GameSensorsDataHelper.h"
+#include "services/analytics/GameSensorsDataHelper.h"
+#include "core/common/GameConfig.h"
+#include "services/analytics/GameSensorsDataHelper.h"
 #include "services/JavaBridge.h"
 #include "tests/fixtures/LogCapture.h"
 #include "ui/dialogs/ExitGameDialog.h"
@@ -350,8 +370,10 @@ TEST_F(GameSceneTest, TheBackKeyOpensTheExitConfirmationOnlyWhenItIsClosed) {
   Frames(2);
   EXPECT_TRUE(exit->DidShow);
   FramesUntil([] { return false; }, 30);  // enter animation over
+  EXPECT_TRUE(stage.RunFrame(false)) << "the frame loop runs on while the player decides";
   ASSERT_TRUE(Tap("/Canvas/ExitGameDialog/Panel/Yes"));
   EXPECT_TRUE(engine::Device::Shared().QuitRequested());
+  EXPECT_FALSE(stage.RunFrame(false)) << "\"Yes\" ends the frame loop";
 }
 
 TEST_F(GameSceneTest, ThePassButtonExistsAndActsOnlyInADebugBuild) {
@@ -382,6 +404,78 @@ TEST_F(GameSceneTest, ABackgroundTakesTheScreenSizeInPixels) {
   image->AddComponent<BackgroundManager>();
   EXPECT_EQ(image->GetComponent<engine::RectTransform>()->sizeDelta(), (engine::Vec2{720.f, 1280.f}));
   engine::Screen::SetSize(engine::Screen::kDefaultWidth, engine::Screen::kDefaultHeight);
+}
+
+TEST_F(GameSceneTest, ButtonsAndDialogsPlayTheirSoundsThroughTheAudioManager) {
+  engine::NullAudioBackend& audio = engine::AudioBackend::UseNull();
+  GameMain* root = EnterGameScene();
+  ASSERT_NE(root, nullptr);
+  Idle(root);
+  audio.ClearRecords();
+  ASSERT_TRUE(Tap("Settings"));
+  Idle(root);
+  EXPECT_EQ(Current(root), "SettingDialog");
+  const std::vector<std::string> played = audio.PlayedClips();
+  auto playedOnce = [&played](const std::string& clip) { return std::count(played.begin(), played.end(), clip); };
+  EXPECT_EQ(playedOnce("Audios/button"), 1) << "the map's button";
+  EXPECT_EQ(playedOnce("Audios/windows"), 1) << "the dialog it opened";
+  engine::AudioBackend::Shutdown();
+}
+
+TEST_F(GameSceneTest, TheLanguageDialogSwitchesTheTextsOfThePanelTheMapAndTheDialogs) {
+  auto text = [this](const char* path) {
+    engine::GameObject* o = world.Find(path);
+    const engine::Text* t = o ? o->GetComponent<engine::Text>() : nullptr;
+    return t ? t->text() : std::string("(no text at ") + path + ")";
+  };
+  world.LoadSceneNow(std::string(GameScenes::kStartScene));
+  Seconds(kTablesReadySeconds);
+  EXPECT_EQ(text("/Canvas/LoginPanel/Login/LoginParent/Button1/Label"), "Play");
+  ASSERT_TRUE(stage.events().Tap("Button1"));
+  Frames(2);
+  GameMain* root = GameMain::Instance();
+  ASSERT_NE(root, nullptr);
+  Idle(root);
+  EXPECT_EQ(text("/Canvas/Map/Title"), "Level map");
+  EXPECT_EQ(text("/Canvas/Map/PageText"), "Levels 1 - 20");
+
+  // Map, settings, language: German.
+  ASSERT_TRUE(Tap("Settings"));
+  Idle(root);
+  ASSERT_TRUE(Tap("/Canvas/SettingDialog/Panel/Language"));
+  Idle(root);
+  ASSERT_EQ(Current(root), "LanguageDialog");
+  ASSERT_TRUE(Tap("/Canvas/LanguageDialog/Panel/2"));
+  EXPECT_EQ(prefs.GetInt(PrefsKeyDef::GAME_LANGUAGE), static_cast<int>(Language::German));
+  EXPECT_EQ(text("/Canvas/Map/Title"), "Levelkarte") << "the map's labels follow at once, under the dialogs";
+  EXPECT_EQ(text("/Canvas/Map/Settings/Label"), "Einstellungen");
+  ASSERT_TRUE(Tap("/Canvas/LanguageDialog/Panel/Exit"));
+  Idle(root);
+  ASSERT_TRUE(Tap("/Canvas/SettingDialog/Panel/Exit"));
+  Idle(root);
+  ASSERT_EQ(Current(root), "Map");
+  EXPECT_EQ(text("/Canvas/Map/PageText"), "Level 1 - 20") << "the page line once the dialogs close";
+
+  // Into a level: the banner, the top bar and the leave confirmation.
+  ASSERT_TRUE(Tap("Level_0"));
+  Idle(root);
+  EXPECT_EQ(text("/Canvas/GameInfoDialog/Panel/Info"), "Level 1\nLass alle Blasen platzen!");
+  EXPECT_EQ(text("/Canvas/Game/TopBar/MovesLabel"), "Züge");
+  ASSERT_TRUE(FramesUntil([] { return GameInfoDialog::IsInfoShowFinish(); }, 300));
+  Idle(root);
+  ASSERT_TRUE(Tap("PauseButton"));
+  Idle(root);
+  ASSERT_TRUE(Tap("/Canvas/GameSettingDialog/Panel/Home"));
+  Idle(root);
+  ASSERT_EQ(Current(root), "QuitGameDialog");
+  EXPECT_EQ(text("/Canvas/QuitGameDialog/Panel/Info"), "Dieses Level verlassen? Dein Fortschritt geht verloren.");
+  EXPECT_EQ(text("/Canvas/QuitGameDialog/Panel/Yes/Label"), "Ja");
+
+  // The start panel speaks the stored language.
+  world.LoadSceneNow(std::string(GameScenes::kStartScene));
+  Frames(2);
+  EXPECT_EQ(text("/Canvas/LoginPanel/Login/LoginParent/Button1/Label"), "Spielen");
+  EXPECT_EQ(text("/Canvas/LoginPanel/Login/LoginParent/Button2/Label"), "Datenschutz");
 }
 
 // Plays the level of the game layer by touch until it ends: each shot aims where the launcher's
@@ -501,6 +595,9 @@ TEST_F(PlayedLevel, AWonLevelIsRecordedAndLeadsBackToTheMapAtTheNextLevel) {
   EXPECT_GE(PrefsHelper::Instance().GetLevelStarsNum(0), 1);
   EXPECT_TRUE(PrefsHelper::Instance().isLevelUnlocked(1));
   EXPECT_EQ(PrefsHelper::Instance().GetCurrentLevelId(), 1);
+  const int stars = PrefsHelper::Instance().GetLevelStarsNum(0);
+  EXPECT_EQ(window->scoreText->text(), "Score " + std::to_string(window->score()));
+  EXPECT_EQ(window->starsText->text(), std::to_string(stars) + (stars == 1 ? " star" : " stars"));
 
   Idle(root);
   ASSERT_TRUE(Tap("/Canvas/CompleteWindow/Panel/Continue"));

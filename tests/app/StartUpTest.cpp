@@ -30,7 +30,9 @@
 #include "engine/World.h"
 #include "launcher/SkillUnlockDialog.h"
 #include "level_flow/ObstacleGuideDialog.h"
-#include "services/GameSensorsDataHelper.h"
+#include "services/analytics/GameSensorsDataHelper.h"
+#include "core/common/GameConfig.h"
+#include "services/analytics/GameSensorsDataHelper.h"
 #include "services/JavaBridge.h"
 #include "tests/fixtures/LogCapture.h"
 #include "tests/fixtures/ShippedAssets.h"
@@ -114,25 +116,26 @@ class StartUpTest : public ::testing::Test {
 TEST_F(StartUpTest, CreationStartsTheSdksInOrderAndRecordsTheFirstStart) {
   GameRun run;
   const std::vector<std::string> expected = {
-      "StatisticsHelper.init",
-      "BuySDKHelper.init|2069|420|||false",
-      "StatisticsHelper.sdkInit|false",
+      "HalvikStatisticsManager.init",
+      "HalvikBuySDKManager.init|2069|420|||false",
+      "HalvikStatisticsManager.upload19Statistics|true|200",
       "ABTestHelper.init|420|510",
-      "BuySDKHelper.getUserType",
+      "HalvikBuySDKManager.getUserType",
       "WagmoorSDK.init|420|412|510|-1",
-      "SensorsBridge.init",
-      "SensorsBridge.registerSuperProperties|{\"game_version\":\"1.0.0\"}",
-      "SensorsBridge.trackInstallation|{}",
-      "StatisticsHelper.uploadStatistics|2071|player_first_enter|3/10/2024||3/10/2024",
-      "StatisticsHelper.getUserId",
-      "SensorsBridge.profileSet|{\"device_ID\":\"\"}",
-      "SensorsBridge.profileSet|{\"register_time\":1710072000.0}",
-      "SensorsBridge.profileSet|{\"user_name\":\"you\"}",
-      "SensorsBridge.profileSet|{\"level\":\"1\"}",
-      "SensorsBridge.registerSuperProperties|{\"role_level\":1}",
-      "SensorsBridge.profileSet|{\"recent_enter\":1710072000.0}",
-      "SensorsBridge.profileSet|{\"last_enter\":1710072000.0}",
+      "GameSensorsAPI.init|https://analytics.quillomere.example/sa?project=production&token=|false",
+      "GameSensorsAPI.registerSuperProperties|{\"game_version\":\"1.0.0\"}",
+      "GameSensorsAPI.trackInstallation|{}",
+      "HalvikStatisticsManager.upload103Statistics|2071|player_first_enter|3/10/2024|3/10/2024|",
+      "StatisticsManager.getUserId|currentActivity",
+      "GameSensorsAPI.profileSet|{\"device_ID\":\"\"}",
+      "GameSensorsAPI.profileSet|{\"register_time\":1710072000}",
+      "GameSensorsAPI.profileSet|{\"user_name\":\"you\"}",
+      "GameSensorsAPI.profileSet|{\"level\":\"1\"}",
+      "GameSensorsAPI.registerSuperProperties|{\"role_level\":1}",
+      "GameSensorsAPI.profileSet|{\"recent_enter\":1710072000}",
+      "GameSensorsAPI.profileSet|{\"last_enter\":1710072000}",
   };
+
   EXPECT_EQ(Calls(), expected);
   EXPECT_FALSE(prefs.GetBool(PrefsKeyDef::PLAYER_FIRST_ENTER, true));
   EXPECT_EQ(prefs.GetString(PrefsKeyDef::PLAYER_FIRST_ENTER_DATE), "2024-03-10");
@@ -145,10 +148,12 @@ TEST_F(StartUpTest, DebugBuildsAlsoSwitchTheSdkLogsOn) {
   GameConfig::debug_version = true;
   GameRun run;
   const std::vector<std::string> calls = Calls();
-  ASSERT_GE(calls.size(), 5u);
-  EXPECT_EQ(calls[2], "StatisticsHelper.setDebugMode|true");
-  EXPECT_EQ(calls[3], "BuySDKHelper.setDebugMode|true");
-  EXPECT_EQ(calls[4], "StatisticsHelper.sdkInit|false");
+  ASSERT_GE(calls.size(), 7u);
+  EXPECT_EQ(calls[2], "HalvikBuySDKManager.SetDebugMode");
+  EXPECT_EQ(calls[3], "HalvikStatisticsManager.enableLog|true");
+  EXPECT_EQ(calls[4], "HalvikABTestManager.enableLog|true");
+  EXPECT_EQ(calls[5], "HalvikBuySDKManager.setAFDebugLog|true");
+  EXPECT_EQ(calls[6], "HalvikStatisticsManager.upload19Statistics|true|200");
 }
 
 TEST_F(StartUpTest, LaterStartsSendTheReturnEventOnceAndKeepThePreviousEntryTime) {
@@ -158,7 +163,7 @@ TEST_F(StartUpTest, LaterStartsSendTheReturnEventOnceAndKeepThePreviousEntryTime
   {
     GameRun second;
     EXPECT_EQ(Count("player_first_enter"), 0);
-    EXPECT_EQ(Count("BuySDKHelper.afStatistic|||bubble_return"), 1);
+    EXPECT_EQ(Count("HalvikBuySDKManager.afStaitistic|||bubble_return"), 1);
     EXPECT_EQ(second.hub().lastEnterTimeStamp, 1710072000);
     EXPECT_EQ(second.hub().enterTimeStamp, 1710072000 + 3 * 3600);
   }
@@ -208,8 +213,9 @@ TEST_F(StartUpTest, ReturnDaysSendTheirStatisticOnceAndTheEnterEventEveryTime) {
         continue;
       }
       // The second start of the same day finds the flag set.
-      EXPECT_EQ(Count(std::string("|") + c.operation + "|$,0|1|0"), start == 0 ? 1 : 0);
-      EXPECT_EQ(Count(std::string("logEvent|") + c.analytics + "|level_id=0|via_notification=0"), start == 0 ? 1 : 0);
+      EXPECT_EQ(Count(std::string("|") + c.operation + "|$,0|0|1"), start == 0 ? 1 : 0);
+      EXPECT_EQ(Count(std::string("logEvent|") + c.analytics + "|{\"level_id\":0,\"via_notification\":0}"),
+                start == 0 ? 1 : 0);
       EXPECT_TRUE(prefs.GetBool(c.flag, false));
     }
   }
@@ -470,7 +476,7 @@ TEST_F(StartUpTest, ASecondHubDestroysItselfAndStartsNothing) {
   run.Frames(1);
   EXPECT_EQ(GameDataManager::instance, first);
   EXPECT_EQ(run.world.Find("SecondHub"), nullptr);
-  EXPECT_EQ(Count("StatisticsHelper.init"), 0);
+  EXPECT_EQ(Count("HalvikStatisticsManager.init"), 0);
 }
 
 }  // namespace

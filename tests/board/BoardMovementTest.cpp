@@ -145,5 +145,22 @@ TEST(CameraAdjustTest, TallScreensGrowTheViewAndOthersKeepTheCamera) {
   engine::Screen::SetSize(engine::Screen::kDefaultWidth, engine::Screen::kDefaultHeight);
 }
 
+TEST(CameraAdjustTest, AResizedScreenRefitsTheCameraAndBackGivesItsOwnSize) {
+  engine::World world;
+  engine::GameObject* cam = world.CreateObject("Main Camera");
+  cam->SetTag("MainCamera");
+  auto* camera = cam->AddComponent<engine::Camera>();
+  camera->SetOrthographicSize(9.7f);  // the camera's own size
+  cam->AddComponent<CameraAdjust>();
+  world.Step(1.0 / 60.0);
+  EXPECT_NEAR(camera->orthographicSize(), 9.7f, 1e-4f);
+  engine::Screen::SetSize(1080, 2340);
+  world.Step(1.0 / 60.0);
+  EXPECT_NEAR(camera->orthographicSize(), 11.6906f, 1e-3f) << "taller: the view grows";
+  engine::Screen::SetSize(1080, 1920);
+  world.Step(1.0 / 60.0);
+  EXPECT_NEAR(camera->orthographicSize(), 9.7f, 1e-4f) << "back: the camera's own size again";
+}
+
 }  // namespace
 }  // namespace bubble::test

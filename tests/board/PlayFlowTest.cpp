@@ -13,7 +13,9 @@
 #include "core/common/TimeHelper.h"
 #include "core/prefs/PrefsKeyDef.h"
 #include "engine/Clock.h"
-#include "services/GameSensorsModel.h"
+#include "services/analytics/GameSensorsModel.h"
+#include "tests/fixtures/LogCapture.h"
+#include "tests/fixtures/PlayFlowFixture.h"
 #include "tests/fixtures/LogCapture.h"
 #include "tests/fixtures/PlayFlowFixture.h"
 
@@ -58,7 +60,7 @@ TEST_F(PlayFlowTest, OneShotClearingTheBoardWinsAndTalliesTheUnusedMoves) {
 
   EXPECT_GT(scoreBeforeTally, 0);
   EXPECT_EQ(Score() - scoreBeforeTally, 4 * MathHelper::GetScoreByRemain(1));
-  EXPECT_EQ(GameSensorsModel::Instance().gameExhaust, 4);
+  EXPECT_EQ(reports.movesLeft, 4) << "the moves turned into points";
   Prefs& prefs = Prefs::Instance();
   EXPECT_TRUE(prefs.GetBool("level_complete_9001", false));
   EXPECT_EQ(prefs.GetInt("level_moves_9001", 0), 5);
@@ -66,9 +68,7 @@ TEST_F(PlayFlowTest, OneShotClearingTheBoardWinsAndTalliesTheUnusedMoves) {
   EXPECT_TRUE(prefs.GetBool(PrefsKeyDef::LEVEL_FIRSTSHOOTFLAG, false));
   EXPECT_EQ(hooks().remainVideoCount, 1);
   // A first completion reports each booster's use in the level.
-  int propApply = 0;
-  for (const auto& call : BridgeCalls("uploadStatistics")) propApply += call.find("bubble_prop_apply") != std::string::npos;
-  EXPECT_EQ(propApply, 6);
+  EXPECT_EQ(reports.StatisticsOf("bubble_prop_apply").size(), 6u);
 }
 
 TEST_F(PlayFlowTest, RunningOutOfMovesOffersTheContinueAndAContinuePlaysOn) {
@@ -262,9 +262,9 @@ TEST_F(PlayFlowTest, MilestoneEventsAreSentOnceAndTheFirstDayOneOnlyOnTheFirstDa
   view->ClearBubbles();
   view->PlayLevel(19, false);
   view->TestWin(false);
-  EXPECT_THAT(BridgeCalls("afStatistic"), ElementsAre("||bubble_level_20"));
+  EXPECT_THAT(reports.attribution, ElementsAre("bubble_level_20"));
 
-  JavaBridge::Clear();
+  reports.attribution.clear();
   Prefs::Instance().RemoveKey("need_statistics_bubble_level_30");
   char today[16];
   const engine::CalendarTime t = TimeHelper::GetDateTimeNow();
@@ -272,7 +272,7 @@ TEST_F(PlayFlowTest, MilestoneEventsAreSentOnceAndTheFirstDayOneOnlyOnTheFirstDa
   Prefs::Instance().SetString(PrefsKeyDef::PLAYER_FIRST_ENTER_DATE, today);
   GameView::SpecialAFStaitistic(29);
   GameView::SpecialAFStaitistic(29);
-  EXPECT_THAT(BridgeCalls("afStatistic"), ElementsAre("||bubble_level_30", "||bubble_level_30_firstday"));
+  EXPECT_THAT(reports.attribution, ElementsAre("bubble_level_30", "bubble_level_30_firstday"));
 }
 
 TEST_F(PlayFlowTest, DebugEntriesActOnlyInADebugBuild) {

@@ -175,6 +175,39 @@ TEST_F(FrameLoop, WorldTransformComposesParents) {
   EXPECT_EQ(c->lossyScale(), Vec2(2, 2));
 }
 
+// World matrices are cached; each change up the tree must reach a grandchild read before it.
+TEST_F(FrameLoop, CachedWorldTransformFollowsEveryChangeAbove) {
+  struct Case {
+    const char* change;
+    void (*apply)(GameObject* root, GameObject* mid, GameObject* other);
+    Vec2 expected;  // the leaf, one unit right of mid, which sits one unit right of root
+  };
+  const Case cases[] = {
+      {"root moved", [](GameObject* r, GameObject*, GameObject*) { r->SetLocalPosition({5, 0}); }, {7, 0}},
+      {"root turned", [](GameObject* r, GameObject*, GameObject*) { r->SetLocalRotation(90); }, {0, 2}},
+      {"root scaled", [](GameObject* r, GameObject*, GameObject*) { r->SetLocalScale({3, 3}); }, {6, 0}},
+      {"mid placed in world", [](GameObject*, GameObject* m, GameObject*) { m->SetPosition({-4, 1}); }, {-3, 1}},
+      {"mid turned in world", [](GameObject*, GameObject* m, GameObject*) { m->SetRotation(180); }, {0, 0}},
+      {"mid reparented", [](GameObject*, GameObject* m, GameObject* o) { m->SetParent(o); }, {12, 10}},
+      {"mid made a root", [](GameObject*, GameObject* m, GameObject*) { m->SetParent(nullptr); }, {2, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.change);
+    World w;
+    GameObject* root = w.CreateObject("root");
+    GameObject* mid = w.CreateObject("mid", root);
+    mid->SetLocalPosition({1, 0});
+    GameObject* leaf = w.CreateObject("leaf", mid);
+    leaf->SetLocalPosition({1, 0});
+    GameObject* other = w.CreateObject("other");
+    other->SetLocalPosition({10, 10});
+    ASSERT_NEAR(leaf->position().x, 2, 1e-4);  // cached from here on
+    c.apply(root, mid, other);
+    EXPECT_NEAR(leaf->position().x, c.expected.x, 1e-4);
+    EXPECT_NEAR(leaf->position().y, c.expected.y, 1e-4);
+  }
+}
+
 TEST_F(FrameLoop, ThrowingUpdateIsLoggedAndOthersRun) {
   struct Thrower : Component {
     void Update() override { throw std::runtime_error("boom"); }

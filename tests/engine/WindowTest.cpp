@@ -1,28 +1,18 @@
 // The real window under a virtual display: draws the sample scene, taps its button through the
 // event path and reads back the pixels where the sprite and the button stand.
-//
-// The window work runs in a child process, so that display libraries (and what they keep until
-// exit) never enter the test binary itself; the child reports through files and its exit code.
 // Without Xvfb and without a display the test is skipped.
 
 #include <gtest/gtest.h>
 
-#include <poll.h>
-#include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <array>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <optional>
 #include <string>
 
-#include <SDL.h>
-#include <SDL_image.h>
-
 #include "UiFixture.h"
+#include "WindowRun.h"
 #include "engine/Button.h"
 #include "engine/Camera.h"
 #include "engine/RenderBackend.h"
@@ -34,65 +24,8 @@ namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::optional<fs::path> FindProgram(const std::string& name) {
-  const char* path = std::getenv("PATH");
-  std::string dirs = path ? path : "/usr/bin:/bin";
-  for (std::size_t start = 0; start <= dirs.size();) {
-    std::size_t end = dirs.find(':', start);
-    if (end == std::string::npos) end = dirs.size();
-    fs::path candidate = fs::path(dirs.substr(start, end - start)) / name;
-    if (::access(candidate.c_str(), X_OK) == 0) return candidate;
-    start = end + 1;
-  }
-  return std::nullopt;
-}
-
-/// A virtual X display of our own, stopped with this object.
-class VirtualDisplay {
- public:
-  VirtualDisplay() {
-    auto xvfb = FindProgram("Xvfb");
-    if (!xvfb) return;
-    int fds[2];
-    if (::pipe(fds) != 0) return;
-    pid_ = ::fork();
-    if (pid_ == 0) {
-      ::close(fds[0]);
-      std::string fd = std::to_string(fds[1]);
-      std::freopen("/dev/null", "w", stderr);
-      std::freopen("/dev/null", "w", stdout);
-      ::execl(xvfb->c_str(), "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
-              static_cast<char*>(nullptr));
-      ::_exit(127);
-    }
-    ::close(fds[1]);
-    if (pid_ < 0) {
-      ::close(fds[0]);
-      return;
-    }
-    // Xvfb writes the display number it chose once it accepts connections.
-    std::string number;
-    pollfd p{fds[0], POLLIN, 0};
-    char c;
-    while (::poll(&p, 1, 10000) > 0 && ::read(fds[0], &c, 1) == 1 && c != '\n') number += c;
-    ::close(fds[0]);
-    if (!number.empty()) display_ = ":" + number;
-  }
-  ~VirtualDisplay() {
-    if (pid_ > 0) {
-      ::kill(pid_, SIGTERM);
-      ::waitpid(pid_, nullptr, 0);
-    }
-  }
-  const std::string& display() const { return display_; }
-
- private:
-  pid_t pid_ = -1;
-  std::string display_;
-};
-
-constexpr int kSkipped = 77;
+using testing::kWindowSkipped;
+using testing::Screenshot;
 
 // The child: window, sample scene, screenshots before and after a tap. Writes the screen
 // points of the sprite and the button (image coordinates, top-left origin) to `points`.
@@ -102,7 +35,7 @@ constexpr int kSkipped = 77;
   o.mode = Stage::Mode::Window;
   o.softwareRenderer = true;
   Stage stage(world, o);
-  if (!stage.ok()) ::_exit(kSkipped);
+  if (!stage.ok()) ::_exit(kWindowSkipped);
   SampleScene::Build(world);
   for (int i = 0; i < 3; ++i) stage.RunFrame(false);
   bool shotBefore = stage.SaveScreenshot((dir / "before.png").string());
@@ -125,51 +58,19 @@ constexpr int kSkipped = 77;
   ::_exit(shotBefore && shotAfter ? 0 : 1);
 }
 
-struct Shot {
-  explicit Shot(const fs::path& file) {
-    SDL_Surface* raw = IMG_Load(file.c_str());
-    if (raw) surface = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
-    if (raw) SDL_FreeSurface(raw);
-  }
-  ~Shot() {
-    if (surface) SDL_FreeSurface(surface);
-  }
-  std::array<int, 3> At(float x, float y) const {
-    int ix = static_cast<int>(x), iy = static_cast<int>(y);
-    auto* p = static_cast<Uint8*>(surface->pixels) + iy * surface->pitch + ix * 4;
-    return {p[0], p[1], p[2]};
-  }
-  SDL_Surface* surface = nullptr;
-};
-
 void ExpectColour(std::array<int, 3> got, std::array<int, 3> want, const char* what) {
   for (int i = 0; i < 3; ++i) EXPECT_NEAR(got[static_cast<std::size_t>(i)], want[static_cast<std::size_t>(i)], 3) << what;
 }
 
 TEST(WindowTest, SampleSceneDrawsAndTakesATapInTheRealWindow) {
-  std::optional<VirtualDisplay> xvfb;
-  if (FindProgram("Xvfb")) {
-    xvfb.emplace();
-    if (xvfb->display().empty()) GTEST_SKIP() << "Xvfb did not start";
-  } else if (!std::getenv("DISPLAY")) {
-    GTEST_SKIP() << "no Xvfb and no display";
-  }
   testing::TempAssets assets;
   assets.AddPng("UIRes/default", 64, 64, 230, 40, 40);  // the bubble's sprite is missing: this stands in
   fs::path dir = assets.root() / "out";
   fs::create_directories(dir);
 
-  pid_t child = ::fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    if (xvfb) ::setenv("DISPLAY", xvfb->display().c_str(), 1);
-    RunWindow(dir);
-  }
-  int status = 0;
-  ::waitpid(child, &status, 0);
-  ASSERT_TRUE(WIFEXITED(status));
-  if (WEXITSTATUS(status) == kSkipped) GTEST_SKIP() << "the window could not open";
-  ASSERT_EQ(WEXITSTATUS(status), 0) << "screenshots failed";
+  const testing::WindowRun run = testing::RunInWindow([&dir] { RunWindow(dir); });
+  if (run.skipped) GTEST_SKIP() << run.reason;
+  ASSERT_EQ(run.exitCode, 0) << "screenshots failed";
 
   std::ifstream in(dir / "points");
   float w = 0, h = 0, bx = 0, by = 0, px = 0, py = 0;
@@ -178,7 +79,7 @@ TEST(WindowTest, SampleSceneDrawsAndTakesATapInTheRealWindow) {
   EXPECT_EQ(w, 540.f);
   EXPECT_EQ(h, 960.f);
   EXPECT_EQ(clicks, 1);
-  Shot before(dir / "before.png"), after(dir / "after.png");
+  Screenshot before(dir / "before.png"), after(dir / "after.png");
   ASSERT_TRUE(before.surface && after.surface);
   EXPECT_EQ(before.surface->w, 540);
   ExpectColour(before.At(bx, by), {230, 40, 40}, "the sprite, drawn with the default sprite");

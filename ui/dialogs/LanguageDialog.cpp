@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "core/common/AnalyticsHooks.h"
+#include "core/common/PlayAnalytics.h"
 #include "core/common/GameData.h"
 #include "core/common/MathHelper.h"
 #include "core/texts/Language.h"
@@ -12,6 +12,8 @@
 #include "engine/Log.h"
 #include "engine/Text.h"
 #include "engine/Toggle.h"
+#include "ui/dialogs/SettingDialog.h"
+#include "ui/widgets/TextLocalizer.h"
 #include "ui/dialogs/SettingDialog.h"
 #include "ui/widgets/TextLocalizer.h"
 
@@ -66,7 +68,7 @@ void LanguageDialog::OnShow() {
 }
 
 void LanguageDialog::InitParam() {
-  AnalyticsHooks::Shared().statistics103("bubble_language_click", "", "", "");
+  PlayAnalytics::Shared().Statistic("bubble_language_click", "", "", "");
   TextLocalizer::Apply(dialogTitle.get(), LanguageKey::SETTING_LANGUAGE);
   const int current = static_cast<int>(GameData::currentLanguage);
   // Showing the state is no choice of the player's: nothing may be reported or stored for it.
@@ -93,7 +95,7 @@ void LanguageDialog::OnToggleClick(engine::Toggle* toggle, bool value) {
   for (auto& handle : toggles)
     if (engine::Toggle* other = handle.get(); other && other != toggle) other->SetIsOnWithoutNotify(false);
 
-  AnalyticsHooks::Shared().statistics103("bubble_language_set",
+  PlayAnalytics::Shared().Statistic("bubble_language_set",
                                      std::string(MathHelper::GetStatisticsIndex(index)), "", "");
   GameData::Instance().SetCurrentLanguage(static_cast<Language>(index));
   SettingDialog::SendSettingClick(SettingDialog::kChangeTypeLanguage, SwitchLanguage());

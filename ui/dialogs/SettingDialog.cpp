@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "core/common/AnalyticsHooks.h"
+#include "core/common/PlayAnalytics.h"
 #include "core/common/KV.h"
 #include "core/prefs/Prefs.h"
 #include "core/prefs/PrefsHelper.h"
@@ -25,6 +25,13 @@
 #include "ui/widgets/OneCenterScrollView.h"
 #include "ui/widgets/SlideButton.h"
 #include "ui/widgets/TextLocalizer.h"
+#include "ui/layers/DialogHooks.h"
+#include "ui/dialogs/HeadItem.h"
+#include "ui/widgets/LanguageLabel.h"
+#include "ui/widgets/OneCenterScrollView.h"
+#include "ui/widgets/SlideButton.h"
+#include "ui/widgets/TextLocalizer.h"
+#include "ui/profile/UserDataController.h"
 
 namespace bubble {
 
@@ -42,7 +49,7 @@ bool SettingDialog::SoundMuted() {
 void SettingDialog::SendSettingClick(const std::string& changeType, const std::string& changeResult) {
   Prefs& prefs = Prefs::Instance();
   const bool first = prefs.GetBool(PrefsKeyDef::FIRST_SETTING_CLICK, true);
-  AnalyticsHooks::Shared().track("setting_click",
+  PlayAnalytics::Shared().Track("setting_click",
                                {KV::New("change_type", changeType), KV::New("change_result", changeResult),
                                 KV::New("setting_first", first)});
   if (first) prefs.SetBool(PrefsKeyDef::FIRST_SETTING_CLICK, false);
@@ -147,7 +154,7 @@ void SettingDialog::SendEmail() {
 }
 
 void SettingDialog::SaveData() {
-  AnalyticsHooks::Shared().statistics103("bubble_name_click", "", "", "");
+  PlayAnalytics::Shared().Statistic("bubble_name_click", "", "", "");
   engine::InputField* name = field.get();
   UserDataController::Instance().SaveData(name ? name->text() : std::string(), CurrentSelectUserIcon);
   DialogHooks::Shared().setMapUserIcon();

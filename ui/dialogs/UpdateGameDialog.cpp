@@ -1,6 +1,6 @@
 #include "ui/dialogs/UpdateGameDialog.h"
 
-#include "core/common/AnalyticsHooks.h"
+#include "core/common/PlayAnalytics.h"
 #include "core/common/KV.h"
 #include "core/common/MathHelper.h"
 #include "core/texts/LanguageKey.h"
@@ -10,6 +10,9 @@
 #include "engine/Text.h"
 #include "ui/dialogs/StoreLink.h"
 #include "ui/layers/DialogHooks.h"
+#include "ui/widgets/TextLocalizer.h"
+#include "ui/layers/DialogHooks.h"
+#include "ui/dialogs/StoreLink.h"
 #include "ui/widgets/TextLocalizer.h"
 
 namespace bubble {
@@ -62,11 +65,11 @@ void UpdateGameDialog::OnClick(engine::GameObject* go) {
   Dialog::OnClick(go);
   const std::string& name = go->name();
   if (name == "Update") {
-    AnalyticsHooks::Shared().statistics103("bubble_update_click", "", "", "");
+    PlayAnalytics::Shared().Statistic("bubble_update_click", "", "", "");
     std::string remote = DialogHooks::Shared().remoteAppVersion();
     // Only a version goes into the report; anything else the remote side sent is not repeated.
     if (!IsVersionText(remote)) remote = DialogHooks::kNoRemoteVersion;
-    AnalyticsHooks::Shared().track("bubble_update_click",
+    PlayAnalytics::Shared().Track("bubble_update_click",
                                  {KV::New("game_now_version", engine::Device::Shared().AppVersion()),
                                   KV::New("update_version", remote)});
     StoreLink::OpenForThisApp();

@@ -2,13 +2,14 @@
 
 #include <string>
 
-#include "core/common/AnalyticsHooks.h"
+#include "core/common/PlayAnalytics.h"
 #include "core/common/KV.h"
 #include "core/prefs/PrefsHelper.h"
 #include "core/texts/LanguageKey.h"
 #include "engine/Device.h"
 #include "engine/GameObject.h"
 #include "engine/Text.h"
+#include "ui/widgets/TextLocalizer.h"
 #include "ui/widgets/TextLocalizer.h"
 
 namespace bubble {
@@ -26,9 +27,9 @@ void UpdateSuccessDialog::OnClick(engine::GameObject* go) {
   if (go->name() != "Ok") return;
   PopLayer();
   const std::string& version = engine::Device::Shared().AppVersion();
-  AnalyticsHooks::Shared().statistics103("bubble_update_reward",
+  PlayAnalytics::Shared().Statistic("bubble_update_reward",
                                      std::to_string(kRewardCoins), version, "");
-  AnalyticsHooks::Shared().track("bubble_update_reward",
+  PlayAnalytics::Shared().Track("bubble_update_reward",
                                {KV::New("game_now_version", version), KV::New("update_reward", kRewardCoins)});
   PrefsHelper::Instance().AddCoins(kRewardCoins, true, false);
 }

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "core/common/AnalyticsHooks.h"
+#include "core/common/PlayAnalytics.h"
 #include "core/common/KV.h"
 #include "core/prefs/Prefs.h"
 #include "core/prefs/PrefsKeyDef.h"
@@ -106,7 +106,7 @@ void UserDataController::SaveData(const std::string& name, int icon) {
   Prefs& prefs = Prefs::Instance();
   const std::string cleaned = CleanName(name);
   if (!cleaned.empty()) {
-    if (cleaned != userName) AnalyticsHooks::Shared().profileSet({KV::New("user_name", cleaned)});
+    if (cleaned != userName) PlayAnalytics::Shared().ProfileSet({KV::New("user_name", cleaned)});
     userName = cleaned;
     prefs.SetString(PrefsKeyDef::ITEM_COLLECT_RANK_USERNAME, userName);
   }

@@ -11,7 +11,9 @@
 #include "engine/Log.h"
 #include "engine/ManualClock.h"
 #include "engine/World.h"
-#include "services/GameSensorsDataHelper.h"
+#include "services/analytics/GameSensorsDataHelper.h"
+#include "core/common/GameConfig.h"
+#include "services/analytics/GameSensorsDataHelper.h"
 #include "services/JavaBridge.h"
 #include "tests/fixtures/StoreFixture.h"
 

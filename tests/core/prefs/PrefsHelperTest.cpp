@@ -13,8 +13,13 @@
 
 #include "core/prefs/Prefs.h"
 #include "core/prefs/PrefsKeyDef.h"
-#include "services/CompanySDKHelper.h"
-#include "services/GameSensorsDataHelper.h"
+#include "services/sdk/CompanySDKHelper.h"
+#include "services/analytics/GameSensorsDataHelper.h"
+#include "StoreFixture.h"
+#include "core/prefs/Prefs.h"
+#include "core/prefs/PrefsKeyDef.h"
+#include "services/sdk/CompanySDKHelper.h"
+#include "services/analytics/GameSensorsDataHelper.h"
 #include "services/JavaBridge.h"
 #include "tests/fixtures/LogCapture.h"
 #include "tests/fixtures/StoreFixture.h"
@@ -128,8 +133,8 @@ TEST_F(PrefsHelperTest, MinusCoinsStoresThenReportsStatisticsSpendAndEvent) {
   const std::vector<std::string> calls = NativeCalls();
   ASSERT_EQ(calls.size(), 3u);
   const std::string id = std::to_string(CompanySDKID::IDForProtocol103);
-  EXPECT_EQ(calls[0], "uploadStatistics|" + id + "|bubble_coin_expend|30|3|43");
-  EXPECT_EQ(calls[1], "uploadStatistics|" + id + "|bubble_coin_total|70||43");
+  EXPECT_EQ(calls[0], "upload103Statistics|" + id + "|bubble_coin_expend|30|43|3");
+  EXPECT_EQ(calls[1], "upload103Statistics|" + id + "|bubble_coin_total|70|43|");
   EXPECT_EQ(calls[2],
             "track|bubble_coin_expend|{\"begin_event\":\"-1\",\"begin_level\":0,\"begin_level_number\":0,"
             "\"coin_remain\":100,\"expend_type\":\"购买炸弹道具\",\"expend_coin\":30,\"coin_remained\":70}");

@@ -220,7 +220,7 @@ TEST_F(ShellDialogs, TheUpdateRewardAddsTenCoinsOnceAndCloses) {
   EXPECT_EQ(rewardDialogs, 1);
   EXPECT_THAT(Names(), ElementsAre("Map"));
   EXPECT_THAT(Statistics(), ElementsAre(Pair("bubble_update_reward", "10")));
-  EXPECT_EQ(JavaBridge::Calls().front().args.at(3), "2.0.0");
+  EXPECT_EQ(JavaBridge::Calls().front().args.at(4), "2.0.0") << "the entrance travels after the tab id";
   auto events = Events();
   ASSERT_EQ(events.size(), 1u);
   EXPECT_EQ(events[0].second, (nlohmann::json{{"game_now_version", "2.0.0"}, {"update_reward", 10}}));

@@ -22,7 +22,7 @@
 #include "engine/SettingsStore.h"
 #include "engine/Utf8.h"
 #include "engine/World.h"
-#include "services/GameSensorsDataHelper.h"
+#include "services/analytics/GameSensorsDataHelper.h"
 #include "services/JavaBridge.h"
 
 namespace bubble {
