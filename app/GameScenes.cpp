@@ -31,10 +31,14 @@ constexpr Color kBackground{0.10f, 0.16f, 0.34f, 1.f};
 constexpr Color kPlayColor{0.20f, 0.75f, 0.30f, 1.f};
 constexpr Color kMinorColor{0.25f, 0.35f, 0.60f, 1.f};
 constexpr Color kTitleColor{1.f, 0.82f, 0.25f, 1.f};
+constexpr Color kNoticeColor{1.f, 0.62f, 0.55f, 1.f};
 // Canvas units of the 1080 x 1920 reference screen.
 constexpr Vec2 kPlayButtonSize{560.f, 180.f};
 constexpr Vec2 kMinorButtonSize{420.f, 110.f};
 constexpr Vec2 kTextSize{1000.f, 160.f};
+constexpr Vec2 kNoticeSize{960.f, 260.f};
+constexpr float kNoticeY = 200.f;
+constexpr int kNoticeFontSize = 44;
 constexpr float kTitleY = 560.f;
 constexpr float kPlayY = -180.f;
 constexpr float kPrivacyY = -720.f;
@@ -84,6 +88,10 @@ void BuildLoginPanel(GameObject* canvas) {
   title->SetColor(kTitleColor);
   LanguageLabel::Attach(title->gameObject(), "Login_Title");
   title->rectTransform()->SetAnchoredPosition({0.f, kTitleY});
+  engine::Text* notice = UiFactory::CreateText(main, "StoreNotice", "", kNoticeFontSize, kNoticeSize);
+  notice->SetColor(kNoticeColor);
+  notice->rectTransform()->SetAnchoredPosition({0.f, kNoticeY});
+  notice->gameObject()->SetActive(false);
   AddButton(main, "Button1", "Play", "Login_btn_Play", kPlayButtonSize, kPlayColor, kPlayY, kPlayFontSize);
   AddButton(main, "Button2", "Privacy", "Login_btn_Privacy", kMinorButtonSize, kMinorColor, kPrivacyY);
   GameObject* cashOut = AddButton(main, "Button3", "Cash out", "Login_btn_CashOut", kMinorButtonSize, kMinorColor, kCashOutY);
@@ -106,6 +114,7 @@ void BuildLoginPanel(GameObject* canvas) {
   panel->howToWinParent = help;
   panel->buttons = {cashOut, howToWin};
   panel->loadingText = loadingText;
+  panel->noticeText = notice;
   root->SetActive(true);
 }
 

@@ -3,17 +3,21 @@
 #include "app/FeatureWiring.h"
 #include "app/GameDataManager.h"
 #include "core/resources/AudioManager.h"
-#include "core/resources/AudioManager.h"
-#include "app/GameDataManager.h"
 #include "core/texts/LanguageHelper.h"
+#include <optional>
+#include "app/GameDataManager.h"
+#include "core/resources/AudioManager.h"
+#include "core/texts/LanguageHelper.h"
+#include "core/texts/LanguageKey.h"
 #include "engine/Button.h"
 #include "engine/Device.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/SettingsStore.h"
 #include "engine/Text.h"
 #include "engine/World.h"
-#include "services/sdk/CompanySDKHelper.h"
 #include "services/WagmoorHelper.h"
+#include "services/sdk/CompanySDKHelper.h"
 #include "ui/widgets/LanguageLabel.h"
 #include "ui/widgets/TextLocalizer.h"
 
@@ -77,12 +81,26 @@ void LoginPanel::Login(bool showLoading) {
 }
 
 void LoginPanel::Update() {
+  if (!noticeDone_) noticeDone_ = ShowStoreNotice();
   if (failureShown_ || !loadingObj || !loadingObj->activeInHierarchy()) return;
   // Without a hub, or with tables that failed, the hub will never load the game scene: say so
   // rather than show the loading view for ever.
   const GameDataManager* hub = GameDataManager::instance;
   if (!hub) ShowLoadFailure("the data hub is missing from the start scene");
   else if (!hub->loadError.empty()) ShowLoadFailure(hub->loadError + " could not be loaded");
+}
+
+bool LoginPanel::ShowStoreNotice() {
+  engine::SettingsStore& store = engine::SettingsStore::Shared();
+  if (!noticeText || store.SetAsidePath().empty()) return true;
+  // The language table loads in the hub's first frame.
+  std::optional<std::string> text = LanguageHelper::TryGetLanguageText(LanguageKey::LOGIN_SAVED_PROGRESS_UNREADABLE);
+  if (!text) return false;
+  if (!store.TakeSetAsideNotice()) return true;  // told already in this run
+  noticeText->SetFont(LanguageHelper::CurrentFont());
+  noticeText->SetText(*text);
+  noticeText->gameObject()->SetActive(true);
+  return true;
 }
 
 void LoginPanel::ShowLoadFailure(const std::string& reason) {

@@ -5,7 +5,9 @@
 //
 // Its views and buttons are set by the scene before the panel's object becomes active; Awake
 // wires every button under loginObj. While the loading view shows, the panel watches the hub and
-// replaces the loading text with the reason when the game data cannot be loaded.
+// replaces the loading text with the reason when the game data cannot be loaded. When the settings
+// store had to set a damaged file aside at this run's start, the notice text tells the player
+// once, in the current language, that the saved progress could not be read.
 // interim: its buttons are wired directly, without the click animation of the shared button
 // wiring, which comes with the layer work.
 
@@ -33,6 +35,7 @@ class LoginPanel : public engine::Component {
   engine::Handle<engine::GameObject> howToWinParent;  // the cash-reward explanation page
   std::vector<engine::Handle<engine::GameObject>> buttons;  // the cash-reward buttons
   engine::Handle<engine::Text> loadingText;           // text of the loading view; may be absent
+  engine::Handle<engine::Text> noticeText;            // the store notice, inactive until needed; may be absent
 
   /// Runs the action of a clicked button of the panel, by the button object's name.
   void OnButtonClick(engine::GameObject* go);
@@ -44,7 +47,10 @@ class LoginPanel : public engine::Component {
 
  private:
   void ShowLoadFailure(const std::string& reason);
+  // Shows the store notice once its text can be looked up; true when nothing is left to do.
+  bool ShowStoreNotice();
   bool failureShown_ = false;
+  bool noticeDone_ = false;
 };
 
 }  // namespace bubble

@@ -4,7 +4,7 @@
 //   bubble                         the window (start scene), until it is closed
 //   bubble --headless --frames N   N frames without a window (600 when no count is given)
 //   bubble --screenshot F --frames N   writes frame N of the window as the PNG F, then exits
-//   bubble --assets DIR            reads packaged content from DIR
+//   bubble --assets DIR            reads packaged content from DIR (exits with 2 when it is missing)
 //   bubble --scene NAME            starts in a registered scene instead of the start scene
 //                                  (UiAnimation: the interface animations; LayerSample: the layer
 //                                  stack and two dialogs; Sample: the engine sample)
@@ -12,7 +12,9 @@
 //   bubble --preview-board ID      shows level asset ID laid out on the board
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
+#include <system_error>
 
 #include "app/GameScenes.h"
 #include "board/BoardPreview.h"
@@ -62,6 +64,10 @@ Options Parse(int argc, char** argv) {
 
 int main(int argc, char** argv) {
   Options options = Parse(argc, argv);
+  if (std::error_code error; !options.assets.empty() && !std::filesystem::is_directory(options.assets, error)) {
+    engine::Log::Error("--assets: the content folder '", options.assets, "' does not exist");
+    return 2;
+  }
   engine::Resources::Shared().SetRoot(engine::Resources::DefaultRoot(options.assets, argc > 0 ? argv[0] : nullptr));
   if (options.headless && !options.screenshot.empty()) {
     engine::Log::Error("--screenshot needs the window: run without --headless (under xvfb-run on a machine without display)");

@@ -7,7 +7,7 @@ namespace engine {
 namespace {
 void CollectInto(const GameObject* object, bool withChildren, std::vector<Component*>& out) {
   for (auto& c : object->components())
-    if (!c->IsDestroying() && dynamic_cast<AlphaTarget*>(c.get())) out.push_back(c.get());
+    if (!c->IsDestroying() && ComponentCast<AlphaTarget>(c.get())) out.push_back(c.get());
   if (!withChildren) return;
   for (auto& child : object->children()) CollectInto(child.get(), true, out);
 }

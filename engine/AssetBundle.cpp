@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/JsonNumber.h"
 #include "engine/Log.h"
 #include "engine/Sprite.h"
 
@@ -26,6 +27,14 @@ std::uint32_t ReadUint32(std::string_view bytes) {
   std::uint32_t value = 0;
   for (std::size_t i = 0; i < kLengthBytes; ++i) value |= std::uint32_t(static_cast<unsigned char>(bytes[i])) << (8 * i);
   return value;
+}
+
+// An offset or size of the index: a whole number of bytes, never cut (3.9) or wrapped (-2.5, 1e30).
+std::size_t Position(const nlohmann::json& value, const std::string& entry, const char* what) {
+  std::optional<std::size_t> number = JsonWholeNumber<std::size_t>(value);
+  if (!number) throw std::runtime_error("entry '" + entry + "' has the " + what + " " + value.dump() +
+                                        ", not a whole number of bytes");
+  return *number;
 }
 
 void AppendUint32(std::string& out, std::uint32_t value) {
@@ -59,18 +68,29 @@ std::shared_ptr<AssetBundle> AssetBundle::Read(const std::filesystem::path& path
     error = "cannot read " + path.string();
     return nullptr;
   }
+  auto bundle = FromBytes(std::move(bytes), path.filename().string(), error);
+  if (!bundle) error = path.string() + ": " + error;
+  return bundle;
+}
+
+std::shared_ptr<AssetBundle> AssetBundle::FromBytes(std::string bytes, std::string name, std::string& error) {
+  const std::size_t header = kMagic.size() + kLengthBytes;
+  if (bytes.size() < header) {
+    error = "too short for a bundle";
+    return nullptr;
+  }
   if (std::string_view(bytes).substr(0, kMagic.size()) != kMagic) {
-    error = path.string() + " is not a bundle (wrong marker at offset " + std::to_string(offset) + ")";
+    error = "not a bundle (wrong marker)";
     return nullptr;
   }
   const std::uint32_t indexLength = ReadUint32(std::string_view(bytes).substr(kMagic.size(), kLengthBytes));
   if (indexLength > kMaxIndexBytes || indexLength > bytes.size() - header) {
-    error = path.string() + " has an index length out of range";
+    error = "index length out of range";
     return nullptr;
   }
 
   auto bundle = std::shared_ptr<AssetBundle>(new AssetBundle());
-  bundle->name_ = path.filename().string();
+  bundle->name_ = std::move(name);
   bundle->data_ = bytes.substr(header + indexLength);
   std::set<std::string, std::less<>> names;
   try {
@@ -82,16 +102,16 @@ std::shared_ptr<AssetBundle> AssetBundle::Read(const std::filesystem::path& path
       if (type == kSpriteType) item.kind = Kind::Sprite;
       else if (type == kTextType) item.kind = Kind::Text;
       else throw std::runtime_error("entry '" + item.name + "' has the unknown type '" + type + "'");
-      item.offset = entry.at("offset").get<std::size_t>();
-      item.size = entry.at("size").get<std::size_t>();
+      item.offset = Position(entry.at("offset"), item.name, "offset");
+      item.size = Position(entry.at("size"), item.name, "size");
       if (item.name.empty() || !names.insert(item.name).second)
         throw std::runtime_error("empty or repeated entry name '" + item.name + "'");
       if (item.offset > bundle->data_.size() || item.size > bundle->data_.size() - item.offset)
         throw std::runtime_error("entry '" + item.name + "' lies outside the data");
       bundle->items_.push_back(std::move(item));
     }
-  } catch (const std::exception& e) {
-    error = path.string() + " has a broken index: " + e.what();
+  } catch (const std::exception& e) {  // every error of the JSON reader too
+    error = std::string("broken index: ") + e.what();
     return nullptr;
   }
   bundle->id_ = gNextBundleId.fetch_add(1);

@@ -10,7 +10,8 @@
 //                     "offset":..,"size":..}, ...]}, offsets counted from the first data byte
 //   the data          the entries' bytes: a PNG for a sprite, the text itself for a text
 // A file that breaks any of this (short, wrong magic, index not JSON, an entry outside the data,
-// an empty or repeated name) does not load: the error is logged and the answer is null.
+// an empty or repeated name, an offset or size that is not a whole number of bytes) does not
+// load: the error is logged and the answer is null.
 // Bundle content is only ever decoded as PNG or read as text, never run.
 //
 // Owned through shared_ptr by whoever loaded it. Unload releases the file's bytes at once;
@@ -66,6 +67,9 @@ class AssetBundle {
     friend class AssetBundle;
   };
 
+  /// A bundle from the bytes of its data (the magic onwards), named `name`; null with `error`
+  /// set, nothing logged, when the bytes break the format.
+  static std::shared_ptr<AssetBundle> FromBytes(std::string bytes, std::string name, std::string& error);
   /// Loads the bundle file whose data starts `offset` bytes in; null (logged) when it cannot.
   static std::shared_ptr<AssetBundle> LoadFromFile(const std::filesystem::path& path, std::uint64_t offset);
   /// Starts loading on a worker thread; see LoadRequest.

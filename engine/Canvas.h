@@ -27,6 +27,8 @@ class World;
 
 class Canvas : public Component {
  public:
+  static constexpr ComponentRoles::Bits kRole = ComponentRoles::kCanvas;  // looked up without casts
+  using RoleClass = Canvas;
   enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
   static constexpr Vec2 kReferenceResolution{1080.f, 1920.f};  // canvas units
 

@@ -19,6 +19,8 @@ class Rigidbody2D;
 
 class Collider2D : public Component {
  public:
+  static constexpr ComponentRoles::Bits kRole = ComponentRoles::kCollider;  // looked up without casts
+  using RoleClass = Collider2D;
   /// A trigger reports the colliders entering it and stops nothing.
   bool isTrigger() const { return isTrigger_; }
   void SetTrigger(bool trigger) { isTrigger_ = trigger; }

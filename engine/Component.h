@@ -20,6 +20,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/ComponentKind.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
 
@@ -40,6 +41,11 @@ class Component : public Object {
   /// Takes effect at once (OnEnable / OnDisable as needed).
   void SetEnabled(bool enabled);
   bool isActiveAndEnabled() const;
+  /// What the engine knows of this component's class (see ComponentKind).
+  const ComponentKind& kind() const {
+    if (!kind_) kind_ = &ComponentKind::Of(*this);
+    return *kind_;
+  }
 
   virtual void Awake() {}
   virtual void OnEnable() {}
@@ -78,6 +84,7 @@ class Component : public Object {
   friend class World;
 
   GameObject* gameObject_ = nullptr;
+  mutable const ComponentKind* kind_ = nullptr;
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;

@@ -22,7 +22,7 @@ template <class Handler>
 bool Handles(GameObject* o) {
   if (!o || !o->activeInHierarchy()) return false;
   for (auto& c : o->components())
-    if (dynamic_cast<Handler*>(c.get()) && c->isActiveAndEnabled() && !c->IsDestroying()) return true;
+    if (ComponentCast<Handler>(c.get()) && c->isActiveAndEnabled() && !c->IsDestroying()) return true;
   return false;
 }
 
@@ -40,11 +40,11 @@ bool Execute(GameObject* o, Fn fn) {
   if (!Handles<Handler>(o)) return false;
   std::vector<Handle<Component>> targets;
   for (auto& c : o->components())
-    if (dynamic_cast<Handler*>(c.get())) targets.emplace_back(c.get());
+    if (ComponentCast<Handler>(c.get())) targets.emplace_back(c.get());
   for (auto& h : targets)
     if (Component* c = h.get(); c && c->isActiveAndEnabled() && !c->IsDestroying()) {
       try {
-        fn(*dynamic_cast<Handler*>(c));
+        fn(*ComponentCast<Handler>(c));
       } catch (const std::exception& e) {
         Log::Error("Exception in interface event handler on ", o->name(), ": ", e.what());
       }

@@ -54,6 +54,11 @@ void GameObject::RefreshActive(bool parentActive) {
 
 bool GameObject::IsGone(const Component* c) { return c == nullptr || c->IsDestroying(); }
 
+void GameObject::RefreshRoles() {
+  roles_ = 0;
+  for (auto& c : components_) roles_ |= c->kind().roles();
+}
+
 void GameObject::SetParent(GameObject* parent, int siblingIndex) {
   if (parent == this || (parent && parent->IsChildOf(this))) {
     Log::Error("Cannot parent ", name_, " under itself or its own child");
@@ -170,6 +175,7 @@ Component* GameObject::AddComponent(std::unique_ptr<Component> component) {
 void GameObject::Attach(std::unique_ptr<Component> component) {
   Component* c = component.get();
   c->gameObject_ = this;
+  roles_ |= c->kind().roles();
   components_.push_back(std::move(component));
   world_->Register(c);
   if (!activeInHierarchy_) return;

@@ -11,6 +11,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/ComponentKind.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
 
@@ -118,15 +119,17 @@ class GameObject : public Object {
   /// The first component of type T on this object; null when none.
   template <class T>
   T* GetComponent() const {
+    if (!MayHave<T>()) return nullptr;
     for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !IsGone(c.get())) return t;
+      if (auto* t = ComponentCast<T>(c.get()); t && !IsGone(c.get())) return t;
     return nullptr;
   }
   template <class T>
   std::vector<T*> GetComponents() const {
     std::vector<T*> out;
+    if (!MayHave<T>()) return out;
     for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !IsGone(c.get())) out.push_back(t);
+      if (auto* t = ComponentCast<T>(c.get()); t && !IsGone(c.get())) out.push_back(t);
     return out;
   }
   /// The first component of type T on this object or below it, depth first.
@@ -152,6 +155,9 @@ class GameObject : public Object {
     return nullptr;
   }
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+  /// The engine roles of the components on this object (those being destroyed included, until
+  /// they are deleted at the end of the frame).
+  ComponentRoles::Bits componentRoles() const { return roles_; }
 
   /// Calls the named message handler on the components of this object and of each ancestor,
   /// nearest first. Returns true when some component handled it.
@@ -171,6 +177,13 @@ class GameObject : public Object {
   void MarkMoved();
   void RefreshWorldMatrix() const;
   static bool IsGone(const Component* c);
+  /// False when no component here can be a T (a quick answer for the engine's role classes).
+  template <class T>
+  bool MayHave() const {
+    if constexpr (RoleComponent<T>) return (roles_ & T::kRole) != 0;
+    else return true;
+  }
+  void RefreshRoles();
   template <class T>
   void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
     if (!includeInactive && !activeInHierarchy_) return;
@@ -187,6 +200,7 @@ class GameObject : public Object {
   GameObject* parent_ = nullptr;
   std::vector<std::unique_ptr<GameObject>> children_;
   std::vector<std::unique_ptr<Component>> components_;
+  ComponentRoles::Bits roles_ = 0;
   Vec2 localPosition_;
   float localRotation_ = 0.f;
   Vec2 localScale_{1.f, 1.f};

@@ -27,18 +27,6 @@ JsonRecord::Json JsonRecord::FloatToJson(float value) {
   return Json(shortest);
 }
 
-std::optional<std::int64_t> JsonRecord::WholeNumber(const Json& json) {
-  if (json.is_number_integer()) return json.get<std::int64_t>();
-  if (!json.is_number_float()) return std::nullopt;
-  double number = json.get<double>();
-  // 2^63 itself is out of range: the bound is exclusive above.
-  constexpr double kLimit = 9223372036854775808.0;
-  if (!std::isfinite(number) || std::trunc(number) != number || number < -kLimit || number >= kLimit) {
-    return std::nullopt;
-  }
-  return static_cast<std::int64_t>(number);
-}
-
 bool JsonRecord::Mismatch(const Path& path, const char* expected, const Json& found) {
   std::vector<const Path*> chain;
   for (const Path* at = &path; at != nullptr; at = at->parent) chain.push_back(at);

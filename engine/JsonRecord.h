@@ -42,6 +42,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/JsonNumber.h"
+
 namespace engine {
 
 /// One field of a record: its member name in the text and the member it is kept in.
@@ -50,6 +52,10 @@ struct JsonField {
   const char* name;
   Member Record::*member;
 };
+
+// Spelled out for compilers without class template argument deduction for aggregates (clang).
+template <class Record, class Member>
+JsonField(const char*, Member Record::*) -> JsonField<Record, Member>;
 
 /// A record that lists its fields for JsonRecord.
 template <class T>
@@ -142,8 +148,6 @@ class JsonRecord {
   // False, after logging that the value at path should be `expected`.
   static bool Mismatch(const Path& path, const char* expected, const Json& found);
   static void LogUnreadable(std::string_view source, std::string_view text);
-  // The whole number held by json (an integer, or a decimal with no fraction), when it has one.
-  static std::optional<std::int64_t> WholeNumber(const Json& json);
 };
 
 template <class T>
@@ -230,16 +234,10 @@ bool JsonRecord::Read(const Json& json, T& out, const Path& path) {
 
 template <class T>
 bool JsonRecord::ReadInteger(const Json& json, T& out, const Path& path) {
-  if (json.is_number_unsigned()) {
-    std::uint64_t number = json.get<std::uint64_t>();
-    if (!std::in_range<T>(number)) return Mismatch(path, "a whole number in range", json);
-    out = static_cast<T>(number);
-    return true;
-  }
-  std::optional<std::int64_t> number = WholeNumber(json);
-  if (!number) return Mismatch(path, "a whole number", json);
-  if (!std::in_range<T>(*number)) return Mismatch(path, "a whole number in range", json);
-  out = static_cast<T>(*number);
+  if (!json.is_number()) return Mismatch(path, "a whole number", json);
+  std::optional<T> number = JsonWholeNumber<T>(json);
+  if (!number) return Mismatch(path, "a whole number in range", json);
+  out = *number;
   return true;
 }
 

@@ -18,6 +18,8 @@ struct Padding {
 
 class LayoutGroup : public Component {
  public:
+  static constexpr ComponentRoles::Bits kRole = ComponentRoles::kLayoutGroup;  // looked up without casts
+  using RoleClass = LayoutGroup;
   void Awake() override;
 
   Padding padding() const { return padding_; }

@@ -25,13 +25,13 @@ void TellListeners(const Handle<Collider2D>& self, const Handle<Collider2D>& oth
   if (!me || !other.get()) return;
   std::vector<Handle<Component>> listeners;
   for (auto& c : me->gameObject()->components())
-    if (!c->IsDestroying() && dynamic_cast<TriggerListener2D*>(c.get())) listeners.emplace_back(c.get());
+    if (!c->IsDestroying() && ComponentCast<TriggerListener2D>(c.get())) listeners.emplace_back(c.get());
   for (auto& h : listeners) {
     Component* c = h.get();
     Collider2D* o = other.get();
     if (!c || c->IsDestroying() || !o) continue;
     try {
-      fn(dynamic_cast<TriggerListener2D*>(c), o);
+      fn(ComponentCast<TriggerListener2D>(c), o);
     } catch (const std::exception& e) {
       Log::Error("Exception in a trigger report: ", e.what());
     }

@@ -11,6 +11,8 @@ namespace engine {
 
 class Renderer : public Component {
  public:
+  static constexpr ComponentRoles::Bits kRole = ComponentRoles::kRenderer;  // looked up without casts
+  using RoleClass = Renderer;
   int sortingLayer() const { return sortingLayer_; }
   void SetSortingLayer(int layer) { sortingLayer_ = layer; }
   int sortingOrder() const { return sortingOrder_; }

@@ -63,7 +63,7 @@ const nlohmann::json& Resources::LoadJson(std::string_view path) {
   auto json = LoadCached<nlohmann::json>("json", path, [&] {
     try {
       return std::make_shared<nlohmann::json>(nlohmann::json::parse(LoadText(path)));
-    } catch (const nlohmann::json::parse_error& e) {
+    } catch (const nlohmann::json::exception& e) {  // numbers out of range included
       throw ResourceError("Malformed JSON in resource " + std::string(path) + ": " + e.what());
     }
   });

@@ -135,7 +135,9 @@ int SdlBackend::FingerId(std::int64_t sdlFinger) {
 
 bool SdlBackend::PumpEvents() {
   if (!window_) return true;
-  auto [outW, outH] = SurfaceSize(renderer_, options_.width, options_.height);
+  // Plain variables rather than structured bindings: the lambdas below capture them.
+  const auto [surfaceW, surfaceH] = SurfaceSize(renderer_, options_.width, options_.height);
+  const int outW = surfaceW, outH = surfaceH;
   const SDL_Rect view = Viewport();
   int winW = 1, winH = 1;
   SDL_GetWindowSize(window_, &winW, &winH);

@@ -2,8 +2,10 @@
 
 #include <sqlite3.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <limits>
 #include <system_error>
@@ -16,6 +18,8 @@ namespace {
 constexpr const char* kInMemoryName = ":memory:";
 constexpr const char* kAppFolder = "bubble";
 constexpr const char* kFileName = "settings.db";
+// A damaged file is kept beside the store as its name + this + a time stamp.
+constexpr const char* kDamagedInfix = ".damaged-";
 // How long a write waits for another process holding the file (a second copy of the game).
 constexpr int kBusyTimeoutMs = 2000;
 
@@ -115,17 +119,19 @@ bool SettingsStore::Open(const std::string& path) {
     Log::Error("Settings: cannot create folder '", parent.string(), "': ", error.message());
     return false;
   }
-  if (sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
-    Log::Error("Settings: cannot open '", path, "': ", db_ ? sqlite3_errmsg(db_) : "out of memory");
-    Close();
-    return false;
+  Check check = OpenChecked(path);
+  if (check == Check::Damaged) {
+    if (!SetAside(path)) return false;
+    // A fresh file now; should even that fail the check, the run goes on in memory.
+    check = OpenChecked(path);
   }
-  sqlite3_busy_timeout(db_, kBusyTimeoutMs);
-  sqlite3_extended_result_codes(db_, 1);
-  // WAL keeps the main file consistent whatever instant the process dies at; FULL syncs the
-  // journal on every commit, so a returned write also survives a power cut.
-  bool ready = Execute("PRAGMA journal_mode=WAL") && Execute("PRAGMA synchronous=FULL") &&
-               CheckIntact() && Execute(kSchema) && Prepare();
+  if (check != Check::Sound) return false;
+  // Only now may the file be written: WAL keeps the main file consistent whatever instant the
+  // process dies at; FULL syncs the journal on every commit, so a returned write also survives a
+  // power cut.
+  sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+  bool ready = Execute("PRAGMA journal_mode=WAL") && Execute("PRAGMA synchronous=FULL") && Execute(kSchema) &&
+               Prepare();
   if (!ready) {
     Close();
     return false;
@@ -133,6 +139,57 @@ bool SettingsStore::Open(const std::string& path) {
   path_ = path;
   persistent_ = true;
   return true;
+}
+
+SettingsStore::Check SettingsStore::OpenChecked(const std::string& path) {
+  if (sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
+    Log::Error("Settings: cannot open '", path, "': ", db_ ? sqlite3_errmsg(db_) : "out of memory");
+    Close();
+    return Check::Unavailable;
+  }
+  sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+  sqlite3_extended_result_codes(db_, 1);
+  // Closing a journalled file folds its journal into it; a file that may yet be refused must
+  // keep every byte as it was.
+  sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  Check check = CheckIntact();
+  if (check != Check::Sound) Close();
+  return check;
+}
+
+bool SettingsStore::SetAside(const std::string& path) {
+  const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+  std::tm local{};
+  localtime_r(&now, &local);
+  char stamp[32];
+  std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+  std::string aside = path + kDamagedInfix + stamp;
+  std::error_code error;
+  for (int n = 2; std::filesystem::exists(aside, error) || std::filesystem::exists(aside + "-wal", error); ++n)
+    aside = path + kDamagedInfix + stamp + "-" + std::to_string(n);
+  std::filesystem::rename(path, aside, error);
+  if (error) {
+    Log::Error("Settings: the damaged file '", path, "' cannot be set aside: ", error.message(),
+               "; settings are kept in memory for this run only");
+    return false;
+  }
+  // The journal belongs to the damaged file: a fresh file must not take it up.
+  for (const char* suffix : {"-wal", "-shm", "-journal"}) {
+    if (!std::filesystem::exists(path + suffix, error)) continue;
+    std::filesystem::rename(path + suffix, aside + suffix, error);
+    if (error) Log::Error("Settings: cannot move '", path, suffix, "' aside: ", error.message());
+  }
+  Log::Error("Settings: the saved settings could not be read; the damaged file is kept as '", aside,
+             "' and a fresh store is started at '", path, "'");
+  setAsidePath_ = aside;
+  setAsideNoticePending_ = true;
+  return true;
+}
+
+bool SettingsStore::TakeSetAsideNotice() {
+  const bool pending = setAsideNoticePending_;
+  setAsideNoticePending_ = false;
+  return pending;
 }
 
 bool SettingsStore::OpenMemory() {
@@ -185,22 +242,29 @@ bool SettingsStore::Execute(const char* sql) const {
   return false;
 }
 
-bool SettingsStore::CheckIntact() const {
+SettingsStore::Check SettingsStore::CheckIntact() const {
   sqlite3_stmt* statement = nullptr;
-  if (sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &statement, nullptr) != SQLITE_OK) {
-    Log::Error("Settings: cannot check the file: ", sqlite3_errmsg(db_));
-    return false;
+  int result = sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &statement, nullptr);
+  // A sound file answers one row "ok"; a damaged one lists its faults instead, or fails to read.
+  const unsigned char* answer = nullptr;
+  if (result == SQLITE_OK) {
+    result = sqlite3_step(statement);
+    if (result == SQLITE_ROW) answer = sqlite3_column_text(statement, 0);
   }
-  // A sound file answers one row "ok"; a damaged one lists its faults instead.
-  bool intact = sqlite3_step(statement) == SQLITE_ROW;
-  const unsigned char* answer = intact ? sqlite3_column_text(statement, 0) : nullptr;
-  intact = answer != nullptr && std::string_view(reinterpret_cast<const char*>(answer)) == "ok";
-  if (!intact) {
+  Check check = Check::Sound;
+  const int primary = result & 0xff;
+  if (answer != nullptr && std::string_view(reinterpret_cast<const char*>(answer)) == "ok") {
+    check = Check::Sound;
+  } else if (answer != nullptr || primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB) {
     Log::Error("Settings: the file is damaged: ",
                answer != nullptr ? reinterpret_cast<const char*>(answer) : sqlite3_errmsg(db_));
+    check = Check::Damaged;
+  } else {
+    Log::Error("Settings: cannot check the file: ", sqlite3_errmsg(db_));
+    check = Check::Unavailable;
   }
   sqlite3_finalize(statement);
-  return intact;
+  return check;
 }
 
 void SettingsStore::LogError(const char* what, std::string_view key) const {

@@ -10,9 +10,15 @@
 // other than the stored one returns the caller's default (and logs a warning), exactly as if the
 // key were absent; HasKey still answers true for it.
 //
-// Failure: when the file cannot be opened or is not a sound database, the error is logged and the
-// store keeps its values in memory for this run, so the game still plays; the file is left
-// untouched. A write that fails is logged and answered false.
+// Damage: a file that is not a sound database (the check runs before anything is written to it)
+// is set aside under a new name beside it ("settings.db.damaged-<date>-<time>", with its journal),
+// kept there and never deleted, and a fresh store is started at the path; the error is logged and
+// SetAsidePath() names where the old file went, so the game can tell the player once.
+//
+// Failure: when the file cannot be used for another reason (its folder cannot be made, another
+// process holds it locked, a read fails), the error is logged and the store keeps its values in
+// memory for this run, so the game still plays; the file is left untouched. A write that fails is
+// logged and answered false.
 //
 // Main thread only. Owned by whoever holds the unique_ptr; Shared() owns the installed instance.
 
@@ -73,18 +79,28 @@ class SettingsStore {
   bool IsPersistent() const { return persistent_; }
   /// The file this store keeps, empty for in-memory stores.
   const std::string& Path() const { return path_; }
+  /// Where a damaged file found at the path was moved to when this store opened; empty when none.
+  const std::string& SetAsidePath() const { return setAsidePath_; }
+  /// True once, the first time it is asked after a damaged file was set aside: for telling the
+  /// player a single time that the saved progress could not be read.
+  bool TakeSetAsideNotice();
 
  private:
   enum class Kind { Int = 0, Float = 1, Text = 2 };
+  enum class Check { Sound, Damaged, Unavailable };
   struct Statements;
 
   SettingsStore() = default;
   bool Open(const std::string& path);
+  // Opens the file and checks it without writing to it; on Sound the connection stays open.
+  Check OpenChecked(const std::string& path);
+  // Moves the file and its journal aside under a free new name; false (logged) when it cannot.
+  bool SetAside(const std::string& path);
   bool OpenMemory();
   bool Prepare();
   void Close();
   bool Execute(const char* sql) const;
-  bool CheckIntact() const;
+  Check CheckIntact() const;
   // Binds key and kind beside the already bound value and runs the write.
   bool Commit(std::string_view key, Kind kind, int valueBound);
   // Steps the read statement for key: the stored kind, with the row left readable.
@@ -96,6 +112,8 @@ class SettingsStore {
   sqlite3* db_ = nullptr;
   std::unique_ptr<Statements> statements_;
   std::string path_;
+  std::string setAsidePath_;
+  bool setAsideNoticePending_ = false;
   bool persistent_ = false;
 };
 

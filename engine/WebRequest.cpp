@@ -12,6 +12,7 @@ namespace engine {
 namespace {
 
 constexpr const char* kAllowedProtocols = "http,https";
+constexpr const char* kSecureProtocols = "https";
 constexpr std::string_view kContentLength = "content-length:";
 
 void InitCurlOnce() {
@@ -55,6 +56,21 @@ void WebRequest::SetPostData(std::string formBody) {
 void WebRequest::SetTimeout(int seconds) { timeoutSeconds_ = std::max(seconds, 0); }
 
 void WebRequest::SetDownloadFile(std::filesystem::path path) { downloadFile_ = std::move(path); }
+
+void WebRequest::SetMaxBytes(std::uint64_t bytes) { maxBytes_ = bytes; }
+
+void WebRequest::SetConnectTimeout(int seconds) {
+  connectTimeoutSeconds_ = seconds > 0 ? seconds : kDefaultConnectTimeoutSeconds;
+}
+
+void WebRequest::SetLowSpeedLimit(long bytesPerSecond, int seconds) {
+  lowSpeedBytesPerSecond_ = bytesPerSecond > 0 && seconds > 0 ? bytesPerSecond : 0;
+  lowSpeedSeconds_ = bytesPerSecond > 0 && seconds > 0 ? seconds : 0;
+}
+
+const char* WebRequest::RedirectProtocolsFor(std::string_view url) {
+  return StartsWithNoCase(url, "https:") ? kSecureProtocols : kAllowedProtocols;
+}
 
 void WebRequest::Send() {
   if (sent_ || isDone()) return;
@@ -102,6 +118,11 @@ void WebRequest::Finish(Result result, std::string error) {
 std::size_t WebRequest::OnBody(char* data, std::size_t size, std::size_t count, void* self) {
   auto* request = static_cast<WebRequest*>(self);
   const std::size_t bytes = size * count;
+  // A body without a stated length is stopped where it passes the limit.
+  if (request->received_.load(std::memory_order_relaxed) + bytes > request->limit_) {
+    request->writeError_ = request->LimitError();
+    return 0;
+  }
   if (request->file_) {
     if (std::fwrite(data, 1, bytes, request->file_) != bytes) {
       request->writeError_ = "Cannot write " + request->downloadFile_.string() + kPartialSuffix + ": " +
@@ -109,10 +130,6 @@ std::size_t WebRequest::OnBody(char* data, std::size_t size, std::size_t count, 
       return 0;  // makes the transfer fail with a write error
     }
   } else {
-    if (request->body_.size() + bytes > kMaxMemoryBodyBytes) {
-      request->writeError_ = "Response body larger than " + std::to_string(kMaxMemoryBodyBytes) + " bytes";
-      return 0;
-    }
     request->body_.append(data, bytes);
   }
   request->received_.fetch_add(bytes, std::memory_order_relaxed);
@@ -147,7 +164,14 @@ int WebRequest::OnProgress(void* self, std::int64_t, std::int64_t, std::int64_t 
   return request->abortRequested_.load() ? 1 : 0;
 }
 
+std::string WebRequest::LimitError() const {
+  return "Response body larger than the limit of " + std::to_string(limit_) + " bytes";
+}
+
 void WebRequest::Run() {
+  const bool inMemory = downloadFile_.empty();
+  limit_ = maxBytes_ > 0 ? maxBytes_ : inMemory ? kMaxMemoryBodyBytes : kDefaultMaxFileBytes;
+  if (inMemory) limit_ = std::min<std::uint64_t>(limit_, kMaxMemoryBodyBytes);
   std::filesystem::path partial;
   if (!downloadFile_.empty()) {
     partial = downloadFile_;
@@ -165,11 +189,16 @@ void WebRequest::Run() {
   if (curl) {
     curl_easy_setopt(curl, CURLOPT_URL, url_.c_str());
     curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, kAllowedProtocols);
-    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, kAllowedProtocols);
+    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, RedirectProtocolsFor(url_));
     curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(curl, CURLOPT_MAXREDIRS, kMaxRedirects);
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);  // signals would reach the whole process
     curl_easy_setopt(curl, CURLOPT_TIMEOUT, static_cast<long>(timeoutSeconds_));
+    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, static_cast<long>(connectTimeoutSeconds_));
+    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, lowSpeedBytesPerSecond_);
+    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, static_cast<long>(lowSpeedSeconds_));
+    // A stated length over the limit is refused before any of the body comes.
+    curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limit_));
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, curlError);
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &WebRequest::OnBody);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, this);
@@ -196,6 +225,9 @@ void WebRequest::Run() {
   } else if (code == CURLE_WRITE_ERROR && !writeError_.empty()) {
     result = Result::DataProcessingError;
     error = writeError_;
+  } else if (code == CURLE_FILESIZE_EXCEEDED) {
+    result = Result::DataProcessingError;
+    error = LimitError();
   } else if (code != CURLE_OK) {
     result = Result::ConnectionError;
     error = curlError[0] != '\0' ? curlError : curl_easy_strerror(code);

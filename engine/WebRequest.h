@@ -12,13 +12,18 @@
 // file and leaves what was at the target untouched.
 //
 // Safety: only http and https addresses are followed (redirects included, at most
-// kMaxRedirects); a body kept in memory is limited to kMaxMemoryBodyBytes.
+// kMaxRedirects), and a request made over https follows redirects to https only, never down to
+// plain http. A body is limited to a number of bytes (SetMaxBytes; a body kept in memory never
+// beyond kMaxMemoryBodyBytes): a larger one fails the request, refused before it starts when
+// the server states its length. A connection must be made within the connect time-out, and a
+// transfer that stays below the low-speed limit for its whole period is given up.
 
 #include <atomic>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <thread>
 
 namespace engine {
@@ -28,6 +33,11 @@ class WebRequest {
   enum class Result { InProgress, Success, ConnectionError, ProtocolError, DataProcessingError };
 
   static constexpr std::size_t kMaxMemoryBodyBytes = 32u << 20;
+  /// The default limit of a body streamed into a file: as large as an asset bundle may be.
+  static constexpr std::uint64_t kDefaultMaxFileBytes = 256u << 20;
+  static constexpr int kDefaultConnectTimeoutSeconds = 15;
+  static constexpr long kDefaultLowSpeedBytesPerSecond = 100;
+  static constexpr int kDefaultLowSpeedSeconds = 30;
   static constexpr long kMaxRedirects = 5;
   static constexpr const char* kPartialSuffix = ".part";
   static constexpr const char* kAbortedError = "Request aborted";
@@ -44,6 +54,18 @@ class WebRequest {
   void SetTimeout(int seconds);
   /// Streams the body into this file (see Files above) instead of keeping it in memory.
   void SetDownloadFile(std::filesystem::path path);
+  /// Limits the body to this many bytes (0: the default, kDefaultMaxFileBytes for a file and
+  /// kMaxMemoryBodyBytes in memory; a body in memory never exceeds the latter).
+  void SetMaxBytes(std::uint64_t bytes);
+  /// Limits the time to make the connection; 0 or less means the default.
+  void SetConnectTimeout(int seconds);
+  /// Gives up a transfer slower than bytesPerSecond for `seconds` in a row; either 0 or less
+  /// switches the check off.
+  void SetLowSpeedLimit(long bytesPerSecond, int seconds);
+
+  /// The protocols redirects of a request to this address may follow: "https" for an https
+  /// address (no downgrade), else "http,https".
+  static const char* RedirectProtocolsFor(std::string_view url);
 
   /// Starts the transfer on its worker thread. A second call does nothing.
   void Send();
@@ -76,6 +98,7 @@ class WebRequest {
  private:
   void Run();
   void Finish(Result result, std::string error);
+  std::string LimitError() const;
   static std::size_t OnBody(char* data, std::size_t size, std::size_t count, void* self);
   static std::size_t OnHeader(char* data, std::size_t size, std::size_t count, void* self);
   static int OnProgress(void* self, std::int64_t dlTotal, std::int64_t dlNow, std::int64_t ulTotal,
@@ -85,6 +108,10 @@ class WebRequest {
   std::string postData_;
   bool post_ = false;
   int timeoutSeconds_ = 0;
+  int connectTimeoutSeconds_ = kDefaultConnectTimeoutSeconds;
+  long lowSpeedBytesPerSecond_ = kDefaultLowSpeedBytesPerSecond;
+  int lowSpeedSeconds_ = kDefaultLowSpeedSeconds;
+  std::uint64_t maxBytes_ = 0;
   std::filesystem::path downloadFile_;
 
   std::thread worker_;
@@ -103,6 +130,7 @@ class WebRequest {
   std::string body_;
   std::string statusLine_;
   std::FILE* file_ = nullptr;
+  std::uint64_t limit_ = 0;  // the body limit in force, set when the transfer starts
   std::string writeError_;
 };
 

@@ -126,6 +126,7 @@ void World::DeleteNow(Object* target) {
       Unregister(c);
       std::unique_ptr<Component> doomed = std::move(*it);
       list.erase(it);
+      c->gameObject_->RefreshRoles();
     }
   }
 }

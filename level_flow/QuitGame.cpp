@@ -1,9 +1,36 @@
 #include "level_flow/QuitGame.h"
 
+#include <string>
+
+#include "board/LevelFlowHooks.h"
+#include "core/common/GameData.h"
+#include "core/prefs/PrefsHelper.h"
 #include "engine/GameObject.h"
+#include "level_flow/LevelResultEvent.h"
+#include "services/analytics/Analytics.h"
+#include "services/analytics/GameSensorsDataHelper.h"
+#include "services/sdk/CompanySDKHelper.h"
 #include "ui/layers/LayerDef.h"
 
 namespace bubble {
+namespace {
+
+constexpr const char* kQuitEntrance = "1";  // left from the pause menu
+constexpr const char* kQuitPage = "从暂停界面退出";
+constexpr int kLevelEndQuit = 2;
+
+// The abandoned level: statistics, event, the level end (none on a boss run) and its result.
+void ReportQuit() {
+  const int order = PrefsHelper::Instance().GetCurrentLevelId();
+  const int id = GameData::Instance().OrderToLevel(order + 1);
+  CompanySDKHelper::StatisticsFor103(CompanySDKID::IDForProtocol103, "bubble_game_quit", "", kQuitEntrance,
+                                     std::to_string(id + 1));
+  GameSensorsDataHelper::Track(GameSensorsEvent::BUBBLE_GAME_QUIT, {KV::New("quit_page", kQuitPage)});
+  if (!LevelFlowHooks::Shared().isBossLevel()) Analytics::Instance().LogLevelEnd(order, kLevelEndQuit);
+  LevelResultEvent::Send(order, LevelResultEvent::kFail);
+}
+
+}  // namespace
 
 void QuitGame::OnShow() {
   Dialog::OnShow();
@@ -16,6 +43,7 @@ void QuitGame::OnClick(engine::GameObject* go) {
   if (go->name() == "Yes") {
     mLeaving = true;
     Dismiss();
+    ReportQuit();
     PushLayer(LayerDef::LAYER_MAP);
   } else if (go->name() == "No") {
     Dismiss();

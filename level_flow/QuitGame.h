@@ -1,8 +1,8 @@
 #pragma once
 // The confirmation to leave a level ("QuitGameDialog"), pushed by the in-level settings dialog's
-// "Home": "Yes" leaves for "Map", "No" returns to the level.
-// interim: a plain question; the lost life of challenge levels, the streak warning and the
-// analytics of a quit come with the level results work.
+// "Home": "Yes" reports the abandoned level and leaves for "Map", "No" returns to the level.
+// interim: a plain question; the lost life of challenge levels, the streak warning, the failure
+// count and the end of the winning streak come with the level results work.
 
 #include "ui/layers/Dialog.h"
 

@@ -1,9 +1,9 @@
 #pragma once
 // The confirmation to play a level again ("RestartGameDialog"), pushed by the in-level settings
-// dialog's "Restart": "Yes" empties the board and starts the current level on it again, "No"
-// returns to the level.
-// interim: a plain question; the lost life of challenge levels and the analytics of a restart
-// come with the level results work.
+// dialog's "Restart": "Yes" reports the replay, empties the board and starts the current level on
+// it again, "No" returns to the level.
+// interim: a plain question; the lost life of challenge levels, the failure count and the end of
+// the winning streak come with the level results work.
 
 #include "ui/layers/Dialog.h"
 

@@ -10,7 +10,8 @@ packages=(
   fonts-dejavu-core fonts-noto-core fonts-wqy-microhei
 )
 if [ "${1:-}" = "--test" ]; then
-  packages+=(xvfb xauth)
+  # clang with its sanitizer and libFuzzer runtimes builds the fuzz targets.
+  packages+=(xvfb xauth clang libclang-rt-14-dev)
 fi
 
 missing=()

@@ -12,7 +12,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <filesystem>
 #include <string>
+#include <system_error>
 
 #include "app/GameDataManager.h"
 #include "app/GameScenes.h"
@@ -122,6 +124,10 @@ Result PlayOne(engine::World& world, int order, const Options& options) {
 int main(int argc, char** argv) {
   using namespace bubble;
   const Options options = Parse(argc, argv);
+  if (std::error_code error; !options.assets.empty() && !std::filesystem::is_directory(options.assets, error)) {
+    std::fprintf(stderr, "autoplay: the content folder '%s' does not exist\n", options.assets.c_str());
+    return 2;
+  }
   engine::Resources::Shared().SetRoot(engine::Resources::DefaultRoot(options.assets, argc > 0 ? argv[0] : nullptr));
   engine::SettingsStore::Install(engine::SettingsStore::OpenInMemory());
   engine::Random::Shared().Seed(options.seed);

@@ -20,6 +20,10 @@ editing one level's recipe in LEVEL_OVERRIDES changes no other level.
 
   tools/make_campaign.py                 regenerate into assets/
   tools/make_campaign.py --check         exit 1 when the files on disk differ from what it would write
+  tools/make_campaign.py --check --autoplay BIN --autoplay-assets DIR
+                                         also play every level with the game's own autoplay bot (a
+                                         build's tools/autoplay over that build's assets folder) for
+                                         --seeds seeds, and exit 1 when it never wins a level
   tools/make_campaign.py --report        also print one line of figures per level
 """
 
@@ -28,6 +32,8 @@ import json
 import math
 import os
 import random
+import re
+import subprocess
 import sys
 
 COLS = 11
@@ -58,6 +64,9 @@ LEVEL_OVERRIDES = {
     0: {"rows": 4, "colors": 3, "shape": "full", "cluster": 0.85},
     1: {"rows": 5, "colors": 3, "shape": "pyramid", "cluster": 0.8},
     2: {"rows": 5, "colors": 3, "shape": "pillars", "cluster": 0.8},
+    # Zigzag gaps that the game's autoplay bot clears far slower than this script's bot.
+    37: {"slack": 1.7},
+    53: {"slack": 1.6},
 }
 
 
@@ -391,6 +400,40 @@ def build(seed, count, report):
     return files
 
 
+AUTOPLAY_LINE = re.compile(r"^level\s+(\d+) \(id\s+(-?\d+)\): (won|lost|HANG)\b")
+
+
+def start_autoplay(binary, assets, count, seeds):
+    """Starts one autoplay run of every level per seed, side by side."""
+    runs = []
+    for seed in range(1, seeds + 1):
+        command = [binary, "--levels", str(count), "--seed", str(seed), "--assets", assets]
+        runs.append((seed, subprocess.Popen(command, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)))
+    return runs
+
+
+def never_won(runs):
+    """Waits for the runs; returns (problems, levels no seed won) as texts."""
+    problems = []
+    wins = {}
+    names = {}
+    for seed, process in runs:
+        out, _ = process.communicate()
+        for line in out.splitlines():
+            match = AUTOPLAY_LINE.match(line)
+            if not match:
+                continue
+            level = int(match.group(1))
+            names[level] = f"level {level} (id {match.group(2)})"
+            wins[level] = wins.get(level, 0) + (match.group(3) == "won")
+        if process.returncode != 0:
+            problems.append(f"autoplay seed {seed} exited with {process.returncode}")
+    if not wins:
+        problems.append("autoplay reported no level")
+    lost = [names[level] for level in sorted(wins) if wins[level] == 0]
+    return problems, lost
+
+
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
@@ -399,10 +442,17 @@ def main():
     parser.add_argument("--out", default=os.path.join(here, "..", "assets"), help="assets folder to write into")
     parser.add_argument("--check", action="store_true", help="compare with the files on disk, write nothing")
     parser.add_argument("--report", action="store_true", help="print the figures of every level")
+    parser.add_argument("--autoplay", metavar="BIN", help="with --check: the game's autoplay tool, to play every level")
+    parser.add_argument("--autoplay-assets", metavar="DIR", help="the content folder the autoplay tool reads")
+    parser.add_argument("--seeds", type=int, default=3, help="autoplay runs per level, seeded 1..N (3)")
     args = parser.parse_args()
     if args.count < 1:
         parser.error("--count must be at least 1")
+    if args.autoplay and not (args.check and args.autoplay_assets and args.seeds >= 1):
+        parser.error("--autoplay needs --check, --autoplay-assets and at least one seed")
 
+    # The bot plays the files already on disk (copied into the build), beside the comparison.
+    runs = start_autoplay(args.autoplay, args.autoplay_assets, args.count, args.seeds) if args.autoplay else []
     files = build(args.seed, args.count, args.report)
     stale = []
     for relative, text in sorted(files.items()):
@@ -421,7 +471,14 @@ def main():
     if args.check:
         for relative in stale:
             print(f"differs: {relative}", file=sys.stderr)
-        return 1 if stale else 0
+        problems, lost = never_won(runs) if runs else ([], [])
+        for problem in problems:
+            print(problem, file=sys.stderr)
+        for name in lost:
+            print(f"never won by the autoplay bot in {args.seeds} seeds: {name}", file=sys.stderr)
+        if runs and not problems and not lost:
+            print(f"the autoplay bot won every level in at least one of {args.seeds} seeds")
+        return 1 if stale or problems or lost else 0
     print(f"wrote {len(files)} files under {os.path.normpath(args.out)}")
     return 0
 

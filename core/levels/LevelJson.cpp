@@ -18,6 +18,19 @@ using Kind = BubbleModel::SpecialEffectType;
   throw LevelJsonError(std::string(where) + ": " + std::string(what));
 }
 
+json ParseText(std::string_view text, std::string_view what) {
+  if (text.size() > LevelJson::kMaxLevelTextBytes) {
+    Fail(what, std::to_string(text.size()) + " bytes exceed the limit of " +
+                   std::to_string(LevelJson::kMaxLevelTextBytes));
+  }
+  try {
+    return json::parse(text);
+  } catch (const json::exception& e) {
+    // Every error of the reader, a number too large for a double ("1e400") included.
+    Fail(what, std::string("not valid JSON: ") + e.what());
+  }
+}
+
 std::int32_t ToInt32(const json& value, std::string_view where) {
   if (!value.is_number_integer()) Fail(where, "expected an integer");
   if (value.is_number_unsigned()) {
@@ -52,6 +65,8 @@ std::vector<std::int32_t> ReadInts(const json& object, const char* key, std::str
   if (!array) return values;
   const std::string where = Where(context, key);
   if (!array->is_array()) Fail(where, "expected an array of integers");
+  if (array->size() > LevelJson::kMaxCellListLength)
+    Fail(where, "more than " + std::to_string(LevelJson::kMaxCellListLength) + " entries");
   values.reserve(array->size());
   for (std::size_t i = 0; i < array->size(); ++i) values.push_back(ToInt32((*array)[i], where + "[" + std::to_string(i) + "]"));
   return values;
@@ -110,6 +125,10 @@ json LevelJson::WriteCell(const BubbleModel& cell) {
   return out;
 }
 
+LevelModel LevelJson::ParseLevel(std::string_view text) { return ReadLevel(ParseText(text, "level")); }
+
+LevelManifest LevelJson::ParseManifest(std::string_view text) { return ReadManifest(ParseText(text, "manifest")); }
+
 LevelModel LevelJson::ReadLevel(const json& value) {
   if (!value.is_object()) Fail("level", "expected an object");
   LevelModel level;
@@ -121,9 +140,16 @@ LevelModel LevelJson::ReadLevel(const json& value) {
   level.slimeRandomMax = ReadInt(value, "slimeRandomMax", 0, "level");
   level.colCount = ReadInt(value, "colCount", LevelModel::kDefaultColCount, "level");
   if (level.colCount < 1) Fail("level.colCount", "below 1");
+  if (level.colCount > kMaxColCount) Fail("level.colCount", "above the limit of " + std::to_string(kMaxColCount));
 
   if (const auto* cells = Member(value, "stagedBubbles")) {
     if (!cells->is_array()) Fail("level.stagedBubbles", "expected an array");
+    const std::size_t rows = (cells->size() + static_cast<std::size_t>(level.colCount) - 1) /
+                             static_cast<std::size_t>(level.colCount);
+    if (rows > static_cast<std::size_t>(kMaxRowCount) || cells->size() > kMaxCellCount) {
+      Fail("level.stagedBubbles", std::to_string(cells->size()) + " cells (" + std::to_string(rows) +
+                                      " rows) exceed the limit of " + std::to_string(kMaxRowCount) + " rows");
+    }
     level.stagedBubbles.reserve(cells->size());
     for (std::size_t i = 0; i < cells->size(); ++i) {
       const auto& cell = (*cells)[i];

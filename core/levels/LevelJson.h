@@ -5,8 +5,16 @@
 // "colCount" and "stagedBubbles" (row-major cells, each null for an empty cell or an object with
 // the stored fields of a bubble model under their own names). Missing members take their
 // defaults; members that name no field are ignored, so designers may leave notes in a file.
+//
+// Size limits, far above any level the game ships, so that a broken or hostile asset cannot
+// take minutes or gigabytes to play: a level text of at most kMaxLevelTextBytes, at most
+// kMaxColCount columns, at most kMaxRowCount rows (kMaxCellCount cells) and lists of at most
+// kMaxCellListLength entries in a cell. An asset beyond them is refused whole.
 
+#include <cstddef>
+#include <cstdint>
 #include <stdexcept>
+#include <string_view>
 
 #include <nlohmann/json.hpp>
 
@@ -24,8 +32,20 @@ class LevelJsonError : public std::runtime_error {
 
 class LevelJson {
  public:
+  static constexpr std::size_t kMaxLevelTextBytes = 1u << 20;
+  static constexpr std::int32_t kMaxColCount = 16;
+  static constexpr std::int32_t kMaxRowCount = 150;
+  static constexpr std::size_t kMaxCellCount = static_cast<std::size_t>(kMaxColCount) * kMaxRowCount;
+  static constexpr std::size_t kMaxCellListLength = 32;
+
+  /// Parses and reads a level text. Throws LevelJsonError on text that is not JSON (any error of
+  /// the JSON reader, numbers out of range included), a text over the size limit, or as ReadLevel.
+  static LevelModel ParseLevel(std::string_view text);
+  /// Parses and reads a manifest text; throws LevelJsonError as ParseLevel and ReadManifest do.
+  static LevelManifest ParseManifest(std::string_view text);
+
   /// Reads a level. Throws LevelJsonError on a wrong type, a value outside 32 bits, negative
-  /// moves or a column count below 1.
+  /// moves, a column count below 1, or a level beyond the size limits.
   static LevelModel ReadLevel(const nlohmann::json& value);
   /// Writes a level; cells write only the fields that differ from a new model.
   static nlohmann::json WriteLevel(const LevelModel& level);

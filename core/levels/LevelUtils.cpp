@@ -3,7 +3,6 @@
 #include <exception>
 
 #include <nlohmann/json.hpp>
-
 #include "core/levels/LevelJson.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
@@ -21,9 +20,7 @@ void EmptyColourlessCells(LevelModel& level) {
   }
 }
 
-nlohmann::json ParseResource(const std::string& path) {
-  return nlohmann::json::parse(engine::Resources::Shared().LoadTextUncached(path));
-}
+std::string ReadResource(const std::string& path) { return engine::Resources::Shared().LoadTextUncached(path); }
 
 }  // namespace
 
@@ -35,7 +32,7 @@ std::shared_ptr<const LevelModel> LevelUtils::LoadLevel(std::int32_t levelId) {
   if (levelId < 0 || !resources.TextExists(path)) return nullptr;
   try {
     return resources.LoadCached<LevelModel>(kLevelCacheKind, path, [&] {
-      auto level = std::make_shared<LevelModel>(LevelJson::ReadLevel(ParseResource(path)));
+      auto level = std::make_shared<LevelModel>(LevelJson::ParseLevel(ReadResource(path)));
       EmptyColourlessCells(*level);
       return level;
     });
@@ -58,7 +55,7 @@ LevelManifest LevelUtils::LoadLevelManifest() {
     return {};
   }
   try {
-    return LevelJson::ReadManifest(ParseResource(path));
+    return LevelJson::ParseManifest(ReadResource(path));
   } catch (const std::exception& e) {
     engine::Log::Error("Level manifest ", path, " cannot be read: ", e.what(), "; the campaign has no levels");
     return {};

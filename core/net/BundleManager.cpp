@@ -58,6 +58,8 @@ bool BundleManager::IsSafeBundleName(std::string_view name) {
 }
 
 std::string BundleManager::GetBundlePathInternal(std::string name, BundleResourceLocation location) const {
+  // Every path of a bundle is made here: a name that could leave the folder gives none.
+  if (!IsSafeBundleName(name)) return {};
   if (name.find(BundleFileTypeBase) == std::string::npos) name += BundleFileTypeAndroid;
   switch (location) {
     case BundleResourceLocation::Local:
@@ -173,6 +175,12 @@ void BundleManager::DownloadBundle(const BundleResourceBase& res, std::function<
   };
   if (res.url.empty()) {
     engine::Log::Error("BundleManager: bundle ", res.name, " has no address to download it from");
+    complete(false);
+    return;
+  }
+  // The descriptor's own name makes the save path: it comes from outside data as well.
+  if (!IsSafeBundleName(res.name)) {
+    engine::Log::Error("BundleManager: refused the bundle name '", res.name, "' of the download from ", res.url);
     complete(false);
     return;
   }

@@ -6,8 +6,9 @@
 // download and one load (they run as scheduler tasks). Bundle files carry a number of bytes,
 // derived from the bundle's name (CalBundleOffset), before their data.
 //
-// Bundle names reach file paths, so only bare names are accepted: a name that is empty, holds a
-// path separator or "..", or starts with "." is refused (logged) and its callback gets none.
+// Bundle names reach file paths, so only bare names are accepted, both the requested name and the
+// name in a download's descriptor (which makes the save path): a name that is empty, holds a path
+// separator or "..", or starts with "." is refused (logged) and its callback gets none.
 // Callbacks run on the main thread, with the bundle or with none when there is none to give
 // (missing file, failed download, digest mismatch, broken file: each logged). Main thread only.
 

@@ -27,6 +27,7 @@ engine::Routine WebAsyncTask::DoTask() {
   if (mWebReq) throw std::logic_error("This task is already started, url=" + url());
   mWebReq = CreateRequest(url(), postData);
   mWebReq->SetTimeout(timeout);
+  mWebReq->SetMaxBytes(maxBytes);
   if (engine::World* world = engine::World::Current()) mStartTime = world->time().realtimeSinceStartup;
   // A local reference: a cancel may let go of mWebReq during the wait.
   std::shared_ptr<engine::WebRequest> request = mWebReq;

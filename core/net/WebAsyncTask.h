@@ -3,6 +3,7 @@
 // runs and hands the finished request to its subclass. Keyed by the address, so requests for one
 // address share one transfer. Set timeout and postData before the task starts.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -23,6 +24,9 @@ class WebAsyncTask : public AsyncTaskAdapter {
   int timeout = 0;
   /// Body of a POST (form-encoded); empty means GET.
   std::string postData;
+  /// Largest response body taken, in bytes; 0 means the request's default (see engine::WebRequest:
+  /// 256 MiB for a file). A larger body fails the request.
+  std::uint64_t maxBytes = 0;
 
   bool canceled() const { return mCanceled; }
   /// The request in flight; null before the task runs and after it is cleared.

@@ -4,11 +4,13 @@
 // (two parallel lists in the map's order).
 //
 // Elements are written and read through nlohmann-json's to_json/from_json, so an element record
-// declares those next to itself. Text that does not read as the record throws JsonRecordError;
-// "{}" reads as an empty list or map.
+// declares those next to itself; integer elements must be whole numbers in their type's range.
+// Text that does not read as the record throws JsonRecordError (whatever the JSON reader found
+// wrong with it); "{}" reads as an empty list or map.
 
 #include <algorithm>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -20,6 +22,7 @@
 #include "core/common/OrderedMap.h"
 #include "core/prefs/JsonRecordError.h"
 #include "core/tables/DuplicateKeyError.h"
+#include "engine/JsonNumber.h"
 #include "engine/Log.h"
 
 namespace bubble {
@@ -31,7 +34,8 @@ inline nlohmann::json ParseObject(std::string_view text, std::string_view record
   nlohmann::json root;
   try {
     root = nlohmann::json::parse(text);
-  } catch (const nlohmann::json::parse_error& e) {
+  } catch (const nlohmann::json::exception& e) {
+    // Any error of the reader, a number too large for a double ("1e400") included.
     throw JsonRecordError(std::string(record) + ": not valid JSON: " + e.what());
   }
   if (!root.is_object()) throw JsonRecordError(std::string(record) + ": not a JSON object");
@@ -44,6 +48,20 @@ std::vector<T> ReadList(const nlohmann::json& root, const char* member, std::str
   auto it = root.find(member);
   if (it == root.end() || it->is_null()) return {};
   if (!it->is_array()) throw JsonRecordError(std::string(record) + ": \"" + member + "\" is not a list");
+  if constexpr (std::is_integral_v<T> && !std::is_same_v<T, bool>) {
+    // The library would cut 3.9 to 3 and turn 2^64 into anything at all.
+    std::vector<T> list;
+    list.reserve(it->size());
+    for (const auto& element : *it) {
+      std::optional<T> number = engine::JsonWholeNumber<T>(element);
+      if (!number) {
+        throw JsonRecordError(std::string(record) + ": \"" + member + "\" holds " + element.dump() +
+                              ", not a whole number in range");
+      }
+      list.push_back(*number);
+    }
+    return list;
+  }
   try {
     return it->template get<std::vector<T>>();
   } catch (const nlohmann::json::exception& e) {

@@ -50,6 +50,8 @@ class ExcelData {
   /// Throws engine::ResourceError when the file is missing and TableError when it is malformed or
   /// repeats a row id; the rows added before the fault stay.
   void LoadData();
+  /// Adds the rows of a table text as LoadData does (TableError when it is malformed).
+  void LoadFromText(std::string_view text);
 
   /// The row of an id; throws std::out_of_range naming the table and the id when it is missing.
   const T& Get(std::int32_t rowId) const { return dataMap.at(rowId); }
@@ -69,11 +71,15 @@ template <class T>
 void ExcelData<T>::LoadData() {
   const std::string path = std::string(kFolder) + fileName;
   // Read past the resource cache: a table is read once per run and not kept as text.
-  const std::string text = engine::Resources::Shared().LoadTextUncached(path);
+  LoadFromText(engine::Resources::Shared().LoadTextUncached(path));
+}
+
+template <class T>
+void ExcelData<T>::LoadFromText(std::string_view text) {
   nlohmann::json root;
   try {
     root = nlohmann::json::parse(text);
-  } catch (const nlohmann::json::parse_error& e) {
+  } catch (const nlohmann::json::exception& e) {  // numbers out of range included
     throw TableError("Table " + fileName + " is not valid JSON: " + e.what());
   }
   if (!root.is_object()) throw TableError("Table " + fileName + " is not a JSON object");

@@ -25,6 +25,8 @@ class ExcelRow {
   void Float(std::string_view column, float& field) const;
   /// A text column; a JSON string.
   void Text(std::string_view column, std::string& field) const;
+  /// Whether the row has the column with a value (not null).
+  bool Has(std::string_view column) const { return Member(column) != nullptr; }
 
  private:
   const nlohmann::json* Member(std::string_view column) const;

@@ -8,7 +8,19 @@ LanguageData::LanguageData() : ExcelData(kFileName) {}
 
 std::unique_ptr<LanguageData> LanguageData::GetAloneData() const { return std::make_unique<LanguageData>(); }
 
+namespace {
+
+// The text column of each language, in Language order.
+constexpr const char* kColumns[kLanguageCount] = {"en", "ar", "de", "pt", "th", "cn"};
+constexpr const char* kLanguageNames[kLanguageCount] = {"English", "Arabic", "German", "Portuguese", "Thai",
+                                                        "simplified Chinese"};
+
+}  // namespace
+
 void LanguageData::ReadColumns(const ExcelRow& row) {
+  missingColumns = 0;
+  for (int i = 0; i < kLanguageCount; ++i)
+    if (!row.Has(kColumns[i])) missingColumns |= 1u << i;
   row.Text("name", name);
   row.Text("description", description);
   row.Int("type", type);
@@ -22,6 +34,8 @@ void LanguageData::ReadColumns(const ExcelRow& row) {
 
 const std::string& LanguageData::Text(Language language) const {
   static const std::string kNone;
+  const int index = static_cast<int>(language);
+  if (index > 0 && index < kLanguageCount && (missingColumns & (1u << index)) != 0) return en;
   switch (language) {
     case Language::English: return en;
     case Language::Arabic: return ar;
@@ -40,6 +54,14 @@ const OrderedMap<std::string, LanguageData>& LanguageData::LanguageMap() {
 
 void LanguageData::BuildLanguageMap() {
   languageMap.clear();
+  int lacking[kLanguageCount] = {};
+  for (const auto& [rowId, row] : dataMap)
+    for (int i = 0; i < kLanguageCount; ++i) lacking[i] += (row.missingColumns >> i) & 1u;
+  for (int i = 1; i < kLanguageCount; ++i) {
+    if (lacking[i] == 0) continue;
+    engine::Log::Warning("Table ", fileName, ": ", lacking[i], " of ", dataMap.size(), " rows have no \"",
+                         kColumns[i], "\" column (", kLanguageNames[i], "); they show their English text");
+  }
   for (const auto& [rowId, row] : dataMap) {
     // A repeated key would otherwise take every text after it down with it; the first row wins.
     if (!languageMap.TryAdd(row.name, row))

@@ -34,16 +34,20 @@ class LanguageData : public ExcelData<LanguageData> {
   /// Reads the columns of one row of the table file.
   void ReadColumns(const ExcelRow& row);
 
-  /// The text of this row in a language; empty for a value outside the six languages.
+  /// The text of this row in a language; the English text when the row has no column for the
+  /// language (BuildLanguageMap warns once per language); empty for a value outside the six.
   const std::string& Text(Language language) const;
 
   /// The rows by text key; built from the loaded rows on first use unless built already.
   const OrderedMap<std::string, LanguageData>& LanguageMap();
   /// Rebuilds the map by key from the loaded rows; run right after loading. A key that appears
-  /// twice is logged as an error and its first row kept.
+  /// twice is logged as an error and its first row kept. A language column that rows lack is
+  /// named in one warning (with the number of rows), and those rows show English in it.
   void BuildLanguageMap();
 
  private:
+  // Bit n set: the row has no column for Language n.
+  std::uint32_t missingColumns = 0;
   OrderedMap<std::string, LanguageData> languageMap{"Data_Language text keys"};
   bool languageMapBuilt = false;
 };

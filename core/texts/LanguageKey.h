@@ -615,6 +615,9 @@ struct LanguageKey {
       "Charge_Role_Skill_Guide",
       "Homeland_Upgrade_Speedup",
   };
+
+  // Keys of this game's own texts, beyond the list above (ids from 20000 on in the table).
+  static constexpr std::string_view LOGIN_SAVED_PROGRESS_UNREADABLE = "Login_Saved_Progress_Unreadable";
 };
 
 }  // namespace bubble

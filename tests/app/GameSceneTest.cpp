@@ -2,6 +2,7 @@
 // the fresh board of every visit of "Game", the native messages, the back key and its exit
 // confirmation, and whole levels played from the map with injected pointer events.
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -68,6 +69,7 @@
 #include "services/analytics/GameSensorsDataHelper.h"
 #include "core/common/GameConfig.h"
 #include "services/analytics/GameSensorsDataHelper.h"
+#include "services/analytics/GameSensorsModel.h"
 #include "services/JavaBridge.h"
 #include "tests/fixtures/LogCapture.h"
 #include "ui/dialogs/ExitGameDialog.h"
@@ -693,6 +695,69 @@ TEST_F(PlayedLevel, ThePauseDialogRestartsTheLevelOrLeavesItForTheMap) {
   Idle(root);
   EXPECT_EQ(Current(root), "Map");
   EXPECT_EQ(Board(), nullptr);
+}
+
+// What a played level hands to analytics, as the game wires it: its start with the level
+// context, its replay and its abandonment from the pause menu, each with its result event.
+TEST_F(PlayedLevel, APlayedLevelReportsItsStartItsReplayAndItsQuit) {
+  GameMain* root = EnterGameScene();
+  ASSERT_NE(root, nullptr);
+  Idle(root);
+  JavaBridge::Clear();
+  ASSERT_TRUE(Tap("Level_0"));
+  auto playing = [root, this] {
+    return Board() && Board()->emitter()->HasControl() && Current(root) == "Game" && !root->IsBusy();
+  };
+  ASSERT_TRUE(FramesUntil(playing, 60 * 10));
+  const int moves = Board()->emitter()->bubbleCount();
+  ShootByTouch(*Board(), {0.f, 1.f});
+  ASSERT_TRUE(FramesUntil(playing, 60 * 10));
+  ASSERT_TRUE(Tap("PauseButton"));
+  Idle(root);
+  ASSERT_TRUE(Tap("/Canvas/GameSettingDialog/Panel/Restart"));
+  Idle(root);
+  ASSERT_TRUE(Tap("/Canvas/RestartGameDialog/Panel/Yes"));
+  ASSERT_TRUE(FramesUntil(playing, 60 * 10));
+  ASSERT_TRUE(Tap("PauseButton"));
+  Idle(root);
+  ASSERT_TRUE(Tap("/Canvas/GameSettingDialog/Panel/Home"));
+  Idle(root);
+  ASSERT_TRUE(Tap("/Canvas/QuitGameDialog/Panel/Yes"));
+  Idle(root);
+  ASSERT_EQ(Current(root), "Map");
+
+  // The level reports, each as "method|arguments", the level time cut off the result events.
+  std::vector<std::string> reports;
+  for (const JavaBridge::Call& call : JavaBridge::Calls()) {
+    const bool levelStat = call.method == "upload103Statistics" && call.args.at(1) != "bubble_game_begin";
+    if (call.method != "track" && call.method != "logEvent" && !levelStat) continue;
+    std::string line = call.method;
+    for (const std::string& arg : call.args) line += "|" + arg;
+    if (const auto time = line.find(",\"game_time\":"); time != std::string::npos) line.erase(time);
+    reports.push_back(line);
+  }
+  const std::string context = "{\"begin_event\":\"-1\",\"begin_level\":1,\"begin_level_number\":0";
+  // The replay reports the moves left after the one shot, the quit those of the level played again.
+  auto result = [](int movesLeft) {
+    return ",\"game_exhaust\":" + std::to_string(movesLeft) +
+           ",\"dollar_get\":0,\"game_stars\":0,\"game_replay_way\":\"菜单界面重开\","
+           "\"prop_receive_type\":\"空\",\"prop_receive_number\":0,\"game_step\":1";
+  };
+  using ::testing::ElementsAre;
+  EXPECT_THAT(reports,
+              ElementsAre("upload103Statistics|2071|bubble_game_open||1|$,0", "track|bubble_game|" + context + "}",
+                          "logEvent|level_start|{\"level_id\":0,\"level_count\":0}",
+                          "upload103Statistics|2071|bubble_game_replay|1|1|",
+                          "track|bubble_game_result|" + context + ",\"game_result\":\"重开\"" + result(moves - 1),
+                          "upload103Statistics|2071|bubble_game_open||1|$,0", "track|bubble_game|" + context + "}",
+                          "logEvent|level_start|{\"level_id\":0,\"level_count\":1}",
+                          "upload103Statistics|2071|bubble_game_quit||1|1",
+                          "track|bubble_game_quit|{\"quit_page\":\"从暂停界面退出\"}",
+                          "logEvent|level_end|{\"level_id\":0,\"level_result\":2}",
+                          "track|bubble_game_result|" + context + ",\"game_result\":\"失败\"" + result(moves)));
+  const GameSensorsModel& model = GameSensorsModel::Instance();
+  EXPECT_EQ(model.begin_level, -1) << "the map clears the level context";
+  EXPECT_EQ(model.begin_level_number, -1);
 }
 
 }  // namespace

@@ -5,10 +5,12 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "ShippedAssets.h"
 #include "app/GameDataManager.h"
 #include "app/GameScenes.h"
 #include "app/LoginPanel.h"
@@ -17,6 +19,7 @@
 #include "core/prefs/PrefsHelper.h"
 #include "core/prefs/PrefsKeyDef.h"
 #include "core/texts/LanguageHelper.h"
+#include "core/texts/LanguageKey.h"
 #include "engine/Clock.h"
 #include "engine/Device.h"
 #include "engine/EventSystem.h"
@@ -30,10 +33,8 @@
 #include "engine/World.h"
 #include "launcher/SkillUnlockDialog.h"
 #include "level_flow/ObstacleGuideDialog.h"
-#include "services/analytics/GameSensorsDataHelper.h"
-#include "core/common/GameConfig.h"
-#include "services/analytics/GameSensorsDataHelper.h"
 #include "services/JavaBridge.h"
+#include "services/analytics/GameSensorsDataHelper.h"
 #include "tests/fixtures/LogCapture.h"
 #include "tests/fixtures/ShippedAssets.h"
 
@@ -411,6 +412,38 @@ TEST_F(StartPanelTest, TheOtherButtonsOpenThePrivacyPageAndSwitchPages) {
   Tap(run, stage, "Button");
   EXPECT_TRUE(Active(run, "LoginParent"));
   EXPECT_FALSE(Active(run, "HowToWinParent"));
+}
+
+TEST_F(StartPanelTest, ADamagedSettingsFileIsToldOnceOnTheStartPanelInTheCurrentLanguage) {
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("bubble_damaged_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder);
+  std::ofstream(folder / "settings.db") << "not a database";
+  engine::SettingsStore::Install(engine::SettingsStore::OpenFile((folder / "settings.db").string()));
+  ASSERT_FALSE(engine::SettingsStore::Shared().SetAsidePath().empty());
+  prefs.SetInt(PrefsKeyDef::GAME_LANGUAGE, static_cast<int>(Language::German));
+  {
+    GameRun run;
+    EXPECT_FALSE(Active(run, "StoreNotice"));
+    run.Frames(2);  // the language table loads in the hub's first frame
+    ASSERT_TRUE(Active(run, "StoreNotice"));
+    auto* text = run.world.Find("StoreNotice")->GetComponent<engine::Text>();
+    EXPECT_EQ(text->text(), LanguageHelper::GetLanguageText(LanguageKey::LOGIN_SAVED_PROGRESS_UNREADABLE));
+    EXPECT_NE(text->text().find("Fortschritt"), std::string::npos) << text->text();
+  }
+  {
+    GameRun again;  // the start panel once more in the same run
+    again.Frames(2);
+    EXPECT_FALSE(Active(again, "StoreNotice"));
+  }
+  engine::SettingsStore::Install(engine::SettingsStore::OpenInMemory());
+  std::filesystem::remove_all(folder);
+}
+
+TEST_F(StartPanelTest, NoNoticeForASoundStore) {
+  GameRun run;
+  run.Frames(2);
+  EXPECT_FALSE(Active(run, "StoreNotice"));
 }
 
 TEST_F(StartPanelTest, AMissingTableIsNamedAndThePanelSaysWhyItCannotStart) {

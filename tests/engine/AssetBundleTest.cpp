@@ -100,6 +100,28 @@ TEST_F(AssetBundleTest, BrokenFilesDoNotLoad) {
   EXPECT_EQ(bundle->LoadSprite("bg"), nullptr);
 }
 
+// Bundle bytes (no leading offset) of one text entry "a" over the data "abcdef".
+std::string OneEntry(const std::string& offset, const std::string& size) {
+  const std::string index = R"({"entries":[{"name":"a","type":"text","offset":)" + offset + R"(,"size":)" + size + "}]}";
+  std::string out(AssetBundle::kMagic);
+  for (int i = 0; i < 4; ++i) out += static_cast<char>((index.size() >> (8 * i)) & 0xff);
+  return out + index + "abcdef";
+}
+
+TEST(AssetBundleIndex, OffsetsAndSizesMustBeWholeNumbersOfBytes) {
+  for (auto [offset, size] : {std::pair{"1e30", "1"}, {"-2.5", "1"}, {"-1", "1"}, {"1", "3.9"}, {"0", "18446744073709551616"},
+                              {"0", "1e400"}, {"\"1\"", "1"}}) {
+    std::string error;
+    EXPECT_EQ(AssetBundle::FromBytes(OneEntry(offset, size), "b", error), nullptr) << offset << " " << size;
+    EXPECT_NE(error, "") << offset << " " << size;
+  }
+  // A whole number written as a decimal is still a whole number.
+  std::string error;
+  auto bundle = AssetBundle::FromBytes(OneEntry("1.0", "3"), "b", error);
+  ASSERT_NE(bundle, nullptr) << error;
+  EXPECT_EQ(bundle->LoadText("a"), "bcd");
+}
+
 TEST_F(AssetBundleTest, WriterRefusesRepeatedNames) {
   std::string error;
   EXPECT_FALSE(AssetBundle::WriteFile(file, 0, {{"a", AssetBundle::Kind::Text, "1"}, {"a", AssetBundle::Kind::Text, "2"}},

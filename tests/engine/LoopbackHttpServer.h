@@ -30,6 +30,11 @@ class LoopbackHttpServer {
     bool gated = false;               // each chunk waits for Release
     bool silent = false;              // reads the request and never answers
   };
+  /// How a route's answer is framed beyond its Response.
+  struct Framing {
+    std::string headers;  // more header lines, each ending in "\r\n"
+    bool unsized = false;  // no Content-Length: the body ends when the connection closes
+  };
 
   LoopbackHttpServer() {
     listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
@@ -62,9 +67,11 @@ class LoopbackHttpServer {
   std::string Url(std::string_view path) const {
     return "http://127.0.0.1:" + std::to_string(port_) + std::string(path);
   }
-  void Route(const std::string& path, Response response) {
+  void Route(const std::string& path, Response response) { Route(path, std::move(response), Framing{"", false}); }
+  void Route(const std::string& path, Response response, Framing framing) {
     std::lock_guard lock(mutex_);
     routes_[path] = std::move(response);
+    framings_[path] = std::move(framing);
   }
   /// Lets gated answers send this many more chunks between them.
   void Release(int chunks = 1) {
@@ -128,11 +135,13 @@ class LoopbackHttpServer {
     const std::string path = request.substr(pathStart, request.find(' ', pathStart) - pathStart);
 
     Response response;
+    Framing framing;
     {
       std::lock_guard lock(mutex_);
       ++counts_[path];
       bodies_[path] = request.substr(headerEnd + 4);
       if (auto it = routes_.find(path); it != routes_.end()) response = it->second;
+      if (auto it = framings_.find(path); it != framings_.end()) framing = it->second;
       else response = Response{404, "Not Found", {"missing"}, false, false};
     }
     if (response.silent) {
@@ -143,8 +152,9 @@ class LoopbackHttpServer {
     }
     std::size_t total = 0;
     for (const auto& chunk : response.chunks) total += chunk.size();
-    const std::string head = "HTTP/1.1 " + std::to_string(response.status) + " " + response.reason +
-                             "\r\nContent-Length: " + std::to_string(total) + "\r\nConnection: close\r\n\r\n";
+    const std::string length = framing.unsized ? "" : "Content-Length: " + std::to_string(total) + "\r\n";
+    const std::string head = "HTTP/1.1 " + std::to_string(response.status) + " " + response.reason + "\r\n" +
+                             length + framing.headers + "Connection: close\r\n\r\n";
     if (!SendAll(fd, head)) return Close(fd);
     for (const auto& chunk : response.chunks) {
       if (response.gated) {
@@ -186,6 +196,7 @@ class LoopbackHttpServer {
   std::vector<int> clients_;
   std::vector<std::thread> connections_;
   std::map<std::string, Response> routes_;
+  std::map<std::string, Framing> framings_;
   std::map<std::string, int> counts_;
   std::map<std::string, std::string> bodies_;
 };

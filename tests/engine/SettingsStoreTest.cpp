@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -167,22 +168,105 @@ TEST(SettingsStore, FileStoreKeepsValuesAcrossReopen) {
   EXPECT_FALSE(store->HasKey("gone"));
 }
 
-TEST(SettingsStore, UnusableFileFallsBackToMemoryAndLeavesTheFileAlone) {
+std::string BytesOf(const fs::path& file) {
+  std::stringstream content;
+  content << std::ifstream(file, std::ios::binary).rdbuf();
+  return content.str();
+}
+
+// The files of the folder whose names start with the prefix, without their journals.
+std::vector<fs::path> FilesStartingWith(const fs::path& folder, const std::string& prefix) {
+  std::vector<fs::path> found;
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    const std::string name = entry.path().filename().string();
+    if (name.starts_with(prefix) && !name.ends_with("-wal") && !name.ends_with("-shm")) found.push_back(entry.path());
+  }
+  std::sort(found.begin(), found.end());
+  return found;
+}
+
+// A database in the rollback-journal mode (so that switching its journal would change its header)
+// holding a few hundred rows, then damaged inside its table pages; the header stays valid, so the
+// file still opens as a database.
+void WriteDamagedStore(const fs::path& file) {
+  {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    std::string sql = "CREATE TABLE settings (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value);";
+    for (int i = 0; i < 400; ++i)
+      sql += "INSERT INTO settings VALUES ('key" + std::to_string(i) + "', 2, '" + std::string(40, 'a' + i % 26) + "');";
+    ASSERT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+  }
+  std::string bytes = BytesOf(file);
+  ASSERT_GT(bytes.size(), 3u * 4096u);
+  for (std::size_t at = 4096; at < bytes.size(); at += 4096) bytes.replace(at, 64, 64, '\x7f');
+  std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+TEST(SettingsStore, DamagedFileIsSetAsideUntouchedAndAFreshStoreStarts) {
+  struct Case {
+    const char* what;
+    bool sqliteFile;
+  };
+  for (const Case& c : {Case{"not a database", false}, Case{"damaged table pages", true}}) {
+    SCOPED_TRACE(c.what);
+    TempFolder folder;
+    fs::path file = folder / "settings.db";
+    if (c.sqliteFile) WriteDamagedStore(file);
+    else std::ofstream(file) << "this is not a database, but somebody's bytes\n";
+    const std::string original = BytesOf(file);
+
+    std::vector<std::pair<LogLevel, std::string>> lines;
+    Log::SetSink([&](LogLevel level, std::string_view text) { lines.push_back({level, std::string(text)}); });
+    auto store = SettingsStore::OpenFile(file.string());
+    Log::SetSink({});
+
+    // Kept byte for byte beside the fresh store, and named in the log.
+    auto aside = FilesStartingWith(folder.Path(), "settings.db.damaged-");
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(store->SetAsidePath(), aside[0].string());
+    EXPECT_EQ(BytesOf(aside[0]), original);
+    bool named = false;
+    for (auto& [level, text] : lines) named |= level == LogLevel::Error && text.find(aside[0].string()) != std::string::npos;
+    EXPECT_TRUE(named);
+
+    // The fresh store is on disk: what it keeps now survives the run.
+    ASSERT_TRUE(store->IsPersistent());
+    EXPECT_TRUE(store->TakeSetAsideNotice());
+    EXPECT_FALSE(store->TakeSetAsideNotice());
+    EXPECT_TRUE(store->SetInt("coins_num", 7));
+    store.reset();
+    auto reopened = SettingsStore::OpenFile(file.string());
+    EXPECT_EQ(reopened->GetInt("coins_num"), 7);
+    EXPECT_TRUE(reopened->SetAsidePath().empty());
+    EXPECT_FALSE(reopened->TakeSetAsideNotice());
+    EXPECT_EQ(FilesStartingWith(folder.Path(), "settings.db.damaged-").size(), 1u);
+  }
+}
+
+TEST(SettingsStore, FileLockedByAnotherProcessIsLeftAloneAndTheRunPlaysFromMemory) {
   TempFolder folder;
   fs::path file = folder / "settings.db";
-  const std::string garbage = "this is not a database, but somebody's bytes\n";
-  std::ofstream(file) << garbage;
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "CREATE TABLE t(x); INSERT INTO t VALUES (1);", nullptr, nullptr, nullptr), SQLITE_OK);
+  const std::string original = BytesOf(file);
+  ASSERT_EQ(sqlite3_exec(other, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE;", nullptr, nullptr, nullptr),
+            SQLITE_OK);
 
   LogCapture log;
   auto store = SettingsStore::OpenFile(file.string());
   EXPECT_FALSE(store->IsPersistent());
   EXPECT_GE(log.Count(LogLevel::Error), 1);
+  EXPECT_TRUE(store->SetAsidePath().empty());
   EXPECT_TRUE(store->SetInt("still", 3));
   EXPECT_EQ(store->GetInt("still"), 3);
+  store.reset();
+  sqlite3_close(other);
 
-  std::stringstream content;
-  content << std::ifstream(file).rdbuf();
-  EXPECT_EQ(content.str(), garbage);
+  EXPECT_EQ(BytesOf(file), original);
+  EXPECT_TRUE(FilesStartingWith(folder.Path(), "settings.db.damaged-").empty());
 }
 
 TEST(SettingsStore, FolderThatCannotBeMadeFallsBackToMemory) {

@@ -82,6 +82,8 @@ TEST_F(Templates, MissingOrBrokenContentRaisesClearErrors) {
   }
   Write("Broken.json", "{ not json");
   EXPECT_THROW(TemplateLoader::Instantiate(world, "Broken", nullptr), ResourceError);
+  Write("Huge.json", R"({"name": "X", "scale": 1e400})");
+  EXPECT_THROW(TemplateLoader::Instantiate(world, "Huge", nullptr), ResourceError);
   EXPECT_FALSE(Resources::Shared().Resolve("../etc/passwd", {""}).has_value());
 
   Log::SetSink([](LogLevel, std::string_view) {});

@@ -8,6 +8,9 @@
 #include <functional>
 #include <sstream>
 #include <thread>
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include "tests/engine/LoopbackHttpServer.h"
@@ -95,6 +98,87 @@ TEST_F(WebRequestTest, TimeoutEndsASilentServer) {
   Finish(request);
   EXPECT_TRUE(request.isNetworkError());
   EXPECT_FALSE(request.error().empty());
+}
+
+TEST_F(WebRequestTest, LowSpeedLimitEndsAStalledTransfer) {
+  server.Route("/stalled", {200, "OK", {"first part", "never sent"}, true, false});
+  WebRequest request(server.Url("/stalled"));
+  request.SetLowSpeedLimit(1000, 1);
+  request.Send();
+  server.Release(1);
+  const auto start = std::chrono::steady_clock::now();
+  ASSERT_TRUE(WaitFor([&] { return request.isDone(); }));
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+  EXPECT_TRUE(request.isNetworkError());
+}
+
+TEST_F(WebRequestTest, ConnectTimeoutEndsAConnectionThatIsNeverAccepted) {
+  // A listener whose accept queue is full drops further connection attempts unanswered.
+  int listener = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  ASSERT_EQ(::listen(listener, 0), 0);
+  socklen_t length = sizeof address;
+  ::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length);
+  std::vector<int> fillers;
+  for (int i = 0; i < 4; ++i) {
+    int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+    ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    fillers.push_back(fd);
+  }
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+
+  WebRequest request("http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/");
+  request.SetConnectTimeout(1);
+  request.Send();
+  const auto start = std::chrono::steady_clock::now();
+  ASSERT_TRUE(WaitFor([&] { return request.isDone(); }));
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+  EXPECT_TRUE(request.isNetworkError());
+  for (int fd : fillers) ::close(fd);
+  ::close(listener);
+}
+
+TEST_F(WebRequestTest, BodiesOverTheLimitFailAndLeaveTheTargetAlone) {
+  const auto target = folder / "big.bin";
+  std::ofstream(target) << "old";
+  const std::string kilobyte(1024, 'x');
+  for (bool unsized : {false, true}) {
+    SCOPED_TRACE(unsized ? "no stated length" : "stated length");
+    server.Route("/big", {200, "OK", {kilobyte, kilobyte}, false, false}, {"", unsized});
+    WebRequest toFile(server.Url("/big"));
+    toFile.SetDownloadFile(target);
+    toFile.SetMaxBytes(1500);
+    Finish(toFile);
+    EXPECT_EQ(toFile.result(), WebRequest::Result::DataProcessingError);
+    EXPECT_NE(toFile.error().find("1500"), std::string::npos) << toFile.error();
+    EXPECT_EQ(ReadFile(target), "old");
+    EXPECT_FALSE(std::filesystem::exists(folder / "big.bin.part"));
+
+    WebRequest inMemory(server.Url("/big"));
+    inMemory.SetMaxBytes(1500);
+    Finish(inMemory);
+    EXPECT_EQ(inMemory.result(), WebRequest::Result::DataProcessingError);
+
+    WebRequest withinLimit(server.Url("/big"));
+    withinLimit.SetMaxBytes(2048);
+    Finish(withinLimit);
+    EXPECT_EQ(withinLimit.text().size(), 2048u);
+  }
+}
+
+TEST_F(WebRequestTest, RedirectsFollowWithinHttpButNeverDownFromHttps) {
+  EXPECT_STREQ(WebRequest::RedirectProtocolsFor("https://cdn.example/b.bundleaz"), "https");
+  EXPECT_STREQ(WebRequest::RedirectProtocolsFor("HTTPS://cdn.example/b"), "https");
+  EXPECT_STREQ(WebRequest::RedirectProtocolsFor("http://cdn.example/b"), "http,https");
+
+  server.Route("/moved", {302, "Found", {}, false, false}, {"Location: " + server.Url("/here") + "\r\n"});
+  server.Route("/here", {200, "OK", {"arrived"}, false, false});
+  WebRequest request(server.Url("/moved"));
+  Finish(request);
+  EXPECT_EQ(request.text(), "arrived");
 }
 
 TEST_F(WebRequestTest, PostSendsTheFormBody) {

@@ -119,7 +119,7 @@ std::shared_ptr<KeyFrameAnimation> KeyFrameAnimation::FromText(const std::string
   json tree;
   try {
     tree = json::parse(text);
-  } catch (const json::parse_error& e) {
+  } catch (const json::exception& e) {  // numbers out of range included
     Fail(file, std::string("malformed JSON: ") + e.what());
   }
   auto anim = std::make_shared<KeyFrameAnimation>();

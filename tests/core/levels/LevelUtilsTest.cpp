@@ -134,6 +134,51 @@ TEST_F(LevelUtilsTest, MissingOrUnreadableAssetIsReplacedByARandomLevel) {
   EXPECT_EQ(LevelUtils::LoadLevelOrRandom(9)->moves, 12);
 }
 
+// "1,1,...,1" with count ones.
+std::string Ones(std::size_t count) {
+  std::string text;
+  for (std::size_t i = 0; i < count; ++i) text += i ? ",1" : "1";
+  return text;
+}
+
+// A level text of `rows` full rows of `cols` one-colour cells.
+std::string LevelText(int rows, int cols) {
+  std::string cells;
+  for (int i = 0; i < rows * cols; ++i) cells += std::string(i ? "," : "") + R"({"colors":[1]})";
+  return R"({"moves": 20, "colCount": )" + std::to_string(cols) + R"(, "stagedBubbles": [)" + cells + "]}";
+}
+
+TEST_F(LevelUtilsTest, AssetsBeyondTheSizeLimitsAreRefusedAndARandomLevelPlays) {
+  struct Case {
+    const char* what;
+    std::string text;
+    const char* named;  // what the logged error must mention
+  };
+  const Case refused[] = {
+      {"too many rows", LevelText(LevelJson::kMaxRowCount + 1, 11), "rows"},
+      {"too many columns", LevelText(2, LevelJson::kMaxColCount + 1), "colCount"},
+      {"text too long", std::string(LevelJson::kMaxLevelTextBytes + 1, ' '), "bytes"},
+      {"a cell list too long", R"({"stagedBubbles": [{"colors": [)" + Ones(LevelJson::kMaxCellListLength + 1) + "]}]}",
+       "entries"},
+      {"a number beyond a double", R"({"moves": 1e400})", "not valid JSON"},
+  };
+  int id = 200;
+  for (const Case& c : refused) {
+    log.lines.clear();
+    assets.Write("Configs/Levels/" + std::to_string(id) + ".json", c.text);
+    EXPECT_FALSE(LevelUtils::LoadLevel(id)) << c.what;
+    EXPECT_TRUE(ErrorMentions(c.named)) << c.what;
+    const auto played = LevelUtils::LoadLevelOrRandom(id);
+    EXPECT_EQ(played->RowCount(), LevelUtils::kRandomLevelRows) << c.what;
+    ++id;
+  }
+  // At the limits a level still loads.
+  assets.Write("Configs/Levels/250.json", LevelText(LevelJson::kMaxRowCount, LevelJson::kMaxColCount));
+  const auto largest = LevelUtils::LoadLevel(250);
+  ASSERT_TRUE(largest);
+  EXPECT_EQ(largest->RowCount(), LevelJson::kMaxRowCount);
+}
+
 TEST_F(LevelUtilsTest, ManifestGivesTheLevelCount) {
   assets.Write("Configs/Levels/manifest.json", R"({"totalLevelsCount": 42})");
   EXPECT_EQ(LevelUtils::LoadLevelManifest().totalLevelsCount, 42);

@@ -184,6 +184,16 @@ TEST_F(BundleManagerTest, NamesThatCouldLeaveTheFolderAreRefused) {
   Frames(2);
   EXPECT_EQ(server.RequestCount("/rr"), 0);
   EXPECT_FALSE(std::filesystem::exists(folder / "escape.bundleaz"));
+
+  // A sound requested name with a descriptor whose own name (the save path's) climbs out.
+  received.clear();
+  BundleResourceBase res{"../../escape", server.Url("/rr"), "", BundleResourceLocation::Remote, 0};
+  manager.LoadBundleAsync(kName, &res, Collect(), 0);
+  Frames(10);
+  EXPECT_EQ(received, std::vector<BundleManager::BundlePtr>(1, nullptr));
+  EXPECT_EQ(server.RequestCount("/rr"), 0);
+  EXPECT_FALSE(std::filesystem::exists(folder / "escape.bundleaz"));
+  EXPECT_FALSE(std::filesystem::exists(folder.parent_path() / "escape.bundleaz"));
 }
 
 TEST_F(BundleManagerTest, LocalBundlesLoadSynchronouslyOrAsynchronously) {

@@ -82,6 +82,17 @@ TEST_F(FileDownloadTaskTest, FailedDownloadReportsTheErrorAndKeepsTheOldFile) {
   EXPECT_EQ(ReadFile(folder / "good.bin"), "good");
 }
 
+TEST_F(FileDownloadTaskTest, DownloadOverItsSizeCapFailsAndKeepsTheOldFile) {
+  server.Route("/large", {200, "OK", {std::string(4096, 'z')}, false, false});
+  WriteFile(folder / "large.bin", "good");
+  auto task = Download("/large", "large.bin");
+  task->maxBytes = 1024;
+  task->StartDownload(true);
+  ASSERT_TRUE(StepUntil([&] { return outcomes.size() == 1; }));
+  EXPECT_NE(outcomes[0].error.find("limit of 1024 bytes"), std::string::npos) << outcomes[0].error;
+  EXPECT_EQ(ReadFile(folder / "large.bin"), "good");
+}
+
 TEST_F(FileDownloadTaskTest, ProgressIsReportedOncePerWholePercent) {
   server.Route("/big", {200, "OK", {std::string(13, 'a'), std::string(14, 'b'), std::string(2, 'c'), std::string(971, 'd')},
                         true});

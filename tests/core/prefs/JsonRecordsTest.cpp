@@ -67,8 +67,13 @@ TEST_F(JsonRecordsTest, EmptyAndDefaultTextsReadAsEmpty) {
 }
 
 TEST_F(JsonRecordsTest, UnreadableTextRaisesARecordError) {
-  for (const char* text : {"", "{\"excel\":[1,", "[1,2]", R"({"excel":"1,2"})", R"({"excel":["a"]})"})
+  for (const char* text : {"", "{\"excel\":[1,", "[1,2]", R"({"excel":"1,2"})", R"({"excel":["a"]})",
+                           // numbers beyond a double, beyond the element type, or not whole
+                           R"({"excel":[1e400]})", R"({"excel":[18446744073709551616]})", R"({"excel":[2147483648]})",
+                           R"({"excel":[3.9]})", R"({"excel":[-1e30]})"})
     EXPECT_THROW(JsonSerialization<int>::FromJson(text), JsonRecordError) << text;
+  EXPECT_THROW(JsonSerialization<unsigned>::FromJson(R"({"excel":[-2.5]})"), JsonRecordError);
+  EXPECT_EQ(JsonSerialization<int>::FromJson(R"({"excel":[3.0,-7]})").ToList(), (std::vector<int>{3, -7}));
   EXPECT_THROW((JsonSerialization<int, int>::FromJson(R"({"keys":[1,1],"values":[2,3]})")), JsonRecordError);
   EXPECT_THROW((JsonSerialization<int, int>::FromJson(R"({"keys":["x"],"values":[2]})")), JsonRecordError);
 }

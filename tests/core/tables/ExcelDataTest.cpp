@@ -112,6 +112,7 @@ TEST_F(ExcelDataTest, BrokenFilesRaiseErrorsNamingTheTable) {
       {R"({"rows":[]})", "no \"excel\" array"},
       {R"({"excel":{"id":1}})", "no \"excel\" array"},
       {R"({"excel":[{"id":1},7]})", "row 2"},
+      {R"({"excel":[{"id":1,"Pass":1e400}]})", "not valid JSON"},
   };
   for (const Case& c : cases) {
     WriteTable("Data_Level", c.text);

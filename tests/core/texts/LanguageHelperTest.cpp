@@ -53,9 +53,28 @@ TEST_F(LanguageHelperTest, LooksTheKeyUpInTheCurrentLanguage) {
   LanguageHelper::SetCurrentLanguage(static_cast<Language>(9));
   EXPECT_EQ(LanguageHelper::GetLanguageText("GetInGame_level"), "");
   EXPECT_EQ(LanguageHelper::CurrentFont(), std::string(LanguageHelper::kLatinFont));
-  // A row without a language's column has no text there.
+  // A row without a language's column shows its English text there.
   LanguageHelper::SetCurrentLanguage(Language::Thai);
-  EXPECT_EQ(LanguageHelper::GetLanguageText("Half"), "");
+  EXPECT_EQ(LanguageHelper::GetLanguageText("Half"), "only English");
+}
+
+TEST_F(LanguageHelperTest, AMissingLanguageColumnWarnsOnceNamingTheLanguageAndFallsBackToEnglish) {
+  WriteTable("Data_Language", R"({"excel":[
+      {"id":1,"name":"A","en":"Play","ar":"a","de":"Spielen","pt":"Jogar","cn":"c"},
+      {"id":2,"name":"B","en":"Back","ar":"b","de":"Zurück","pt":"Voltar","cn":"d"}]})");
+  warnings.clear();
+  GameTables::LoadLanguageTable();
+  std::vector<std::string> about;
+  for (const auto& line : warnings)
+    if (line.find("Thai") != std::string::npos) about.push_back(line);
+  ASSERT_EQ(about.size(), 1u);
+  EXPECT_NE(about[0].find("\"th\""), std::string::npos) << about[0];
+  EXPECT_FALSE(AnyContains(warnings, "German"));
+  LanguageHelper::SetCurrentLanguage(Language::Thai);
+  EXPECT_EQ(LanguageHelper::GetLanguageText("A"), "Play");
+  EXPECT_EQ(LanguageHelper::GetLanguageText("B"), "Back");
+  LanguageHelper::SetCurrentLanguage(Language::German);
+  EXPECT_EQ(LanguageHelper::GetLanguageText("B"), "Zurück");
 }
 
 TEST_F(LanguageHelperTest, RepeatedKeyKeepsTheFirstRowAndIsLogged) {

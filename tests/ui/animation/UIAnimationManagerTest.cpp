@@ -109,7 +109,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BadFile{"child not an object", R"({"children": [{"name": "A"}, 7]})", "JSON object"},
                       BadFile{"bad child track", R"({"children": [{"scale_frames": [0, true]}]})", "scale_frames"},
                       BadFile{"missing next", R"({"next_anim": "nowhere"})", "nowhere"},
-                      BadFile{"name not text", R"({"name": 5})", "name"}),
+                      BadFile{"name not text", R"({"name": 5})", "name"},
+                      BadFile{"number beyond a double", R"({"fps": 1e400})", "malformed JSON"}),
     [](const auto& info) {
       std::string n = info.param.label;
       for (char& c : n)

@@ -1,0 +1,56 @@
+// Component lookups go through each class's cached kind instead of casts; these cases pin what a
+// cast would have answered: base classes, classes further down, interfaces beside Component, and
+// components that are leaving.
+
+#include <gtest/gtest.h>
+
+#include "engine/Canvas.h"
+#include "engine/CircleCollider2D.h"
+#include "engine/GameObject.h"
+#include "engine/Image.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/TriggerListener2D.h"
+#include "engine/World.h"
+
+namespace engine {
+namespace {
+
+struct Glow : SpriteRenderer, TriggerListener2D {
+  void OnTriggerEnter2D(Collider2D*) override {}
+};
+struct Plain : Component {};
+
+TEST(ComponentLookup, FindsWhatACastWouldFind) {
+  World world;
+  GameObject* o = world.CreateObject("o");
+  auto* plain = o->AddComponent<Plain>();
+  auto* glow = o->AddComponent<Glow>();
+  GameObject* other = world.CreateObject("other");
+  other->AddComponent<SpriteRenderer>();  // the same role, another class: answers are per class
+
+  EXPECT_EQ(o->GetComponent<Component>(), plain);
+  EXPECT_EQ(o->GetComponent<Plain>(), plain);
+  EXPECT_EQ(o->GetComponent<Renderer>(), glow);
+  EXPECT_EQ(o->GetComponent<SpriteRenderer>(), glow);
+  EXPECT_EQ(o->GetComponent<Glow>(), glow);
+  EXPECT_EQ(o->GetComponent<TriggerListener2D>(), static_cast<TriggerListener2D*>(glow));
+  EXPECT_EQ(o->GetComponent<Graphic>(), nullptr);
+  EXPECT_EQ(o->GetComponent<Canvas>(), nullptr);
+  EXPECT_EQ(o->GetComponent<CircleCollider2D>(), nullptr);
+  EXPECT_EQ(other->GetComponent<Glow>(), nullptr);
+  EXPECT_EQ(other->GetComponent<TriggerListener2D>(), nullptr);
+  EXPECT_NE(other->GetComponent<SpriteRenderer>(), nullptr);
+  EXPECT_EQ(o->GetComponents<Component>().size(), 2u);
+
+  world.Destroy(glow);
+  EXPECT_EQ(o->GetComponent<Renderer>(), nullptr) << "a component being destroyed is not found";
+  EXPECT_EQ(o->GetComponent<TriggerListener2D>(), nullptr);
+  world.Step(1.0 / 60.0);
+  EXPECT_EQ(o->componentRoles() & ComponentRoles::kRenderer, 0u) << "its role leaves with it";
+  o->AddComponent<Image>();
+  EXPECT_NE(o->GetComponent<Graphic>(), nullptr);
+  EXPECT_NE(o->componentRoles() & ComponentRoles::kGraphic, 0u);
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,57 @@
+// Fuzz target: the settings file. Any bytes found at the store's path either open as the store
+// or are set aside whole (kept byte for byte) for a fresh store; the store then reads and writes.
+
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "engine/Log.h"
+#include "engine/SettingsStore.h"
+
+namespace {
+
+std::filesystem::path Folder() {
+  static const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("bubble_fuzz_settings_" + std::to_string(::getpid()));
+  return folder;
+}
+
+std::string BytesOf(const std::filesystem::path& file) {
+  std::stringstream content;
+  content << std::ifstream(file, std::ios::binary).rdbuf();
+  return content.str();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  engine::Log::SetEnabled(false);
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::filesystem::path folder = Folder();
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  const std::filesystem::path file = folder / "settings.db";
+  const std::string bytes(reinterpret_cast<const char*>(data), size);
+  std::ofstream(file, std::ios::binary) << bytes;
+  {
+    auto store = engine::SettingsStore::OpenFile(file.string());
+    if (!store->SetAsidePath().empty() && BytesOf(store->SetAsidePath()) != bytes) __builtin_trap();
+    (void)store->GetInt("coins_num");
+    (void)store->GetFloat("total_pay_count");
+    (void)store->GetString("has_buy_ids");
+    (void)store->HasKey("unlock_level");
+    store->SetInt("coins_num", 5);
+    store->SetString("player_name", "fuzz");
+    if (store->IsPersistent() && store->GetInt("coins_num") != 5) __builtin_trap();
+  }
+  std::filesystem::remove_all(folder);
+  return 0;
+}

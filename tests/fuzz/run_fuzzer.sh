@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Runs one fuzz target for a few seconds from its seed corpus; fails, naming the reproducing
+# input, when the target crashes, leaks, runs out of memory or hangs on an input.
+#   run_fuzzer.sh FUZZER SEED_FOLDER WORK_FOLDER SECONDS [DICTIONARY]
+set -uo pipefail
+fuzzer=$1 seeds=$2 work=$3 seconds=$4 dictionary=${5:-}
+options=()
+[ -n "$dictionary" ] && options+=("-dict=$dictionary")
+rm -rf "$work"
+mkdir -p "$work/corpus" "$work/artifacts"
+# New inputs go to the first folder (scratch), never into the committed seeds.
+"$fuzzer" "${options[@]}" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+  -artifact_prefix="$work/artifacts/" "$work/corpus" "$seeds" > "$work/log.txt" 2>&1
+status=$?
+tail -n 12 "$work/log.txt"
+reproducers=$(find "$work/artifacts" -type f)
+if [ $status -ne 0 ] || [ -n "$reproducers" ]; then
+  echo "FUZZ FAILURE in $(basename "$fuzzer") (exit $status); full log: $work/log.txt"
+  for file in $reproducers; do
+    echo "reproducer: $file"
+    echo "  replay with: $fuzzer $file"
+  done
+  exit 1
+fi
+echo "$(basename "$fuzzer"): no crash in ${seconds} s"
