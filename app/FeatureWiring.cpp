@@ -13,11 +13,11 @@
 #include "events/ItemCollectActivity.h"
 #include "level_flow/ObstacleGuideDialog.h"
 #include "map/HomelandManager.h"
-#include "services/ABTestRemoteConfig.h"
-#include "services/AdsManager.h"
+#include "services/sdk/ABTestRemoteConfig.h"
+#include "services/ads/AdsManager.h"
 #include "services/analytics/PlayAnalyticsService.h"
 #include "services/sdk/CompanySDKID.h"
-#include "services/GameAdsController.h"
+#include "services/ads/GameAdsController.h"
 #include "services/HalvikUtil.h"
 #include "services/WagmoorHelper.h"
 #include "services/WagmoorSDK.h"
@@ -48,10 +48,11 @@ void ConnectLevelFlow() {
   h.isObstacleGuideShowFinish = [] { return ObstacleGuideDialog::IsGuideShowFinish(); };
   h.roleSkillShown = [] { return HomelandManager::Instance().GetCurrentRole() != EmitterRole::Fox; };
 
-  h.stopBanner = [] {
-    if (GameAdsController* ads = GameAdsController::Instance()) ads->StopBanner();
+  h.hideBanner = [] {
+    if (GameAdsController* ads = GameAdsController::Instance()) ads->HideBanner();
+    else AdsManager::Instance().setBannerVisiable(false);
   };
-  h.isBannerVisible = [] { return AdsManager::Instance().IsBannerVisiable; };
+  h.isBannerVisible = [] { return AdsManager::Instance().IsBannerVisiable(); };
   h.setBannerVisible = [](bool visible) { AdsManager::Instance().setBannerVisiable(visible); };
   h.noAdsBought = [] {
     const GameAdsController* ads = GameAdsController::Instance();

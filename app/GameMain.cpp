@@ -12,9 +12,11 @@
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/RectTransform.h"
+#include "services/ads/GameAdsController.h"
+#include "core/common/GameConfig.h"
 #include "level_flow/BubbleBuyDialog.h"
 #include "level_flow/GameInfoDialog.h"
-#include "services/GameAdsController.h"
+#include "services/ads/GameAdsController.h"
 #include "ui/dialogs/ExitGameDialog.h"
 
 namespace bubble {

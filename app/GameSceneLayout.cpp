@@ -218,7 +218,8 @@ void BuildGame(GameObject* container, GameMain* gameMain) {
   engine::Text* moves = AddText(topBar, "MovesText", "", kBodyFontSize, {200.f, 80.f}, {430.f, kTopBarContentY - 20.f});
   topBar->SetActive(true);
 
-  if (GameConfig::debug_version) AddButton(root, "pass", "Pass", {200.f, 100.f}, kMinorColor, {420.f, -880.f});
+  // Above the advert banner strip at the foot of the screen.
+  if (GameConfig::debug_version) AddButton(root, "pass", "Pass", {200.f, 100.f}, kMinorColor, {420.f, -730.f});
 
   // Covers the layer until its first frame and during the win tally.
   engine::Image* mask = UiFactory::CreateImage(root, "Mask", {}, kClear);
@@ -264,9 +265,13 @@ template <class T>
 void BuildLossOffer(GameObject* container, GameMain* gameMain, std::string name) {
   GameObject* root = LayerRoot(container, std::move(name));
   GameObject* panel = DialogPanel(root);
-  engine::Text* info = AddText(panel, "Info", "", kBodyFontSize, kTextSize, {0.f, 120.f}, kPanelTextColor);
-  Localized(AddButton(panel, "GiveUp", "Give up", kDialogButtonSize, kStopColor, {0.f, -180.f}), "BubbleBuy_btn_GiveUp");
-  FinishLayer<T>(root, gameMain)->info = info;
+  engine::Text* info = AddText(panel, "Info", "", kBodyFontSize, kTextSize, {0.f, 160.f}, kPanelTextColor);
+  GameObject* video = Localized(AddButton(panel, "Video", "Watch a video: +5 moves", {700.f, 130.f}, kGoColor, {0.f, -60.f}, 44),
+                                "BubbleBuy_Video");
+  Localized(AddButton(panel, "GiveUp", "Give up", kDialogButtonSize, kStopColor, {0.f, -220.f}), "BubbleBuy_btn_GiveUp");
+  T* offer = FinishLayer<T>(root, gameMain);
+  offer->info = info;
+  offer->videoButton = video;
 }
 
 template <class T>

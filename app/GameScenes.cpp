@@ -6,6 +6,11 @@
 #include "app/GameSceneLayout.h"
 #include "app/LoginPanel.h"
 #include "core/resources/AudioManager.h"
+#include "core/resources/AudioManager.h"
+#include "app/GameDataManager.h"
+#include "app/GameSceneLayout.h"
+#include "core/texts/LanguageKey.h"
+#include "app/LoginPanel.h"
 #include "engine/Button.h"
 #include "engine/Camera.h"
 #include "engine/Canvas.h"
@@ -15,7 +20,12 @@
 #include "engine/Text.h"
 #include "engine/UiFactory.h"
 #include "engine/World.h"
-#include "services/GameAdsController.h"
+#include "services/ads/GameAdsController.h"
+#include "ui/widgets/LanguageLabel.h"
+#include "ui/layers/UiSound.h"
+#include "services/ads/GameAdsController.h"
+#include "services/sdk/GameRemoteConfig.h"
+#include "ui/layers/DialogHooks.h"
 #include "ui/widgets/LanguageLabel.h"
 #include "ui/layers/UiSound.h"
 
@@ -92,6 +102,7 @@ void BuildLoginPanel(GameObject* canvas) {
   notice->SetColor(kNoticeColor);
   notice->rectTransform()->SetAnchoredPosition({0.f, kNoticeY});
   notice->gameObject()->SetActive(false);
+  LanguageLabel::Attach(notice->gameObject(), std::string(LanguageKey::LOGIN_SAVED_PROGRESS_UNREADABLE));
   AddButton(main, "Button1", "Play", "Login_btn_Play", kPlayButtonSize, kPlayColor, kPlayY, kPlayFontSize);
   AddButton(main, "Button2", "Privacy", "Login_btn_Privacy", kMinorButtonSize, kMinorColor, kPrivacyY);
   GameObject* cashOut = AddButton(main, "Button3", "Cash out", "Login_btn_CashOut", kMinorButtonSize, kMinorColor, kCashOutY);
@@ -137,6 +148,8 @@ void GameScenes::BuildStartScene(engine::World& world) {
   world.CreateObject("GameDataManager")->AddComponent<GameDataManager>();
   world.CreateObject("GameAdsController")->AddComponent<GameAdsController>();
   world.CreateObject("AudioManager")->AddComponent<AudioManager>();
+  world.CreateObject("GameRemoteConfig")->AddComponent<GameRemoteConfig>();
+  DialogHooks::Shared().remoteAppVersion = [] { return GameRemoteConfig::GetString(GameRemoteConfig::APP_ANDROID_VERSION); };
 
   engine::Canvas* canvas = UiFactory::CreateCanvas(world, "Canvas");
   BuildLoginPanel(canvas->gameObject());

@@ -1,9 +1,9 @@
 #pragma once
-// The game's two scenes: the start scene (the data hub, the advert controller, the audio manager
-// and the start panel) and "GameScene", and their registration with the world.
+// The game's two scenes: the start scene (the data hub, the advert controller, the audio manager,
+// remote configuration and the start panel) and "GameScene", and their registration with the world.
 //
-// Start scene objects: "Main Camera"; "GameDataManager", "GameAdsController" and "AudioManager"
-// (kept across scene loads); "Canvas" / "LoginPanel" with "Background", "Login" ("LoginParent" with "Title",
+// Start scene objects: "Main Camera"; "GameDataManager", "GameAdsController", "AudioManager" and
+// "GameRemoteConfig" (kept across scene loads); "Canvas" / "LoginPanel" with "Background", "Login" ("LoginParent" with "Title",
 // "Button1" play, "Button2" privacy, "Button3" cash-out, "Button4" how to win; "HowToWinParent"
 // with "HowToWinText" and "Button" back) and "Loading" (with "LoadingText"), hidden at first.
 

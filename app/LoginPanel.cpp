@@ -5,8 +5,9 @@
 #include "core/resources/AudioManager.h"
 #include "core/texts/LanguageHelper.h"
 #include <optional>
-#include "app/GameDataManager.h"
+#include "core/texts/LanguageKey.h"
 #include "core/resources/AudioManager.h"
+#include "app/GameDataManager.h"
 #include "core/texts/LanguageHelper.h"
 #include "core/texts/LanguageKey.h"
 #include "engine/Button.h"
@@ -94,12 +95,9 @@ bool LoginPanel::ShowStoreNotice() {
   engine::SettingsStore& store = engine::SettingsStore::Shared();
   if (!noticeText || store.SetAsidePath().empty()) return true;
   // The language table loads in the hub's first frame.
-  std::optional<std::string> text = LanguageHelper::TryGetLanguageText(LanguageKey::LOGIN_SAVED_PROGRESS_UNREADABLE);
-  if (!text) return false;
-  if (!store.TakeSetAsideNotice()) return true;  // told already in this run
-  noticeText->SetFont(LanguageHelper::CurrentFont());
-  noticeText->SetText(*text);
-  noticeText->gameObject()->SetActive(true);
+  if (!LanguageHelper::TryGetLanguageText(LanguageKey::LOGIN_SAVED_PROGRESS_UNREADABLE)) return false;
+  // Its language label shows the text, and follows a change of language while it shows.
+  if (store.TakeSetAsideNotice()) noticeText->gameObject()->SetActive(true);
   return true;
 }
 

@@ -35,6 +35,7 @@
 #include "engine/World.h"
 #include "launcher/Emitter.h"
 #include "core/common/GameConfig.h"
+#include "core/common/GameConfig.h"
 
 namespace bubble {
 namespace {
@@ -84,9 +85,7 @@ void SendOnce(const std::string& key, const std::string& eventName) {
 }
 
 void HideBanner() {
-  LevelFlowHooks& hooks = LevelFlowHooks::Shared();
-  hooks.stopBanner();
-  hooks.setBannerVisible(false);
+  LevelFlowHooks::Shared().hideBanner();
 }
 
 void AddScore(int points) {

@@ -57,7 +57,7 @@ LevelFlowHooks::LevelFlowHooks() {
   isObstacleGuideShowFinish = [] { return true; };
   roleSkillShown = [] { return false; };
 
-  stopBanner = [] {};
+  hideBanner = [] {};
   isBannerVisible = [] { return false; };
   setBannerVisible = [](bool /*visible*/) {};
   noAdsBought = [] { return false; };

@@ -89,8 +89,8 @@ struct LevelFlowHooks {
   std::function<bool()> roleSkillShown;
 
   // --- adverts ---
-  /// GameAdsController.StopBanner: the banner stops for the rest of the level's end.
-  std::function<void()> stopBanner;
+  /// GameAdsController.HideBanner: the banner goes for the rest of the level's end.
+  std::function<void()> hideBanner;
   /// AdsManager.IsBannerVisiable and setBannerVisiable.
   std::function<bool()> isBannerVisible;
   std::function<void(bool visible)> setBannerVisible;

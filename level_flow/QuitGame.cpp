@@ -11,6 +11,8 @@
 #include "services/analytics/GameSensorsDataHelper.h"
 #include "services/sdk/CompanySDKHelper.h"
 #include "ui/layers/LayerDef.h"
+#include "services/ads/GameAdsController.h"
+#include "ui/layers/LayerDef.h"
 
 namespace bubble {
 namespace {
@@ -44,7 +46,12 @@ void QuitGame::OnClick(engine::GameObject* go) {
     mLeaving = true;
     Dismiss();
     ReportQuit();
-    PushLayer(LayerDef::LAYER_MAP);
+    engine::Handle<QuitGame> self(this);
+    auto toMap = [self] {
+      if (QuitGame* dialog = self.get()) dialog->PushLayer(LayerDef::LAYER_MAP);
+    };
+    if (GameAdsController* ads = GameAdsController::Instance()) ads->OnGameFinish(toMap);
+    else toMap();
   } else if (go->name() == "No") {
     Dismiss();
   }

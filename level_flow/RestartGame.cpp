@@ -12,6 +12,7 @@
 #include "level_flow/LevelResultEvent.h"
 #include "services/analytics/GameSensorsModel.h"
 #include "services/sdk/CompanySDKHelper.h"
+#include "services/ads/GameAdsController.h"
 
 namespace bubble {
 namespace {
@@ -52,8 +53,15 @@ void RestartGame::OnClick(engine::GameObject* go) {
       engine::Log::Error("RestartGame: no board to play the level again on");
       return;
     }
-    view->ClearBubbles();
-    view->PlayLevel(order, false);
+    engine::Handle<GameView> board(view);
+    auto replay = [board, order] {
+      GameView* again = board.get();
+      if (!again) return;
+      again->ClearBubbles();
+      again->PlayLevel(order, false);
+    };
+    if (GameAdsController* ads = GameAdsController::Instance()) ads->OnGameFinish(replay);
+    else replay();
   } else if (go->name() == "No") {
     Dismiss();
   }

@@ -15,6 +15,7 @@
 #include "engine/Log.h"
 #include "engine/Text.h"
 #include "ui/layers/LayerDef.h"
+#include "services/ads/GameAdsController.h"
 #include "services/analytics/GameSensorsModel.h"
 #include "ui/layers/LayerDef.h"
 #include "ui/widgets/TextLocalizer.h"
@@ -52,6 +53,7 @@ int MapLayer::OrderOfSlot(int slot) const {
 void MapLayer::OnShow() {
   LayerMain::OnShow();
   GameSensorsModel::Instance().ClearLevelData();
+  if (GameAdsController* ads = GameAdsController::Instance()) ads->HideBanner();
   const int current = std::clamp(PrefsHelper::Instance().GetCurrentLevelId(), 0, LevelCount() - 1);
   ShowPage(current / kLevelsPerPage);
   EventDispatcher::TriggerEvent(EventDef::EVENT_ON_MAP_SHOW);
@@ -120,6 +122,8 @@ void MapLayer::OnClick(engine::GameObject* go) {
 void MapLayer::StartLevel(int order) {
   if (!PrefsHelper::Instance().isLevelUnlocked(order)) return;
   PrefsHelper::Instance().SetCurrentLevelId(order);
+  // interim: the pre-level dialog's start button, which shows the banner, comes with the map work.
+  if (GameAdsController* ads = GameAdsController::Instance()) ads->ShowBanner();
   PushLayer(LayerDef::LAYER_GAME);
 }
 

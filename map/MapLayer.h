@@ -42,7 +42,7 @@ class MapLayer : public LayerMain {
   engine::Handle<engine::Text> pageText;
   engine::Handle<engine::GameObject> prevPage, nextPage;
 
-  /// Shows the page of the current level and posts "event_on_map_show".
+  /// Hides the advert banner, shows the page of the current level and posts "event_on_map_show".
   void OnShow() override;
   /// A dialog above has closed: the page's texts follow a language change made there.
   void OnTranslucentShow() override;

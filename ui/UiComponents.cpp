@@ -1,11 +1,14 @@
 #include "ui/UiComponents.h"
 
+#include <optional>
+
 #include <nlohmann/json.hpp>
 
 #include "core/common/ColorUtil.h"
 #include "engine/Button.h"
 #include "engine/CanvasGroup.h"
 #include "engine/Image.h"
+#include "engine/JsonNumber.h"
 #include "engine/Log.h"
 #include "engine/RectTransform.h"
 #include "engine/Sprite.h"
@@ -151,7 +154,11 @@ void RegisterWidgets(ComponentRegistry& r) {
     c.showObjs = ReadRefs<engine::GameObject>(f, "showObjs", ctx);
     c.descObjs = ReadRefs<engine::Text>(f, "descObjs", ctx);
     if (f.contains("keys"))
-      for (const json& k : f.at("keys")) c.keys.push_back(static_cast<TwoImageButton::DescLanguageKey>(k.get<int>()));
+      for (const json& k : f.at("keys")) {
+        std::optional<int> key = engine::JsonWholeNumber<int>(k);
+        if (key) c.keys.push_back(static_cast<TwoImageButton::DescLanguageKey>(*key));
+        else engine::Log::Warning("TwoImageButton: the key ", k.dump(), " is not a whole number; skipped");
+      }
   });
   r.Register<SpriteGroup>("SpriteGroup", [](SpriteGroup& c, const json& f, const TemplateContext&) {
     if (f.contains("m_Sprites"))

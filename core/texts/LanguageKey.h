@@ -309,9 +309,16 @@ struct LanguageKey {
   static constexpr std::string_view SKILL_KITE = "Skill_Kite";
   static constexpr std::string_view CHARGE_ROLE_SKILL_GUIDE = "Charge_Role_Skill_Guide";
   static constexpr std::string_view HOMELAND_UPGRADE_SPEEDUP = "Homeland_Upgrade_Speedup";
+  static constexpr std::string_view ADS_LABEL = "Ads_Label";
+  static constexpr std::string_view ADS_CLOSE = "Ads_Close";
+  static constexpr std::string_view ADS_REWARDIN = "Ads_RewardIn";
+  static constexpr std::string_view ADS_REWARDEARNED = "Ads_RewardEarned";
+  static constexpr std::string_view ADS_ENDSIN = "Ads_EndsIn";
+  static constexpr std::string_view ADS_ENDED = "Ads_Ended";
+  static constexpr std::string_view BUBBLEBUY_VIDEO = "BubbleBuy_Video";
 
   /// Number of keys above.
-  static constexpr std::size_t kCount = 300;
+  static constexpr std::size_t kCount = 307;
   /// Every key, in declared order.
   static constexpr std::array<std::string_view, kCount> kAll = {
       "Map_btn_Under_construction",
@@ -614,6 +621,13 @@ struct LanguageKey {
       "Skill_Kite",
       "Charge_Role_Skill_Guide",
       "Homeland_Upgrade_Speedup",
+      "Ads_Label",
+      "Ads_Close",
+      "Ads_RewardIn",
+      "Ads_RewardEarned",
+      "Ads_EndsIn",
+      "Ads_Ended",
+      "BubbleBuy_Video",
   };
 
   // Keys of this game's own texts, beyond the list above (ids from 20000 on in the table).

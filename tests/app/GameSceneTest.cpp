@@ -625,6 +625,47 @@ TEST_F(PlayedLevel, ALostLevelOffersTheContinueAndGivingUpReturnsToTheMap) {
   EXPECT_FALSE(PrefsHelper::Instance().isLevelUnlocked(1));
 }
 
+TEST_F(PlayedLevel, TheContinueOfferGivesFiveMovesForAVideoWatchedToItsEnd) {
+  GameMain* root = EnterGameScene();
+  ASSERT_NE(root, nullptr);
+  Idle(root);
+  ASSERT_TRUE(Tap("Level_0"));
+  EXPECT_TRUE(FramesUntil([this] { return Active("AdvertBanner"); }, 10)) << "the banner shows during play";
+  const std::string end = PlayToTheEnd(root, true);
+  ASSERT_TRUE(end == "BubbleBuyDialog" || end == "WinningStopDialog") << end;
+  Idle(root);
+  const std::string video = "/Canvas/" + end + "/Panel/Video";
+  ASSERT_TRUE(Active(video.c_str()));
+
+  // Closed before its end: no moves, the offer stays.
+  ASSERT_TRUE(Tap(video.c_str()));
+  ASSERT_TRUE(Active("AdvertPanel"));
+  ASSERT_TRUE(Tap("AdvertClose"));
+  Seconds(1.0);
+  EXPECT_EQ(Current(root), end);
+  EXPECT_EQ(Board()->emitter()->bubbleCount(), 0);
+
+  // Watched to its end once the next video has loaded: five more moves, and play goes on.
+  Seconds(3.0);
+  ASSERT_TRUE(Tap(video.c_str()));
+  ASSERT_TRUE(Active("AdvertPanel"));
+  Seconds(15.0);
+  ASSERT_TRUE(Tap("AdvertClose"));
+  Seconds(1.0);
+  Idle(root);
+  EXPECT_EQ(Current(root), "Game");
+  EXPECT_EQ(Board()->emitter()->bubbleCount(), Emitter::kContinueMoves);
+
+  ASSERT_TRUE(Tap("PauseButton"));
+  Idle(root);
+  ASSERT_TRUE(Tap("/Canvas/GameSettingDialog/Panel/Home"));
+  Idle(root);
+  ASSERT_TRUE(Tap("/Canvas/QuitGameDialog/Panel/Yes"));
+  Idle(root);
+  EXPECT_EQ(Current(root), "Map");
+  EXPECT_FALSE(Active("AdvertBanner")) << "the map hides the banner";
+}
+
 TEST_F(PlayedLevel, TouchesOnTheInterfaceNeverShoot) {
   GameMain* root = EnterGameScene();
   ASSERT_NE(root, nullptr);
@@ -731,6 +772,7 @@ TEST_F(PlayedLevel, APlayedLevelReportsItsStartItsReplayAndItsQuit) {
   for (const JavaBridge::Call& call : JavaBridge::Calls()) {
     const bool levelStat = call.method == "upload103Statistics" && call.args.at(1) != "bubble_game_begin";
     if (call.method != "track" && call.method != "logEvent" && !levelStat) continue;
+    if (call.method == "track" && call.args.at(0).starts_with("bubble_ad_")) continue;  // the banner's own report
     std::string line = call.method;
     for (const std::string& arg : call.args) line += "|" + arg;
     if (const auto time = line.find(",\"game_time\":"); time != std::string::npos) line.erase(time);

@@ -120,7 +120,7 @@ TEST_F(StartUpTest, CreationStartsTheSdksInOrderAndRecordsTheFirstStart) {
       "HalvikStatisticsManager.init",
       "HalvikBuySDKManager.init|2069|420|||false",
       "HalvikStatisticsManager.upload19Statistics|true|200",
-      "ABTestHelper.init|420|510",
+      "HalvikABTestManager.init|420|510",
       "HalvikBuySDKManager.getUserType",
       "WagmoorSDK.init|420|412|510|-1",
       "GameSensorsAPI.init|https://analytics.quillomere.example/sa?project=production&token=|false",
@@ -430,6 +430,9 @@ TEST_F(StartPanelTest, ADamagedSettingsFileIsToldOnceOnTheStartPanelInTheCurrent
     auto* text = run.world.Find("StoreNotice")->GetComponent<engine::Text>();
     EXPECT_EQ(text->text(), LanguageHelper::GetLanguageText(LanguageKey::LOGIN_SAVED_PROGRESS_UNREADABLE));
     EXPECT_NE(text->text().find("Fortschritt"), std::string::npos) << text->text();
+    // It follows a change of language while it shows.
+    run.hub().SetCurrentLanguage(Language::Portuguese);
+    EXPECT_NE(text->text().find("progresso"), std::string::npos) << text->text();
   }
   {
     GameRun again;  // the start panel once more in the same run

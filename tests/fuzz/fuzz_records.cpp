@@ -12,7 +12,7 @@
 
 #include "core/prefs/JsonHelper.h"
 #include "core/prefs/JsonRecordError.h"
-#include "core/JsonSerialization.h"
+#include "core/prefs/JsonSerialization.h"
 #include "engine/JsonRecord.h"
 #include "engine/Log.h"
 #include "ui/profile/UserData.h"
