@@ -28,16 +28,15 @@
 #include "level_flow/QuitGame.h"
 #include "level_flow/RestartGame.h"
 #include "level_flow/WinningStopDialog.h"
+#include "map/MapComponents.h"
 #include "map/MapLayer.h"
-#include "core/common/GameConfig.h"
-#include "ui/dialogs/ExitGameDialog.h"
-#include "ui/dialogs/ShellDialogs.h"
-#include "ui/widgets/LanguageLabel.h"
-#include "ui/animation/TextResource.h"
+#include "map/homeland/HomelandLayout.h"
 #include "ui/UiComponents.h"
 #include "ui/animation/TextResource.h"
 #include "ui/dialogs/ExitGameDialog.h"
 #include "ui/dialogs/ShellDialogs.h"
+#include "ui/widgets/LanguageLabel.h"
+#include "ui/widgets/UiLayout.h"
 
 namespace bubble {
 namespace {
@@ -57,6 +56,7 @@ constexpr Color kPanelTextColor{0.30f, 0.20f, 0.10f, 1.f};
 constexpr Color kGoColor{0.20f, 0.75f, 0.30f, 1.f};
 constexpr Color kStopColor{0.90f, 0.35f, 0.30f, 1.f};
 constexpr Color kMinorColor{0.25f, 0.35f, 0.60f, 1.f};
+constexpr Color kHomelandColor{0.85f, 0.55f, 0.25f, 1.f};
 constexpr Color kTopBarColor{0.10f, 0.14f, 0.30f, 0.92f};
 constexpr Color kBarBackColor{0.05f, 0.07f, 0.15f, 1.f};
 constexpr Color kBarFillColor{1.f, 0.75f, 0.20f, 1.f};
@@ -77,7 +77,6 @@ constexpr Vec2 kDialogButtonSize{420.f, 130.f};
 constexpr Vec2 kTextSize{760.f, 200.f};
 constexpr int kTitleFontSize = 88;
 constexpr int kBodyFontSize = 56;
-constexpr int kButtonFontSize = 52;
 constexpr int kNodeFontSize = 72;
 // The top bar is taller than what shows of it: its middle sits above the screen's top edge
 // (GameScoreManager::topBarMiddleCenterY), and its contents sit in the visible lower band.
@@ -85,16 +84,11 @@ constexpr Vec2 kTopBarSize{1080.f, GameScoreManager::topBarHeight};
 constexpr float kTopBarContentY = -183.f;
 constexpr Vec2 kScoreBarSize{GameScoreManager::Total_Bar_Length, 36.f};
 
-engine::RectTransform* Rect(GameObject* o) { return o->GetComponent<engine::RectTransform>(); }
-
-void Stretch(GameObject* o) {
-  engine::RectTransform* rt = Rect(o);
-  rt->SetAnchors({0.f, 0.f}, {1.f, 1.f});
-  rt->SetSizeDelta({});
-  rt->SetAnchoredPosition({});
-}
-
-void Place(GameObject* o, Vec2 at) { Rect(o)->SetAnchoredPosition(at); }
+using layout::AddButton;
+using layout::AddText;
+using layout::Place;
+using layout::Rect;
+using layout::Stretch;
 
 // An inactive full-screen layer object: the component goes on last, after its children, so its
 // creation hook finds every tagged button.
@@ -102,23 +96,6 @@ GameObject* LayerRoot(GameObject* container, std::string name) {
   GameObject* o = UiFactory::CreateRect(container, std::move(name), {})->gameObject();
   Stretch(o);
   return o;
-}
-
-engine::Text* AddText(GameObject* parent, std::string name, std::string value, int fontSize, Vec2 size, Vec2 at,
-                      Color color = Color::White()) {
-  engine::Text* text = UiFactory::CreateText(parent, std::move(name), std::move(value), fontSize, size);
-  text->SetColor(color);
-  text->SetRaycastTarget(false);
-  Place(text->gameObject(), at);
-  return text;
-}
-
-GameObject* AddButton(GameObject* parent, std::string name, std::string label, Vec2 size, Color color, Vec2 at,
-                      int fontSize = kButtonFontSize) {
-  engine::Button* b = UiFactory::CreateButton(parent, std::move(name), size, color, std::move(label), fontSize);
-  b->gameObject()->SetTag("Button");
-  Place(b->gameObject(), at);
-  return b->gameObject();
 }
 
 // A fixed text that shows the text of `key` in the current language.
@@ -177,6 +154,8 @@ void BuildMap(GameObject* container, GameMain* gameMain) {
     }
     nodes.emplace_back(node);
   }
+  // interim: the homeland entry of the map's hub.
+  GameObject* homeland = AddButton(root, "HomelandButton", "", {260.f, 120.f}, kHomelandColor, {0.f, kPageButtonsY});
   GameObject* prev = Localized(AddButton(root, "PrevPage", "< Prev", kPageButtonSize, kMinorColor, {-300.f, kPageButtonsY}), "Map_btn_Prev");
   GameObject* next = Localized(AddButton(root, "NextPage", "Next >", kPageButtonSize, kMinorColor, {300.f, kPageButtonsY}), "Map_btn_Next");
 
@@ -185,6 +164,7 @@ void BuildMap(GameObject* container, GameMain* gameMain) {
   map->pageText = pageText;
   map->prevPage = prev;
   map->nextPage = next;
+  map->homelandButton = homeland;
 }
 
 void BuildGame(GameObject* container, GameMain* gameMain) {
@@ -293,6 +273,7 @@ GameMain* GameSceneLayout::Build(engine::World& world) {
   ShellDialogs::RegisterComponents();
   LevelFlowComponents::Register();
   BoardComponents::Register();
+  MapComponents::Register();
 
   GameObject* cam = world.CreateObject("Main Camera");
   cam->SetTag("MainCamera");
@@ -318,6 +299,7 @@ GameMain* GameSceneLayout::Build(engine::World& world) {
   gameMain->m_DialogDefaultExitAnimation = TextResource::Load("Layers/Animation/dialog_exit");
 
   BuildMap(container, gameMain);
+  HomelandLayout::Build(container, *gameMain);
   BuildGame(container, gameMain);
   BuildLoadGame(container, gameMain);
   BuildGameInfo(container, gameMain);

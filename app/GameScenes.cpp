@@ -6,11 +6,8 @@
 #include "app/GameSceneLayout.h"
 #include "app/LoginPanel.h"
 #include "core/resources/AudioManager.h"
-#include "core/resources/AudioManager.h"
-#include "app/GameDataManager.h"
-#include "app/GameSceneLayout.h"
+#include "core/resources/LoadScene.h"
 #include "core/texts/LanguageKey.h"
-#include "app/LoginPanel.h"
 #include "engine/Button.h"
 #include "engine/Camera.h"
 #include "engine/Canvas.h"
@@ -21,13 +18,11 @@
 #include "engine/UiFactory.h"
 #include "engine/World.h"
 #include "services/ads/GameAdsController.h"
-#include "ui/widgets/LanguageLabel.h"
-#include "ui/layers/UiSound.h"
-#include "services/ads/GameAdsController.h"
 #include "services/sdk/GameRemoteConfig.h"
 #include "ui/layers/DialogHooks.h"
-#include "ui/widgets/LanguageLabel.h"
+#include "ui/layers/SceneUtil.h"
 #include "ui/layers/UiSound.h"
+#include "ui/widgets/LanguageLabel.h"
 
 namespace bubble {
 namespace {
@@ -54,6 +49,9 @@ constexpr float kPlayY = -180.f;
 constexpr float kPrivacyY = -720.f;
 constexpr float kCashOutY = -420.f;
 constexpr float kHowToWinY = -560.f;
+constexpr Vec2 kProgressBarSize{800.f, 60.f};
+constexpr float kLoadingTextY = 120.f;
+constexpr float kProgressTextY = -120.f;
 constexpr int kTitleFontSize = 110;
 constexpr int kButtonFontSize = 44;
 constexpr int kPlayFontSize = 72;
@@ -138,6 +136,7 @@ void GameScenes::Register(engine::World& world) {
   });
   world.RegisterScene(std::string(kStartScene), BuildStartScene);
   world.RegisterScene(std::string(kGameScene), BuildGameScene);
+  world.RegisterScene(std::string(LoadScene::kSceneName), BuildLoadScene);
 }
 
 void GameScenes::BuildStartScene(engine::World& world) {
@@ -155,6 +154,36 @@ void GameScenes::BuildStartScene(engine::World& world) {
   BuildLoginPanel(canvas->gameObject());
 }
 
-void GameScenes::BuildGameScene(engine::World& world) { GameSceneLayout::Build(world); }
+void GameScenes::BuildGameScene(engine::World& world) {
+  GameSceneLayout::Build(world);
+  SceneUtil::HandleSceneEntered();
+}
+
+void GameScenes::BuildLoadScene(engine::World& world) {
+  GameObject* cam = world.CreateObject("Main Camera");
+  cam->SetTag("MainCamera");
+  cam->AddComponent<engine::Camera>()->SetBackgroundColor(kBackground);
+
+  engine::Canvas* canvas = UiFactory::CreateCanvas(world, "Canvas");
+  GameObject* root = Page(canvas->gameObject(), "LoadView");
+  root->SetActive(false);
+  Stretch(UiFactory::CreateImage(root, "Background", {}, kBackground)->gameObject());
+  engine::Text* label = UiFactory::CreateText(root, "LoadingText", "Loading...", kBodyFontSize, kTextSize);
+  label->rectTransform()->SetAnchoredPosition({0.f, kLoadingTextY});
+  LanguageLabel::Attach(label->gameObject(), "Loading_Text");
+  engine::Image* bar = UiFactory::CreateImage(root, "ProgressBar", kProgressBarSize, kMinorColor);
+  engine::Image* fill = UiFactory::CreateImage(bar->gameObject(), "Progress", {}, kPlayColor);
+  Stretch(fill->gameObject());
+  fill->SetType(engine::Image::Type::Filled);
+  fill->SetFillMethod(engine::Image::FillMethod::Horizontal);
+  fill->SetFillAmount(0.f);
+  engine::Text* percent = UiFactory::CreateText(root, "ProgressText", "0%", kBodyFontSize, kTextSize);
+  percent->rectTransform()->SetAnchoredPosition({0.f, kProgressTextY});
+  auto* load = root->AddComponent<LoadScene>();
+  load->progress = fill;
+  load->loadingText = percent;
+  root->SetActive(true);
+  SceneUtil::HandleSceneEntered();
+}
 
 }  // namespace bubble

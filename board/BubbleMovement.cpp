@@ -294,7 +294,8 @@ void BubbleMovement::DestroyTrailDelay() {
 }
 
 void BubbleMovement::GrowBlackHole() {
-  const int grade = std::clamp(blackHoleGrade, 1, static_cast<int>(blackHoleScale.size()));
+  // The data hub's black-hole skill grade, within the grades the scales know.
+  const int grade = std::clamp(Bubble::PowerGrade(SuperPower::BlackHole), 1, static_cast<int>(blackHoleScale.size()));
   engine::Handle<Bubble> shot = bubble_;
   engine::Tween::Value(gameObject(), kBigScale, blackHoleScale[static_cast<std::size_t>(grade - 1)],
                        kBlackHoleGrowTime,

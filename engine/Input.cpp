@@ -12,6 +12,7 @@ struct State {
   Vec2 mouse;
   std::set<KeyCode> held, down, queuedDown, queuedUp;
   std::string typed, queuedText;
+  float scroll = 0.f, queuedScroll = 0.f;
 };
 State& S() {
   static State s;
@@ -39,6 +40,7 @@ bool Input::GetMouseButton(int button) {
 bool Input::GetKeyDown(KeyCode key) { return S().down.contains(key); }
 bool Input::GetKey(KeyCode key) { return S().held.contains(key); }
 const std::string& Input::inputString() { return S().typed; }
+float Input::mouseScrollDelta() { return S().scroll; }
 
 void Input::InjectPointerDown(Vec2 p, int id) { S().queue.push_back({PointerEvent::Type::Down, id, p}); }
 void Input::InjectPointerMove(Vec2 p, int id) { S().queue.push_back({PointerEvent::Type::Move, id, p}); }
@@ -47,6 +49,7 @@ void Input::InjectPointerCancel(int id) { S().queue.push_back({PointerEvent::Typ
 void Input::InjectKeyDown(KeyCode key) { S().queuedDown.insert(key); }
 void Input::InjectKeyUp(KeyCode key) { S().queuedUp.insert(key); }
 void Input::InjectText(const std::string& utf8) { S().queuedText += utf8; }
+void Input::InjectScroll(float notches) { S().queuedScroll += notches; }
 
 std::vector<Input::PointerEvent> Input::BeginFrame() {
   State& s = S();
@@ -65,6 +68,7 @@ std::vector<Input::PointerEvent> Input::BeginFrame() {
   s.queuedUp.clear();
   s.typed = std::move(s.queuedText);
   s.queuedText.clear();
+  s.scroll = std::exchange(s.queuedScroll, 0.f);
   return std::exchange(s.queue, {});
 }
 

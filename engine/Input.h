@@ -7,7 +7,8 @@
 // effect in the next frame's input step (run by the EventSystem in the update phase): a touch
 // shows phase Began in the frame after it went down, Moved or Stationary while held, and Ended
 // in the frame after it went up, then disappears. A touch that goes down and up between two
-// frames shows once, as Ended. Key presses show in GetKeyDown for exactly one frame.
+// frames shows once, as Ended. Key presses show in GetKeyDown for exactly one frame, and wheel
+// turns in mouseScrollDelta for one frame.
 
 #include <string>
 #include <vector>
@@ -52,6 +53,8 @@ class Input {
   static bool backPressed() { return GetKeyDown(KeyCode::Escape); }
   /// Text typed since the last frame (UTF-8).
   static const std::string& inputString();
+  /// Mouse-wheel notches turned since the last frame: positive away from the user (scroll up).
+  static float mouseScrollDelta();
 
   // --- feeding (window backend and tests); takes effect in the next input step ---
   static void InjectPointerDown(Vec2 screen, int pointerId = 0);
@@ -61,6 +64,7 @@ class Input {
   static void InjectKeyDown(KeyCode key);
   static void InjectKeyUp(KeyCode key);
   static void InjectText(const std::string& utf8);
+  static void InjectScroll(float notches);
 
   // --- the input step (EventSystem) ---
   /// Ages last frame's touches and keys and hands over the queued pointer events, oldest first.

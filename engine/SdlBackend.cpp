@@ -168,6 +168,10 @@ bool SdlBackend::PumpEvents() {
         if (e.motion.which != SDL_TOUCH_MOUSEID)
           Input::InjectPointerMove(fromWindow(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)), Input::kMousePointer);
         break;
+      case SDL_MOUSEWHEEL:
+        if (e.wheel.which != SDL_TOUCH_MOUSEID)
+          Input::InjectScroll(static_cast<float>(e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y));
+        break;
       case SDL_FINGERDOWN:
       case SDL_FINGERMOTION:
       case SDL_FINGERUP: {

@@ -9,12 +9,15 @@
 #include "core/common/GameData.h"
 #include "core/levels/LevelUtils.h"
 #include "core/prefs/PrefsHelper.h"
+#include "core/texts/LanguageHelper.h"
+#include "core/texts/LanguageKey.h"
 #include "engine/Button.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/Log.h"
 #include "engine/Text.h"
-#include "ui/layers/LayerDef.h"
+#include "map/homeland/HomelandManager.h"
+#include "map/homeland/HomelandTipsDialog.h"
 #include "services/ads/GameAdsController.h"
 #include "services/analytics/GameSensorsModel.h"
 #include "ui/layers/LayerDef.h"
@@ -26,6 +29,8 @@ namespace {
 constexpr engine::Color kUnlockedColor{0.98f, 0.78f, 0.25f, 1.f};
 constexpr engine::Color kCurrentColor{0.35f, 0.85f, 0.40f, 1.f};
 constexpr engine::Color kLockedColor{0.45f, 0.47f, 0.55f, 1.f};
+constexpr engine::Color kHomelandColor{0.85f, 0.55f, 0.25f, 1.f};
+constexpr const char* kHomelandButtonKey = "Homeland_btn_Enter";
 constexpr const char* kPageTextKey = "Map_Page";
 
 int PageCount() { return (MapLayer::LevelCount() + MapLayer::kLevelsPerPage - 1) / MapLayer::kLevelsPerPage; }
@@ -56,12 +61,14 @@ void MapLayer::OnShow() {
   if (GameAdsController* ads = GameAdsController::Instance()) ads->HideBanner();
   const int current = std::clamp(PrefsHelper::Instance().GetCurrentLevelId(), 0, LevelCount() - 1);
   ShowPage(current / kLevelsPerPage);
+  RefreshHomeland();
   EventDispatcher::TriggerEvent(EventDef::EVENT_ON_MAP_SHOW);
 }
 
 void MapLayer::OnTranslucentShow() {
   LayerMain::OnTranslucentShow();
   ShowPage(mPage);
+  RefreshHomeland();
 }
 
 void MapLayer::ShowPage(int page) {
@@ -74,6 +81,21 @@ void MapLayer::ShowPage(int page) {
   }
   if (prevPage) prevPage->SetActive(mPage > 0);
   if (nextPage) nextPage->SetActive(mPage + 1 < PageCount());
+}
+
+void MapLayer::RefreshHomeland() {
+  engine::GameObject* button = homelandButton.get();
+  if (!button) return;
+  HomelandManager& homeland = HomelandManager::Instance();
+  const bool locked = homeland.IsLocked();
+  if (auto* image = button->GetComponent<engine::Image>()) image->SetColor(locked ? kLockedColor : kHomelandColor);
+  if (engine::GameObject* label = button->Find("Label"))
+    if (auto* text = label->GetComponent<engine::Text>()) {
+      std::string name = LanguageHelper::TryGetLanguageText(kHomelandButtonKey).value_or("Home");
+      if (!locked && homeland.GetHomelandTips()) name += " !";
+      text->SetText(name);
+      text->SetFont(LanguageHelper::CurrentFont());
+    }
 }
 
 void MapLayer::RefreshNode(int slot) {
@@ -108,6 +130,9 @@ void MapLayer::OnClick(engine::GameObject* go) {
     ShowPage(mPage - 1);
   } else if (name == "NextPage") {
     ShowPage(mPage + 1);
+  } else if (name == "HomelandButton") {
+    if (!HomelandManager::Instance().IsLocked()) PushLayer(LayerDef::LAYER_HOMELAND);
+    else HomelandTipsDialog::Show(LanguageKey::HOMELAND_LOCKED_TIPS, false);
   } else if (name.starts_with(kLevelNodePrefix)) {
     int slot = -1;
     try {

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "core/levels/LevelUtils.h"
+#include "engine/Device.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 
@@ -180,11 +181,6 @@ std::optional<std::vector<std::string_view>> VersionParts(std::string_view text)
 int ComparePart(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return a.size() < b.size() ? -1 : 1;
   return a.compare(b) < 0 ? -1 : (a == b ? 0 : 1);
-}
-
-std::string& DeviceModel() {
-  static std::string model = "unknown";
-  return model;
 }
 
 }  // namespace
@@ -397,12 +393,10 @@ std::vector<int> MathHelper::RemoveAll(std::span<const int> src, std::span<const
 
 // --- Device, version and language statistics ---
 
-std::string MathHelper::GetDeviceModel() { return DeviceModel(); }
-
-void MathHelper::SetDeviceModel(std::string model) { DeviceModel() = std::move(model); }
+std::string MathHelper::GetDeviceModel() { return engine::Device::Shared().Model(); }
 
 bool MathHelper::NeedAdjustForIPX() {
-  engine::Log::Info("device model: ", DeviceModel());
+  engine::Log::Info("device model: ", GetDeviceModel());
   return false;
 }
 

@@ -153,9 +153,8 @@ class MathHelper {
   }
 
   // Device, version and language statistics.
+  /// The device model text of the platform (the engine's device facts).
   static std::string GetDeviceModel();
-  /// Records the device model the platform reports (interim: until device facts have a home).
-  static void SetDeviceModel(std::string model);
   /// Logs the device model; no device needs the notch layout.
   static bool NeedAdjustForIPX();
   static bool IsIpad();

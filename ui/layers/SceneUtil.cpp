@@ -4,15 +4,20 @@
 #include <regex>
 
 #include "engine/Button.h"
+#include "engine/Camera.h"
 #include "engine/Canvas.h"
+#include "engine/CanvasGroup.h"
 #include "engine/Image.h"
 #include "engine/Log.h"
 #include "engine/ParticleSystem.h"
 #include "engine/RectTransform.h"
+#include "engine/Screen.h"
+#include "engine/Sprite.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/TemplateLoader.h"
 #include "engine/Text.h"
 #include "engine/World.h"
+#include "ui/UiComponents.h"
 #include "ui/animation/KeyFrameAnimation.h"
 #include "ui/animation/UIAnimationInitState.h"
 #include "ui/animation/UIAnimationManager.h"
@@ -243,6 +248,90 @@ void SceneUtil::ChangeColor(GameObject* tr, engine::Color color) {
       else if (auto* particles = dynamic_cast<engine::ParticleSystem*>(it->get())) particles->startColor = color;
     }
   });
+}
+
+// ---------------------------------------------------------------------------------------------
+// The scene switch.
+
+GameObject* SceneUtil::SceneSwitcher() {
+  engine::World* world = engine::World::Current();
+  if (!world) return nullptr;
+  const std::string name = std::string(SCENE_SWITCHER) + "(Clone)";
+  if (GameObject* cover = world->Find("/" + name)) return cover;
+  UiComponents::RegisterUiComponents();  // the pieces the template is made of
+  GameObject* cover = engine::TemplateLoader::Instantiate(*world, kSceneSwitcherTemplate);
+  cover->SetName(name);
+  // Made once and kept: it stays on the screen while the scenes change under it.
+  world->DontDestroyOnLoad(cover);
+  if (!cover->GetComponent<engine::Canvas>()) cover->AddComponent<engine::Canvas>();
+  auto* canvas = cover->GetComponent<engine::Canvas>();
+  canvas->SetSortingOrder(kSceneSwitcherSortingOrder);
+  return cover;
+}
+
+void SceneUtil::ShowSceneSwitcher(GameObject* cover) {
+  cover->SetActive(true);
+  if (auto* group = cover->GetComponent<engine::CanvasGroup>()) group->SetAlpha(1.f);
+  GameObject* mask = FindChild(cover, "mask");
+  auto* image = mask ? mask->GetComponent<engine::Image>() : nullptr;
+  if (!image) throw MissingComponentError("The scene-switch cover has no image \"mask\"");
+  image->SetColor(sSceneMaskColor);
+}
+
+void SceneUtil::GotoScene(const std::string& name) { GotoScene(name, {}, 0, {}); }
+
+void SceneUtil::GotoScene(const std::string& name, const std::string& fromName, int arg, std::any data) {
+  sceneName = name;
+  fromSceneName = fromName;
+  sceneArg = arg;
+  sceneData = std::move(data);
+  sSceneMaskOn = false;
+  engine::World* world = engine::World::Current();
+  if (!world) return;
+  if (sSceneMaskColor.a > 0.f) {
+    GameObject* cover = SceneSwitcher();
+    ShowSceneSwitcher(cover);
+    sSceneMaskOn = true;
+    UIAnimationManager::StartAnimation(kSceneExitAnimation, cover);
+  }
+  sSceneLoadTime = world->time().realtimeSinceStartup;
+  world->LoadSceneAsync(sceneName);
+}
+
+void SceneUtil::HandleSceneEntered() {
+  if (!sSceneMaskOn) {
+    sSceneMaskColor = sDefaultMaskColor;
+    return;
+  }
+  sSceneMaskOn = false;
+  engine::World* world = engine::World::Current();
+  if (!world) return;
+  if (DBG_SCENE_SWITCH_TIME)
+    engine::Log::Info("Load Scene: ", sceneName, " time=",
+                      std::lround((world->time().realtimeSinceStartup - sSceneLoadTime) * 1000.0));
+  GameObject* cover = SceneSwitcher();
+  ShowSceneSwitcher(cover);
+  sSceneMaskColor = sDefaultMaskColor;
+  engine::Handle<GameObject> handle(cover);
+  auto anim = UIAnimationManager::StartAnimation(kSceneEnterAnimation, cover);
+  anim->SetEndListener([handle](UIAnimation&) {
+    if (GameObject* c = handle.get()) c->SetActive(false);
+    sSceneMaskOn = false;
+  });
+}
+
+void SceneUtil::SetFullScreenBackground(GameObject* bgTransform, const engine::Camera* camera) {
+  auto* renderer = bgTransform ? bgTransform->GetComponent<engine::SpriteRenderer>() : nullptr;
+  const engine::Sprite* sprite = renderer ? renderer->sprite().get() : nullptr;
+  if (!sprite || sprite->width() <= 0.f || sprite->height() <= 0.f || !camera)
+    throw MissingComponentError("SetFullScreenBackground: the object shows no sprite, or there is no camera");
+  const float viewHeight = 2.f * camera->orthographicSize();
+  const float viewWidth = viewHeight / static_cast<float>(engine::Screen::height()) * static_cast<float>(engine::Screen::width());
+  const float height = sprite->height() / sprite->width() * viewWidth;
+  // The sprite is drawn at its own world size times the scale: scale it to the wanted size.
+  const engine::Vec2 own = sprite->worldSize();
+  bgTransform->SetLocalPosition({0.f, (viewHeight - height) * 0.5f});
+  bgTransform->SetLocalScale({viewWidth / own.x, height / own.y});
 }
 
 }  // namespace bubble

@@ -2,7 +2,8 @@
 // A static toolbox for interface object trees: the button wiring every layer uses on creation
 // (a click plays a short key-frame animation chosen by the button's tag, and the handler runs
 // when it ends), searches by name and tag, small setters, the placement of layers made from
-// templates and the removal of the "(Clone)" suffix of copies.
+// templates and the removal of the "(Clone)" suffix of copies; the scene switch with its fading
+// cover, and the full-screen placement of a world background.
 //
 // Everything runs on the main thread. The click listener holds a handle to its object, so a
 // click whose animation outlives the object calls nothing.
@@ -21,6 +22,7 @@
 
 namespace engine {
 class Button;
+class Camera;
 class Canvas;
 class RectTransform;
 class Sprite;
@@ -44,6 +46,29 @@ class SceneUtil {
   static constexpr std::string_view TAG_NGUI_BUTTON_NO_ANIM = "ButtonNoAnim";
   static constexpr std::string_view CLICK_ANIMATION = "button_click";
   static constexpr std::string_view CLICK_ANIMATION_ALIGNED = "button_aligned_click";
+  /// The scene-switch cover: its object's name, its template (an image child "mask") and the
+  /// animations that bring it in before a switch and take it away in the entered scene.
+  static constexpr std::string_view SCENE_SWITCHER = "SceneSwitcher";
+  static constexpr std::string_view kSceneSwitcherTemplate = "UIRes/Common/SceneSwitcher";
+  static constexpr std::string_view kSceneExitAnimation = "scene_exit";
+  static constexpr std::string_view kSceneEnterAnimation = "scene_enter";
+  /// The cover draws above every layer of every scene.
+  static constexpr int kSceneSwitcherSortingOrder = 30000;
+  static constexpr engine::Color sDefaultMaskColor{1.f, 1.f, 1.f, 1.f};
+
+  // --- the scene switch (class-wide state of the run) ---
+  /// Logs how long each covered switch took.
+  static inline bool DBG_SCENE_SWITCH_TIME = false;
+  /// The scene being entered, the one it was entered from, and what was handed to it.
+  static inline std::string sceneName, fromSceneName;
+  static inline int sceneArg = 0;
+  static inline std::any sceneData;
+  /// The cover colour of the next switch; alpha 0 switches without a cover.
+  static inline engine::Color sSceneMaskColor = sDefaultMaskColor;
+  /// A cover was shown for the switch in progress.
+  static inline bool sSceneMaskOn = false;
+  /// Real time since start-up when the last switch began (seconds).
+  static inline double sSceneLoadTime = 0.0;
 
   // --- button wiring ---
   /// Wires one object: takes (or adds) its button, optionally clears its click listeners, and
@@ -131,6 +156,25 @@ class SceneUtil {
                                          float matchWidthOrHeight = 0.5f);
   /// Tints every sprite, image and particle start colour of the tree.
   static void ChangeColor(engine::GameObject* tr, engine::Color color);
+
+  // --- scenes and backgrounds ---
+  /// GotoScene(name, "", 0, none).
+  static void GotoScene(const std::string& name);
+  /// Keeps the four values, brings in the cover (unless the cover colour is transparent) and
+  /// starts loading the scene in the background; it takes the place of this one when loaded.
+  static void GotoScene(const std::string& name, const std::string& fromName, int arg, std::any data);
+  /// For the entered scene to call as it is made: takes the cover of the switch away (and
+  /// hides it when its animation ends); without a cover, only resets the cover colour.
+  static void HandleSceneEntered();
+  /// Sizes a world background (its sprite) to span the camera's view across, keeping the
+  /// sprite's proportions, with its top edge at the top of the view of a camera centred on the
+  /// origin. Throws MissingComponentError when the object shows no sprite.
+  static void SetFullScreenBackground(engine::GameObject* bgTransform, const engine::Camera* camera);
+
+ private:
+  /// The cover at the root "/SceneSwitcher(Clone)", made from its template when missing.
+  static engine::GameObject* SceneSwitcher();
+  static void ShowSceneSwitcher(engine::GameObject* cover);
 };
 
 }  // namespace bubble

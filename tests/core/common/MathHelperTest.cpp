@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/Device.h"
 #include "engine/Random.h"
 #include "tests/fixtures/LogCapture.h"
 #include "tests/fixtures/TempAssets.h"
@@ -364,12 +365,12 @@ TEST_F(MathHelperTest, RemoteVersionIsNotNewer) {
 }
 
 TEST_F(MathHelperTest, DeviceFactsAndLanguageCodes) {
-  MathHelper::SetDeviceModel("Pixel 7");
+  engine::Device::Shared().SetModel("Pixel 7");
   EXPECT_EQ(MathHelper::GetDeviceModel(), "Pixel 7");
   EXPECT_FALSE(MathHelper::NeedAdjustForIPX());
   EXPECT_EQ(log.Count(LogLevel::Info), 1);
   EXPECT_FALSE(MathHelper::IsIpad());
-  MathHelper::SetDeviceModel("unknown");
+  engine::Device::Install(nullptr);
 
   const std::pair<int, const char*> codes[] = {{0, "1"}, {1, "4"}, {2, "3"}, {3, "2"}, {4, "1"}, {5, "1"}, {-1, "1"}};
   for (auto [language, code] : codes) EXPECT_EQ(MathHelper::GetStatisticsIndex(language), code) << language;

@@ -68,7 +68,8 @@ TEST_P(ShippedAnimations, PlayOnAnInterfaceObjectAndEnd) {
 INSTANTIATE_TEST_SUITE_P(Files, ShippedAnimations,
                          ::testing::Values(Shipped{"button_click", 1.f}, Shipped{"button_aligned_click", 1.f},
                                            Shipped{"layer_enter", 1.f}, Shipped{"layer_exit", 0.f},
-                                           Shipped{"dialog_enter", 1.f}, Shipped{"dialog_exit", 0.f, 0.85f, {30.f, -22.5f}}),
+                                           Shipped{"dialog_enter", 1.f}, Shipped{"dialog_exit", 0.f, 0.85f, {30.f, -22.5f}},
+                                           Shipped{"scene_exit", 1.f}, Shipped{"scene_enter", 0.f}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
