@@ -120,6 +120,10 @@ GameDataManager& GameDataManager::Instance() {
   return detached;
 }
 
+// While no hub runs, the shared state is the detached hub's, so both Instance() calls agree.
+[[maybe_unused]] const bool kDetachedStateShared =
+    (GameData::detachedState = []() -> GameData& { return GameDataManager::Instance(); }, true);
+
 GameDataManager::GameDataManager() = default;
 
 GameDataManager::~GameDataManager() {

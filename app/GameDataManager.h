@@ -51,8 +51,8 @@ class GameDataManager : public engine::Component, public GameData {
 
   /// The hub; set when the first hub is created, null once it is gone.
   static inline GameDataManager* instance = nullptr;
-  /// The running hub, or a detached hub while none exists (tools and tests that build no start
-  /// scene). The state the game reads is GameData::Instance(), which is the running hub's.
+  /// The running hub, or a detached hub with empty maps while none exists (tools and tests that
+  /// build no start scene). Its GameData part is GameData::Instance(), the state the game reads.
   static GameDataManager& Instance();
 
   // Paths of the older comma-separated tables; not loaded.

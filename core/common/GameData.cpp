@@ -13,6 +13,7 @@ namespace bubble {
 
 GameData& GameData::Instance() {
   if (current_) return *current_;
+  if (detachedState) return detachedState();
   static GameData detached;
   return detached;
 }

@@ -4,9 +4,10 @@
 // (the composition root's GameDataManager) fills it at start-up; every other folder reads and
 // changes it here, so none of them needs the hub.
 //
-// One state per run: Instance() is the running hub's state, or a detached state with empty maps
-// while no hub exists (tools and tests that build no start scene). Calls take effect at once, on
-// the main thread.
+// One state per run: Instance() is the running hub's state, or the detached hub's while no hub
+// runs (tools and tests that build no start scene), so GameData::Instance() and
+// GameDataManager::Instance() always name one object. Calls take effect at once, on the main
+// thread.
 
 #include <array>
 #include <cstdint>
@@ -30,8 +31,11 @@ class GameData {
   /// Skill bubbles graded at start-up.
   static constexpr int kSkillBubbleCount = 3;
 
-  /// The state the game reads: the running hub's, else the detached state.
+  /// The state the game reads: the running hub's, else the detached hub's.
   static GameData& Instance();
+  /// Where Instance() turns while no hub runs; the composition root sets it to its detached hub
+  /// (a build without the root, such as the fuzz targets, keeps a plain detached state).
+  static inline GameData& (*detachedState)() = nullptr;
 
   std::map<std::int32_t, std::int32_t> levelDifficulty;      // level id -> difficulty
   std::map<std::int32_t, std::int32_t> levelPassRate;        // level id -> pass rate in percent
