@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "app/FeatureWiring.h"
+#include "app/HubLevelDifficultyServices.h"
 #include "board/GameScoreManager.h"
+#include "board/LevelDifficultyHelper.h"
 #include "board/LevelFlowHooks.h"
 #include "core/common/GameConfig.h"
 #include "core/common/KV.h"
@@ -114,6 +116,14 @@ int HighestUnlocked() { return PrefsHelper::Instance().GetMaxUnlockedLevelId(); 
 
 }  // namespace
 
+namespace {
+// The hub's answers to the level difficulty adjustments; they keep no state of their own.
+HubLevelDifficultyServices& DifficultyServices() {
+  static HubLevelDifficultyServices services;
+  return services;
+}
+}  // namespace
+
 GameDataManager& GameDataManager::Instance() {
   if (instance) return *instance;
   static GameDataManager detached;
@@ -145,6 +155,7 @@ void GameDataManager::Awake() {
   MakeCurrent();
   FeatureWiring::Connect();
   WirePrefsHooks();
+  LevelDifficultyHelper::SetServices(&DifficultyServices());
   WireAnalytics();
   CompanySDKID::LoadSettings();
   InitCompanySDK();
@@ -553,6 +564,7 @@ void GameDataManager::Update() {
 }
 
 void GameDataManager::OnDestroy() {
+  if (!duplicate_) LevelDifficultyHelper::SetServices(nullptr);
   if (!listening_) return;
   PrefsHelper& progress = PrefsHelper::Instance();
   for (int i = 0; i < kSkillBubbleCount; ++i)

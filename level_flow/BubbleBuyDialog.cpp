@@ -3,12 +3,11 @@
 #include <string>
 
 #include "board/GameView.h"
+#include "board/LevelDifficultyHelper.h"
 #include "core/texts/LanguageKey.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Text.h"
-#include "ui/layers/LayerDef.h"
-#include "ui/widgets/TextLocalizer.h"
 #include "engine/World.h"
 #include "launcher/Emitter.h"
 #include "services/ads/GameAdsController.h"
@@ -40,6 +39,8 @@ void BubbleBuyDialog::OnClick(engine::GameObject* go) {
   } else if (go->name() == "GiveUp") {
     mLeaving = true;
     Dismiss();
+    // The level is lost: counted for the level difficulty adjustment, as the failure dialog will.
+    LevelDifficultyHelper::UpdateFailedCount();
     engine::Handle<BubbleBuyDialog> self(this);
     auto toMap = [self] {
       if (BubbleBuyDialog* dialog = self.get()) dialog->PushLayer(LayerDef::LAYER_MAP);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "board/GameView.h"
+#include "board/LevelDifficultyHelper.h"
 #include "board/LevelFlowHooks.h"
 #include "core/common/GameData.h"
 #include "core/prefs/PrefsHelper.h"
@@ -25,6 +26,7 @@ void ReportReplay(int order) {
   LevelFlowHooks& hooks = LevelFlowHooks::Shared();
   const std::string tab = std::to_string(GameData::Instance().OrderToLevel(order + 1) + 1);
   const bool christmas = hooks.isChristmasLevel(order);
+  if (!christmas && !hooks.isChallengeLevel(order)) LevelDifficultyHelper::UpdateFailedCount();
   if (hooks.isChallengeLevel(order))
     CompanySDKHelper::StatisticsFor103(CompanySDKID::IDForProtocol103, "bubble_challenge_replay", kReplayFromMenu, "", tab);
   else if (!christmas)

@@ -21,6 +21,7 @@
 #include "board/BubbleMovement.h"
 #include "board/GameScoreManager.h"
 #include "board/GameView.h"
+#include "board/LevelDifficultyHelper.h"
 #include "board/LevelFlowHooks.h"
 #include "core/common/EventDef.h"
 #include "core/common/EventDispatcher.h"
@@ -32,6 +33,7 @@
 #include "core/prefs/PrefsHelper.h"
 #include "core/prefs/PrefsKeyDef.h"
 #include "core/resources/BackgroundManager.h"
+#include "core/tables/LevelData.h"
 #include "core/texts/Language.h"
 #include "engine/AudioBackend.h"
 #include "engine/Button.h"
@@ -380,6 +382,55 @@ TEST_F(GameSceneTest, TheLanguageDialogSwitchesTheTextsOfThePanelTheMapAndTheDia
   Frames(2);
   EXPECT_EQ(text("/Canvas/LoginPanel/Login/LoginParent/Button1/Label"), "Spielen");
   EXPECT_EQ(text("/Canvas/LoginPanel/Login/LoginParent/Button2/Label"), "Datenschutz");
+}
+
+TEST_F(GameSceneTest, FiveAbandonedLevelsGiveTheNextLevelTheTablesFailureMovesWhichItThenPlaysWith) {
+  // The remote switch of the adjustment is on for this player.
+  LevelDifficultyHelper::SetLevelDifficult(true);
+  LevelDifficultyHelper::ResetRunCounters();
+  struct SwitchOff {
+    ~SwitchOff() {
+      LevelDifficultyHelper::SetLevelDifficult(false);
+      LevelDifficultyHelper::ResetRunCounters();
+    }
+  } switchOff;
+  GameMain* root = EnterGameScene();
+  ASSERT_NE(root, nullptr);
+  Idle(root);
+  auto playing = [this] {
+    GameMain* main = GameMain::Instance();
+    return main && Board() && Board()->emitter()->HasControl() && Current(main) == "Game" && !main->IsBusy();
+  };
+  const std::string nextKey = PrefsHelper::NumberedKey(PrefsKeyDef::LEVEL_MOVES_PREFIX, 1);
+  for (int left = 1; left <= LevelDifficultyHelper::kFailuresBeforeAdjust; ++left) {
+    SCOPED_TRACE(left);
+    ASSERT_TRUE(Tap("Level_0"));
+    ASSERT_TRUE(FramesUntil(playing, 60 * 10));
+    ASSERT_TRUE(Tap("PauseButton"));
+    Idle(root);
+    ASSERT_TRUE(Tap("/Canvas/GameSettingDialog/Panel/Home"));
+    Idle(root);
+    ASSERT_TRUE(Tap("/Canvas/QuitGameDialog/Panel/Yes"));
+    Idle(root);
+    ASSERT_EQ(Current(root), "Map");
+    EXPECT_EQ(LevelDifficultyHelper::FailedCount(), left);
+    EXPECT_EQ(engine::SettingsStore::Shared().HasKey(nextKey), left == LevelDifficultyHelper::kFailuresBeforeAdjust);
+  }
+  // Level 1, the one after the highest unlocked: its asset's moves and its Failure column.
+  const std::shared_ptr<const LevelModel> asset = LevelUtils::LoadLevel(1);
+  ASSERT_NE(asset, nullptr);
+  const int adjusted = asset->moves + LevelData::Instance().Get(1).Failure;
+  EXPECT_NE(adjusted, asset->moves) << "the shipped table changes the moves";
+  EXPECT_EQ(prefs.GetInt(nextKey), adjusted);
+
+  ASSERT_EQ(GameDataManager::Instance().OrderToLevel(2), 1) << "order 1 plays level 1";
+  PrefsHelper::Instance().UnlockLevel(1);
+  world.LoadSceneNow(std::string(GameScenes::kGameScene));  // the map shows the unlock
+  root = GameMain::Instance();
+  Idle(root);
+  ASSERT_TRUE(Tap("Level_1"));
+  ASSERT_TRUE(FramesUntil(playing, 60 * 10));
+  EXPECT_EQ(Board()->emitter()->bubbleCount(), adjusted) << "the launcher gets the adjusted moves";
 }
 
 // Plays the level of the game layer by touch until it ends: each shot aims where the launcher's
