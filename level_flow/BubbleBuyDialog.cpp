@@ -4,7 +4,7 @@
 
 #include "board/GameView.h"
 #include "board/LevelDifficultyHelper.h"
-#include "core/LanguageKey.h"
+#include "core/texts/LanguageKey.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Text.h"
@@ -12,8 +12,8 @@
 #include "launcher/Emitter.h"
 #include "services/ads/GameAdsController.h"
 #include "services/sdk/ABTestRemoteConfig.h"
-#include "ui/LayerDef.h"
-#include "ui/TextLocalizer.h"
+#include "ui/layers/LayerDef.h"
+#include "ui/widgets/TextLocalizer.h"
 
 namespace bubble {
 
