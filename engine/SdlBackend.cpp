@@ -187,6 +187,13 @@ bool SdlBackend::PumpEvents() {
         if (e.motion.which != SDL_TOUCH_MOUSEID)
           Input::InjectPointerMove(fromWindow(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)), Input::kMousePointer);
         break;
+      case SDL_MOUSEWHEEL:
+        if (e.wheel.which != SDL_TOUCH_MOUSEID) {
+          const float flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.f : 1.f;
+          Input::InjectScroll(fromWindow(static_cast<float>(e.wheel.mouseX), static_cast<float>(e.wheel.mouseY)),
+                              Vec2{e.wheel.preciseX, e.wheel.preciseY} * flip, Input::kMousePointer);
+        }
+        break;
       case SDL_FINGERDOWN:
       case SDL_FINGERMOTION:
       case SDL_FINGERUP: {

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "engine/Object.h"
-#include "ui/LayerMain.h"
+#include "ui/layers/LayerMain.h"
 
 namespace engine {
 class GameObject;
@@ -41,13 +41,17 @@ class MapLayer : public LayerMain {
   std::vector<engine::Handle<engine::GameObject>> levelNodes;
   engine::Handle<engine::Text> pageText;
   engine::Handle<engine::GameObject> prevPage, nextPage;
+  /// interim: the homeland entry of the hub, a button with a child text "Label"; greyed while the
+  /// homeland is locked, marked with "!" while it has something to do.
+  engine::Handle<engine::GameObject> homelandButton;
 
-  /// Shows the page of the current level and posts "event_on_map_show".
+  /// Hides the advert banner, shows the page of the current level and posts "event_on_map_show".
   void OnShow() override;
   /// A dialog above has closed: the page's texts follow a language change made there.
   void OnTranslucentShow() override;
   /// A level node starts its level when unlocked; "PrevPage" and "NextPage" turn the page;
-  /// "Settings" pushes "SettingDialog".
+  /// "Settings" pushes "SettingDialog"; "HomelandButton" opens the homeland, or says what unlocks
+  /// it.
   void OnClick(engine::GameObject* go) override;
 
   /// Normal levels the map offers: the hub's count, else the level manifest's; at least 1.
@@ -61,6 +65,7 @@ class MapLayer : public LayerMain {
 
  private:
   void RefreshNode(int slot);
+  void RefreshHomeland();
   void StartLevel(int order);
 
   int mPage = 0;
