@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <string>
 
-#include "core/GameScenes.h"
+#include "app/GameScenes.h"
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
