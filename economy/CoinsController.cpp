@@ -4,9 +4,9 @@
 #include <exception>
 #include <string_view>
 
-#include "core/KV.h"
-#include "core/PrefsHelper.h"
-#include "core/PrefsKeyDef.h"
+#include "core/common/KV.h"
+#include "core/prefs/PrefsHelper.h"
+#include "core/prefs/PrefsKeyDef.h"
 #include "economy/PayCountHelper.h"
 #include "economy/StoreDialog.h"
 #include "engine/Button.h"
@@ -17,11 +17,11 @@
 #include "engine/Log.h"
 #include "engine/Text.h"
 #include "services/sdk/CompanySDKHelper.h"
-#include "services/GameConfig.h"
+#include "core/common/GameConfig.h"
 #include "services/analytics/GameSensorsDataHelper.h"
-#include "ui/LayerDef.h"
-#include "ui/LayerManager.h"
-#include "ui/SceneUtil.h"
+#include "ui/layers/LayerDef.h"
+#include "ui/layers/LayerManager.h"
+#include "ui/layers/SceneUtil.h"
 
 namespace bubble {
 namespace {

@@ -1,10 +1,10 @@
 #include "economy/DonutsController.h"
 
-#include "core/PrefsHelper.h"
-#include "core/PrefsKeyDef.h"
+#include "core/prefs/PrefsHelper.h"
+#include "core/prefs/PrefsKeyDef.h"
 #include "engine/GameObject.h"
 #include "engine/Text.h"
-#include "ui/SceneUtil.h"
+#include "ui/layers/SceneUtil.h"
 
 namespace bubble {
 

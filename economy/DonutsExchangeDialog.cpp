@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <string>
 
-#include "core/KV.h"
-#include "core/LanguageKey.h"
-#include "core/PrefsHelper.h"
+#include "core/common/KV.h"
+#include "core/texts/LanguageKey.h"
+#include "core/prefs/PrefsHelper.h"
 #include "engine/Button.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -13,7 +13,7 @@
 #include "services/sdk/CompanySDKHelper.h"
 #include "services/analytics/GameSensorsDataHelper.h"
 #include "services/analytics/GameSensorsModel.h"
-#include "ui/TextLocalizer.h"
+#include "ui/widgets/TextLocalizer.h"
 
 namespace bubble {
 

@@ -16,8 +16,8 @@
 #include "engine/Sprite.h"
 #include "engine/TemplateFields.h"
 #include "engine/Text.h"
-#include "ui/Dialog.h"
-#include "ui/SceneUtil.h"
+#include "ui/layers/Dialog.h"
+#include "ui/layers/SceneUtil.h"
 #include "ui/UiComponents.h"
 
 namespace bubble {

@@ -1,10 +1,10 @@
 #include "economy/PackGetDialog.h"
 
-#include "core/LanguageKey.h"
+#include "core/texts/LanguageKey.h"
 #include "engine/GameObject.h"
 #include "engine/Text.h"
-#include "ui/TextLocalizer.h"
-#include "ui/UiSound.h"
+#include "ui/widgets/TextLocalizer.h"
+#include "ui/layers/UiSound.h"
 
 namespace bubble {
 namespace {

@@ -8,11 +8,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/KV.h"
-#include "core/MathHelper.h"
-#include "core/Prefs.h"
-#include "core/PrefsKeyDef.h"
-#include "core/TimeHelper.h"
+#include "core/common/KV.h"
+#include "core/common/MathHelper.h"
+#include "core/prefs/Prefs.h"
+#include "core/prefs/PrefsKeyDef.h"
+#include "core/common/TimeHelper.h"
 #include "engine/Log.h"
 #include "engine/SettingsStore.h"
 #include "services/analytics/Analytics.h"

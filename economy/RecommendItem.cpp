@@ -3,13 +3,13 @@
 #include <string_view>
 #include <utility>
 
-#include "core/KV.h"
-#include "core/LanguageHelper.h"
-#include "core/LanguageKey.h"
-#include "core/MathHelper.h"
-#include "core/Prefs.h"
-#include "core/PrefsHelper.h"
-#include "core/PrefsKeyDef.h"
+#include "core/common/KV.h"
+#include "core/texts/LanguageHelper.h"
+#include "core/texts/LanguageKey.h"
+#include "core/common/MathHelper.h"
+#include "core/prefs/Prefs.h"
+#include "core/prefs/PrefsHelper.h"
+#include "core/prefs/PrefsKeyDef.h"
 #include "economy/PackGetDialog.h"
 #include "economy/PayCountHelper.h"
 #include "economy/SpecialBubbleHelper.h"
@@ -19,7 +19,7 @@
 #include "services/analytics/Analytics.h"
 #include "services/sdk/CompanySDKHelper.h"
 #include "services/analytics/GameSensorsDataHelper.h"
-#include "ui/TextLocalizer.h"
+#include "ui/widgets/TextLocalizer.h"
 
 namespace bubble {
 

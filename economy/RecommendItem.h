@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "core/FontSize.h"
+#include "core/texts/FontSize.h"
 #include "economy/PaidGrant.h"
 #include "engine/Component.h"
 #include "engine/Object.h"

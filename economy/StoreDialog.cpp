@@ -3,15 +3,15 @@
 #include <cstdio>
 #include <vector>
 
-#include "core/KV.h"
-#include "core/Language.h"
-#include "core/LanguageHelper.h"
-#include "core/LanguageKey.h"
-#include "core/MathHelper.h"
-#include "core/Prefs.h"
-#include "core/PrefsHelper.h"
-#include "core/PrefsKeyDef.h"
-#include "core/TimeHelper.h"
+#include "core/common/KV.h"
+#include "core/texts/Language.h"
+#include "core/texts/LanguageHelper.h"
+#include "core/texts/LanguageKey.h"
+#include "core/common/MathHelper.h"
+#include "core/prefs/Prefs.h"
+#include "core/prefs/PrefsHelper.h"
+#include "core/prefs/PrefsKeyDef.h"
+#include "core/common/TimeHelper.h"
 #include "economy/ADCoinHelper.h"
 #include "economy/CoinsController.h"
 #include "economy/PackGetDialog.h"
@@ -27,7 +27,7 @@
 #include "services/analytics/Analytics.h"
 #include "services/sdk/CompanySDKHelper.h"
 #include "services/analytics/GameSensorsDataHelper.h"
-#include "ui/TextLocalizer.h"
+#include "ui/widgets/TextLocalizer.h"
 
 namespace bubble {
 namespace {

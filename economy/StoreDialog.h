@@ -20,7 +20,7 @@
 
 #include "economy/PaidGrant.h"
 #include "engine/Object.h"
-#include "ui/Dialog.h"
+#include "ui/layers/Dialog.h"
 
 namespace engine {
 class Image;

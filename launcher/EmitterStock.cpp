@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <limits>
 
-#include "core/Prefs.h"
-#include "core/PrefsKeyDef.h"
+#include "core/prefs/Prefs.h"
+#include "core/prefs/PrefsKeyDef.h"
 #include "launcher/Emitter.h"
 
 namespace bubble {

@@ -4,13 +4,13 @@
 
 #include <cmath>
 
+#include "app/GameDataManager.h"
 #include "board/Vector2Ex.h"
-#include "core/GameDataManager.h"
 #include "engine/Rigidbody2D.h"
 #include "engine/SortingGroup.h"
 #include "engine/Tween.h"
-#include "tests/board/FlightFixture.h"
-#include "tests/board/LogCapture.h"
+#include "tests/fixtures/FlightFixture.h"
+#include "tests/fixtures/LogCapture.h"
 
 namespace bubble::test {
 namespace {

@@ -8,9 +8,9 @@
 #include <utility>
 #include <vector>
 
-#include "core/Prefs.h"
-#include "core/PrefsHelper.h"
-#include "core/PrefsKeyDef.h"
+#include "core/prefs/Prefs.h"
+#include "core/prefs/PrefsHelper.h"
+#include "core/prefs/PrefsKeyDef.h"
 #include "economy/CoinsController.h"
 #include "economy/DonutsController.h"
 #include "engine/Button.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/PrefsHelper.h"
+#include "core/prefs/PrefsHelper.h"
 #include "economy/DonutsExchangeDialog.h"
 #include "engine/Button.h"
 #include "tests/economy/EconomyFixture.h"

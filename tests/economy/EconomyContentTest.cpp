@@ -9,9 +9,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/GameDataManager.h"
-#include "core/GameTables.h"
-#include "core/LanguageData.h"
+#include "app/GameDataManager.h"
+#include "core/tables/GameTables.h"
+#include "core/tables/LanguageData.h"
 #include "engine/Resources.h"
 
 namespace bubble {

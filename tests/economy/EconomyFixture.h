@@ -13,9 +13,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/Prefs.h"
-#include "core/PrefsHelper.h"
-#include "core/PrefsKeyDef.h"
+#include "core/prefs/Prefs.h"
+#include "core/prefs/PrefsHelper.h"
+#include "core/prefs/PrefsKeyDef.h"
 #include "economy/CoinsController.h"
 #include "economy/EconomyComponents.h"
 #include "economy/PayCountHelper.h"
@@ -27,7 +27,7 @@
 #include "services/analytics/Analytics.h"
 #include "services/analytics/GameSensorsDataHelper.h"
 #include "services/JavaBridge.h"
-#include "tests/ui/ShellDialogFixture.h"
+#include "tests/fixtures/ShellDialogFixture.h"
 
 namespace bubble::test {
 

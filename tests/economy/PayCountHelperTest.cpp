@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "core/Prefs.h"
-#include "core/PrefsKeyDef.h"
+#include "core/prefs/Prefs.h"
+#include "core/prefs/PrefsKeyDef.h"
 #include "economy/PayCountHelper.h"
 #include "engine/SettingsStore.h"
 #include "tests/economy/EconomyFixture.h"

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "core/Prefs.h"
-#include "core/PrefsHelper.h"
-#include "core/PrefsKeyDef.h"
+#include "core/prefs/Prefs.h"
+#include "core/prefs/PrefsHelper.h"
+#include "core/prefs/PrefsKeyDef.h"
 #include "economy/PackGetDialog.h"
 #include "economy/StoreDialog.h"
 #include "engine/Clock.h"
