@@ -7,7 +7,7 @@
 #include "board/BubbleMovement.h"
 #include "board/GameView.h"
 #include "board/GameViewHelper.h"
-#include "core/AudioManager.h"
+#include "core/resources/AudioManager.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/SortingGroup.h"

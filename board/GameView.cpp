@@ -6,7 +6,7 @@
 #include "board/Bubble.h"
 #include "board/Factory.h"
 #include "board/GameViewHelper.h"
-#include "core/LevelModel.h"
+#include "core/levels/LevelModel.h"
 #include "engine/Animator.h"
 #include "engine/Camera.h"
 #include "engine/Canvas.h"

@@ -22,9 +22,9 @@
 #include <unordered_set>
 #include <vector>
 
-#include "board/BubbleModel.h"
 #include "board/Vector2Int.h"
-#include "core/Message.h"
+#include "core/common/Message.h"
+#include "core/levels/BubbleModel.h"
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/Object.h"

@@ -9,9 +9,10 @@
 #include "board/GameScoreManager.h"
 #include "board/GameView.h"
 #include "board/LevelDifficultyHelper.h"
-#include "core/AudioManager.h"
-#include "core/MathHelper.h"
-#include "core/Prefs.h"
+#include "board/LevelFlowHooks.h"
+#include "core/common/MathHelper.h"
+#include "core/prefs/Prefs.h"
+#include "core/resources/AudioManager.h"
 #include "engine/CircleCollider2D.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -19,7 +20,6 @@
 #include "engine/Rigidbody2D.h"
 #include "engine/SortingGroup.h"
 #include "engine/World.h"
-#include "events/ItemCollectActivity.h"
 #include "launcher/Emitter.h"
 #include "obstacles/BubbleObstacle.h"
 
@@ -150,7 +150,7 @@ std::vector<Bubble*> GameView::FindDropBubbles() {
       Bubble* b = GetBubbleAtCell(row, col);
       if (!b || (held.Get({row, col}) && !bossHitFlag)) continue;
       BubbleRenderStart(b);
-      if (b->scorpionFlag) ItemCollectActivity::Instance().Collect(b);
+      if (b->scorpionFlag) LevelFlowHooks::Shared().collectItem(b);
       drops.push_back(b);
     }
   }

@@ -8,22 +8,21 @@
 #include "board/Bubble.h"
 #include "board/GameView.h"
 #include "board/LevelFlowHooks.h"
-#include "core/ChristmasLevelData.h"
-#include "core/ColorHelper.h"
-#include "core/EventDef.h"
-#include "core/EventDispatcher.h"
-#include "core/GameDataManager.h"
-#include "core/LevelData.h"
-#include "core/MathHelper.h"
-#include "core/PrefsHelper.h"
+#include "core/common/ColorHelper.h"
+#include "core/common/EventDef.h"
+#include "core/common/EventDispatcher.h"
+#include "core/common/GameConfig.h"
+#include "core/common/GameData.h"
+#include "core/common/MathHelper.h"
+#include "core/prefs/PrefsHelper.h"
+#include "core/tables/ChristmasLevelData.h"
+#include "core/tables/LevelData.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Tween.h"
 #include "engine/World.h"
 #include "launcher/Emitter.h"
-#include "level_flow/ObstacleGuideDialog.h"
 #include "obstacles/WaterObstacleManager.h"
-#include "services/GameConfig.h"
 
 namespace bubble {
 namespace {
@@ -64,7 +63,7 @@ void ShowGroup(std::vector<GameView::SkillParent>& groups, std::size_t index) {
 // The level's guide page: the level table's for a campaign level, the Christmas table's for a
 // Christmas level, none otherwise or when the table has no row for the level.
 int GuideIndex(int order, int levelId) {
-  if (order < GameDataManager::kChallengeOrderStart) {
+  if (order < GameData::kChallengeOrderStart) {
     const LevelData* row = LevelData::Instance().dataMap.find(levelId);
     return row ? row->Teach : 0;
   }
@@ -112,7 +111,7 @@ engine::Routine GameView::GameFlow(bool first) {
 
 engine::Routine GameView::SetupEmitterAndBoard(bool first) {
   Emitter* e = emitter();
-  GameDataManager& hub = GameDataManager::Instance();
+  GameData& hub = GameData::Instance();
   LevelFlowHooks& hooks = LevelFlowHooks::Shared();
 
   board()->AdjustBoardPosition(kSetUpBoardSpeed, true, false);
@@ -160,7 +159,7 @@ engine::Routine GameView::SetupEmitterAndBoard(bool first) {
     const int guide = GuideIndex(order, levelId);
     if (guide >= 1) {
       co_await engine::WaitForSeconds(kGuideDelaySeconds);
-      ObstacleGuideDialog::Show(guide);
+      hooks.showObstacleGuide(guide);
     }
     EventDispatcher::TriggerEvent(EventDef::EVENT_GAME_START);
   }
@@ -171,7 +170,7 @@ engine::Routine GameView::SetupEmitterAndBoard(bool first) {
     co_await engine::WaitForSeconds(kGuideDelaySeconds);
     hooks.showSkillIntroduction();
   } else {
-    co_await WaitFlag(this, "ObstacleGuideDialog.IsGuideShowFinish", [] { return ObstacleGuideDialog::IsGuideShowFinish(); });
+    co_await WaitFlag(this, "ObstacleGuideDialog.IsGuideShowFinish", [&hooks] { return hooks.isObstacleGuideShowFinish(); });
     if (Emitter* em = emitter()) em->ShowChargeSkillGuide();
   }
   if (Emitter* em = emitter()) em->StartCheckTime();
@@ -183,7 +182,7 @@ engine::Routine GameView::SetupEmitterAndBoard(bool first) {
 }
 
 engine::Routine GameView::GameLoop() {
-  GameDataManager& hub = GameDataManager::Instance();
+  GameData& hub = GameData::Instance();
   LevelFlowHooks& hooks = LevelFlowHooks::Shared();
   while (HasStagedColoredBubbles() && HasBubblesToShoot() && !bossHitFlag && !reindeerMoveToTop && !saveAllAnimals) {
     Emitter* e = emitter();

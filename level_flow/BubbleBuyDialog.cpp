@@ -3,7 +3,8 @@
 #include <string>
 
 #include "board/GameView.h"
-#include "core/LanguageKey.h"
+#include "board/LevelDifficultyHelper.h"
+#include "core/texts/LanguageKey.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Text.h"
@@ -11,8 +12,8 @@
 #include "launcher/Emitter.h"
 #include "services/ads/GameAdsController.h"
 #include "services/sdk/ABTestRemoteConfig.h"
-#include "ui/LayerDef.h"
-#include "ui/TextLocalizer.h"
+#include "ui/layers/LayerDef.h"
+#include "ui/widgets/TextLocalizer.h"
 
 namespace bubble {
 
@@ -38,6 +39,8 @@ void BubbleBuyDialog::OnClick(engine::GameObject* go) {
   } else if (go->name() == "GiveUp") {
     mLeaving = true;
     Dismiss();
+    // The level is lost: counted for the level difficulty adjustment, as the failure dialog will.
+    LevelDifficultyHelper::UpdateFailedCount();
     engine::Handle<BubbleBuyDialog> self(this);
     auto toMap = [self] {
       if (BubbleBuyDialog* dialog = self.get()) dialog->PushLayer(LayerDef::LAYER_MAP);

@@ -7,9 +7,9 @@
 //
 // A scene dialog; `info` and `videoButton` are set in the scene. Main thread only.
 
-#include "core/Message.h"
+#include "core/common/Message.h"
 #include "engine/Object.h"
-#include "ui/Dialog.h"
+#include "ui/layers/Dialog.h"
 
 namespace engine {
 class Text;

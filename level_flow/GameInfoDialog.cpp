@@ -1,17 +1,17 @@
 #include "level_flow/GameInfoDialog.h"
 
 #include "board/LevelFlowHooks.h"
-#include "core/ChristmasLevelData.h"
-#include "core/LanguageKey.h"
-#include "core/PrefsHelper.h"
+#include "core/tables/ChristmasLevelData.h"
+#include "core/texts/LanguageKey.h"
+#include "core/prefs/PrefsHelper.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/RectTransform.h"
 #include "engine/Text.h"
 #include "level_flow/HardLevelTag.h"
-#include "ui/LayerManager.h"
-#include "ui/TextLocalizer.h"
-#include "ui/UiSound.h"
+#include "ui/layers/LayerManager.h"
+#include "ui/widgets/TextLocalizer.h"
+#include "ui/layers/UiSound.h"
 
 namespace bubble {
 

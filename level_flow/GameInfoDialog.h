@@ -17,7 +17,7 @@
 
 #include "engine/Object.h"
 #include "engine/Routine.h"
-#include "ui/Dialog.h"
+#include "ui/layers/Dialog.h"
 
 namespace engine {
 class GameObject;

@@ -4,24 +4,24 @@
 #include <string>
 
 #include "board/LevelFlowHooks.h"
-#include "core/ChristmasLevelData.h"
-#include "core/GameDataManager.h"
-#include "core/LanguageKey.h"
-#include "core/Prefs.h"
-#include "core/PrefsHelper.h"
-#include "core/PrefsKeyDef.h"
-#include "core/WagmoorRewardData.h"
+#include "core/tables/ChristmasLevelData.h"
+#include "core/common/GameData.h"
+#include "core/texts/LanguageKey.h"
+#include "core/prefs/Prefs.h"
+#include "core/prefs/PrefsHelper.h"
+#include "core/prefs/PrefsKeyDef.h"
+#include "core/tables/WagmoorRewardData.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/RectTransform.h"
 #include "engine/Text.h"
 #include "level_flow/HardLevelTag.h"
-#include "services/GameConfig.h"
+#include "core/common/GameConfig.h"
 #include "services/WagmoorHelper.h"
 #include "services/ads/GameAdsController.h"
-#include "ui/LayerDef.h"
-#include "ui/TextLocalizer.h"
-#include "ui/UiSound.h"
+#include "ui/layers/LayerDef.h"
+#include "ui/widgets/TextLocalizer.h"
+#include "ui/layers/UiSound.h"
 
 namespace bubble {
 namespace {
@@ -86,7 +86,7 @@ void GetInGameDialog::OnShow() {
 }
 
 void GetInGameDialog::InitContent() {
-  const GameDataManager& hub = GameDataManager::Instance();
+  const GameData& hub = GameData::Instance();
   const int order = PrefsHelper::Instance().GetCurrentLevelId();
 
   const std::string number = std::to_string(order % kEventOrderStart + 1);
@@ -123,7 +123,7 @@ void GetInGameDialog::InitContent() {
 GetInGameDialog::Description GetInGameDialog::DescriptionFor(int order) {
   Prefs& prefs = Prefs::Instance();
   if (order < kEventOrderStart) {
-    const GameDataManager& hub = GameDataManager::Instance();
+    const GameData& hub = GameData::Instance();
     if (IsCashRewardLevel(order)) {
       if (!prefs.GetBool(PrefsKeyDef::WAGMOOR_REWARD_GET_STATUS_PRE + std::to_string(order + 1))) return Description::Cash;
     } else if (order < hub.total_levels_count) {

@@ -16,7 +16,7 @@
 #include "engine/Object.h"
 #include "engine/Routine.h"
 #include "level_flow/DescriptionItem.h"
-#include "ui/Dialog.h"
+#include "ui/layers/Dialog.h"
 
 namespace engine {
 class GameObject;

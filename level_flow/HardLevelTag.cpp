@@ -2,19 +2,19 @@
 
 #include <string>
 
-#include "core/GameDataManager.h"
-#include "core/LanguageKey.h"
+#include "core/common/GameData.h"
+#include "core/texts/LanguageKey.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Text.h"
-#include "ui/TextLocalizer.h"
+#include "ui/widgets/TextLocalizer.h"
 
 namespace bubble {
 
 bool HardLevelTag::Show(int order, engine::GameObject* mark, engine::Text* passRateText, engine::Text* hardText) {
-  const GameDataManager& hub = GameDataManager::Instance();
+  const GameData& hub = GameData::Instance();
   const int levelId = hub.OrderToLevel(order + 1);
-  const bool hard = levelId != GameDataManager::kNoLevelId && hub.IsLevelHard(levelId);
+  const bool hard = levelId != GameData::kNoLevelId && hub.IsLevelHard(levelId);
   if (mark) mark->SetActive(hard);
   // The rate may sit beside the mark rather than inside it: it goes with the mark.
   if (!hard) {

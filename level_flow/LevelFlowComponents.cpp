@@ -11,8 +11,9 @@
 #include "engine/TemplateFields.h"
 #include "engine/Text.h"
 #include "level_flow/GameInfoDialog.h"
+#include "level_flow/GameSettingDialog.h"
 #include "level_flow/GetInGameDialog.h"
-#include "ui/ShellDialogs.h"
+#include "ui/dialogs/ShellDialogs.h"
 #include "ui/UiComponents.h"
 
 namespace bubble {
@@ -80,6 +81,10 @@ void RegisterGameInfoDialog(engine::ComponentRegistry& r) {
 
 void LevelFlowComponents::Register() {
   engine::ComponentRegistry& r = engine::ComponentRegistry::Shared();
+  r.Register<GameSettingDialog>("GameSettingDialog", [](GameSettingDialog& d, const json& f, const TemplateContext& ctx) {
+    ShellDialogs::ReadSettingFields(d, f, ctx);
+    d.restartBtn = ReadRef<GameObject>(f, "restartBtn", ctx);
+  });
   RegisterGetInGameDialog(r);
   RegisterGameInfoDialog(r);
 }

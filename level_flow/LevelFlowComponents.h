@@ -1,6 +1,9 @@
 #pragma once
-// Makes the level-entry dialogs known to object templates by name, with their template fields,
-// and makes the scene's level dialogs layers of the stack so that they can be pushed by name.
+// Makes the level-flow dialogs known to object templates by name, with their template fields
+// ("GameSettingDialog" with the settings dialog's fields and restartBtn, and the level-entry
+// dialogs), and makes the scene's level dialogs layers of the stack so that they can be pushed
+// by name. Call Register once before the first such template is made; later calls change
+// nothing.
 
 #include <array>
 #include <string_view>

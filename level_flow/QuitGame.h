@@ -5,7 +5,7 @@
 // interim: a plain question; the lost life of challenge levels, the streak warning, the failure
 // count and the end of the winning streak come with the level results work.
 
-#include "ui/Dialog.h"
+#include "ui/layers/Dialog.h"
 
 namespace bubble {
 

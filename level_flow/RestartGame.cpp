@@ -3,9 +3,10 @@
 #include <string>
 
 #include "board/GameView.h"
+#include "board/LevelDifficultyHelper.h"
 #include "board/LevelFlowHooks.h"
-#include "core/GameDataManager.h"
-#include "core/PrefsHelper.h"
+#include "core/common/GameData.h"
+#include "core/prefs/PrefsHelper.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/World.h"
@@ -23,8 +24,9 @@ constexpr const char* kReplayWay = "菜单界面重开";
 // The replay from the pause menu: its statistics (none on a Christmas level) and result event.
 void ReportReplay(int order) {
   LevelFlowHooks& hooks = LevelFlowHooks::Shared();
-  const std::string tab = std::to_string(GameDataManager::Instance().OrderToLevel(order + 1) + 1);
+  const std::string tab = std::to_string(GameData::Instance().OrderToLevel(order + 1) + 1);
   const bool christmas = hooks.isChristmasLevel(order);
+  if (!christmas && !hooks.isChallengeLevel(order)) LevelDifficultyHelper::UpdateFailedCount();
   if (hooks.isChallengeLevel(order))
     CompanySDKHelper::StatisticsFor103(CompanySDKID::IDForProtocol103, "bubble_challenge_replay", kReplayFromMenu, "", tab);
   else if (!christmas)

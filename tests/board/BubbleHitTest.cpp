@@ -8,13 +8,13 @@
 #include "board/ColorBubbleHelper.h"
 #include "board/ColorSprite.h"
 #include "board/Factory.h"
-#include "engine/Sprite.h"
 #include "engine/SortingGroup.h"
+#include "engine/Sprite.h"
 #include "engine/SpriteRenderer.h"
 #include "events/ItemCollectActivity.h"
 #include "obstacles/BubbleObstacle.h"
-#include "tests/board/BoardFixture.h"
-#include "tests/board/LogCapture.h"
+#include "tests/fixtures/BoardFixture.h"
+#include "tests/fixtures/LogCapture.h"
 
 namespace bubble::test {
 namespace {

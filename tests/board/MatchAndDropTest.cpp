@@ -6,10 +6,10 @@
 
 #include "board/DestroyDelay.h"
 #include "board/RippleEffector.h"
-#include "core/MathHelper.h"
+#include "core/common/MathHelper.h"
 #include "engine/Rigidbody2D.h"
 #include "obstacles/BubbleObstacle.h"
-#include "tests/board/FlightFixture.h"
+#include "tests/fixtures/FlightFixture.h"
 
 namespace bubble::test {
 namespace {

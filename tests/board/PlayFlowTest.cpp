@@ -9,12 +9,15 @@
 #include "board/GameView.h"
 #include "board/LevelDifficultyHelper.h"
 #include "board/LevelDifficultyServices.h"
-#include "core/MathHelper.h"
-#include "core/PrefsKeyDef.h"
-#include "core/TimeHelper.h"
+#include "core/common/MathHelper.h"
+#include "core/common/TimeHelper.h"
+#include "core/prefs/PrefsKeyDef.h"
 #include "engine/Clock.h"
-#include "tests/board/LogCapture.h"
-#include "tests/board/PlayFlowFixture.h"
+#include "services/analytics/GameSensorsModel.h"
+#include "tests/fixtures/LogCapture.h"
+#include "tests/fixtures/PlayFlowFixture.h"
+#include "tests/fixtures/LogCapture.h"
+#include "tests/fixtures/PlayFlowFixture.h"
 
 namespace bubble::test {
 namespace {

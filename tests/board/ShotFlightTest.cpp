@@ -4,12 +4,13 @@
 
 #include <cmath>
 
+#include "app/GameDataManager.h"
 #include "board/Vector2Ex.h"
 #include "engine/Rigidbody2D.h"
 #include "engine/SortingGroup.h"
 #include "engine/Tween.h"
-#include "tests/board/FlightFixture.h"
-#include "tests/board/LogCapture.h"
+#include "tests/fixtures/FlightFixture.h"
+#include "tests/fixtures/LogCapture.h"
 
 namespace bubble::test {
 namespace {
@@ -241,8 +242,12 @@ TEST_F(ShotFlightTest, ASentryOfTheShotsColourSlowsItToOneUnitASecond) {
 }
 
 TEST_F(ShotFlightTest, ABlackHoleGrowsToItsGradesScaleInOneSecond) {
+  GameDataManager& hub = GameDataManager::Instance();
+  const auto savedGrades = hub.skillBubbleGrade;
+  const int savedUnlock = hub.currentUnlockType;
+  hub.currentUnlockType = -1;
   for (int grade : {1, 3}) {
-    BubbleMovement::blackHoleGrade = grade;
+    hub.skillBubbleGrade[2] = grade;  // the black-hole skill
     Bubble* shot = MakeShot({}, kLauncher, SuperPower::BlackHole);
     Movement(shot)->ShootBubble({0.f, 1.f});
     engine::Tween::Stop(shot->gameObject(), BubbleMovement::kMoveName);  // keep it in the air
@@ -254,6 +259,8 @@ TEST_F(ShotFlightTest, ABlackHoleGrowsToItsGradesScaleInOneSecond) {
     world.Destroy(shot->gameObject());
     StepFrames(1);
   }
+  hub.skillBubbleGrade = savedGrades;
+  hub.currentUnlockType = savedUnlock;
 }
 
 TEST_F(ShotFlightTest, ABeamNeverFliesAndItsPathHasTwoPoints) {

@@ -6,11 +6,11 @@
 
 #include "board/MoveAndRotate.h"
 #include "board/PinwheelEffectMove.h"
-#include "core/GameDataManager.h"
+#include "core/common/GameData.h"
 #include "engine/Collider2D.h"
 #include "obstacles/BubbleObstacle.h"
-#include "tests/board/FlightFixture.h"
-#include "tests/board/LogCapture.h"
+#include "tests/fixtures/FlightFixture.h"
+#include "tests/fixtures/LogCapture.h"
 
 namespace bubble::test {
 namespace {
@@ -46,17 +46,17 @@ class NotingObstacle : public BubbleObstacle {
 class SuperPowerTest : public FlightFixture {
  protected:
   SuperPowerTest() {
-    savedGrades = GameDataManager::Instance().skillBubbleGrade;
-    savedUnlock = GameDataManager::Instance().currentUnlockType;
-    GameDataManager::Instance().currentUnlockType = -1;
+    savedGrades = GameData::Instance().skillBubbleGrade;
+    savedUnlock = GameData::Instance().currentUnlockType;
+    GameData::Instance().currentUnlockType = -1;
   }
   ~SuperPowerTest() override {
-    GameDataManager::Instance().skillBubbleGrade = savedGrades;
-    GameDataManager::Instance().currentUnlockType = savedUnlock;
+    GameData::Instance().skillBubbleGrade = savedGrades;
+    GameData::Instance().currentUnlockType = savedUnlock;
   }
 
   static void SetGrade(int type, int grade) {
-    GameDataManager::Instance().skillBubbleGrade[static_cast<std::size_t>(type)] = grade;
+    GameData::Instance().skillBubbleGrade[static_cast<std::size_t>(type)] = grade;
   }
 
   /// A power shot that stops at the centre of a cell, as the flight hands it over.
@@ -94,7 +94,7 @@ class SuperPowerTest : public FlightFixture {
   }
 
   std::vector<std::string> log;
-  std::array<std::int32_t, GameDataManager::kSkillBubbleCount> savedGrades{};
+  std::array<std::int32_t, GameData::kSkillBubbleCount> savedGrades{};
   std::int32_t savedUnlock = -1;
 };
 

@@ -7,16 +7,16 @@
 #include <vector>
 
 #include "board/LevelFlowHooks.h"
-#include "core/ChristmasLevelData.h"
-#include "core/GameDataManager.h"
-#include "core/Prefs.h"
-#include "core/PrefsHelper.h"
-#include "core/PrefsKeyDef.h"
+#include "core/tables/ChristmasLevelData.h"
+#include "core/common/GameData.h"
+#include "core/prefs/Prefs.h"
+#include "core/prefs/PrefsHelper.h"
+#include "core/prefs/PrefsKeyDef.h"
 #include "engine/GameObject.h"
 #include "engine/Text.h"
 #include "level_flow/GameInfoDialog.h"
 #include "level_flow/GetInGameDialog.h"
-#include "tests/board/LogCapture.h"
+#include "tests/fixtures/LogCapture.h"
 #include "tests/core/GameSceneFixture.h"
 
 namespace bubble {
@@ -34,7 +34,7 @@ class LevelEntryTest : public test::GameSceneFixture {
     Idle(root);
   }
   void TearDown() override {
-    GameDataManager::Instance().challengeLevel = false;
+    GameData::Instance().challengeLevel = false;
     GameSceneFixture::TearDown();
   }
 
@@ -62,7 +62,7 @@ class LevelEntryTest : public test::GameSceneFixture {
   }
   /// Makes the level at `order` an animal level for the dialogs.
   static void MakeAnimalLevel(int order) {
-    const int animalId = GameDataManager::Instance().OrderToLevel(order + 1);
+    const int animalId = GameData::Instance().OrderToLevel(order + 1);
     PrefsHelper::hooks.loadLevel = [animalId](int levelId) {
       PrefsHelper::LevelFacts facts;
       facts.animalCount = levelId == animalId ? 3 : 0;
@@ -163,7 +163,7 @@ TEST_F(LevelEntryTest, TheTitleMarksAndTheStartButtonsPlaceFollowTheLevel) {
     SCOPED_TRACE(c.name);
     if (c.score > 0) PrefsHelper::Instance().SetLevelScore(c.order, c.score);
     LevelFlowHooks::Shared().hasWinningBuff = [buff = c.buff] { return buff; };
-    GameDataManager::Instance().challengeLevel = c.challenge;
+    GameData::Instance().challengeLevel = c.challenge;
     GetInGameDialog* dialog = OpenPreLevel(c.order);
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->levelText->text(), c.title);
@@ -178,7 +178,7 @@ TEST_F(LevelEntryTest, TheTitleMarksAndTheStartButtonsPlaceFollowTheLevel) {
 
 TEST_F(LevelEntryTest, TheDescriptionLineTellsWhatIsSpecialAboutTheLevel) {
   using D = GetInGameDialog::Description;
-  GameDataManager& hub = GameDataManager::Instance();
+  GameData& hub = GameData::Instance();
   const int beyond = hub.total_levels_count;  // the first order past the map
   struct Case {
     const char* name;
@@ -222,7 +222,7 @@ TEST_F(LevelEntryTest, TheDescriptionLineTellsWhatIsSpecialAboutTheLevel) {
 }
 
 TEST_F(LevelEntryTest, BothDialogsMarkAHardLevelWithItsPassRate) {
-  GameDataManager& hub = GameDataManager::Instance();
+  GameData& hub = GameData::Instance();
   const int hardId = hub.OrderToLevel(kHardOrder + 1);
   ASSERT_TRUE(hub.IsLevelHard(hardId));
   struct Dialog {
