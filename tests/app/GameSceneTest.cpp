@@ -422,7 +422,7 @@ TEST_F(GameSceneTest, FiveAbandonedLevelsGiveTheNextLevelTheTablesFailureMovesWh
   const std::string nextKey = PrefsHelper::NumberedKey(PrefsKeyDef::LEVEL_MOVES_PREFIX, 1);
   for (int left = 1; left <= LevelDifficultyHelper::kFailuresBeforeAdjust; ++left) {
     SCOPED_TRACE(left);
-    ASSERT_TRUE(Tap("Level_0"));
+    ASSERT_TRUE(StartLevel("Level_0"));
     ASSERT_TRUE(FramesUntil(playing, 60 * 10));
     ASSERT_TRUE(Tap("PauseButton"));
     Idle(root);
@@ -446,7 +446,7 @@ TEST_F(GameSceneTest, FiveAbandonedLevelsGiveTheNextLevelTheTablesFailureMovesWh
   world.LoadSceneNow(std::string(GameScenes::kGameScene));  // the map shows the unlock
   root = GameMain::Instance();
   Idle(root);
-  ASSERT_TRUE(Tap("Level_1"));
+  ASSERT_TRUE(StartLevel("Level_1"));
   ASSERT_TRUE(FramesUntil(playing, 60 * 10));
   EXPECT_EQ(Board()->emitter()->bubbleCount(), adjusted) << "the launcher gets the adjusted moves";
 }
@@ -602,7 +602,7 @@ TEST_F(PlayedLevel, ABlackHoleShotGrowsToTheHubsSkillGrade) {
   ASSERT_NE(root, nullptr);
   ASSERT_EQ(GameDataManager::Instance().GetSkillBubbleGrade(2), 2) << "the hub read the stored grade";
   Idle(root);
-  ASSERT_TRUE(Tap("Level_0"));
+  ASSERT_TRUE(StartLevel("Level_0"));
   auto playing = [root, this] {
     return Board() && Board()->emitter()->HasControl() && Current(root) == "Game" && !root->IsBusy();
   };
