@@ -369,19 +369,29 @@ TEST_F(GameSceneTest, TheLanguageDialogSwitchesTheTextsOfThePanelTheMapAndTheDia
   EXPECT_EQ(text("/Canvas/Game/TopBar/MovesLabel"), "Züge");
   ASSERT_TRUE(FramesUntil([] { return GameInfoDialog::IsInfoShowFinish(); }, 300));
   Idle(root);
+
+  // In the level, from the pause dialog: Portuguese.
   ASSERT_TRUE(Tap("PauseButton"));
   Idle(root);
+  ASSERT_TRUE(Tap("/Canvas/GameSettingDialog/Panel/Language"));
+  Idle(root);
+  ASSERT_EQ(Current(root), "LanguageDialog");
+  ASSERT_TRUE(Tap("/Canvas/LanguageDialog/Panel/3"));
+  EXPECT_EQ(text("/Canvas/Game/TopBar/MovesLabel"), "Jogadas") << "the top bar follows under the dialogs";
+  ASSERT_TRUE(Tap("/Canvas/LanguageDialog/Panel/Exit"));
+  Idle(root);
+  ASSERT_EQ(Current(root), "GameSettingDialog");
   ASSERT_TRUE(Tap("/Canvas/GameSettingDialog/Panel/Home"));
   Idle(root);
   ASSERT_EQ(Current(root), "QuitGameDialog");
-  EXPECT_EQ(text("/Canvas/QuitGameDialog/Panel/Info"), "Dieses Level verlassen? Dein Fortschritt geht verloren.");
-  EXPECT_EQ(text("/Canvas/QuitGameDialog/Panel/Yes/Label"), "Ja");
+  EXPECT_EQ(text("/Canvas/QuitGameDialog/Panel/Info"), "Sair deste nível? Você perderá seu progresso.");
+  EXPECT_EQ(text("/Canvas/QuitGameDialog/Panel/Yes/Label"), "Sim");
 
   // The start panel speaks the stored language.
   world.LoadSceneNow(std::string(GameScenes::kStartScene));
   Frames(2);
-  EXPECT_EQ(text("/Canvas/LoginPanel/Login/LoginParent/Button1/Label"), "Spielen");
-  EXPECT_EQ(text("/Canvas/LoginPanel/Login/LoginParent/Button2/Label"), "Datenschutz");
+  EXPECT_EQ(text("/Canvas/LoginPanel/Login/LoginParent/Button1/Label"), "Jogar");
+  EXPECT_EQ(text("/Canvas/LoginPanel/Login/LoginParent/Button2/Label"), "Privacidade");
 }
 
 TEST_F(GameSceneTest, FiveAbandonedLevelsGiveTheNextLevelTheTablesFailureMovesWhichItThenPlaysWith) {
