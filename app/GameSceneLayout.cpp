@@ -26,7 +26,6 @@
 #include "engine/World.h"
 #include "level_flow/BubbleBuyDialog.h"
 #include "level_flow/CompleteWindow.h"
-#include "level_flow/GameInfoDialog.h"
 #include "level_flow/LevelFlowComponents.h"
 #include "level_flow/QuitGame.h"
 #include "level_flow/RestartGame.h"
@@ -235,18 +234,6 @@ void BuildLoadGame(GameObject* container, GameMain* gameMain) {
   FinishLayer<LoadWindow>(root, gameMain);
 }
 
-void BuildGameInfo(GameObject* container, GameMain* gameMain) {
-  GameObject* root = LayerRoot(container, "GameInfoDialog");
-  // A transparent backing: a tap anywhere closes the banner.
-  engine::Image* backing = UiFactory::CreateImage(root, "Backing", {}, kClear);
-  Stretch(backing->gameObject());
-  backing->gameObject()->SetTag("ButtonNoAnim");
-  backing->gameObject()->AddComponent<engine::Button>();
-  GameObject* panel = UiFactory::CreateImage(root, "Panel", {900.f, 300.f}, Color{0.10f, 0.14f, 0.30f, 0.9f})->gameObject();
-  engine::Text* info = AddText(panel, "Info", "", kBodyFontSize, {860.f, 260.f}, {});
-  FinishLayer<GameInfoDialog>(root, gameMain)->info = info;
-}
-
 // The win screen's paid-offer banner: one picture and caption per offer, the price on "Buy".
 RecommendItem* BuildOffer(GameObject* root) {
   GameObject* banner = UiFactory::CreateImage(root, "Offer", kOfferSize, Color::White(), "UIRes/Store/Banner")->gameObject();
@@ -355,7 +342,6 @@ GameMain* GameSceneLayout::Build(engine::World& world) {
   HomelandLayout::Build(container, *gameMain);
   BuildGame(container, gameMain);
   BuildLoadGame(container, gameMain);
-  BuildGameInfo(container, gameMain);
   BuildComplete(container, gameMain);
   BuildLossOffer<BubbleBuyDialog>(container, gameMain, "BubbleBuyDialog");
   BuildLossOffer<WinningStopDialog>(container, gameMain, "WinningStopDialog");
@@ -364,6 +350,7 @@ GameMain* GameSceneLayout::Build(engine::World& world) {
                                  "RestartGame_Description");
   try {
     ShellDialogs::AddSceneDialogs(*gameMain);
+    LevelFlowComponents::AddSceneDialogs(*gameMain);
     EconomyComponents::AddSceneDialogs(*gameMain);
     ExitGameDialog::Create(world, container);
   } catch (const std::exception& e) {

@@ -17,7 +17,7 @@
 #include "engine/TemplateFields.h"
 #include "engine/Text.h"
 #include "ui/layers/Dialog.h"
-#include "ui/layers/SceneUtil.h"
+#include "ui/dialogs/ShellDialogs.h"
 #include "ui/UiComponents.h"
 
 namespace bubble {
@@ -93,8 +93,7 @@ void EconomyComponents::Register() {
 }
 
 void EconomyComponents::AddSceneDialogs(LayerManager& manager) {
-  for (std::string_view name : kSceneDialogs)
-    SceneUtil::AddSceneLayer(manager, std::string(Dialog::kDialogPrefabDir) + std::string(name));
+  for (std::string_view name : kSceneDialogs) ShellDialogs::AddSceneDialog(manager, name);
 }
 
 }  // namespace bubble

@@ -17,8 +17,6 @@
 #include "engine/TemplateLoader.h"
 #include "engine/Text.h"
 #include "engine/World.h"
-#include "ui/layers/LayerMain.h"
-#include "ui/layers/LayerManager.h"
 #include "ui/UiComponents.h"
 #include "ui/animation/KeyFrameAnimation.h"
 #include "ui/animation/UIAnimationInitState.h"
@@ -181,25 +179,6 @@ GameObject* SceneUtil::AttachDialog(std::string_view templatePath, GameObject* c
     rt->SetAnchoredPosition({0, 0});
   }
   return copy;
-}
-
-LayerMain* SceneUtil::AddSceneLayer(LayerManager& manager, std::string_view templatePath) {
-  const std::string_view name = templatePath.substr(templatePath.rfind('/') + 1);
-  if (LayerMain* known = manager.GetLayer(name)) return known;
-  GameObject* container = manager.m_Container ? manager.m_Container.get() : manager.gameObject();
-  GameObject* copy = engine::TemplateLoader::Instantiate(manager.world(), templatePath, container);
-  RemovePostfixCloneOfName(copy);
-  ResetTransformOnAttachToCanvas(copy, true);
-  auto* layer = copy->GetComponent<LayerMain>();
-  if (!layer) {
-    engine::Log::Error("Template ", templatePath, " carries no layer");
-    manager.world().Destroy(copy);
-    return nullptr;
-  }
-  layer->m_GameMain = &manager;
-  copy->SetActive(false);
-  manager.m_Layers.emplace_back(layer);
-  return layer;
 }
 
 GameObject* SceneUtil::InstantiateLogged(std::string_view templatePath, GameObject* parent) {

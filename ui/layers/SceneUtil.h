@@ -30,9 +30,6 @@ class Sprite;
 
 namespace bubble {
 
-class LayerMain;
-class LayerManager;
-
 /// A click callback taking the clicked object.
 using OnClickDelegate = std::function<void(engine::GameObject*)>;
 
@@ -119,11 +116,6 @@ class SceneUtil {
   static void ResetTransformOnAttachToCanvas(engine::GameObject* go, bool fillParent);
   /// A copy of the template at a resource path under `canvas`, placed to cover it.
   static engine::GameObject* AttachDialog(std::string_view templatePath, engine::GameObject* canvas);
-  /// Makes a layer of the scene from the template at a resource path: a copy under the stack's
-  /// container, inactive and known to the stack by its name, not pushed. A name the stack
-  /// already knows is left as it is (that layer is returned). Null, logged, when the template
-  /// holds no layer. Throws the resource error of a missing template.
-  static LayerMain* AddSceneLayer(LayerManager& manager, std::string_view templatePath);
   /// A copy of the template at a resource path under `parent`, its "(Clone)" dropped, and the
   /// copy's component T. Null, logged, when the template cannot be made or holds no T (that
   /// copy is destroyed).
