@@ -29,8 +29,8 @@
 #include "services/AdsManager.h"
 #include "services/GameAdsController.h"
 #include "services/GameConfig.h"
-#include "services/WagmoorHelper.h"
-#include "services/WagmoorSDK.h"
+#include "services/sdk/WagmoorHelper.h"
+#include "services/sdk/WagmoorSDK.h"
 
 namespace bubble {
 namespace {
@@ -42,7 +42,7 @@ constexpr const char* kLayerTurnTable = "TurnTableDialog";
 constexpr const char* kLayerBossEnd = "BossEndWindow";
 constexpr const char* kTallyContainerName = "BubbleEffect";
 constexpr const char* kTallyEffectName = "RemainBubbleEffect";
-constexpr const char* kSlotScene = "1";
+constexpr int kSlotScene = 1;
 
 // Orders from which a win unlocks the live events: with the cash feature shown, and without.
 constexpr int kActivityUnlockOrderWithCash = 29;

@@ -23,8 +23,8 @@
 #include "launcher/Emitter.h"
 #include "map/HomelandManager.h"
 #include "services/ABTestRemoteConfig.h"
-#include "services/WagmoorHelper.h"
-#include "services/WagmoorSDK.h"
+#include "services/sdk/WagmoorHelper.h"
+#include "services/sdk/WagmoorSDK.h"
 
 namespace bubble {
 namespace {

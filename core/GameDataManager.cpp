@@ -51,11 +51,11 @@
 #include "services/analytics/GameSensorsModel.h"
 #include "services/analytics/PlayAnalyticsService.h"
 #include "services/sdk/CompanySDKHelper.h"
-#include "services/HalvikProcessDaemonInterfaces.h"
-#include "services/HalvikRecommenDialog.h"
-#include "services/HalvikRecommenDialogInterfaces.h"
-#include "services/WagmoorHelper.h"
-#include "services/WagmoorSDK.h"
+#include "services/sdk/HalvikProcessDaemonInterfaces.h"
+#include "services/sdk/HalvikRecommenDialog.h"
+#include "services/sdk/HalvikRecommenDialogInterfaces.h"
+#include "services/sdk/WagmoorHelper.h"
+#include "services/sdk/WagmoorSDK.h"
 #include "ui/UserDataController.h"
 
 namespace bubble {

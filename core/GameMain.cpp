@@ -13,6 +13,8 @@
 #include "engine/RectTransform.h"
 #include "services/GameAdsController.h"
 #include "services/GameConfig.h"
+#include "services/sdk/HalvikRecommenDialog.h"
+#include "services/sdk/WagmoorSDK.h"
 #include "level_flow/BubbleBuyDialog.h"
 #include "level_flow/GameInfoDialog.h"
 #include "ui/ExitGameDialog.h"
@@ -156,6 +158,9 @@ void GameMain::HandleAppMessage(const std::string& msgString) {
     case MsgCode::MSG_ON_RESUME:
       mResumeTime = ParseMillis(msg.extra);
       OnAppResume(PauseDuration(mPauseTime, mResumeTime));
+      // The app's focus comes back with its resume: the native services hear of it too.
+      WagmoorSDK::OnApplicationFocus(true);
+      HalvikRecommenDialog::Instance().OnApplicationFocus(true);
       break;
     case MsgCode::MSG_DEBUG_COMMAND:
       HandleDebugCommand(msg.extra);

@@ -14,7 +14,7 @@
 #include "engine/Text.h"
 #include "engine/World.h"
 #include "services/sdk/CompanySDKHelper.h"
-#include "services/WagmoorHelper.h"
+#include "services/sdk/WagmoorHelper.h"
 #include "ui/LanguageLabel.h"
 #include "ui/TextLocalizer.h"
 

@@ -7,13 +7,18 @@
 // buttons, event entries, queued pop-ups and the player's marker; a tap goes straight into the
 // level, where the map work puts the pre-level dialog between.
 //
-// A component on the layer's root object; the nodes and page controls are objects of the scene,
-// set before the layer first wakes. Main thread only.
+// Features add their own entries (MapEntry): each has a button in the row of entries, shown
+// while the entry says so, and may put a mark on level nodes.
+//
+// A component on the layer's root object; the nodes, page controls and entry buttons are objects
+// of the scene, set before the layer first wakes. Main thread only.
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/Object.h"
+#include "map/MapEntry.h"
 #include "ui/LayerMain.h"
 
 namespace engine {
@@ -37,10 +42,19 @@ class MapLayer : public LayerMain {
 
   // --- set in the scene ---
   /// kLevelsPerPage nodes, each a button named kLevelNodePrefix + slot with the children
-  /// "Label" (text) and "Stars" (kStarsPerLevel children, each with a child "On").
+  /// "Label" (text), "Stars" (kStarsPerLevel children, each with a child "On") and "Mark" (text).
   std::vector<engine::Handle<engine::GameObject>> levelNodes;
   engine::Handle<engine::Text> pageText;
   engine::Handle<engine::GameObject> prevPage, nextPage;
+  /// A feature's entry and its button, named after the entry, with a child "Label" (text).
+  struct EntrySlot {
+    std::shared_ptr<MapEntry> entry;
+    engine::Handle<engine::GameObject> button;
+  };
+  std::vector<EntrySlot> entries;
+  /// Where short notices show: the panel, hidden while none does, and its text.
+  engine::Handle<engine::GameObject> noticePanel;
+  engine::Handle<engine::Text> notice;
 
   /// Shows the page of the current level and posts "event_on_map_show".
   void OnShow() override;
@@ -56,14 +70,19 @@ class MapLayer : public LayerMain {
   int page() const { return mPage; }
   /// The order a slot of the shown page stands for; -1 for an empty slot.
   int OrderOfSlot(int slot) const;
-  /// Shows a page (clamped to the pages there are).
+  /// Shows a page (clamped to the pages there are) and refreshes the entries.
   void ShowPage(int page);
+  /// Shows `text` in the notice for `seconds`; a later notice replaces it.
+  void ShowNotice(const std::string& text, double seconds);
 
  private:
+  void RefreshEntries();
   void RefreshNode(int slot);
   void StartLevel(int order);
 
   int mPage = 0;
+  /// The entries that showed at the last refresh.
+  std::vector<MapEntry*> mShownEntries;
 };
 
 }  // namespace bubble

@@ -20,7 +20,7 @@
 #include "engine/Text.h"
 #include "services/sdk/CompanySDKHelper.h"
 #include "services/analytics/GameSensorsDataHelper.h"
-#include "services/HalvikUtil.h"
+#include "services/sdk/HalvikUtil.h"
 #include "ui/DialogHooks.h"
 #include "ui/HeadItem.h"
 #include "ui/LanguageLabel.h"
