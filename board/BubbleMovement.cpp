@@ -6,7 +6,7 @@
 #include "board/Bubble.h"
 #include "board/GameView.h"
 #include "board/Vector2Ex.h"
-#include "core/AudioManager.h"
+#include "core/resources/AudioManager.h"
 #include "engine/CircleCollider2D.h"
 #include "engine/Collider2D.h"
 #include "engine/GameObject.h"
@@ -294,7 +294,8 @@ void BubbleMovement::DestroyTrailDelay() {
 }
 
 void BubbleMovement::GrowBlackHole() {
-  const int grade = std::clamp(blackHoleGrade, 1, static_cast<int>(blackHoleScale.size()));
+  // The data hub's black-hole skill grade, within the grades the scales know.
+  const int grade = std::clamp(Bubble::PowerGrade(SuperPower::BlackHole), 1, static_cast<int>(blackHoleScale.size()));
   engine::Handle<Bubble> shot = bubble_;
   engine::Tween::Value(gameObject(), kBigScale, blackHoleScale[static_cast<std::size_t>(grade - 1)],
                        kBlackHoleGrowTime,

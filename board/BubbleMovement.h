@@ -67,8 +67,7 @@ class BubbleMovement : public engine::Component, public engine::TriggerListener2
   /// The launcher's full-size scale, where a black hole's growth starts.
   static constexpr engine::Vec2 kBigScale{1.f, 1.f};
 
-  // interim: the data hub's skill grades and the boss event's level switch take over these two.
-  static inline int blackHoleGrade = 1;
+  // interim: the boss event's level switch takes over this one.
   static inline bool bossLevel = false;
 
   /// What one flight step meets and where the shot's centre is when it touches it.

@@ -14,6 +14,7 @@ class Camera : public Component {
  public:
   static constexpr ComponentRoles::Bits kRole = ComponentRoles::kCamera;  // looked up without casts
   using RoleClass = Camera;
+
   static constexpr float kDefaultOrthographicSize = 9.6f;  // world units, half the view height
 
   float orthographicSize() const { return orthographicSize_; }

@@ -29,6 +29,7 @@ class Canvas : public Component {
  public:
   static constexpr ComponentRoles::Bits kRole = ComponentRoles::kCanvas;  // looked up without casts
   using RoleClass = Canvas;
+
   enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
   static constexpr Vec2 kReferenceResolution{1080.f, 1920.f};  // canvas units
 

@@ -16,6 +16,7 @@ class CanvasGroup : public Component, public AlphaTarget {
  public:
   static constexpr ComponentRoles::Bits kRole = ComponentRoles::kCanvasGroup;  // looked up without casts
   using RoleClass = CanvasGroup;
+
   float alpha() const override { return alpha_; }
   void SetAlpha(float a) override { alpha_ = a < 0 ? 0 : a > 1 ? 1 : a; }
   bool blocksRaycasts() const { return blocksRaycasts_; }

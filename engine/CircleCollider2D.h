@@ -9,7 +9,10 @@ class CircleCollider2D : public Collider2D {
  public:
   explicit CircleCollider2D(float radius = 0.5f) : radius_(radius) {}
   float radius() const { return radius_; }
-  void SetRadius(float radius) { radius_ = radius < 0 ? 0 : radius; }
+  void SetRadius(float radius) {
+    radius_ = radius < 0 ? 0 : radius;
+    ShapeChanged();
+  }
   /// The radius in world units.
   float worldRadius() const;
   Shape2D WorldShape() const override;

@@ -1,5 +1,6 @@
 #include "engine/Collider2D.h"
 
+#include "engine/ColliderGrid.h"
 #include "engine/GameObject.h"
 #include "engine/Physics2D.h"
 #include "engine/Rigidbody2D.h"
@@ -16,5 +17,13 @@ Rigidbody2D* Collider2D::attachedRigidbody() const {
 }
 
 void Collider2D::Awake() { world().Service<Physics2D>().Register(this); }
+
+Collider2D::~Collider2D() {
+  if (grid_) grid_->Remove(gridSlot_);
+}
+
+void Collider2D::ShapeChanged() {
+  if (grid_) grid_->MarkStale(gridSlot_);
+}
 
 }  // namespace engine

@@ -5,6 +5,9 @@
 //
 // A collider belongs to the Rigidbody2D on the same object, if there is one; colliders without a
 // body never move by physics (tweens and code may still move them).
+//
+// The physics keeps each collider's world shape between queries: moves of the object or its
+// ancestors tell it, and a subclass calls ShapeChanged whenever its own shape changes.
 
 #include <string>
 #include <string_view>
@@ -15,18 +18,23 @@
 
 namespace engine {
 
+class ColliderGrid;
 class Rigidbody2D;
 
 class Collider2D : public Component {
  public:
   static constexpr ComponentRoles::Bits kRole = ComponentRoles::kCollider;  // looked up without casts
   using RoleClass = Collider2D;
+
   /// A trigger reports the colliders entering it and stops nothing.
   bool isTrigger() const { return isTrigger_; }
   void SetTrigger(bool trigger) { isTrigger_ = trigger; }
   /// Where the shape sits in its object's local space.
   Vec2 offset() const { return offset_; }
-  void SetOffset(Vec2 offset) { offset_ = offset; }
+  void SetOffset(Vec2 offset) {
+    offset_ = offset;
+    ShapeChanged();
+  }
 
   int layer() const;
   const std::string& tag() const;
@@ -40,9 +48,16 @@ class Collider2D : public Component {
   virtual Shape2D WorldShape() const = 0;
 
   void Awake() override;
+  ~Collider2D() override;
+
+  /// Tells the physics that WorldShape() gives something new (takes effect on the next query).
+  void ShapeChanged();
 
  private:
   friend class Physics2D;
+  friend class ColliderGrid;
+  ColliderGrid* grid_ = nullptr;  // the physics' broad phase, once registered
+  int gridSlot_ = -1;
   bool isTrigger_ = false;
   Vec2 offset_;
   Vec2 lastAnchor_;        // world position of the offset at the end of the last physics step

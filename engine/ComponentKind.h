@@ -5,7 +5,7 @@
 // through it, so a lookup costs a few compares instead of a dynamic_cast per component.
 //
 // Each class that plays a role names it with one line:
-//   static constexpr ComponentRoles kRole = ComponentRoles::kCanvas;  using RoleClass = Canvas;
+//   static constexpr ComponentRoles::Bits kRole = ComponentRoles::kCanvas;  using RoleClass = Canvas;
 // Classes derived from a role class inherit its role. Kinds live for the whole run. Lookups
 // run on the main thread, as everything in the object tree does.
 

@@ -14,7 +14,10 @@ class EdgeCollider2D : public Collider2D {
   explicit EdgeCollider2D(std::vector<Vec2> points) : points_(std::move(points)) {}
   const std::vector<Vec2>& points() const { return points_; }
   /// Needs two points or more; fewer leave a collider that nothing hits.
-  void SetPoints(std::vector<Vec2> points) { points_ = std::move(points); }
+  void SetPoints(std::vector<Vec2> points) {
+    points_ = std::move(points);
+    ShapeChanged();
+  }
   Shape2D WorldShape() const override;
 
  private:

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/Collider2D.h"
 #include "engine/Component.h"
 #include "engine/Log.h"
 #include "engine/World.h"
@@ -133,6 +134,9 @@ GameObject* GameObject::root() {
 void GameObject::MarkMoved() {
   if (worldDirty_) return;
   worldDirty_ = true;
+  if (roles_ & ComponentRoles::kCollider)
+    for (auto& c : components_)
+      if (auto* collider = ComponentCast<Collider2D>(c.get())) collider->ShapeChanged();
   for (auto& child : children_) child->MarkMoved();
 }
 

@@ -21,6 +21,7 @@ class Graphic : public Component, public AlphaTarget {
  public:
   static constexpr ComponentRoles::Bits kRole = ComponentRoles::kGraphic;  // looked up without casts
   using RoleClass = Graphic;
+
   void Awake() override;
 
   Color color() const { return color_; }

@@ -20,6 +20,7 @@ class LayoutGroup : public Component {
  public:
   static constexpr ComponentRoles::Bits kRole = ComponentRoles::kLayoutGroup;  // looked up without casts
   using RoleClass = LayoutGroup;
+
   void Awake() override;
 
   Padding padding() const { return padding_; }

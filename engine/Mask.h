@@ -11,6 +11,7 @@ class Mask : public Component {
  public:
   static constexpr ComponentRoles::Bits kRole = ComponentRoles::kMask;  // looked up without casts
   using RoleClass = Mask;
+
   void Awake() override;
   bool showMaskGraphic() const { return showMaskGraphic_; }
   void SetShowMaskGraphic(bool v) { showMaskGraphic_ = v; }

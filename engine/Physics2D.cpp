@@ -54,7 +54,10 @@ Physics2D& Physics2D::Current() {
   return Of(*w);
 }
 
-void Physics2D::Register(Collider2D* collider) { colliders_.emplace_back(collider); }
+void Physics2D::Register(Collider2D* collider) {
+  colliders_.emplace_back(collider);
+  grid_.Add(collider);
+}
 void Physics2D::Register(Rigidbody2D* body) { bodies_.emplace_back(body); }
 
 std::vector<Collider2D*> Physics2D::LiveColliders() const {
@@ -71,9 +74,8 @@ bool Physics2D::Queryable(const Collider2D* c, std::uint32_t layerMask) const {
   return (LayerNames::Bit(c->layer()) & layerMask) != 0;
 }
 
-std::optional<RaycastHit2D> Physics2D::CastOne(Collider2D* c, Vec2 origin, float radius, Vec2 dir,
+std::optional<RaycastHit2D> Physics2D::CastOne(Collider2D* c, const Shape2D& shape, Vec2 origin, float radius, Vec2 dir,
                                                float distance) const {
-  Shape2D shape = c->WorldShape();
   // Quick rejection against the shape's enclosing circle.
   Vec2 m = shape.boundsCenter() - origin;
   float reach = shape.boundsRadius() + radius + Shape2D::kContactSlop;
@@ -99,39 +101,61 @@ std::vector<RaycastHit2D> Physics2D::CircleCastAll(Vec2 origin, float radius, Ve
     return hits;
   }
   radius = std::max(0.f, radius);
-  for (auto& h : colliders_) {
-    Collider2D* c = h.get();
-    if (!Queryable(c, layerMask)) continue;
-    if (auto hit = CastOne(c, origin, radius, dir, distance)) hits.push_back(std::move(*hit));
-  }
-  std::stable_sort(hits.begin(), hits.end(), [](const auto& a, const auto& b) { return a.distance < b.distance; });
+  std::vector<std::pair<std::uint64_t, RaycastHit2D>> found;
+  grid_.ForEachAlong(origin, dir, distance, radius, [](float) { return true; }, [&](int slot) {
+    const ColliderGrid::Entry& e = grid_.entry(slot);
+    Collider2D* c = e.collider.get();
+    if (!Queryable(c, layerMask)) return;
+    if (auto hit = CastOne(c, e.shape, origin, radius, dir, distance)) found.emplace_back(e.seq, std::move(*hit));
+  });
+  // Nearest first; equal distances in the order the colliders were made in.
+  std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) {
+    return a.second.distance < b.second.distance || (a.second.distance == b.second.distance && a.first < b.first);
+  });
+  hits.reserve(found.size());
+  for (auto& f : found) hits.push_back(std::move(f.second));
   return hits;
 }
 
 std::optional<RaycastHit2D> Physics2D::CircleCast(Vec2 origin, float radius, Vec2 direction, float distance,
                                                   std::uint32_t layerMask) const {
   std::optional<RaycastHit2D> best;
+  std::uint64_t bestSeq = 0;
   Vec2 dir = direction.Normalized();
   if (dir == Vec2{}) {
     Log::Error("A circle cast needs a direction");
     return best;
   }
   radius = std::max(0.f, radius);
-  for (auto& h : colliders_) {
-    Collider2D* c = h.get();
-    if (!Queryable(c, layerMask)) continue;
+  // The nearest hit; at equal distances the collider made first, as a test of every one in
+  // order would find.
+  auto more = [&](float from) { return !best || !(best->distance < from); };
+  grid_.ForEachAlong(origin, dir, distance, radius, more, [&](int slot) {
+    const ColliderGrid::Entry& e = grid_.entry(slot);
+    Collider2D* c = e.collider.get();
+    if (!Queryable(c, layerMask)) return;
     float limit = best ? best->distance : distance;
-    if (auto hit = CastOne(c, origin, radius, dir, limit); hit && (!best || hit->distance < best->distance))
+    auto hit = CastOne(c, e.shape, origin, radius, dir, limit);
+    if (hit && (!best || hit->distance < best->distance || (hit->distance == best->distance && e.seq < bestSeq))) {
       best = std::move(hit);
-  }
+      bestSeq = e.seq;
+    }
+  });
   return best;
 }
 
 std::vector<Collider2D*> Physics2D::OverlapCircleAll(Vec2 center, float radius, std::uint32_t layerMask) const {
+  std::vector<std::pair<std::uint64_t, Collider2D*>> found;
+  const float r = std::max(0.f, radius);
+  grid_.ForEachInBox(center - Vec2{r, r}, center + Vec2{r, r}, [&](int slot) {
+    const ColliderGrid::Entry& e = grid_.entry(slot);
+    if (Collider2D* c = e.collider.get(); Queryable(c, layerMask) && e.shape.OverlapsCircle(center, radius))
+      found.emplace_back(e.seq, c);
+  });
+  std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   std::vector<Collider2D*> out;
-  for (auto& h : colliders_)
-    if (Collider2D* c = h.get(); Queryable(c, layerMask) && c->WorldShape().OverlapsCircle(center, radius))
-      out.push_back(c);
+  out.reserve(found.size());
+  for (auto& f : found) out.push_back(f.second);
   return out;
 }
 
@@ -157,8 +181,7 @@ void Physics2D::MoveBodies(float dt) {
   }
 }
 
-bool Physics2D::Touched(Collider2D* mover, const Shape2D& now, Collider2D* other) const {
-  Shape2D target = other->WorldShape();
+bool Physics2D::Touched(Collider2D* mover, const Shape2D& now, const Shape2D& target) const {
   if (now.Overlaps(target)) return true;
   Vec2 delta = mover->hasLastAnchor_ ? AnchorOf(mover) - mover->lastAnchor_ : Vec2{};
   float length = delta.Length();
@@ -182,16 +205,31 @@ void Physics2D::UpdateTriggers() {
 
   std::set<PairKey> touching;
   std::vector<Pair> entered;
+  grid_.Sync();
+  std::vector<std::pair<std::uint64_t, int>> near;  // colliders near the mover, in the order made
   for (Collider2D* mover : live) {
     if (!mover->attachedRigidbody()) continue;
-    Shape2D now = mover->WorldShape();
-    for (Collider2D* other : live) {
+    const Shape2D now = grid_.entry(mover->gridSlot_).shape;
+    // Near: within the box swept by the mover's bounds since the last step.
+    const Vec2 delta = mover->hasLastAnchor_ ? AnchorOf(mover) - mover->lastAnchor_ : Vec2{};
+    const float r = now.boundsRadius();
+    const Vec2 end = now.boundsCenter(), start = end - delta;
+    near.clear();
+    grid_.ForEachInBox({std::min(start.x, end.x) - r, std::min(start.y, end.y) - r},
+                       {std::max(start.x, end.x) + r, std::max(start.y, end.y) + r}, [&](int slot) {
+                         near.emplace_back(grid_.entry(slot).seq, slot);
+                       });
+    std::sort(near.begin(), near.end());
+    for (const auto& [seq, slot] : near) {
+      const ColliderGrid::Entry& e = grid_.entry(slot);
+      Collider2D* other = e.collider.get();
+      if (!other || !other->IsLive()) continue;
       if (other->gameObject() == mover->gameObject()) continue;
       if (!mover->isTrigger() && !other->isTrigger()) continue;
       const void* ka = mover->anchor().get();
       const void* kb = other->anchor().get();
       PairKey key = ka < kb ? PairKey{ka, kb} : PairKey{kb, ka};
-      if (touching.contains(key) || !Touched(mover, now, other)) continue;
+      if (touching.contains(key) || !Touched(mover, now, e.shape)) continue;
       touching.insert(key);
       auto [it, isNew] = pairs_.try_emplace(key, Pair{Handle<Collider2D>(mover), Handle<Collider2D>(other), true});
       if (isNew) entered.push_back(it->second);

@@ -15,6 +15,9 @@
 // normal, `distance` is how far the centre travels, so point + normal * radius is the centre at
 // contact. Disabled colliders, inactive objects and objects being destroyed are never hit.
 //
+// Queries visit only the colliders near their path (a uniform grid over the colliders' bounds,
+// see ColliderGrid) and give the same answers as testing every collider would.
+//
 // The physics step runs in the FixedStep phase, once per fixed step: dynamic bodies take gravity
 // and forces, bodies move by their velocity, then trigger pairs are tested. A pair of colliders
 // is tested when one of them is a trigger and one of them has a body; a moving circle is swept
@@ -30,6 +33,7 @@
 #include <vector>
 
 #include "engine/Collider2D.h"
+#include "engine/ColliderGrid.h"
 #include "engine/LayerNames.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
@@ -101,14 +105,16 @@ class Physics2D {
 
   std::vector<Collider2D*> LiveColliders() const;
   bool Queryable(const Collider2D* c, std::uint32_t layerMask) const;
-  std::optional<RaycastHit2D> CastOne(Collider2D* c, Vec2 origin, float radius, Vec2 dir, float distance) const;
+  std::optional<RaycastHit2D> CastOne(Collider2D* c, const Shape2D& shape, Vec2 origin, float radius, Vec2 dir,
+                                      float distance) const;
   void MoveBodies(float dt);
   void UpdateTriggers();
-  bool Touched(Collider2D* mover, const Shape2D& moverNow, Collider2D* other) const;
+  bool Touched(Collider2D* mover, const Shape2D& moverNow, const Shape2D& target) const;
 
   World& world_;
   int hookId_ = 0;
-  std::vector<Handle<Collider2D>> colliders_;
+  std::vector<Handle<Collider2D>> colliders_;  // in the order they were made
+  mutable ColliderGrid grid_;
   std::vector<Handle<Rigidbody2D>> bodies_;
   std::map<PairKey, Pair> pairs_;
 };

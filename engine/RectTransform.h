@@ -27,6 +27,7 @@ class RectTransform : public Component {
  public:
   static constexpr ComponentRoles::Bits kRole = ComponentRoles::kRectTransform;  // looked up without casts
   using RoleClass = RectTransform;
+
   enum class Axis { Horizontal, Vertical };
   enum class Edge { Left, Right, Bottom, Top };
 

@@ -13,6 +13,7 @@ class Renderer : public Component {
  public:
   static constexpr ComponentRoles::Bits kRole = ComponentRoles::kRenderer;  // looked up without casts
   using RoleClass = Renderer;
+
   int sortingLayer() const { return sortingLayer_; }
   void SetSortingLayer(int layer) { sortingLayer_ = layer; }
   int sortingOrder() const { return sortingOrder_; }

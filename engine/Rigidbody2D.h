@@ -22,6 +22,7 @@ class Rigidbody2D : public Component {
  public:
   static constexpr ComponentRoles::Bits kRole = ComponentRoles::kRigidbody;  // looked up without casts
   using RoleClass = Rigidbody2D;
+
   explicit Rigidbody2D(BodyType type = BodyType::Dynamic) : type_(type) {}
 
   BodyType bodyType() const { return type_; }

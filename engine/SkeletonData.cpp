@@ -2,12 +2,26 @@
 
 #include <algorithm>
 #include <exception>
+#include <optional>
 #include <stdexcept>
 
+#include "engine/JsonNumber.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 
 namespace engine {
+namespace {
+
+// An event's whole number: 0 when absent; 3.9 or 1e30 are refused rather than cut or overflowed.
+int EventInt(const nlohmann::json& event) {
+  auto it = event.find("int");
+  if (it == event.end() || it->is_null()) return 0;
+  std::optional<int> number = JsonWholeNumber<int>(*it);
+  if (!number) throw std::runtime_error("event \"int\" " + it->dump() + " is not a whole number in range");
+  return *number;
+}
+
+}  // namespace
 
 std::shared_ptr<SkeletonData> SkeletonData::FromJson(const nlohmann::json& json, std::string name) {
   const std::string dataName = name;
@@ -20,7 +34,7 @@ std::shared_ptr<SkeletonData> SkeletonData::FromJson(const nlohmann::json& json,
       std::vector<SkeletonEvent> events;
       if (a.contains("events"))
         for (const auto& e : a.at("events"))
-          events.push_back({e.at("name").get<std::string>(), e.at("time").get<float>(), e.value("int", 0),
+          events.push_back({e.at("name").get<std::string>(), e.at("time").get<float>(), EventInt(e),
                             e.value("float", 0.f), e.value("string", std::string{})});
       data->Add(animName, duration, std::move(events));
     }

@@ -11,6 +11,7 @@ class SortingGroup : public Component {
  public:
   static constexpr ComponentRoles::Bits kRole = ComponentRoles::kSortingGroup;  // looked up without casts
   using RoleClass = SortingGroup;
+
   int sortingLayer() const { return sortingLayer_; }
   void SetSortingLayer(int layer) { sortingLayer_ = layer; }
   int sortingOrder() const { return sortingOrder_; }

@@ -35,6 +35,15 @@ std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<SDL_Surface> pixels, Rect
   return s;
 }
 
+std::shared_ptr<Sprite> Sprite::Region(const std::shared_ptr<Sprite>& atlas, Rect rect, std::string name) {
+  if (!atlas || !atlas->pixels_ || rect.width <= 0 || rect.height <= 0 || rect.x < 0 || rect.y < 0 ||
+      rect.x + rect.width > atlas->rect_.width || rect.y + rect.height > atlas->rect_.height)
+    return nullptr;
+  auto s = Create(atlas->pixels_, {atlas->rect_.x + rect.x, atlas->rect_.y + rect.y, rect.width, rect.height}, std::move(name));
+  s->pixelsPerUnit_ = atlas->pixelsPerUnit_;
+  return s;
+}
+
 std::shared_ptr<Sprite> Sprite::White() {
   static std::shared_ptr<Sprite> white = [] {
     constexpr int kSide = 4;

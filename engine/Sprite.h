@@ -31,6 +31,10 @@ class Sprite {
   static std::shared_ptr<Sprite> White();
   /// A sprite over a rectangle (pixels, top-left origin) of decoded RGBA pixels.
   static std::shared_ptr<Sprite> Create(std::shared_ptr<SDL_Surface> pixels, Rect pixelRect, std::string name);
+  /// A sprite over a rectangle of another one's picture (a packed atlas), sharing its pixels:
+  /// `rect` is in pixels from the top-left of `atlas`'s rectangle. Null when it does not lie
+  /// within that rectangle or has no area.
+  static std::shared_ptr<Sprite> Region(const std::shared_ptr<Sprite>& atlas, Rect rect, std::string name);
 
   std::uint64_t id() const { return id_; }
   const std::string& name() const { return name_; }

@@ -266,6 +266,15 @@ void World::Step(double unscaledDt) {
 
   RunDestroyQueue();
   if (!pendingScene_.empty()) LoadSceneNow(std::exchange(pendingScene_, {}));
+  if (asyncLoad_) {
+    if (!asyncLoad_->ready_) {
+      asyncLoad_->ready_ = true;
+    } else if (asyncLoad_->allowSceneActivation) {
+      std::shared_ptr<SceneLoad> load = std::exchange(asyncLoad_, nullptr);
+      LoadSceneNow(load->name_);
+      load->done_ = true;
+    }
+  }
 
   RunHooks(Phase::Render);
 }
@@ -278,6 +287,16 @@ void World::LoadScene(const std::string& name) {
     return;
   }
   pendingScene_ = name;
+}
+
+std::shared_ptr<SceneLoad> World::LoadSceneAsync(const std::string& name) {
+  if (!scenes_.contains(name)) {
+    Log::Error("Scene ", name, " is not registered");
+    return nullptr;
+  }
+  asyncLoad_ = std::make_shared<SceneLoad>();
+  asyncLoad_->name_ = name;
+  return asyncLoad_;
 }
 
 void World::LoadSceneNow(const std::string& name) {

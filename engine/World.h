@@ -13,7 +13,8 @@
 //   6. LateUpdate, then LateUpdate hooks;
 //   7. end-of-frame routines, then EndOfFrame hooks;
 //   8. the destroy queue: objects and components destroyed this frame are deleted (OnDisable,
-//      OnDestroy), then a scene load asked for this frame takes place;
+//      OnDestroy), then a scene load asked for this frame takes place (or a background load
+//      that is ready and allowed to);
 //   9. Render hooks (drawing).
 // Exceptions thrown by a hook, a routine or a timed call are logged; the frame goes on.
 
@@ -33,6 +34,23 @@
 #include "engine/TimedCalls.h"
 
 namespace engine {
+
+/// A scene loaded in the background (World::LoadSceneAsync). It is ready one frame after it was
+/// asked for (progress 0.9) and takes the place of the current scene at the end of the first
+/// frame in which it is ready and allowed to (then done, progress 1).
+class SceneLoad {
+ public:
+  float progress() const { return done_ ? 1.f : ready_ ? 0.9f : 0.f; }
+  bool isDone() const { return done_; }
+  /// False holds the loaded scene back until it is set again.
+  bool allowSceneActivation = true;
+
+ private:
+  friend class World;
+  std::string name_;
+  bool ready_ = false;
+  bool done_ = false;
+};
 
 class World {
  public:
@@ -98,6 +116,9 @@ class World {
   void LoadScene(const std::string& name);
   /// Loads a scene now (start-up and tests).
   void LoadSceneNow(const std::string& name);
+  /// Starts loading a scene in the background; null (logged) for an unknown name. A later
+  /// background load replaces one that has not taken place yet.
+  std::shared_ptr<SceneLoad> LoadSceneAsync(const std::string& name);
   const std::string& activeScene() const { return activeScene_; }
   /// Keeps a root object (and its children) alive across scene loads.
   void DontDestroyOnLoad(GameObject* object);
@@ -147,6 +168,7 @@ class World {
   std::map<std::string, SceneBuilder, std::less<>> scenes_;
   std::string activeScene_;
   std::string pendingScene_;
+  std::shared_ptr<SceneLoad> asyncLoad_;
   std::vector<Handle<GameObject>> persistent_;
   struct Posted {
     std::string objectName, method, argument;

@@ -1,14 +1,15 @@
 #pragma once
 // The continue offer "BubbleBuyDialog", pushed with the launcher's purchase request when a level
-// is lost.
-// interim: the loss notice with one button "GiveUp" that returns to "Map"; buying five more
-// moves for coins or for a rewarded video comes with the continue offers.
+// is lost: "Video" plays a rewarded video for five more moves, "GiveUp" ends the level (with the
+// end-of-level advert chance) and returns to "Map".
+// interim: the loss notice with the video and give-up buttons; buying five more moves for coins
+// and the video cool-down come with the continue offers.
 //
-// A scene dialog; `info` is its text, set in the scene. Main thread only.
+// A scene dialog; `info` and `videoButton` are set in the scene. Main thread only.
 
-#include "core/Message.h"
+#include "core/common/Message.h"
 #include "engine/Object.h"
-#include "ui/Dialog.h"
+#include "ui/layers/Dialog.h"
 
 namespace engine {
 class Text;
@@ -22,20 +23,26 @@ class BubbleBuyDialog : public Dialog {
   static inline int remainVideoCount = 1;
 
   engine::Handle<engine::Text> info;
+  engine::Handle<engine::GameObject> videoButton;
 
   void OnShow() override;
   /// Takes the offer of the push (the request's kind in arg1, its coin price in arg2).
   bool HandleMessage(const Message& msg) override;
-  /// "GiveUp" returns to "Map".
+  /// "Video" plays a rewarded video (or says none is ready); "GiveUp" leaves for "Map".
   void OnClick(engine::GameObject* go) override;
 
   const Message& offer() const { return mOffer; }
+  /// Whether the video button shows: by the A/B mode, only while videos are left, or always.
+  static bool VideoOffered();
 
  protected:
   /// The language key of the notice.
   virtual const char* TitleKey() const { return "BubbleBuy_OutOfMoves"; }
 
  private:
+  void WatchVideo();
+  void ContinueAfterVideo();
+
   Message mOffer;
   bool mLeaving = false;
 };

@@ -2,15 +2,17 @@
 
 #include <string>
 
+#include "board/LevelDifficultyHelper.h"
 #include "board/LevelFlowHooks.h"
-#include "core/GameDataManager.h"
-#include "core/PrefsHelper.h"
+#include "core/common/GameData.h"
+#include "core/prefs/PrefsHelper.h"
 #include "engine/GameObject.h"
 #include "level_flow/LevelResultEvent.h"
+#include "services/ads/GameAdsController.h"
 #include "services/analytics/Analytics.h"
 #include "services/analytics/GameSensorsDataHelper.h"
 #include "services/sdk/CompanySDKHelper.h"
-#include "ui/LayerDef.h"
+#include "ui/layers/LayerDef.h"
 
 namespace bubble {
 namespace {
@@ -22,7 +24,10 @@ constexpr int kLevelEndQuit = 2;
 // The abandoned level: statistics, event, the level end (none on a boss run) and its result.
 void ReportQuit() {
   const int order = PrefsHelper::Instance().GetCurrentLevelId();
-  const int id = GameDataManager::Instance().OrderToLevel(order + 1);
+  LevelFlowHooks& hooks = LevelFlowHooks::Shared();
+  // An abandoned normal level counts as a failure for the level difficulty adjustment.
+  if (!hooks.isChallengeLevel(order) && !hooks.isChristmasLevel(order)) LevelDifficultyHelper::UpdateFailedCount();
+  const int id = GameData::Instance().OrderToLevel(order + 1);
   CompanySDKHelper::StatisticsFor103(CompanySDKID::IDForProtocol103, "bubble_game_quit", "", kQuitEntrance,
                                      std::to_string(id + 1));
   GameSensorsDataHelper::Track(GameSensorsEvent::BUBBLE_GAME_QUIT, {KV::New("quit_page", kQuitPage)});
@@ -44,7 +49,12 @@ void QuitGame::OnClick(engine::GameObject* go) {
     mLeaving = true;
     Dismiss();
     ReportQuit();
-    PushLayer(LayerDef::LAYER_MAP);
+    engine::Handle<QuitGame> self(this);
+    auto toMap = [self] {
+      if (QuitGame* dialog = self.get()) dialog->PushLayer(LayerDef::LAYER_MAP);
+    };
+    if (GameAdsController* ads = GameAdsController::Instance()) ads->OnGameFinish(toMap);
+    else toMap();
   } else if (go->name() == "No") {
     Dismiss();
   }

@@ -4,20 +4,24 @@
 #include <exception>
 #include <string>
 
-#include "core/EventDef.h"
-#include "core/EventDispatcher.h"
-#include "core/GameDataManager.h"
-#include "core/LanguageHelper.h"
-#include "core/LevelUtils.h"
-#include "core/PrefsHelper.h"
+#include "core/common/EventDef.h"
+#include "core/common/EventDispatcher.h"
+#include "core/common/GameData.h"
+#include "core/levels/LevelUtils.h"
+#include "core/prefs/PrefsHelper.h"
+#include "core/texts/LanguageHelper.h"
+#include "core/texts/LanguageKey.h"
 #include "engine/Button.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/Log.h"
 #include "engine/Text.h"
+#include "map/homeland/HomelandManager.h"
+#include "map/homeland/HomelandTipsDialog.h"
+#include "services/ads/GameAdsController.h"
 #include "services/analytics/GameSensorsModel.h"
-#include "ui/LayerDef.h"
-#include "ui/TextLocalizer.h"
+#include "ui/layers/LayerDef.h"
+#include "ui/widgets/TextLocalizer.h"
 
 namespace bubble {
 namespace {
@@ -25,6 +29,8 @@ namespace {
 constexpr engine::Color kUnlockedColor{0.98f, 0.78f, 0.25f, 1.f};
 constexpr engine::Color kCurrentColor{0.35f, 0.85f, 0.40f, 1.f};
 constexpr engine::Color kLockedColor{0.45f, 0.47f, 0.55f, 1.f};
+constexpr engine::Color kHomelandColor{0.85f, 0.55f, 0.25f, 1.f};
+constexpr const char* kHomelandButtonKey = "Homeland_btn_Enter";
 constexpr const char* kPageTextKey = "Map_Page";
 
 int PageCount() { return (MapLayer::LevelCount() + MapLayer::kLevelsPerPage - 1) / MapLayer::kLevelsPerPage; }
@@ -32,7 +38,7 @@ int PageCount() { return (MapLayer::LevelCount() + MapLayer::kLevelsPerPage - 1)
 }  // namespace
 
 int MapLayer::LevelCount() {
-  int count = GameDataManager::Instance().total_levels_count;
+  int count = GameData::Instance().total_levels_count;
   if (count <= 0) {
     // The game scene entered before the tables were read (a start panel without loading view).
     try {
@@ -52,14 +58,17 @@ int MapLayer::OrderOfSlot(int slot) const {
 void MapLayer::OnShow() {
   LayerMain::OnShow();
   GameSensorsModel::Instance().ClearLevelData();
+  if (GameAdsController* ads = GameAdsController::Instance()) ads->HideBanner();
   const int current = std::clamp(PrefsHelper::Instance().GetCurrentLevelId(), 0, LevelCount() - 1);
   ShowPage(current / kLevelsPerPage);
+  RefreshHomeland();
   EventDispatcher::TriggerEvent(EventDef::EVENT_ON_MAP_SHOW);
 }
 
 void MapLayer::OnTranslucentShow() {
   LayerMain::OnTranslucentShow();
   ShowPage(mPage);
+  RefreshHomeland();
 }
 
 void MapLayer::ShowPage(int page) {
@@ -104,6 +113,21 @@ void MapLayer::ShowNotice(const std::string& text, double seconds) {
   Invoke("HideNotice", seconds, [target] {
     if (engine::GameObject* p = target.get()) p->SetActive(false);
   });
+}
+
+void MapLayer::RefreshHomeland() {
+  engine::GameObject* button = homelandButton.get();
+  if (!button) return;
+  HomelandManager& homeland = HomelandManager::Instance();
+  const bool locked = homeland.IsLocked();
+  if (auto* image = button->GetComponent<engine::Image>()) image->SetColor(locked ? kLockedColor : kHomelandColor);
+  if (engine::GameObject* label = button->Find("Label"))
+    if (auto* text = label->GetComponent<engine::Text>()) {
+      std::string name = LanguageHelper::TryGetLanguageText(kHomelandButtonKey).value_or("Home");
+      if (!locked && homeland.GetHomelandTips()) name += " !";
+      text->SetText(name);
+      text->SetFont(LanguageHelper::CurrentFont());
+    }
 }
 
 void MapLayer::RefreshNode(int slot) {
@@ -151,6 +175,9 @@ void MapLayer::OnClick(engine::GameObject* go) {
     ShowPage(mPage - 1);
   } else if (name == "NextPage") {
     ShowPage(mPage + 1);
+  } else if (name == "HomelandButton") {
+    if (!HomelandManager::Instance().IsLocked()) PushLayer(LayerDef::LAYER_HOMELAND);
+    else HomelandTipsDialog::Show(LanguageKey::HOMELAND_LOCKED_TIPS, false);
   } else if (name.starts_with(kLevelNodePrefix)) {
     int slot = -1;
     try {
@@ -165,6 +192,8 @@ void MapLayer::OnClick(engine::GameObject* go) {
 void MapLayer::StartLevel(int order) {
   if (!PrefsHelper::Instance().isLevelUnlocked(order)) return;
   PrefsHelper::Instance().SetCurrentLevelId(order);
+  // interim: the pre-level dialog's start button, which shows the banner, comes with the map work.
+  if (GameAdsController* ads = GameAdsController::Instance()) ads->ShowBanner();
   PushLayer(LayerDef::LAYER_GAME);
 }
 

@@ -19,7 +19,7 @@
 
 #include "engine/Object.h"
 #include "map/MapEntry.h"
-#include "ui/LayerMain.h"
+#include "ui/layers/LayerMain.h"
 
 namespace engine {
 class GameObject;
@@ -46,6 +46,9 @@ class MapLayer : public LayerMain {
   std::vector<engine::Handle<engine::GameObject>> levelNodes;
   engine::Handle<engine::Text> pageText;
   engine::Handle<engine::GameObject> prevPage, nextPage;
+  /// interim: the homeland entry of the hub, a button with a child text "Label"; greyed while the
+  /// homeland is locked, marked with "!" while it has something to do.
+  engine::Handle<engine::GameObject> homelandButton;
   /// A feature's entry and its button, named after the entry, with a child "Label" (text).
   struct EntrySlot {
     std::shared_ptr<MapEntry> entry;
@@ -56,12 +59,13 @@ class MapLayer : public LayerMain {
   engine::Handle<engine::GameObject> noticePanel;
   engine::Handle<engine::Text> notice;
 
-  /// Shows the page of the current level and posts "event_on_map_show".
+  /// Hides the advert banner, shows the page of the current level and posts "event_on_map_show".
   void OnShow() override;
   /// A dialog above has closed: the page's texts follow a language change made there.
   void OnTranslucentShow() override;
   /// A level node starts its level when unlocked; "PrevPage" and "NextPage" turn the page;
-  /// "Settings" pushes "SettingDialog".
+  /// "Settings" pushes "SettingDialog"; "HomelandButton" opens the homeland, or says what unlocks
+  /// it.
   void OnClick(engine::GameObject* go) override;
 
   /// Normal levels the map offers: the hub's count, else the level manifest's; at least 1.
@@ -78,6 +82,7 @@ class MapLayer : public LayerMain {
  private:
   void RefreshEntries();
   void RefreshNode(int slot);
+  void RefreshHomeland();
   void StartLevel(int order);
 
   int mPage = 0;

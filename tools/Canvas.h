@@ -18,6 +18,9 @@ struct Rgba {
   float a = 1.f;
 };
 
+/// A colour from 0-255 channels.
+constexpr Rgba Rgb(int r, int g, int b, float a = 1.f) { return {r / 255.f, g / 255.f, b / 255.f, a}; }
+
 /// The colour scaled towards black (factor < 1) or white (factor > 1), alpha kept.
 Rgba Shade(Rgba c, float factor);
 /// The colour mixed with `other` by `t` in [0, 1].

@@ -211,6 +211,7 @@ void SpriteLooks::Draw(Canvas& canvas, const SpriteEntry& e) {
     case Look::Bar: DrawBar(canvas, e); break;
     case Look::Portrait: DrawPortrait(canvas, e); break;
     case Look::Solid: canvas.Draw([](Vec2) { return -1e9f; }, e.colour); break;
+    case Look::Homeland: DrawHomeland(canvas, e); break;
   }
 }
 

@@ -13,6 +13,9 @@ class SpriteLooks {
 
   /// Paints an emblem of radius `radius` (pixels) centred at `centre`.
   static void DrawEmblem(Canvas& canvas, Emblem emblem, Vec2 centre, float radius, Rgba colour, Rgba accent);
+
+  /// Paints a Homeland look (HomelandLooks.cpp).
+  static void DrawHomeland(Canvas& canvas, const SpriteEntry& entry);
 };
 
 }  // namespace tools

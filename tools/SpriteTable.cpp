@@ -6,8 +6,6 @@
 namespace tools {
 namespace {
 
-constexpr Rgba Rgb(int r, int g, int b, float a = 1.f) { return {r / 255.f, g / 255.f, b / 255.f, a}; }
-
 constexpr int kBubblePx = 128;
 constexpr int kPanelPx = 96;
 constexpr int kButtonWidthPx = 96;
@@ -43,6 +41,67 @@ const Rgba kUiRed = Rgb(225, 60, 50);
 const Rgba kCream = Rgb(250, 240, 220);
 const Rgba kWood = Rgb(150, 110, 70);
 const Rgba kMetal = Rgb(150, 150, 165);
+
+// The homeland: each component unbuilt and at levels 1 and 2 in three styles (main and trim
+// colour), the Background by level, the covers and the donut. Sizes are the pictures' sizes on
+// the screen in canvas units.
+struct HomelandSprite {
+  std::string_view name;
+  HomelandPiece piece;
+  int width, height;
+  std::array<Rgba, 3> colours, accents;
+};
+constexpr std::array kHomelandComponents{
+    HomelandSprite{"House", HomelandPiece::House, 420, 380,
+                   {Rgb(250, 235, 205), Rgb(245, 248, 252), Rgb(255, 225, 130)},
+                   {Rgb(200, 70, 55), Rgb(60, 110, 200), Rgb(140, 80, 180)}},
+    HomelandSprite{"Pool", HomelandPiece::Pool, 340, 220,
+                   {Rgb(70, 160, 235), Rgb(60, 200, 190), Rgb(120, 140, 230)},
+                   {Rgb(235, 225, 205), Rgb(120, 190, 230), Rgb(240, 190, 120)}},
+    HomelandSprite{"Door", HomelandPiece::Door, 240, 240,
+                   {Rgb(160, 110, 65), Rgb(245, 245, 245), Rgb(60, 60, 70)},
+                   {Rgb(120, 80, 50), Rgb(170, 170, 180), Rgb(200, 160, 60)}},
+    HomelandSprite{"Garden", HomelandPiece::Garden, 320, 280,
+                   {Rgb(235, 60, 70), Rgb(255, 215, 60), Rgb(170, 90, 220)},
+                   {Rgb(255, 140, 40), Rgb(230, 60, 60), Rgb(250, 250, 250)}},
+    HomelandSprite{"Mailbox", HomelandPiece::Mailbox, 120, 200,
+                   {Rgb(220, 60, 50), Rgb(60, 120, 210), Rgb(70, 170, 90)},
+                   {Rgb(255, 210, 50), Rgb(255, 255, 255), Rgb(250, 140, 40)}},
+    HomelandSprite{"Trod", HomelandPiece::Trod, 280, 440,
+                   {Rgb(175, 170, 165), Rgb(225, 200, 150), Rgb(190, 95, 75)},
+                   {Rgb(120, 115, 110), Rgb(170, 140, 95), Rgb(140, 60, 45)}},
+};
+constexpr int kHomelandLevels = 2;
+constexpr int kBackgroundWidth = 1080;
+constexpr int kBackgroundHeight = 1440;
+
+void AddHomeland(std::vector<SpriteEntry>& rows) {
+  const auto homeland = [&](std::string path, HomelandPiece piece, int level, Rgba colour, Rgba accent, int w, int h) {
+    SpriteEntry entry{std::move(path), Look::Homeland, colour, Emblem::None, accent, w, h};
+    entry.piece = piece;
+    entry.level = level;
+    rows.push_back(std::move(entry));
+  };
+  for (int level = 0; level <= kHomelandLevels; ++level)
+    homeland("Homeland/Background/Level" + std::to_string(level), HomelandPiece::Background, level, kWhite, kWhite,
+             kBackgroundWidth, kBackgroundHeight);
+  for (const HomelandSprite& c : kHomelandComponents) {
+    const std::string base = "Homeland/" + std::string(c.name) + "/Level";
+    homeland(base + "0", c.piece, 0, c.colours[0], c.accents[0], c.width, c.height);
+    for (int level = 1; level <= kHomelandLevels; ++level)
+      for (std::size_t style = 0; style < c.colours.size(); ++style)
+        homeland(base + std::to_string(level) + "_Style" + std::to_string(style + 1), c.piece, level, c.colours[style],
+                 c.accents[style], c.width, c.height);
+  }
+  homeland("Homeland/Mask/Default", HomelandPiece::Sign, 0, kCream, Rgb(90, 200, 60), 160, 180);
+  homeland("Homeland/Mask/Building", HomelandPiece::Scaffold, 0, kWood, Rgb(250, 200, 40), 360, 300);
+  homeland("Homeland/Mask/Builded", HomelandPiece::Wrapped, 0, Rgb(235, 110, 140), Rgb(255, 220, 90), 360, 300);
+  homeland("Homeland/Mask/TrodWorks", HomelandPiece::Works, 0, Rgb(250, 130, 30), Rgb(60, 60, 60), 300, 200);
+  homeland("UIRes/Common/Donut", HomelandPiece::Donut, 0, Rgb(245, 140, 190), kWhite, kSmallIconPx, kSmallIconPx);
+  rows.push_back({"Homeland/Mask/Smoke", Look::Glow, Rgb(235, 235, 240, 0.95f), Emblem::None, kWhite, 260, 220});
+  rows.push_back({"Homeland/Preview/Normal", Look::Panel, kCream, Emblem::None, kWood, 240, 240});
+  rows.push_back({"Homeland/Preview/Selected", Look::Panel, Rgb(255, 235, 150), Emblem::None, Rgb(240, 150, 30), 240, 240});
+}
 
 }  // namespace
 
@@ -130,6 +189,8 @@ std::vector<SpriteEntry> SpriteTable::Entries() {
     rows.push_back({base + "_Left", Look::BubbleLeft, c.colour, Emblem::None, kWhite, kBubblePx, kBubblePx});
     rows.push_back({base + "_Right", Look::BubbleRight, c.colour, Emblem::None, kWhite, kBubblePx, kBubblePx});
   }
+
+  AddHomeland(rows);
 
   // Player portraits are numbered from 1.
   for (int i = 0; i < kPortraitCount; ++i) {

@@ -26,6 +26,17 @@ enum class Look {
   Bar,          // horizontal capsule; 9-slice margins of half its height
   Portrait,     // round player portrait: background colour, face and hair in the accent colour
   Solid,        // the colour everywhere, for masks and tinted rectangles
+  Homeland,     // a homeland picture: `piece` at `level`, in the colour (main) and accent (trim)
+};
+
+/// What a Homeland look draws (see HomelandLooks.cpp).
+enum class HomelandPiece {
+  Background, House, Pool, Door, Garden, Mailbox, Trod,  // the components, by level
+  Sign,      // the cover over a component never built
+  Scaffold,  // the cover while a component is built
+  Wrapped,   // the cover once its build is done, until collected
+  Works,     // the path's building works
+  Donut,     // the donut currency
 };
 
 /// The picture drawn inside a look, in its accent colour.
@@ -42,6 +53,8 @@ struct SpriteEntry {
   Rgba accent{1.f, 1.f, 1.f, 1.f};
   int width = 128;
   int height = 128;
+  HomelandPiece piece = HomelandPiece::Background;  // Look::Homeland only
+  int level = 0;                                     // Look::Homeland only
 };
 
 class SpriteTable {

@@ -1,35 +1,38 @@
 #include "ui/UiComponents.h"
 
+#include <optional>
+
 #include <nlohmann/json.hpp>
 
-#include "core/ColorUtil.h"
-#include "engine/TemplateFields.h"
+#include "core/common/ColorUtil.h"
 #include "engine/Button.h"
 #include "engine/CanvasGroup.h"
 #include "engine/Image.h"
+#include "engine/JsonNumber.h"
 #include "engine/Log.h"
 #include "engine/RectTransform.h"
 #include "engine/Sprite.h"
+#include "engine/TemplateFields.h"
 #include "engine/Text.h"
-#include "ui/AutoScale.h"
-#include "ui/Dialog.h"
-#include "ui/GrayImage.h"
-#include "ui/GuideMask.h"
-#include "ui/ImageSizeAdapter.h"
-#include "ui/LayerMain.h"
-#include "ui/RectTransformListener.h"
-#include "ui/SampleDialog.h"
-#include "ui/ShellDialogs.h"
-#include "ui/ScrollNumber.h"
-#include "ui/SimpleSwitch.h"
-#include "ui/SlideButton.h"
-#include "ui/SpriteGroup.h"
-#include "ui/TagData.h"
-#include "ui/TextHolder.h"
-#include "ui/TextResource.h"
-#include "ui/TextSizeAdapter.h"
-#include "ui/TwoImageButton.h"
-#include "ui/UIDepth.h"
+#include "ui/animation/TextResource.h"
+#include "ui/dialogs/ShellDialogs.h"
+#include "ui/layers/Dialog.h"
+#include "ui/layers/LayerMain.h"
+#include "ui/layers/SampleDialog.h"
+#include "ui/widgets/AutoScale.h"
+#include "ui/widgets/GrayImage.h"
+#include "ui/widgets/GuideMask.h"
+#include "ui/widgets/ImageSizeAdapter.h"
+#include "ui/widgets/RectTransformListener.h"
+#include "ui/widgets/ScrollNumber.h"
+#include "ui/widgets/SimpleSwitch.h"
+#include "ui/widgets/SlideButton.h"
+#include "ui/widgets/SpriteGroup.h"
+#include "ui/widgets/TagData.h"
+#include "ui/widgets/TextHolder.h"
+#include "ui/widgets/TextSizeAdapter.h"
+#include "ui/widgets/TwoImageButton.h"
+#include "ui/widgets/UIDepth.h"
 
 namespace bubble {
 
@@ -151,7 +154,11 @@ void RegisterWidgets(ComponentRegistry& r) {
     c.showObjs = ReadRefs<engine::GameObject>(f, "showObjs", ctx);
     c.descObjs = ReadRefs<engine::Text>(f, "descObjs", ctx);
     if (f.contains("keys"))
-      for (const json& k : f.at("keys")) c.keys.push_back(static_cast<TwoImageButton::DescLanguageKey>(k.get<int>()));
+      for (const json& k : f.at("keys")) {
+        std::optional<int> key = engine::JsonWholeNumber<int>(k);
+        if (key) c.keys.push_back(static_cast<TwoImageButton::DescLanguageKey>(*key));
+        else engine::Log::Warning("TwoImageButton: the key ", k.dump(), " is not a whole number; skipped");
+      }
   });
   r.Register<SpriteGroup>("SpriteGroup", [](SpriteGroup& c, const json& f, const TemplateContext&) {
     if (f.contains("m_Sprites"))

@@ -4,12 +4,12 @@
 #include <cstdio>
 #include <utility>
 
-#include "core/Prefs.h"
-#include "core/PrefsKeyDef.h"
-#include "core/TournamentCashData.h"
-#include "core/WagmoorRewardData.h"
+#include "core/prefs/Prefs.h"
+#include "core/prefs/PrefsKeyDef.h"
+#include "core/tables/TournamentCashData.h"
+#include "core/tables/WagmoorRewardData.h"
 #include "engine/Log.h"
-#include "services/GameConfig.h"
+#include "core/common/GameConfig.h"
 #include "services/sdk/CompanySDKHelper.h"
 #include "services/sdk/CompanySDKInterfacesWagmoor.h"
 #include "services/sdk/SdkSettings.h"

@@ -1,17 +1,17 @@
 #include "services/sdk/WagmoorMapEntry.h"
 
-#include "core/KV.h"
-#include "core/LanguageHelper.h"
-#include "core/LanguageKey.h"
-#include "core/Prefs.h"
-#include "core/PrefsHelper.h"
-#include "core/PrefsKeyDef.h"
+#include "core/common/KV.h"
+#include "core/texts/LanguageHelper.h"
+#include "core/texts/LanguageKey.h"
+#include "core/prefs/Prefs.h"
+#include "core/prefs/PrefsHelper.h"
+#include "core/prefs/PrefsKeyDef.h"
 #include "map/MapLayer.h"
 #include "services/analytics/GameSensorsDataHelper.h"
 #include "services/sdk/CompanySDKHelper.h"
 #include "services/sdk/WagmoorHelper.h"
 #include "services/sdk/WagmoorSDK.h"
-#include "ui/TextLocalizer.h"
+#include "ui/widgets/TextLocalizer.h"
 
 namespace bubble {
 namespace {

@@ -4,8 +4,8 @@
 #include <optional>
 #include <vector>
 
-#include "core/LanguageHelper.h"
-#include "core/LanguageKey.h"
+#include "core/texts/LanguageHelper.h"
+#include "core/texts/LanguageKey.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Routine.h"
@@ -13,7 +13,7 @@
 #include "services/sdk/CompanySDKInterfacesWagmoor.h"
 #include "services/sdk/WagmoorHelper.h"
 #include "services/sdk/WagmoorSDK.h"
-#include "ui/UIAnimationManager.h"
+#include "ui/animation/UIAnimationManager.h"
 
 namespace bubble {
 namespace {

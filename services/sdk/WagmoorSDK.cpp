@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "core/KV.h"
-#include "core/PrefsKeyDef.h"
+#include "core/common/KV.h"
+#include "core/prefs/PrefsKeyDef.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/SettingsStore.h"

@@ -239,6 +239,26 @@ TEST_F(FrameLoop, ScenesKeepPersistentRoots) {
   EXPECT_EQ(world.activeScene(), "GameScene");
 }
 
+TEST_F(FrameLoop, ABackgroundLoadIsReadyAFrameLaterAndWaitsUntilItMayTakePlace) {
+  world.CreateObject("Temp");
+  world.RegisterScene("GameScene", [](World& w) { w.CreateObject("GameMain"); });
+  EXPECT_EQ(world.LoadSceneAsync("Nowhere"), nullptr);
+  std::shared_ptr<SceneLoad> load = world.LoadSceneAsync("GameScene");
+  ASSERT_NE(load, nullptr);
+  load->allowSceneActivation = false;
+  EXPECT_EQ(load->progress(), 0.f);
+  StepFrames(1);
+  EXPECT_EQ(load->progress(), 0.9f);
+  StepFrames(3);
+  EXPECT_NE(world.Find("Temp"), nullptr) << "held back";
+  load->allowSceneActivation = true;
+  StepFrames(1);
+  EXPECT_TRUE(load->isDone());
+  EXPECT_EQ(load->progress(), 1.f);
+  EXPECT_EQ(world.Find("Temp"), nullptr);
+  EXPECT_EQ(world.activeScene(), "GameScene");
+}
+
 TEST_F(FrameLoop, MessagesByObjectAndMethodName) {
   struct Main : Component {
     std::string got;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "WorldFixture.h"
+#include "engine/Log.h"
 #include "engine/SkeletonAnimation.h"
 
 namespace engine {
@@ -84,6 +85,14 @@ TEST_F(Skeletons, LoadsDurationsAndEventsFromData) {
   ASSERT_EQ(a->events.size(), 1u);
   EXPECT_EQ(a->events[0].intValue, 2);
   EXPECT_EQ(SkeletonData::FromJson(nlohmann::json::parse(R"({"animations": {"x": {}}})"), "broken"), nullptr);
+  // An event's number must be a whole number in range, not cut (3.9) or overflowed (1e30).
+  for (const char* number : {"3.9", "1e30", "\"2\""}) {
+    Log::SetSink([](LogLevel, std::string_view) {});
+    const std::string text =
+        std::string(R"({"animations": {"a": {"duration": 1, "events": [{"time": 0, "name": "e", "int": )") + number + "}]}}}";
+    EXPECT_EQ(SkeletonData::FromJson(nlohmann::json::parse(text), "odd"), nullptr) << number;
+    Log::SetSink({});
+  }
 }
 
 }  // namespace

@@ -15,7 +15,7 @@
 #include "engine/World.h"
 #include "services/sdk/CompanySDKInterfaces.h"
 #include "services/sdk/WagmoorHelper.h"
-#include "tests/board/LogCapture.h"
+#include "tests/fixtures/LogCapture.h"
 #include "tests/services/BridgeFixture.h"
 
 namespace bubble {

@@ -13,17 +13,17 @@
 #include <string>
 
 #include "board/GameView.h"
-#include "core/Prefs.h"
-#include "core/PrefsKeyDef.h"
-#include "core/TournamentCashData.h"
-#include "core/WagmoorRewardData.h"
+#include "core/prefs/Prefs.h"
+#include "core/prefs/PrefsKeyDef.h"
+#include "core/tables/TournamentCashData.h"
+#include "core/tables/WagmoorRewardData.h"
 #include "engine/SettingsStore.h"
 #include "engine/World.h"
 #include "services/sdk/CompanySDKInterfaces.h"
 #include "services/sdk/CompanySDKInterfacesWagmoor.h"
 #include "services/sdk/NativeSdkStandIn.h"
 #include "services/sdk/WagmoorSDK.h"
-#include "tests/board/LogCapture.h"
+#include "tests/fixtures/LogCapture.h"
 #include "tests/services/BridgeFixture.h"
 
 namespace bubble {

@@ -8,14 +8,14 @@
 
 #include <string>
 
-#include "core/GameTables.h"
-#include "core/LanguageHelper.h"
-#include "core/PrefsKeyDef.h"
+#include "core/tables/GameTables.h"
+#include "core/texts/LanguageHelper.h"
+#include "core/prefs/PrefsKeyDef.h"
 #include "engine/SettingsStore.h"
 #include "engine/Text.h"
 #include "services/sdk/SdkComponents.h"
-#include "tests/board/LogCapture.h"
-#include "tests/ui/LayerFixture.h"
+#include "tests/fixtures/LogCapture.h"
+#include "tests/fixtures/LayerFixture.h"
 
 namespace bubble {
 namespace {

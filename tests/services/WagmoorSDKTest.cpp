@@ -11,13 +11,13 @@
 #include <string>
 #include <vector>
 
-#include "core/PrefsKeyDef.h"
+#include "core/prefs/PrefsKeyDef.h"
 #include "engine/SettingsStore.h"
 #include "engine/World.h"
 #include "services/analytics/Analytics.h"
 #include "services/sdk/CompanySDKInterfacesWagmoor.h"
 #include "services/sdk/NativeSdkStandIn.h"
-#include "tests/board/LogCapture.h"
+#include "tests/fixtures/LogCapture.h"
 #include "tests/services/BridgeFixture.h"
 
 namespace bubble {

@@ -1,0 +1,30 @@
+#pragma once
+// Builds the objects of "GameScene": the camera with its board fit, the bubble services, the
+// interface canvas with every layer of the stack, the exit confirmation, and the root GameMain,
+// which pushes the first layer as it wakes.
+//
+// Objects: "Main Camera"; "BubbleServices" (the bubble factory and colour sprites); "Canvas"
+// (the layers' container) with the layers "Map" (level nodes "Level_0".."Level_19", "PrevPage",
+// "NextPage", "PageText", "Settings", "HomelandButton"), "Homeland" (built by
+// map/homeland/HomelandLayout), "Game" ("TopBar" with the score, the star bar and "PauseButton",
+// "MovesText", "pass" in debug builds only, "Mask"), "LoadGame", "GameInfoDialog",
+// "CompleteWindow" ("Continue"), "BubbleBuyDialog" and "WinningStopDialog" ("GiveUp"),
+// "QuitGameDialog" and "RestartGameDialog" ("Yes", "No"), the shell's scene dialogs (among them
+// "GameSettingDialog") and the exit confirmation "ExitGameDialog" from their templates;
+// "GameMain".
+
+namespace engine {
+class World;
+}
+
+namespace bubble {
+
+class GameMain;
+
+class GameSceneLayout {
+ public:
+  /// Builds the scene's objects in the world now and returns its root.
+  static GameMain* Build(engine::World& world);
+};
+
+}  // namespace bubble

@@ -1,0 +1,75 @@
+// The homeland in the game scene, the way a player reaches it: the map's button opens it once the
+// homeland is unlocked (and says what unlocks it before), and a build started there finishes.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/prefs/PrefsKeyDef.h"
+#include "core/texts/LanguageHelper.h"
+#include "engine/EventSystem.h"
+#include "engine/Text.h"
+#include "map/homeland/HomelandManager.h"
+#include "map/homeland/HomelandTipsDialog.h"
+#include "tests/core/GameSceneFixture.h"
+
+namespace bubble {
+namespace {
+
+class HomelandSceneTest : public test::GameSceneFixture {
+ protected:
+  /// Taps an object of the homeland screen by its path there, or any object by name.
+  void TapPath(const std::string& path) {
+    Frames(1);
+    engine::GameObject* homeland = world.Find("Homeland");
+    engine::GameObject* target = homeland ? homeland->Find(path) : nullptr;
+    if (!target) target = world.Find(path);
+    ASSERT_NE(target, nullptr) << path;
+    stage.events().TapAt(engine::EventSystem::ScreenPointOf(*target));
+    Frames(test::kClickFrames);
+  }
+};
+
+TEST_F(HomelandSceneTest, TheMapSaysWhatUnlocksTheHomelandBeforeOrderTwelve) {
+  PrefsHelper::SetMaxUnlockedLevelId(11);
+  GameMain* root = EnterGameScene();
+  Idle(root);
+  TapPath("HomelandButton");
+  Idle(root);
+  EXPECT_EQ(Current(root), "HomelandTipsDialog");
+  auto* tips = dynamic_cast<HomelandTipsDialog*>(root->GetLayer(HomelandTipsDialog::PATH));
+  ASSERT_NE(tips, nullptr);
+  EXPECT_EQ(tips->descriptionText->text(), LanguageHelper::GetLanguageText("Homeland_Locked_Tips"));
+}
+
+TEST_F(HomelandSceneTest, TheHomelandOpensFromTheMapAndABuildStartedThereFinishes) {
+  PrefsHelper::SetMaxUnlockedLevelId(12);
+  GameMain* root = EnterGameScene();
+  Idle(root);
+  prefs.SetInt(PrefsKeyDef::DONUTS_COUNT, 1000);
+  TapPath("HomelandButton");
+  Idle(root);
+  ASSERT_EQ(Current(root), "Homeland");
+
+  TapPath("Picture/Buttons/Group_House/Idle");
+  TapPath("StylePreview/Style1");
+  TapPath("Picture/Buttons/Group_House/Idle");
+  HomelandManager& model = HomelandManager::Instance();
+  ASSERT_EQ(model.currentBuild, HomelandComponent::House);
+  EXPECT_EQ(PrefsHelper::Instance().GetDonuts(), 700);
+
+  clock->Advance(3600 * 1000);
+  Frames(120);
+  engine::GameObject* finish = world.Find("Homeland")->Find("Picture/Buttons/Group_House/Finish");
+  ASSERT_NE(finish, nullptr);
+  EXPECT_TRUE(finish->activeInHierarchy());
+  TapPath("Picture/Buttons/Group_House/Finish");
+  EXPECT_EQ(model.GetComponentLevelAndStyle(HomelandComponent::House).level, 1);
+
+  TapPath("TopBar/Home");
+  Idle(root);
+  EXPECT_EQ(Current(root), "Map");
+}
+
+}  // namespace
+}  // namespace bubble

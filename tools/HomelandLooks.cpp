@@ -1,0 +1,270 @@
+// The homeland's pictures: each component at levels 0 to 2 (the colour and accent of the entry
+// give the style), the Background at its three levels, the covers drawn while a component is
+// built, and the donut. Coordinates are pixels with y growing downwards; shapes are placed in
+// fractions of the canvas so that any size works.
+
+#include "tools/SpriteLooks.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace tools {
+namespace {
+
+const Rgba kWhite = Rgb(255, 255, 255);
+const Rgba kInk = Rgb(60, 45, 35);
+const Rgba kDirt = Rgb(170, 130, 85);
+const Rgba kStone = Rgb(165, 160, 150);
+const Rgba kWater = Rgb(80, 170, 235);
+const Rgba kLeaf = Rgb(70, 160, 60);
+const Rgba kWood = Rgb(150, 100, 60);
+const Rgba kGlass = Rgb(190, 230, 250);
+
+using Shape = Canvas::Shape;
+
+// Fractions of the canvas to pixels.
+struct Frame {
+  float w, h;
+  Vec2 At(float fx, float fy) const { return {fx * w, fy * h}; }
+  Vec2 Size(float fx, float fy) const { return {fx * w, fy * h}; }
+  float X(float f) const { return f * w; }
+  float Y(float f) const { return f * h; }
+  float Min(float f) const { return f * std::min(w, h); }
+};
+
+float Box(Vec2 p, Vec2 centre, Vec2 half, float corner = 2.f) { return RoundedBox(p, centre, half, corner); }
+
+void Fill(Canvas& c, const Shape& shape, Rgba colour, float outline = 3.f) {
+  c.Draw(shape, colour);
+  if (outline > 0.f) c.Draw([&](Vec2 p) { return Outline(shape(p), outline); }, Shade(colour, 0.55f));
+}
+
+Canvas::Paint Vertical(float top, float bottom, Rgba a, Rgba b) {
+  return [=](Vec2 p) { return Mix(a, b, std::clamp((p.y - top) / (bottom - top), 0.f, 1.f)); };
+}
+
+// A cheap scatter of dots: one jittered dot in two of three grid cells, placed by a hash of the cell.
+float Scatter(Vec2 p, float cell, float radius, unsigned seed) {
+  const int cx = static_cast<int>(std::floor(p.x / cell)), cy = static_cast<int>(std::floor(p.y / cell));
+  unsigned h = static_cast<unsigned>(cx) * 73856093u ^ static_cast<unsigned>(cy) * 19349663u ^ seed * 83492791u;
+  h ^= h >> 13;
+  h *= 0x5bd1e995u;
+  h ^= h >> 15;
+  if (h % 3 == 0) return 1e9f;
+  const float jx = static_cast<float>(h & 0xff) / 255.f, jy = static_cast<float>((h >> 8) & 0xff) / 255.f;
+  const Vec2 centre{(cx + 0.2f + 0.6f * jx) * cell, (cy + 0.2f + 0.6f * jy) * cell};
+  return Circle(p, centre, radius);
+}
+
+float Triangle(Vec2 p, Vec2 a, Vec2 b, Vec2 c) { return Polygon(p, {a, b, c}); }
+
+// --- components -------------------------------------------------------------------------------
+
+void DrawBackground(Canvas& c, const SpriteEntry& e) {
+  const Frame f{static_cast<float>(c.Width()), static_cast<float>(c.Height())};
+  const float horizon = f.Y(0.22f);
+  const Rgba hills = e.level == 0 ? Rgb(150, 160, 150) : e.level == 1 ? Rgb(95, 170, 90) : Rgb(70, 175, 95);
+  const Rgba ground = e.level == 0 ? Rgb(175, 160, 110) : e.level == 1 ? Rgb(120, 195, 90) : Rgb(105, 205, 95);
+  c.Draw([&](Vec2 p) { return Union(Circle(p, f.At(0.2f, 0.33f), f.X(0.42f)), Circle(p, f.At(0.8f, 0.30f), f.X(0.38f))); },
+         Vertical(f.Y(0.05f), f.Y(0.3f), Shade(hills, 1.15f), hills));
+  c.Draw([&](Vec2 p) { return horizon - p.y; }, Vertical(horizon, f.h, ground, Shade(ground, 0.85f)));
+  // Grass tufts, or stones on the bare lot.
+  c.Draw([&](Vec2 p) { return p.y < horizon + 20.f ? 1e9f : Scatter(p, f.Min(0.09f), f.Min(0.012f), 7); },
+         e.level == 0 ? Shade(kStone, 0.9f) : Shade(ground, 0.75f));
+  if (e.level >= 1) {
+    // Trees along the horizon and a fence.
+    for (float x : {0.08f, 0.3f, 0.72f, 0.93f}) {
+      c.Draw([&](Vec2 p) { return Box(p, f.At(x, 0.2f), f.Size(0.012f, 0.04f)); }, kWood);
+      Fill(c, [&](Vec2 p) { return Circle(p, f.At(x, 0.15f), f.Min(0.06f)); }, Shade(kLeaf, 0.9f));
+    }
+    const float fence = f.Y(0.255f);
+    c.Draw([&](Vec2 p) { return Box(p, {f.w * 0.5f, fence}, {f.w * 0.5f, f.Y(0.004f)}); }, Rgb(240, 235, 220));
+    c.Draw([&](Vec2 p) {
+      const float cell = f.X(0.05f);
+      const float x = std::fmod(p.x, cell) - cell * 0.5f;
+      return Box({x, p.y}, {0.f, fence}, {f.X(0.006f), f.Y(0.018f)});
+    }, Rgb(240, 235, 220));
+  }
+  if (e.level >= 2) {
+    // Flowers over the lawn.
+    c.Draw([&](Vec2 p) { return p.y < horizon + 30.f ? 1e9f : Scatter(p, f.Min(0.07f), f.Min(0.011f), 19); },
+           Rgb(250, 120, 170));
+    c.Draw([&](Vec2 p) { return p.y < horizon + 30.f ? 1e9f : Scatter(p, f.Min(0.08f), f.Min(0.01f), 31); },
+           Rgb(255, 225, 80));
+  }
+}
+
+void DrawHouse(Canvas& c, const SpriteEntry& e) {
+  const Frame f{static_cast<float>(c.Width()), static_cast<float>(c.Height())};
+  if (e.level == 0) {
+    Fill(c, [&](Vec2 p) { return Box(p, f.At(0.5f, 0.85f), f.Size(0.42f, 0.08f), 6.f); }, kStone);
+    return;
+  }
+  const bool big = e.level >= 2;
+  const float wallTop = big ? 0.38f : 0.5f;
+  const auto wall = [&](Vec2 p) { return Box(p, f.At(0.5f, (wallTop + 0.95f) * 0.5f), f.Size(0.38f, (0.95f - wallTop) * 0.5f)); };
+  if (big) Fill(c, [&](Vec2 p) { return Box(p, f.At(0.72f, 0.14f), f.Size(0.05f, 0.1f)); }, Shade(e.accent, 0.8f));
+  Fill(c, wall, e.colour);
+  Fill(c, [&](Vec2 p) { return Triangle(p, f.At(0.04f, wallTop + 0.02f), f.At(0.96f, wallTop + 0.02f), f.At(0.5f, big ? 0.05f : 0.16f)); },
+       e.accent);
+  Fill(c, [&](Vec2 p) { return Box(p, f.At(0.5f, 0.83f), f.Size(0.08f, 0.12f), 4.f); }, kWood);
+  for (float x : big ? std::vector<float>{0.27f, 0.73f} : std::vector<float>{0.28f, 0.72f}) {
+    Fill(c, [&](Vec2 p) { return Box(p, f.At(x, 0.7f), f.Size(0.07f, 0.06f)); }, kGlass, 2.f);
+    if (big) Fill(c, [&](Vec2 p) { return Box(p, f.At(x, 0.5f), f.Size(0.07f, 0.06f)); }, kGlass, 2.f);
+  }
+}
+
+void DrawPool(Canvas& c, const SpriteEntry& e) {
+  const Frame f{static_cast<float>(c.Width()), static_cast<float>(c.Height())};
+  const Vec2 centre = f.At(0.5f, 0.55f);
+  if (e.level == 0) {
+    Fill(c, [&](Vec2 p) { return Ellipse(p, centre, f.Size(0.42f, 0.3f), 0.f); }, kDirt);
+    return;
+  }
+  const Vec2 radii = f.Size(0.46f, 0.4f);
+  Fill(c, [&](Vec2 p) { return Ellipse(p, centre, radii, 0.f); }, e.level >= 2 ? e.accent : kStone);
+  c.Draw([&](Vec2 p) { return Ellipse(p, centre, radii * 0.8f, 0.f); }, Vertical(f.Y(0.2f), f.Y(0.9f), Shade(e.colour, 1.2f), e.colour));
+  c.Draw([&](Vec2 p) { return Ellipse(p, centre - f.Size(0.12f, 0.08f), f.Size(0.1f, 0.04f), -0.3f); }, WithAlpha(kWhite, 0.6f), 2.f);
+  if (e.level >= 2) Fill(c, [&](Vec2 p) { return Circle(p, centre + f.Size(0.18f, 0.1f), f.Min(0.1f)); }, kLeaf, 2.f);
+}
+
+void DrawDoor(Canvas& c, const SpriteEntry& e) {
+  const Frame f{static_cast<float>(c.Width()), static_cast<float>(c.Height())};
+  for (float x : {0.12f, 0.88f})
+    Fill(c, [&](Vec2 p) { return Box(p, f.At(x, 0.55f), f.Size(0.07f, 0.42f)); }, e.level == 0 ? kWood : e.accent);
+  if (e.level == 0) return;
+  if (e.level >= 2)
+    Fill(c, [&](Vec2 p) { return Outline(Circle(p, f.At(0.5f, 0.5f), f.X(0.38f)), f.X(0.05f)) + (p.y > f.Y(0.5f) ? 1e9f : 0.f); },
+         e.accent, 2.f);
+  c.Draw([&](Vec2 p) {
+    const float cell = f.X(0.1f);
+    const float x = std::fmod(p.x - f.X(0.19f), cell) - cell * 0.5f;
+    return Intersect(Box({x, p.y}, {0.f, f.Y(0.62f)}, {f.X(0.025f), f.Y(0.3f)}), Box(p, f.At(0.5f, 0.62f), f.Size(0.31f, 0.3f)));
+  }, e.colour);
+  Fill(c, [&](Vec2 p) { return Box(p, f.At(0.5f, 0.45f), f.Size(0.31f, 0.03f)); }, e.colour, 2.f);
+  Fill(c, [&](Vec2 p) { return Box(p, f.At(0.5f, 0.8f), f.Size(0.31f, 0.03f)); }, e.colour, 2.f);
+}
+
+void DrawGarden(Canvas& c, const SpriteEntry& e) {
+  const Frame f{static_cast<float>(c.Width()), static_cast<float>(c.Height())};
+  Fill(c, [&](Vec2 p) { return Box(p, f.At(0.5f, 0.78f), f.Size(0.46f, 0.18f), 10.f); }, kDirt);
+  if (e.level == 0) return;
+  for (float x : {0.22f, 0.5f, 0.78f}) Fill(c, [&](Vec2 p) { return Circle(p, f.At(x, 0.68f), f.Min(0.15f)); }, kLeaf);
+  c.Draw([&](Vec2 p) { return p.y < f.Y(0.55f) || p.y > f.Y(0.9f) ? 1e9f : Scatter(p, f.Min(0.12f), f.Min(0.035f), 5); },
+         e.colour);
+  if (e.level >= 2) {
+    c.Draw([&](Vec2 p) { return Box(p, f.At(0.5f, 0.35f), f.Size(0.035f, 0.2f)); }, kWood);
+    Fill(c, [&](Vec2 p) { return Circle(p, f.At(0.5f, 0.22f), f.Min(0.22f)); }, Shade(kLeaf, 0.85f));
+    c.Draw([&](Vec2 p) { return Intersect(Scatter(p, f.Min(0.1f), f.Min(0.03f), 11), Circle(p, f.At(0.5f, 0.22f), f.Min(0.2f))); },
+           e.accent);
+  }
+}
+
+void DrawMailbox(Canvas& c, const SpriteEntry& e) {
+  const Frame f{static_cast<float>(c.Width()), static_cast<float>(c.Height())};
+  Fill(c, [&](Vec2 p) { return Box(p, f.At(0.5f, e.level == 0 ? 0.85f : 0.72f), f.Size(0.1f, e.level == 0 ? 0.12f : 0.26f)); }, kWood);
+  if (e.level == 0) return;
+  const auto box = [&](Vec2 p) {
+    return Union(Box(p, f.At(0.5f, 0.38f), f.Size(0.4f, 0.12f)), Circle(p, f.At(0.5f, 0.28f), f.X(0.4f)) + (p.y > f.Y(0.3f) ? 1e9f : 0.f));
+  };
+  Fill(c, box, e.colour);
+  if (e.level >= 2) {
+    c.Draw([&](Vec2 p) { return Box(p, f.At(0.86f, 0.22f), f.Size(0.03f, 0.14f)); }, kInk);
+    Fill(c, [&](Vec2 p) { return Box(p, f.At(0.96f, 0.12f), f.Size(0.08f, 0.05f)); }, e.accent, 2.f);
+  }
+}
+
+void DrawTrod(Canvas& c, const SpriteEntry& e) {
+  const Frame f{static_cast<float>(c.Width()), static_cast<float>(c.Height())};
+  // A path winding up the picture: a band around a sine through the canvas.
+  const auto band = [&](Vec2 p, float halfWidth) {
+    const float centreX = f.X(0.5f) + f.X(0.18f) * std::sin(p.y / f.h * 3.14159265f * 1.5f);
+    return std::fabs(p.x - centreX) - f.X(halfWidth);
+  };
+  if (e.level == 0) {
+    c.Draw([&](Vec2 p) { return band(p, 0.22f); }, WithAlpha(kDirt, 0.55f), 6.f);
+    return;
+  }
+  if (e.level == 1) {
+    c.Draw([&](Vec2 p) { return Intersect(band(p, 0.3f), Scatter(p, f.Min(0.22f), f.Min(0.09f), 3)); }, e.colour);
+    return;
+  }
+  c.Draw([&](Vec2 p) { return band(p, 0.26f); }, e.colour);
+  c.Draw([&](Vec2 p) { return Outline(band(p, 0.26f), 5.f); }, e.accent);
+  c.Draw([&](Vec2 p) {
+    const float row = std::fmod(p.y, f.Y(0.08f));
+    return Intersect(band(p, 0.24f), std::fabs(row - f.Y(0.04f)) - 1.5f);
+  }, Shade(e.colour, 0.8f));
+}
+
+// --- covers and icons ---------------------------------------------------------------------------
+
+void DrawSign(Canvas& c, const SpriteEntry& e) {
+  const Frame f{static_cast<float>(c.Width()), static_cast<float>(c.Height())};
+  c.Draw([&](Vec2 p) { return Box(p, f.At(0.5f, 0.78f), f.Size(0.04f, 0.2f)); }, kWood);
+  Fill(c, [&](Vec2 p) { return Box(p, f.At(0.5f, 0.38f), f.Size(0.42f, 0.3f), 10.f); }, e.colour);
+  SpriteLooks::DrawEmblem(c, Emblem::Plus, f.At(0.5f, 0.38f), f.Min(0.2f), e.accent, e.accent);
+}
+
+void DrawScaffold(Canvas& c, const SpriteEntry& e) {
+  const Frame f{static_cast<float>(c.Width()), static_cast<float>(c.Height())};
+  for (float x : {0.1f, 0.5f, 0.9f}) c.Draw([&](Vec2 p) { return Box(p, f.At(x, 0.55f), f.Size(0.02f, 0.42f)); }, e.colour);
+  for (float y : {0.2f, 0.55f, 0.9f}) c.Draw([&](Vec2 p) { return Box(p, f.At(0.5f, y), f.Size(0.42f, 0.02f)); }, e.colour);
+  c.Draw([&](Vec2 p) { return Capsule(p, f.At(0.1f, 0.9f), f.At(0.5f, 0.2f), f.Min(0.015f)); }, Shade(e.colour, 0.8f));
+  c.Draw([&](Vec2 p) { return Capsule(p, f.At(0.5f, 0.9f), f.At(0.9f, 0.2f), f.Min(0.015f)); }, Shade(e.colour, 0.8f));
+  // A striped warning board across the middle.
+  c.Draw([&](Vec2 p) { return Box(p, f.At(0.5f, 0.72f), f.Size(0.3f, 0.07f)); }, [&](Vec2 p) {
+    return std::fmod(p.x + p.y, f.X(0.08f)) < f.X(0.04f) ? e.accent : kInk;
+  });
+}
+
+void DrawWrapped(Canvas& c, const SpriteEntry& e) {
+  const Frame f{static_cast<float>(c.Width()), static_cast<float>(c.Height())};
+  const auto cloth = [&](Vec2 p) { return Box(p, f.At(0.5f, 0.58f), f.Size(0.44f, 0.38f), 24.f); };
+  Fill(c, cloth, e.colour);
+  c.Draw([&](Vec2 p) { return Intersect(cloth(p), std::fabs(p.x - f.X(0.5f)) - f.X(0.05f)); }, e.accent);
+  c.Draw([&](Vec2 p) { return Intersect(cloth(p), std::fabs(p.y - f.Y(0.58f)) - f.Y(0.05f)); }, e.accent);
+  for (float side : {-1.f, 1.f})
+    Fill(c, [&](Vec2 p) { return Ellipse(p, f.At(0.5f + 0.1f * side, 0.16f), f.Size(0.1f, 0.06f), 0.4f * side); }, e.accent, 2.f);
+  SpriteLooks::DrawEmblem(c, Emblem::Star, f.At(0.5f, 0.58f), f.Min(0.12f), Rgb(255, 230, 90), Rgb(255, 230, 90));
+}
+
+void DrawWorks(Canvas& c, const SpriteEntry& e) {
+  const Frame f{static_cast<float>(c.Width()), static_cast<float>(c.Height())};
+  for (float x : {0.2f, 0.5f, 0.8f}) {
+    Fill(c, [&](Vec2 p) { return Triangle(p, f.At(x - 0.1f, 0.9f), f.At(x + 0.1f, 0.9f), f.At(x, 0.35f)); }, e.colour, 2.f);
+    c.Draw([&](Vec2 p) { return Box(p, f.At(x, 0.65f), f.Size(0.06f, 0.04f)); }, kWhite);
+  }
+  c.Draw([&](Vec2 p) { return Box(p, f.At(0.5f, 0.92f), f.Size(0.45f, 0.03f)); }, e.accent);
+}
+
+void DrawDonut(Canvas& c, const SpriteEntry& e) {
+  const Vec2 centre = c.Centre();
+  const float r = c.Size() * 0.46f;
+  const auto ring = [&](Vec2 p) { return Subtract(Circle(p, centre, r), Circle(p, centre, r * 0.38f)); };
+  Fill(c, ring, Rgb(215, 160, 95), 2.f);
+  c.Draw([&](Vec2 p) { return Subtract(Circle(p, centre + Vec2{0.f, -r * 0.06f}, r * 0.86f), Circle(p, centre, r * 0.48f)); },
+         e.colour);
+  c.Draw([&](Vec2 p) { return Intersect(Scatter(p, r * 0.3f, r * 0.05f, 2), ring(p) + r * 0.15f); }, e.accent);
+}
+
+}  // namespace
+
+void SpriteLooks::DrawHomeland(Canvas& canvas, const SpriteEntry& e) {
+  switch (e.piece) {
+    case HomelandPiece::Background: DrawBackground(canvas, e); break;
+    case HomelandPiece::House: DrawHouse(canvas, e); break;
+    case HomelandPiece::Pool: DrawPool(canvas, e); break;
+    case HomelandPiece::Door: DrawDoor(canvas, e); break;
+    case HomelandPiece::Garden: DrawGarden(canvas, e); break;
+    case HomelandPiece::Mailbox: DrawMailbox(canvas, e); break;
+    case HomelandPiece::Trod: DrawTrod(canvas, e); break;
+    case HomelandPiece::Sign: DrawSign(canvas, e); break;
+    case HomelandPiece::Scaffold: DrawScaffold(canvas, e); break;
+    case HomelandPiece::Wrapped: DrawWrapped(canvas, e); break;
+    case HomelandPiece::Works: DrawWorks(canvas, e); break;
+    case HomelandPiece::Donut: DrawDonut(canvas, e); break;
+  }
+}
+
+}  // namespace tools
