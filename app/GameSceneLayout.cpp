@@ -25,7 +25,6 @@
 #include "engine/World.h"
 #include "level_flow/BubbleBuyDialog.h"
 #include "level_flow/CompleteWindow.h"
-#include "level_flow/GameInfoDialog.h"
 #include "level_flow/LevelFlowComponents.h"
 #include "level_flow/QuitGame.h"
 #include "level_flow/RestartGame.h"
@@ -252,18 +251,6 @@ void BuildLoadGame(GameObject* container, GameMain* gameMain) {
   FinishLayer<LoadWindow>(root, gameMain);
 }
 
-void BuildGameInfo(GameObject* container, GameMain* gameMain) {
-  GameObject* root = LayerRoot(container, "GameInfoDialog");
-  // A transparent backing: a tap anywhere closes the banner.
-  engine::Image* backing = UiFactory::CreateImage(root, "Backing", {}, kClear);
-  Stretch(backing->gameObject());
-  backing->gameObject()->SetTag("ButtonNoAnim");
-  backing->gameObject()->AddComponent<engine::Button>();
-  GameObject* panel = UiFactory::CreateImage(root, "Panel", {900.f, 300.f}, Color{0.10f, 0.14f, 0.30f, 0.9f})->gameObject();
-  engine::Text* info = AddText(panel, "Info", "", kBodyFontSize, {860.f, 260.f}, {});
-  FinishLayer<GameInfoDialog>(root, gameMain)->info = info;
-}
-
 void BuildComplete(GameObject* container, GameMain* gameMain) {
   GameObject* root = LayerRoot(container, "CompleteWindow");
   GameObject* panel = DialogPanel(root);
@@ -338,7 +325,6 @@ GameMain* GameSceneLayout::Build(engine::World& world) {
   HomelandLayout::Build(container, *gameMain);
   BuildGame(container, gameMain);
   BuildLoadGame(container, gameMain);
-  BuildGameInfo(container, gameMain);
   BuildComplete(container, gameMain);
   BuildLossOffer<BubbleBuyDialog>(container, gameMain, "BubbleBuyDialog");
   BuildLossOffer<WinningStopDialog>(container, gameMain, "WinningStopDialog");
@@ -347,6 +333,7 @@ GameMain* GameSceneLayout::Build(engine::World& world) {
                                  "RestartGame_Description");
   try {
     ShellDialogs::AddSceneDialogs(*gameMain);
+    LevelFlowComponents::AddSceneDialogs(*gameMain);
     ExitGameDialog::Create(world, container);
   } catch (const std::exception& e) {
     engine::Log::Error("Game scene: a shell dialog could not be made: ", e.what());
