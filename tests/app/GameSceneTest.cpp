@@ -61,6 +61,7 @@
 #include "services/analytics/GameSensorsDataHelper.h"
 #include "services/analytics/GameSensorsModel.h"
 #include "services/sdk/CompanySDKInterfacesWagmoor.h"
+#include "services/sdk/HalvikRecommenDialogInterfaces.h"
 #include "services/sdk/NativeSdkStandIn.h"
 #include "tests/core/GameSceneFixture.h"
 #include "tests/fixtures/LogCapture.h"
@@ -139,6 +140,12 @@ TEST_F(GameSceneTest, WithTheCashGateOpenTheMapShowsTheBalanceAndTheCashLevels) 
   ASSERT_TRUE(Tap("WagmoorCash"));
   EXPECT_THAT(JavaBridge::MethodsOf(CompanySDKInterfacesWagmoor::Android::kClass),
               ::testing::Contains("openDetail"));
+  JavaBridge::Clear();
+  world.SendMessageTo("GameMain", "HandleAppMessage", R"({"what":13,"extra":"1000"})");
+  EXPECT_THAT(JavaBridge::MethodsOf(HalvikRecommenDialogInterfaces::kClass), ::testing::ElementsAre("OnGameResume"))
+      << "the app's resume reaches the native services";
+  EXPECT_THAT(JavaBridge::MethodsOf(CompanySDKInterfacesWagmoor::Android::kClass),
+              ::testing::ElementsAre("isSDKReady", "UpdateUserInfo"));
   standIn->script.cashSdk = NativeSdkStandIn::Script::CashSdk::Off;
   ASSERT_TRUE(Tap("WagmoorCash"));
   EXPECT_TRUE(Active("Notice"));
