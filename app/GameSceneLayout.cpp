@@ -270,7 +270,6 @@ void BuildConfirmation(GameObject* container, GameMain* gameMain, std::string na
 
 GameMain* GameSceneLayout::Build(engine::World& world) {
   UiComponents::RegisterUiComponents();
-  ShellDialogs::RegisterComponents();
   LevelFlowComponents::Register();
   BoardComponents::Register();
   MapComponents::Register();
