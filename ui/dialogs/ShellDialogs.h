@@ -33,6 +33,8 @@ class ShellDialogs {
   /// known to the stack (a name it already knows is left as it is). Throws the resource error
   /// of a missing template.
   static void AddSceneDialogs(LayerManager& manager);
+  /// The same for one dialog, by its template name under "Layers/Prefab/Dialogs/".
+  static void AddSceneDialog(LayerManager& manager, std::string_view name);
 };
 
 }  // namespace bubble
