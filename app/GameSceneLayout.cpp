@@ -292,7 +292,6 @@ void BuildConfirmation(GameObject* container, GameMain* gameMain, std::string na
 
 GameMain* GameSceneLayout::Build(engine::World& world) {
   UiComponents::RegisterUiComponents();
-  ShellDialogs::RegisterComponents();
   SdkComponents::Register();
   LevelFlowComponents::Register();
   BoardComponents::Register();
