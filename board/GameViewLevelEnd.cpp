@@ -112,7 +112,8 @@ void GameView::Lose() {
   if (hooks.hasWinningBuff()) reason = static_cast<int>(LoseStopReason::StreakBuff);
   else if (hooks.itemCollectNeedsFailTip()) reason = static_cast<int>(LoseStopReason::ItemCollect);
   else if (hooks.christmasNeedsFailTip()) reason = static_cast<int>(LoseStopReason::ChristmasLevel);
-  else if (currentAnimalCount > 0) reason = static_cast<int>(LoseStopReason::Animals);
+  else if (animal.currentAnimalCount > 0)
+    reason = static_cast<int>(LoseStopReason::Animals);
 
   if (reason != 0) {
     msg.arg1 = reason;

@@ -89,7 +89,7 @@ void GameView::PlayLevel(int levelOrder, bool isTest) {
   if (GameScoreManager* score = GameScoreManager::Instance()) score->FixStarPos(asset->stars, levelOrder);
   LoadLevel(*asset);
   ChangeLevelDifficulty(challenge ? levelOrder : levelId);
-  bossHitFlag = false;
+  boss.bossHitFlag = false;
   InitAnimalsInfo(levelOrder);
   StartGame(true);
 
@@ -181,9 +181,9 @@ void GameView::ClearBubbles() {
   bubbleRows.clear();
   LevelFlowHooks& hooks = LevelFlowHooks::Shared();
   hooks.destroyBossBubble();
-  colorMatchFlag = false;
-  stopFlag = false;
-  blastFlag = false;
+  round.colorMatchFlag = false;
+  round.stopFlag = false;
+  round.blastFlag = false;
   if (Emitter* e = emitter()) e->ResetParam();
   hooks.hideBuyButton(true);
 }

@@ -53,7 +53,7 @@ struct LevelFlowHooks {
   std::function<bool()> christmasNeedsFailTip;
   /// Sets up the Christmas view, Santa and the reindeer of a special Christmas level.
   std::function<void(GameView& view)> setUpChristmasScene;
-  /// ReindeerMovement.MoveToRun: the reindeer's end run, which clears `christmasViewFlag` when
+  /// ReindeerMovement.MoveToRun: the reindeer's end run, which clears `christmas.christmasViewFlag` when
   /// it is over.
   std::function<void(GameView& view)> startReindeerRun;
   /// WinningStreakActivity.HasWinningBuff and WinningLevelUp(order).

@@ -111,7 +111,7 @@ TEST_P(LossReasonTest, TheFirstReasonThatHoldsPicksTheDialog) {
   hooks().hasWinningBuff = [&] { return c.streakBuff; };
   hooks().itemCollectNeedsFailTip = [&] { return c.itemCollect; };
   hooks().christmasNeedsFailTip = [&] { return c.christmas; };
-  view->currentAnimalCount = c.rescuedAnimals;
+  view->animal.currentAnimalCount = c.rescuedAnimals;
   view->Lose();
   ASSERT_THAT(Layers(), ElementsAre(c.layer));
   EXPECT_EQ(hooks().pushedLayers.back().second.arg1, c.arg1);
@@ -137,7 +137,7 @@ TEST_F(PlayFlowTest, ClearBubblesInTheMiddleOfARoundStopsEverythingAndTheLevelCa
   EXPECT_TRUE(launcher().bubbleList.empty());
   EXPECT_FALSE(launcher().firstBubble);
   EXPECT_FALSE(launcher().HasControl());
-  EXPECT_FALSE(view->stopFlag || view->blastFlag || view->colorMatchFlag);
+  EXPECT_FALSE(view->round.stopFlag || view->round.blastFlag || view->round.colorMatchFlag);
   for (int f = 0; f < 600; ++f) world.Step(kFrame);
   EXPECT_TRUE(Layers().empty());
   EXPECT_EQ(events[EventDef::EVENT_ROUND_END], 0);
