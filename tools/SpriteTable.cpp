@@ -208,6 +208,10 @@ std::vector<SpriteEntry> SpriteTable::Entries() {
       {"UIRes/GeneralDialog/Title", Look::Button, Rgb(240, 120, 60), Emblem::None, kWhite, kButtonWidthPx, kButtonHeightPx},
       {"UIRes/GeneralDialog/Close", Look::Disc, kUiRed, Emblem::Cross, kWhite, kSmallIconPx, kSmallIconPx},
 
+      // The cash-reward treasure and balance badge.
+      {"UIRes/Wagmoor/Treasure", Look::Disc, Rgb(150, 95, 45), Emblem::Star, kGold, 256, 256},
+      {"UIRes/Wagmoor/MoneyIcon", Look::Button, Rgb(40, 150, 80), Emblem::None, kWhite, kButtonWidthPx, kButtonHeightPx},
+
       // Store goods, the coin counter and the store's title ribbons ([0] most languages, [1]
       // Portuguese, [2] Thai: the Portuguese and Thai titles are worded apart).
       {"UIRes/Common/CounterBack", Look::Bar, Rgb(40, 35, 70, 0.85f), Emblem::None, kWhite, 310, 88},
