@@ -13,6 +13,7 @@
 #include "engine/RectTransform.h"
 #include "services/ads/GameAdsController.h"
 #include "services/GameConfig.h"
+#include "board/ContinueVideos.h"
 #include "level_flow/BubbleBuyDialog.h"
 #include "level_flow/GameInfoDialog.h"
 #include "ui/ExitGameDialog.h"
@@ -37,8 +38,8 @@ std::optional<int> ParseInt(std::string_view text) {
   return value;
 }
 
-// interim: the play flow reaches the layer stack, the info banner and the continue offer
-// through its hooks until it calls them itself; the scene's root connects them here.
+// interim: the play flow reaches the layer stack and the info banner through its hooks until it
+// calls them itself; the scene's root connects them here, and the continue offers' level start.
 void ConnectLevelFlow() {
   LevelFlowHooks& hooks = LevelFlowHooks::Shared();
   const LevelFlowHooks defaults;
@@ -55,7 +56,7 @@ void ConnectLevelFlow() {
     }
   };
   hooks.isInfoShowFinish = [] { return GameInfoDialog::IsInfoShowFinish(); };
-  hooks.setRemainVideoCount = [](int count) { BubbleBuyDialog::remainVideoCount = count; };
+  ContinueVideos::Install(&BubbleBuyDialog::Videos());
 }
 
 void DisconnectLevelFlow() {
@@ -63,7 +64,7 @@ void DisconnectLevelFlow() {
   const LevelFlowHooks defaults;
   hooks.pushLayer = defaults.pushLayer;
   hooks.isInfoShowFinish = defaults.isInfoShowFinish;
-  hooks.setRemainVideoCount = defaults.setRemainVideoCount;
+  ContinueVideos::Install(nullptr);
 }
 
 }  // namespace

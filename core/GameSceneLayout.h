@@ -8,10 +8,9 @@
 // "NextPage", "PageText", "Settings", "HomelandButton"), "Homeland" (built by
 // map/homeland/HomelandLayout), "Game" ("TopBar" with the score, the star bar and "PauseButton",
 // "MovesText", "pass" in debug builds only, "Mask"), "LoadGame", "GameInfoDialog",
-// "CompleteWindow" ("Continue"), "BubbleBuyDialog" and "WinningStopDialog" ("GiveUp"),
-// "QuitGameDialog" and "RestartGameDialog" ("Yes", "No"), the shell's scene dialogs (among them
-// "GameSettingDialog") and the exit confirmation "ExitGameDialog" from their templates;
-// "GameMain".
+// "CompleteWindow" ("Continue"), the shell's scene dialogs (among them "GameSettingDialog"), the
+// level-end dialogs (the continue offers, the failure screen, the pause menu's confirmations, the
+// lives purchase) and the exit confirmation "ExitGameDialog" from their templates; "GameMain".
 
 namespace engine {
 class World;

@@ -223,9 +223,11 @@ void ShellDialogs::RegisterComponents() {
   RegisterDialogs(r);
 }
 
-void ShellDialogs::AddSceneDialogs(LayerManager& manager) {
+void ShellDialogs::AddSceneDialogs(LayerManager& manager) { AddDialogs(manager, kSceneDialogs); }
+
+void ShellDialogs::AddDialogs(LayerManager& manager, std::span<const std::string_view> names) {
   engine::GameObject* container = manager.m_Container ? manager.m_Container.get() : manager.gameObject();
-  for (std::string_view name : kSceneDialogs) {
+  for (std::string_view name : names) {
     if (manager.IsLayerAttached(name)) continue;
     engine::GameObject* copy = engine::TemplateLoader::Instantiate(
         manager.world(), std::string(Dialog::kDialogPrefabDir) + std::string(name), container);

@@ -372,8 +372,8 @@ TEST_F(GameSceneTest, TheLanguageDialogSwitchesTheTextsOfThePanelTheMapAndTheDia
   ASSERT_TRUE(Tap("/Canvas/GameSettingDialog/Panel/Home"));
   Idle(root);
   ASSERT_EQ(Current(root), "QuitGameDialog");
-  EXPECT_EQ(text("/Canvas/QuitGameDialog/Panel/Info"), "Dieses Level verlassen? Dein Fortschritt geht verloren.");
-  EXPECT_EQ(text("/Canvas/QuitGameDialog/Panel/Yes/Label"), "Ja");
+  EXPECT_EQ(text("/Canvas/QuitGameDialog/Panel/Description"), "Dieses Level verlassen? Dein Fortschritt geht verloren.");
+  EXPECT_EQ(text("/Canvas/QuitGameDialog/Panel/Home/Label"), "Verlassen");
 
   // The start panel speaks the stored language.
   world.LoadSceneNow(std::string(GameScenes::kStartScene));
@@ -511,7 +511,7 @@ TEST_F(PlayedLevel, AWonLevelIsRecordedAndLeadsBackToTheMapAtTheNextLevel) {
   EXPECT_TRUE(world.Find("Level_1")->GetComponent<engine::Button>()->interactable());
 }
 
-TEST_F(PlayedLevel, ALostLevelOffersTheContinueAndGivingUpReturnsToTheMap) {
+TEST_F(PlayedLevel, ALostLevelOffersTheContinueAndGivingUpLeadsThroughTheFailureScreenToTheMap) {
   GameMain* root = EnterGameScene();
   ASSERT_NE(root, nullptr);
   Idle(root);
@@ -521,7 +521,10 @@ TEST_F(PlayedLevel, ALostLevelOffersTheContinueAndGivingUpReturnsToTheMap) {
   EXPECT_EQ(PrefsHelper::Instance().GetLevelScore(0), 0) << "nothing is recorded for a loss";
 
   Idle(root);
-  ASSERT_TRUE(Tap(("/Canvas/" + end + "/Panel/GiveUp").c_str()));
+  ASSERT_TRUE(Tap(("/Canvas/" + end + "/Panel/Exit").c_str()));
+  Idle(root);
+  ASSERT_EQ(Current(root), "FailedDialog") << "declining the offer shows the failure screen";
+  ASSERT_TRUE(Tap("/Canvas/FailedDialog/Panel/Exit"));
   Idle(root);
   EXPECT_EQ(Current(root), "Map");
   EXPECT_FALSE(PrefsHelper::Instance().isLevelUnlocked(1));
@@ -590,7 +593,7 @@ TEST_F(PlayedLevel, TheContinueOfferGivesFiveMovesForAVideoWatchedToItsEnd) {
   Idle(root);
   ASSERT_TRUE(Tap("/Canvas/GameSettingDialog/Panel/Home"));
   Idle(root);
-  ASSERT_TRUE(Tap("/Canvas/QuitGameDialog/Panel/Yes"));
+  ASSERT_TRUE(Tap("/Canvas/QuitGameDialog/Panel/Home"));
   Idle(root);
   EXPECT_EQ(Current(root), "Map");
   EXPECT_FALSE(Active("AdvertBanner")) << "the map hides the banner";
@@ -652,7 +655,7 @@ TEST_F(PlayedLevel, ThePauseDialogRestartsTheLevelOrLeavesItForTheMap) {
   ASSERT_TRUE(Tap("/Canvas/GameSettingDialog/Panel/Restart"));
   Idle(root);
   EXPECT_EQ(Current(root), "RestartGameDialog");
-  ASSERT_TRUE(Tap("/Canvas/RestartGameDialog/Panel/Yes"));
+  ASSERT_TRUE(Tap("/Canvas/RestartGameDialog/Panel/Restart"));
   ASSERT_TRUE(FramesUntil(playing, 60 * 10));
   EXPECT_EQ(Board(), board) << "played again on the same board";
   EXPECT_EQ(board->emitter()->bubbleCount(), moves) << "with the level's moves again";
@@ -662,7 +665,7 @@ TEST_F(PlayedLevel, ThePauseDialogRestartsTheLevelOrLeavesItForTheMap) {
   ASSERT_TRUE(Tap("/Canvas/GameSettingDialog/Panel/Home"));
   Idle(root);
   EXPECT_EQ(Current(root), "QuitGameDialog");
-  ASSERT_TRUE(Tap("/Canvas/QuitGameDialog/Panel/Yes"));
+  ASSERT_TRUE(Tap("/Canvas/QuitGameDialog/Panel/Home"));
   Idle(root);
   EXPECT_EQ(Current(root), "Map");
   EXPECT_EQ(Board(), nullptr);
@@ -687,13 +690,13 @@ TEST_F(PlayedLevel, APlayedLevelReportsItsStartItsReplayAndItsQuit) {
   Idle(root);
   ASSERT_TRUE(Tap("/Canvas/GameSettingDialog/Panel/Restart"));
   Idle(root);
-  ASSERT_TRUE(Tap("/Canvas/RestartGameDialog/Panel/Yes"));
+  ASSERT_TRUE(Tap("/Canvas/RestartGameDialog/Panel/Restart"));
   ASSERT_TRUE(FramesUntil(playing, 60 * 10));
   ASSERT_TRUE(Tap("PauseButton"));
   Idle(root);
   ASSERT_TRUE(Tap("/Canvas/GameSettingDialog/Panel/Home"));
   Idle(root);
-  ASSERT_TRUE(Tap("/Canvas/QuitGameDialog/Panel/Yes"));
+  ASSERT_TRUE(Tap("/Canvas/QuitGameDialog/Panel/Home"));
   Idle(root);
   ASSERT_EQ(Current(root), "Map");
 
