@@ -16,17 +16,19 @@
 #include <string>
 #include <system_error>
 
+#include "app/GameScenes.h"
 #include "board/BoardPreview.h"
-#include "core/GameScenes.h"
-#include "core/LanguageSampleScene.h"
+#include "core/texts/LanguageSampleScene.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/SampleScene.h"
 #include "engine/Stage.h"
 #include "engine/World.h"
+#include "ui/animation/UIAnimationSampleScene.h"
+#include "ui/layers/LayerSampleScene.h"
 #include "services/JavaBridge.h"
-#include "ui/LayerSampleScene.h"
-#include "ui/UIAnimationSampleScene.h"
+#include "ui/layers/LayerSampleScene.h"
+#include "ui/animation/UIAnimationSampleScene.h"
 
 namespace {
 

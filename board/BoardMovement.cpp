@@ -5,9 +5,9 @@
 
 #include "board/GameView.h"
 #include "board/GameViewHelper.h"
-#include "core/EventDef.h"
-#include "core/EventDispatcher.h"
-#include "core/GameDataManager.h"
+#include "core/common/EventDef.h"
+#include "core/common/EventDispatcher.h"
+#include "core/common/GameData.h"
 #include "engine/GameObject.h"
 #include "engine/SortingGroup.h"
 #include "engine/Tween.h"
@@ -26,7 +26,7 @@ float BoardMovement::TargetHeight() const {
   if (!view) return gameObject()->position().y;
   const int row = view->lastBusyRow();
   if (row < 0) return view->viewportTop;
-  const float d = GameDataManager::Instance().christmasLevel ? reindeerDistance : distance;
+  const float d = GameData::Instance().christmasLevel ? reindeerDistance : distance;
   const float boardY = gameObject()->position().y;
   const float rowY = view->GetCellCenterWorldPosition(row, 0).y;
   const Emitter* emitter = view->emitter();

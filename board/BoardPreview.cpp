@@ -6,7 +6,7 @@
 #include "board/BoardMovement.h"
 #include "board/CameraAdjust.h"
 #include "board/GameView.h"
-#include "core/LevelUtils.h"
+#include "core/levels/LevelUtils.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"

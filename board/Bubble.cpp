@@ -5,9 +5,10 @@
 
 #include "board/ColorBubble.h"
 #include "board/DestroyDelay.h"
-#include "board/RippleEffector.h"
-#include "core/AudioManager.h"
 #include "board/GameView.h"
+#include "board/LevelFlowHooks.h"
+#include "board/RippleEffector.h"
+#include "core/resources/AudioManager.h"
 #include "engine/Animator.h"
 #include "engine/CircleCollider2D.h"
 #include "engine/GameObject.h"
@@ -18,7 +19,6 @@
 #include "engine/TemplateLoader.h"
 #include "engine/TrailRenderer.h"
 #include "engine/World.h"
-#include "events/ItemCollectActivity.h"
 #include "obstacles/BubbleObstacle.h"
 
 namespace bubble {
@@ -298,7 +298,7 @@ void Bubble::SetRenderScale(engine::Vec2 scale) {
 
 void Bubble::TakeHit(Bubble* source, SuperPower hitByPower) {
   if (scorpionFlag && !bubbleModel_.HasObstacle(BubbleModel::SpecialEffectType::Diamond))
-    ItemCollectActivity::Instance().Collect(this);
+    LevelFlowHooks::Shared().collectItem(this);
 
   // Each obstacle is asked once, in list order, over the list as it stood before the question:
   // a reaction may change the list (a counter turning the bubble into a diamond).

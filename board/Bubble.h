@@ -15,9 +15,9 @@
 #include <string_view>
 #include <vector>
 
-#include "board/BubbleModel.h"
-#include "board/BubbleSuperPower.h"
 #include "board/MoveParam.h"
+#include "core/levels/BubbleModel.h"
+#include "core/levels/BubbleSuperPower.h"
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/Object.h"

@@ -8,7 +8,7 @@
 #include "board/GameView.h"
 #include "board/MoveAndRotate.h"
 #include "board/PinwheelEffectMove.h"
-#include "core/AudioManager.h"
+#include "core/resources/AudioManager.h"
 #include "engine/Animator.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"

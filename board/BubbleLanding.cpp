@@ -7,7 +7,7 @@
 #include "board/BubbleMovement.h"
 #include "board/GameView.h"
 #include "board/GameViewHelper.h"
-#include "core/AudioManager.h"
+#include "core/resources/AudioManager.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/SortingGroup.h"
@@ -102,7 +102,7 @@ void Bubble::ColorNewMatched(bool stopEnd) {
   const std::vector<Bubble*> clouds = view->FindClouds(this);
 
   // The shot counts itself only when it hits something else.
-  std::size_t hits = view->bubbleToFire.size() + fireSources.size();
+  std::size_t hits = view->obstacles.bubbleToFire.size() + fireSources.size();
   for (const auto& ring : rings) hits += ring.size();
   if (onBubbleHit) onBubbleHit(hits > 0 ? static_cast<int>(hits) + 1 : 0, SuperPower::None);
 

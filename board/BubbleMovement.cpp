@@ -6,7 +6,7 @@
 #include "board/Bubble.h"
 #include "board/GameView.h"
 #include "board/Vector2Ex.h"
-#include "core/AudioManager.h"
+#include "core/resources/AudioManager.h"
 #include "engine/CircleCollider2D.h"
 #include "engine/Collider2D.h"
 #include "engine/GameObject.h"

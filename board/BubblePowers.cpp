@@ -11,7 +11,7 @@
 #include "board/Bubble.h"
 #include "board/DestroyDelay.h"
 #include "board/GameView.h"
-#include "core/GameDataManager.h"
+#include "core/common/GameData.h"
 #include "engine/CircleCollider2D.h"
 #include "engine/GameObject.h"
 #include "engine/LayerNames.h"
@@ -49,7 +49,7 @@ int Bubble::PowerGrade(SuperPower power) {
   else if (power == SuperPower::BlackHole) type = kBlackHoleSkillType;
   else return kMinGrade;
   // Kept within the grades the effects know: a locked skill (0) still fires at grade 1.
-  return std::clamp(static_cast<int>(GameDataManager::Instance().GetSkillBubbleGrade(type)), kMinGrade, kMaxGrade);
+  return std::clamp(static_cast<int>(GameData::Instance().GetSkillBubbleGrade(type)), kMinGrade, kMaxGrade);
 }
 
 void Bubble::ReportHits(int targets, SuperPower power) {

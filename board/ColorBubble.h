@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "board/BubbleModel.h"
+#include "core/levels/BubbleModel.h"
 #include "engine/Component.h"
 
 namespace engine {

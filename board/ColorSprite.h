@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "board/BubbleModel.h"
+#include "core/levels/BubbleModel.h"
 
 namespace engine {
 class Sprite;

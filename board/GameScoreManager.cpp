@@ -2,8 +2,9 @@
 
 #include <algorithm>
 
-#include "board/PlayAnalytics.h"
-#include "core/AudioManager.h"
+#include "core/resources/AudioManager.h"
+#include "core/common/PlayAnalytics.h"
+#include "core/resources/AudioManager.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"

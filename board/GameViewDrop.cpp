@@ -9,9 +9,10 @@
 #include "board/GameScoreManager.h"
 #include "board/GameView.h"
 #include "board/LevelDifficultyHelper.h"
-#include "core/AudioManager.h"
-#include "core/MathHelper.h"
-#include "core/Prefs.h"
+#include "board/LevelFlowHooks.h"
+#include "core/common/MathHelper.h"
+#include "core/prefs/Prefs.h"
+#include "core/resources/AudioManager.h"
 #include "engine/CircleCollider2D.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -19,7 +20,6 @@
 #include "engine/Rigidbody2D.h"
 #include "engine/SortingGroup.h"
 #include "engine/World.h"
-#include "events/ItemCollectActivity.h"
 #include "launcher/Emitter.h"
 #include "obstacles/BubbleObstacle.h"
 
@@ -90,7 +90,7 @@ CellMarks HeldCells(const GameView& view) {
   for (int col = 0; col < view.colCount(); ++col)
     if (view.GetBubbleAtCell(0, col) && !held.Get({0, col})) ConnectedCells(view, {0, col}, held);
 
-  for (const auto& handle : view.cloudObstacles) {
+  for (const auto& handle : view.obstacles.cloudObstacles) {
     const BubbleObstacle* cloud = handle.get();
     const Bubble* cloudBubble = cloud ? cloud->bubble.get() : nullptr;
     if (!cloudBubble || cloudBubble->gameObject()->IsDestroying()) continue;
@@ -148,9 +148,9 @@ std::vector<Bubble*> GameView::FindDropBubbles() {
   for (int row = 0; row < rowCount(); ++row) {
     for (int col = 0; col < colCount(); ++col) {
       Bubble* b = GetBubbleAtCell(row, col);
-      if (!b || (held.Get({row, col}) && !bossHitFlag)) continue;
+      if (!b || (held.Get({row, col}) && !boss.bossHitFlag)) continue;
       BubbleRenderStart(b);
-      if (b->scorpionFlag) ItemCollectActivity::Instance().Collect(b);
+      if (b->scorpionFlag) LevelFlowHooks::Shared().collectItem(b);
       drops.push_back(b);
     }
   }
@@ -170,7 +170,7 @@ std::vector<Bubble*> GameView::FindDropBubbles() {
 void GameView::BubbleDrop() {
   std::vector<Bubble*> drops = FindDropBubbles();
   const int wings = FindWingsObstacles(drops);
-  flyEndFlag = wings == 0;
+  round.flyEndFlag = wings == 0;
   FindAnimals(drops);
   for (Bubble* b : drops) RemoveBubbleFromCell(b);
   FindEmptyBubbleRowsPos(wings);

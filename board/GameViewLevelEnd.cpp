@@ -10,27 +10,32 @@
 #include "board/GameView.h"
 #include "board/LevelDifficultyHelper.h"
 #include "board/LevelFlowHooks.h"
-#include "board/PlayAnalytics.h"
-#include "core/AudioManager.h"
-#include "core/GameDataManager.h"
-#include "core/MathHelper.h"
-#include "core/PlaySoundDelay.h"
-#include "core/Prefs.h"
-#include "core/PrefsHelper.h"
-#include "core/PrefsKeyDef.h"
-#include "core/TimeHelper.h"
+#include "core/common/PlayAnalytics.h"
+#include "core/common/GameConfig.h"
+#include "core/common/GameData.h"
+#include "core/common/MathHelper.h"
+#include "core/common/TimeHelper.h"
+#include "core/prefs/Prefs.h"
+#include "core/prefs/PrefsHelper.h"
+#include "core/prefs/PrefsKeyDef.h"
+#include "core/resources/AudioManager.h"
+#include "core/resources/PlaySoundDelay.h"
+#include "core/common/PlayAnalytics.h"
+#include "core/resources/AudioManager.h"
+#include "core/common/GameData.h"
+#include "core/common/MathHelper.h"
+#include "core/resources/PlaySoundDelay.h"
+#include "core/prefs/Prefs.h"
+#include "core/prefs/PrefsHelper.h"
+#include "core/prefs/PrefsKeyDef.h"
+#include "core/common/TimeHelper.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/TemplateLoader.h"
 #include "engine/World.h"
-#include "events/ActivityManager.h"
-#include "events/ItemCollectActivity.h"
 #include "launcher/Emitter.h"
-#include "services/ads/AdsManager.h"
-#include "services/ads/GameAdsController.h"
-#include "services/GameConfig.h"
-#include "services/WagmoorHelper.h"
-#include "services/WagmoorSDK.h"
+#include "core/common/GameConfig.h"
+#include "core/common/GameConfig.h"
 
 namespace bubble {
 namespace {
@@ -42,7 +47,6 @@ constexpr const char* kLayerTurnTable = "TurnTableDialog";
 constexpr const char* kLayerBossEnd = "BossEndWindow";
 constexpr const char* kTallyContainerName = "BubbleEffect";
 constexpr const char* kTallyEffectName = "RemainBubbleEffect";
-constexpr const char* kSlotScene = "1";
 
 // Orders from which a win unlocks the live events: with the cash feature shown, and without.
 constexpr int kActivityUnlockOrderWithCash = 29;
@@ -81,8 +85,7 @@ void SendOnce(const std::string& key, const std::string& eventName) {
 }
 
 void HideBanner() {
-  if (GameAdsController* ads = GameAdsController::Instance()) ads->HideBanner();
-  else AdsManager::Instance().setBannerVisiable(false);
+  LevelFlowHooks::Shared().hideBanner();
 }
 
 void AddScore(int points) {
@@ -98,7 +101,7 @@ int CurrentScore() {
 
 void GameView::Lose() {
   const int order = CurrentOrder();
-  const int id = GameDataManager::Instance().OrderToLevel(order + 1);
+  const int id = GameData::Instance().OrderToLevel(order + 1);
   if (Emitter* e = emitter()) e->SetMsg(Emitter::kMsgContinue);
   Stat("bubble_addmove_show", "2", "", Num(id + 1));
   PlayAnalytics::Shared().TrackWithLevelInfo(
@@ -109,7 +112,8 @@ void GameView::Lose() {
   if (hooks.hasWinningBuff()) reason = static_cast<int>(LoseStopReason::StreakBuff);
   else if (hooks.itemCollectNeedsFailTip()) reason = static_cast<int>(LoseStopReason::ItemCollect);
   else if (hooks.christmasNeedsFailTip()) reason = static_cast<int>(LoseStopReason::ChristmasLevel);
-  else if (currentAnimalCount > 0) reason = static_cast<int>(LoseStopReason::Animals);
+  else if (animal.currentAnimalCount > 0)
+    reason = static_cast<int>(LoseStopReason::Animals);
 
   if (reason != 0) {
     msg.arg1 = reason;
@@ -159,24 +163,24 @@ engine::Routine GameView::CalculateScore() {
 
 void GameView::Win() {
   const int order = CurrentOrder();
-  GameDataManager& hub = GameDataManager::Instance();
+  GameData& hub = GameData::Instance();
   const int id = hub.OrderToLevel(order + 1);
   LevelFlowHooks& hooks = LevelFlowHooks::Shared();
   Prefs& prefs = Prefs::Instance();
 
   SpecialAFStaitistic(order);
-  if (CheckActivityUnlock(order) && order < GameDataManager::kChallengeOrderStart) {
+  if (CheckActivityUnlock(order) && order < GameData::kChallengeOrderStart) {
     for (const char* key : {PrefsKeyDef::CHRISTMAS_UNLOCK, PrefsKeyDef::CHALLENGE_ACTIVITY_UNLOCK,
                             PrefsKeyDef::WINNING_STREAK_UNLOCK, PrefsKeyDef::BOSS_CHALLENGE_UNLOCK,
                             PrefsKeyDef::ITEM_COLLECT_UNLOCK})
       prefs.SetBool(key, true);
-    ActivityManager::InitActivity();
+    hooks.initActivities();
     hooks.itemCollectInitActivity();
   }
-  if (order > kAdCoinUnlockAbove && order < GameDataManager::kChallengeOrderStart)
+  if (order > kAdCoinUnlockAbove && order < GameData::kChallengeOrderStart)
     prefs.SetBool(PrefsKeyDef::AD_COIN_UNLOCK, true);
   hooks.updateHammerCount(order);
-  if (order < GameDataManager::kChallengeOrderStart && PrefsHelper::Instance().GetLevelScore(order) == 0) {
+  if (order < GameData::kChallengeOrderStart && PrefsHelper::Instance().GetLevelScore(order) == 0) {
     LevelDifficultyHelper::UpdateWinningCount();
     hooks.winningLevelUp(order);
   }
@@ -204,25 +208,20 @@ void GameView::Win() {
     }
   }
 
-  GameAdsController* ads = GameAdsController::Instance();
-  const bool noAds = ads && ads->IsNoAdsValid();
   engine::Handle<GameView> self(this);
-  if ((order + 1) % kSlotEveryLevels != 0 || !WagmoorHelper::IsSDKReady() || !WagmoorHelper::CanShowWagmoor() || noAds) {
-    auto show = [self] {
+  if ((order + 1) % kSlotEveryLevels != 0 || !hooks.cashSdkReady() || !hooks.cashFeatureShown() || hooks.noAdsBought()) {
+    hooks.offerAdvertAfterWin([self] {
       if (GameView* view = self.get()) view->ShowCompleteWindow();
-    };
-    // Without the advert controller (a board played on its own) there is no advert to wait for.
-    if (ads) ads->OnGameFinish(show);
-    else show();
+    });
     return;
   }
   Stat("bubble_wagmoor_show", "", "2", "");
   PlayAnalytics::Shared().TrackWithLevelInfo("bubble_wagmoor_show", {KV::New("show_type", "结算时弹出")});
-  if (AdsManager::Instance().IsBannerVisiable()) {
+  if (hooks.isBannerVisible()) {
     NeedShowBannerAfterShowSlot = true;
-    AdsManager::Instance().setBannerVisiable(false);
+    hooks.setBannerVisible(false);
   }
-  WagmoorHelper::ShowSlot(kSlotScene, [self] {
+  hooks.showCashSlot([self] {
     if (GameView* view = self.get()) view->ShowSlotCallback();
   });
 }
@@ -230,9 +229,9 @@ void GameView::Win() {
 void GameView::ShowSlotCallback() {
   if (NeedShowBannerAfterShowSlot) {
     NeedShowBannerAfterShowSlot = false;
-    AdsManager::Instance().setBannerVisiable(true);
+    LevelFlowHooks::Shared().setBannerVisible(true);
   }
-  WagmoorSDK::UpdateUserInfo({});
+  LevelFlowHooks::Shared().refreshCashBalance({});
   ShowCompleteWindow();
 }
 
@@ -240,7 +239,7 @@ void GameView::ShowCompleteWindow() {
   for (const auto& listener : onWin)
     if (listener) listener(false);
   LevelFlowHooks& hooks = LevelFlowHooks::Shared();
-  if (hooks.itemCollectOpen() && ItemCollectActivity::Instance().levelCollectCount > 0) {
+  if (hooks.itemCollectOpen() && hooks.itemCollectCount() > 0) {
     hooks.calculateRankList();
     hooks.pushLayer(kLayerTurnTable, Message{});
     HideBanner();
@@ -253,7 +252,7 @@ void GameView::ShowCompleteWindow() {
 }
 
 bool GameView::CheckActivityUnlock(int levelOrder) {
-  return levelOrder >= (WagmoorHelper::CanShowWagmoor() ? kActivityUnlockOrderWithCash : kActivityUnlockOrder);
+  return levelOrder >= (LevelFlowHooks::Shared().cashFeatureShown() ? kActivityUnlockOrderWithCash : kActivityUnlockOrder);
 }
 
 void GameView::SpecialAFStaitistic(int levelOrder) {

@@ -11,28 +11,23 @@
 #include "board/GameView.h"
 #include "board/LevelDifficultyHelper.h"
 #include "board/LevelFlowHooks.h"
-#include "board/PlayAnalytics.h"
-#include "core/GameDataManager.h"
-#include "core/LevelModel.h"
-#include "core/LevelUtils.h"
-#include "core/Prefs.h"
-#include "core/PrefsHelper.h"
-#include "core/PrefsKeyDef.h"
+#include "core/common/GameData.h"
+#include "core/common/PlayAnalytics.h"
+#include "core/levels/LevelModel.h"
+#include "core/levels/LevelUtils.h"
+#include "core/prefs/Prefs.h"
+#include "core/prefs/PrefsHelper.h"
+#include "core/prefs/PrefsKeyDef.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/World.h"
 #include "launcher/Emitter.h"
-#include "map/homeland/HomelandManager.h"
-#include "services/sdk/ABTestRemoteConfig.h"
-#include "services/WagmoorHelper.h"
-#include "services/WagmoorSDK.h"
 
 namespace bubble {
 namespace {
 
 using Kind = BubbleModel::SpecialEffectType;
 
-constexpr const char* kCashTotalTab = "4";
 
 std::string Num(int n) { return std::to_string(n); }
 
@@ -78,7 +73,7 @@ void GameView::PlayLevel(int levelOrder, bool isTest) {
   PlayAnalytics::Shared().UpdateLevelContext();
   Prefs::Instance().SetBool(PrefsKeyDef::LEVEL_FIRSTSHOOTFLAG, false);
 
-  const int levelId = isTest ? levelOrder : GameDataManager::Instance().OrderToLevel(levelOrder + 1);
+  const int levelId = isTest ? levelOrder : GameData::Instance().OrderToLevel(levelOrder + 1);
   LevelFlowHooks& hooks = LevelFlowHooks::Shared();
   const bool challenge = hooks.isChallengeLevel(levelOrder);
   const bool christmas = !challenge && hooks.isChristmasLevel(levelOrder);
@@ -95,18 +90,16 @@ void GameView::PlayLevel(int levelOrder, bool isTest) {
   if (GameScoreManager* score = GameScoreManager::Instance()) score->FixStarPos(asset->stars, levelOrder);
   LoadLevel(*asset);
   ChangeLevelDifficulty(challenge ? levelOrder : levelId);
-  bossHitFlag = false;
+  boss.bossHitFlag = false;
   InitAnimalsInfo(levelOrder);
   StartGame(true);
 
-  if (WagmoorHelper::CanShowWagmoor() && ABTestRemoteConfig::DidWagmoorLevelRewardValid() &&
-      WagmoorHelper::IsSDKReady()) {
+  if (hooks.cashFeatureShown() && hooks.cashLevelRewardOn() && hooks.cashSdkReady()) {
     engine::Handle<GameView> self(this);
-    WagmoorSDK::UpdateUserInfo([self, levelOrder](bool success) {
+    hooks.refreshCashBalance([self, levelOrder](bool success) {
       // The start is counted whatever the cash refresh gives: a failed refresh must not lose it.
       if (success) {
-        PlayAnalytics::Shared().Statistic("bubble_dollar_total", std::to_string(WagmoorSDK::GetCash()),
-                                          WagmoorSDK::GetCurrencyFlag(), kCashTotalTab);
+        LevelFlowHooks::Shared().reportCashTotal();
       } else {
         engine::Log::Warning("The cash balance could not be refreshed at the start of level ", levelOrder);
       }
@@ -137,7 +130,7 @@ void GameView::LoadLevel(const LevelModel& levelModel) {
   if (Emitter* e = emitter()) e->SetBubbleCount(playable.moves);
   if (playable.animals > 0) ShowAnimalCount(0, playable.animals);
   SetGroupActive(skillParents, kSkillParentBrush, laid.recolourable);
-  SetGroupActive(skillParents, kSkillParentRoleSkill, HomelandManager::Instance().GetCurrentRole() != EmitterRole::Fox);
+  SetGroupActive(skillParents, kSkillParentRoleSkill, LevelFlowHooks::Shared().roleSkillShown());
 }
 
 void GameView::ChangeLevelDifficulty(int level) {
@@ -148,7 +141,7 @@ void GameView::ChangeLevelDifficulty(int level) {
   if (!prefs.ContainsKey(key)) {
     int moves = e->bubbleCount();
     const std::optional<int> leagueStars = LevelFlowHooks::Shared().starRankStars();
-    if (!GameDataManager::Instance().challengeLevel && leagueStars && *leagueStars >= kStarRankMovesStars)
+    if (!GameData::Instance().challengeLevel && leagueStars && *leagueStars >= kStarRankMovesStars)
       moves += LevelDifficultyHelper::GetStarRankLimitMoves(level);
     prefs.SetInt(key, moves);
   }
@@ -189,9 +182,9 @@ void GameView::ClearBubbles() {
   bubbleRows.clear();
   LevelFlowHooks& hooks = LevelFlowHooks::Shared();
   hooks.destroyBossBubble();
-  colorMatchFlag = false;
-  stopFlag = false;
-  blastFlag = false;
+  round.colorMatchFlag = false;
+  round.stopFlag = false;
+  round.blastFlag = false;
   if (Emitter* e = emitter()) e->ResetParam();
   hooks.hideBuyButton(true);
 }

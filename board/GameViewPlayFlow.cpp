@@ -8,22 +8,21 @@
 #include "board/Bubble.h"
 #include "board/GameView.h"
 #include "board/LevelFlowHooks.h"
-#include "core/ChristmasLevelData.h"
-#include "core/ColorHelper.h"
-#include "core/EventDef.h"
-#include "core/EventDispatcher.h"
-#include "core/GameDataManager.h"
-#include "core/LevelData.h"
-#include "core/MathHelper.h"
-#include "core/PrefsHelper.h"
+#include "core/common/ColorHelper.h"
+#include "core/common/EventDef.h"
+#include "core/common/EventDispatcher.h"
+#include "core/common/GameConfig.h"
+#include "core/common/GameData.h"
+#include "core/common/MathHelper.h"
+#include "core/prefs/PrefsHelper.h"
+#include "core/tables/ChristmasLevelData.h"
+#include "core/tables/LevelData.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Tween.h"
 #include "engine/World.h"
 #include "launcher/Emitter.h"
-#include "level_flow/ObstacleGuideDialog.h"
 #include "obstacles/WaterObstacleManager.h"
-#include "services/GameConfig.h"
 
 namespace bubble {
 namespace {
@@ -64,7 +63,7 @@ void ShowGroup(std::vector<GameView::SkillParent>& groups, std::size_t index) {
 // The level's guide page: the level table's for a campaign level, the Christmas table's for a
 // Christmas level, none otherwise or when the table has no row for the level.
 int GuideIndex(int order, int levelId) {
-  if (order < GameDataManager::kChallengeOrderStart) {
+  if (order < GameData::kChallengeOrderStart) {
     const LevelData* row = LevelData::Instance().dataMap.find(levelId);
     return row ? row->Teach : 0;
   }
@@ -92,17 +91,17 @@ engine::Routine GameView::GameFlow(bool first) {
   co_await SetFireBubbleInBoard();
   co_await GameLoop();
 
-  if (HasStagedColoredBubbles() && !reindeerMoveToTop && !saveAllAnimals) {
+  if (HasStagedColoredBubbles() && !christmas.reindeerMoveToTop && !animal.saveAllAnimals) {
     Lose();
     co_return;
   }
-  if (reindeerMoveToTop) {
+  if (christmas.reindeerMoveToTop) {
     SetChristmasViewFlag(true);
     LevelFlowHooks::Shared().startReindeerRun(*this);
-    if (BlastAllBubble()) co_await WaitFlag(this, "blastAllBubbleFlag", [this] { return !blastAllBubbleFlag; });
-    co_await WaitFlag(this, "christmasViewFlag", [this] { return !christmasViewFlag; });
-  } else if (saveAllAnimals) {
-    if (BlastAllBubble()) co_await WaitFlag(this, "blastAllBubbleFlag", [this] { return !blastAllBubbleFlag; });
+    if (BlastAllBubble()) co_await WaitFlag(this, "blastAllBubbleFlag", [this] { return !round.blastAllBubbleFlag; });
+    co_await WaitFlag(this, "christmasViewFlag", [this] { return !christmas.christmasViewFlag; });
+  } else if (animal.saveAllAnimals) {
+    if (BlastAllBubble()) co_await WaitFlag(this, "blastAllBubbleFlag", [this] { return !round.blastAllBubbleFlag; });
   }
   if (Emitter* e = emitter()) e->PlayWin();
   PlayAnimalWinEffect();
@@ -112,7 +111,7 @@ engine::Routine GameView::GameFlow(bool first) {
 
 engine::Routine GameView::SetupEmitterAndBoard(bool first) {
   Emitter* e = emitter();
-  GameDataManager& hub = GameDataManager::Instance();
+  GameData& hub = GameData::Instance();
   LevelFlowHooks& hooks = LevelFlowHooks::Shared();
 
   board()->AdjustBoardPosition(kSetUpBoardSpeed, true, false);
@@ -160,7 +159,7 @@ engine::Routine GameView::SetupEmitterAndBoard(bool first) {
     const int guide = GuideIndex(order, levelId);
     if (guide >= 1) {
       co_await engine::WaitForSeconds(kGuideDelaySeconds);
-      ObstacleGuideDialog::Show(guide);
+      hooks.showObstacleGuide(guide);
     }
     EventDispatcher::TriggerEvent(EventDef::EVENT_GAME_START);
   }
@@ -171,27 +170,29 @@ engine::Routine GameView::SetupEmitterAndBoard(bool first) {
     co_await engine::WaitForSeconds(kGuideDelaySeconds);
     hooks.showSkillIntroduction();
   } else {
-    co_await WaitFlag(this, "ObstacleGuideDialog.IsGuideShowFinish", [] { return ObstacleGuideDialog::IsGuideShowFinish(); });
+    co_await WaitFlag(this, "ObstacleGuideDialog.IsGuideShowFinish", [&hooks] { return hooks.isObstacleGuideShowFinish(); });
     if (Emitter* em = emitter()) em->ShowChargeSkillGuide();
   }
   if (Emitter* em = emitter()) em->StartCheckTime();
   if (specialChristmas) {
     AdjustChristmasPostion();
-    co_await WaitFlag(this, "reindeerMoveFlag/christmasBoardMoveFlag/christmasClearFlag",
-                      [this] { return !reindeerMoveFlag && !christmasBoardMoveFlag && !christmasClearFlag; });
+    co_await WaitFlag(this, "reindeerMoveFlag/christmasBoardMoveFlag/christmasClearFlag", [this] {
+      return !christmas.reindeerMoveFlag && !christmas.christmasBoardMoveFlag && !christmas.christmasClearFlag;
+    });
   }
 }
 
 engine::Routine GameView::GameLoop() {
-  GameDataManager& hub = GameDataManager::Instance();
+  GameData& hub = GameData::Instance();
   LevelFlowHooks& hooks = LevelFlowHooks::Shared();
-  while (HasStagedColoredBubbles() && HasBubblesToShoot() && !bossHitFlag && !reindeerMoveToTop && !saveAllAnimals) {
+  while (HasStagedColoredBubbles() && HasBubblesToShoot() && !boss.bossHitFlag && !christmas.reindeerMoveToTop &&
+         !animal.saveAllAnimals) {
     Emitter* e = emitter();
-    blastFlag = false;
-    colorMatchFlag = false;
-    stopFlag = false;
-    coinBubbleFlag = true;
-    iceSpreadEndFlag = true;
+    round.blastFlag = false;
+    round.colorMatchFlag = false;
+    round.stopFlag = false;
+    round.coinBubbleFlag = true;
+    round.iceSpreadEndFlag = true;
     InitSoundClampCount();
 
     if (!e->firstBubble) {
@@ -213,18 +214,19 @@ engine::Routine GameView::GameLoop() {
     // The player's aim has no time limit and is no flag: it is not reported as a long wait.
     co_await engine::WaitUntil([this] { return !emitter() || !emitter()->firstBubble; });
     if (Emitter* em = emitter()) em->ReleaseControl();
-    co_await WaitFlag(this, "stopFlag", [this] { return stopFlag; });
-    co_await WaitFlag(this, "iceSpreadEndFlag", [this] { return iceSpreadEndFlag; });
+    co_await WaitFlag(this, "stopFlag", [this] { return round.stopFlag; });
+    co_await WaitFlag(this, "iceSpreadEndFlag", [this] { return round.iceSpreadEndFlag; });
 
     BubbleDrop();
-    co_await WaitFlag(this, "flyEndFlag", [this] { return flyEndFlag; });
-    co_await WaitFlag(this, "animalMoveCount", [this] { return animalMoveCount == 0; });
-    co_await WaitFlag(this, "coinBubbleFlag", [this] { return coinBubbleFlag; });
+    co_await WaitFlag(this, "flyEndFlag", [this] { return round.flyEndFlag; });
+    co_await WaitFlag(this, "animalMoveCount", [this] { return round.animalMoveCount == 0; });
+    co_await WaitFlag(this, "coinBubbleFlag", [this] { return round.coinBubbleFlag; });
 
-    if (HasReindeer(reindeerMovement)) {
+    if (HasReindeer(christmas.reindeerMovement)) {
       AdjustChristmasPostion();
-      co_await WaitFlag(this, "reindeerMoveFlag/christmasBoardMoveFlag/christmasClearFlag",
-                        [this] { return !reindeerMoveFlag && !christmasBoardMoveFlag && !christmasClearFlag; });
+      co_await WaitFlag(this, "reindeerMoveFlag/christmasBoardMoveFlag/christmasClearFlag", [this] {
+        return !christmas.reindeerMoveFlag && !christmas.christmasBoardMoveFlag && !christmas.christmasClearFlag;
+      });
     } else {
       co_await AdjustBoardPosition();
     }
@@ -232,8 +234,8 @@ engine::Routine GameView::GameLoop() {
     std::vector<Bubble*> visible = FixStagingColors(false);
     ChangeBubbleColor();
     RemoveBubbleWithPriority(visible, kAnimalPriority);
-    hooks.itemCollectRoundEnd(visible, !blastFlag);
-    saveAllAnimals = SaveAllAnimals();
+    hooks.itemCollectRoundEnd(visible, !round.blastFlag);
+    animal.saveAllAnimals = SaveAllAnimals();
     EventDispatcher::TriggerEvent(EventDef::EVENT_ROUND_END);
   }
 }
@@ -246,7 +248,7 @@ engine::Routine GameView::AdjustBoardPosition() {
     const BoardMovement* moving = board();
     return !moving || engine::Tween::Count(moving->gameObject()) == 0;
   });
-  if (!blastFlag && !colorMatchFlag && waterObstacleManager) waterObstacleManager->Spread();
+  if (!round.blastFlag && !round.colorMatchFlag && waterObstacleManager) waterObstacleManager->Spread();
 }
 
 }  // namespace bubble

@@ -5,8 +5,8 @@
 #include <span>
 #include <vector>
 
-#include "board/BubbleModel.h"
 #include "board/LevelDifficultyServices.h"
+#include "core/levels/BubbleModel.h"
 
 namespace bubble {
 

@@ -49,6 +49,28 @@ LevelFlowHooks::LevelFlowHooks() {
   itemCollectInitActivity = [] {};
   calculateRankList = [] {};
   destroyBossBubble = [] {};
+  collectItem = [](Bubble* /*bubble*/) {};
+  itemCollectCount = [] { return 0; };
+  initActivities = [] {};
+
+  showObstacleGuide = [](int /*page*/) {};
+  isObstacleGuideShowFinish = [] { return true; };
+  roleSkillShown = [] { return false; };
+
+  hideBanner = [] {};
+  isBannerVisible = [] { return false; };
+  setBannerVisible = [](bool /*visible*/) {};
+  noAdsBought = [] { return false; };
+  offerAdvertAfterWin = [](std::function<void()> show) { show(); };
+
+  cashFeatureShown = [] { return false; };
+  cashSdkReady = [] { return false; };
+  cashLevelRewardOn = [] { return false; };
+  showCashSlot = [](std::function<void()> closed) { closed(); };
+  refreshCashBalance = [](std::function<void(bool success)> done) {
+    if (done) done(false);
+  };
+  reportCashTotal = [] {};
 }
 
 }  // namespace bubble

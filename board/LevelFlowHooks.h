@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "core/Message.h"
+#include "core/common/Message.h"
 
 namespace bubble {
 
@@ -51,7 +51,7 @@ struct LevelFlowHooks {
   std::function<bool()> christmasNeedsFailTip;
   /// Sets up the Christmas view, Santa and the reindeer of a special Christmas level.
   std::function<void(GameView& view)> setUpChristmasScene;
-  /// ReindeerMovement.MoveToRun: the reindeer's end run, which clears `christmasViewFlag` when
+  /// ReindeerMovement.MoveToRun: the reindeer's end run, which clears `christmas.christmasViewFlag` when
   /// it is over.
   std::function<void(GameView& view)> startReindeerRun;
   /// WinningStreakActivity.HasWinningBuff, WinningLevelUp(order) and ClearLevel (the streak
@@ -74,6 +74,44 @@ struct LevelFlowHooks {
   std::function<void()> calculateRankList;
   /// The destruction of the boss bubble by ClearBubbles (BossObstacle.Instance).
   std::function<void()> destroyBossBubble;
+  /// ItemCollectActivity.Collect: the critter on a hit or dropped bubble is collected.
+  std::function<void(Bubble* bubble)> collectItem;
+  /// ItemCollectActivity.levelCollectCount: critters collected in this level.
+  std::function<int()> itemCollectCount;
+  /// ActivityManager.InitActivity: a win unlocked the live events; they look at their schedules.
+  std::function<void()> initActivities;
+
+  // --- level guides and the homeland ---
+  /// ObstacleGuideDialog.Show(page) and IsGuideShowFinish.
+  std::function<void(int page)> showObstacleGuide;
+  std::function<bool()> isObstacleGuideShowFinish;
+  /// The homeland's current role brings a role skill to the launcher (every role but the fox).
+  std::function<bool()> roleSkillShown;
+
+  // --- adverts ---
+  /// GameAdsController.HideBanner: the banner goes for the rest of the level's end.
+  std::function<void()> hideBanner;
+  /// AdsManager.IsBannerVisiable and setBannerVisiable.
+  std::function<bool()> isBannerVisible;
+  std::function<void(bool visible)> setBannerVisible;
+  /// GameAdsController.IsNoAdsValid: the player bought the removal of adverts.
+  std::function<bool()> noAdsBought;
+  /// GameAdsController.OnGameFinish: the advert chance after a win, then `show`.
+  std::function<void(std::function<void()> show)> offerAdvertAfterWin;
+
+  // --- the cash reward ---
+  /// WagmoorHelper.CanShowWagmoor: the cash feature is shown to this player.
+  std::function<bool()> cashFeatureShown;
+  /// WagmoorHelper.IsSDKReady.
+  std::function<bool()> cashSdkReady;
+  /// ABTestRemoteConfig.DidWagmoorLevelRewardValid: levels pay cash in this test group.
+  std::function<bool()> cashLevelRewardOn;
+  /// WagmoorHelper.ShowSlot at the level's end; `closed` runs when the slot is gone.
+  std::function<void(std::function<void()> closed)> showCashSlot;
+  /// WagmoorSDK.UpdateUserInfo: refreshes the cash balance, then `done(success)` when given.
+  std::function<void(std::function<void(bool success)> done)> refreshCashBalance;
+  /// The statistics record of the refreshed cash balance ("bubble_dollar_total").
+  std::function<void()> reportCashTotal;
 
   // --- what the defaults keep ---
   /// Every layer pushed through the default pushLayer, in order, with its message.

@@ -5,9 +5,9 @@
 
 #include "board/Bubble.h"
 #include "board/GameView.h"
+#include "board/LevelFlowHooks.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
-#include "events/ItemCollectActivity.h"
 
 namespace bubble {
 
@@ -49,7 +49,7 @@ void MoveAndRotate::BubbleArrive() {
   Bubble* b = gameObject()->GetComponent<Bubble>();
   if (b) {
     if (view) view->BubbleRenderStart(b);
-    if (b->scorpionFlag) ItemCollectActivity::Instance().Collect(b);
+    if (b->scorpionFlag) LevelFlowHooks::Shared().collectItem(b);
   }
   // Only this bubble's own cell is emptied: a cell that meanwhile holds another bubble keeps it.
   if (view) {

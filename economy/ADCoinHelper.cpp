@@ -3,9 +3,9 @@
 #include <charconv>
 #include <string>
 
-#include "core/Prefs.h"
-#include "core/PrefsKeyDef.h"
-#include "core/TimeHelper.h"
+#include "core/common/TimeHelper.h"
+#include "core/prefs/Prefs.h"
+#include "core/prefs/PrefsKeyDef.h"
 
 namespace bubble {
 

@@ -55,6 +55,12 @@ class IEndDragHandler {
   virtual ~IEndDragHandler() = default;
   virtual void OnEndDrag(PointerEventData& e) = 0;
 };
+/// A turn of the mouse wheel over the object (PointerEventData::scrollDelta).
+class IScrollHandler {
+ public:
+  virtual ~IScrollHandler() = default;
+  virtual void OnScroll(PointerEventData& e) = 0;
+};
 /// Objects that keep the selection (input fields) while the player types.
 class ISelectHandler {
  public:

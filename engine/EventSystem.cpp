@@ -139,9 +139,10 @@ EventSystem::Pointer& EventSystem::PointerFor(int id) {
 void EventSystem::Process() {
   auto events = Input::BeginFrame();
   if (events.empty()) return;
-  for (const auto& e : events) {
+  for (auto& e : events) {
+    if (e.atPointer) e.position = Input::mousePosition();
     Input::Apply(e);
-    Dispatch(static_cast<int>(e.type), e.pointerId, e.position);
+    Dispatch(e);
   }
 }
 
@@ -160,13 +161,14 @@ PointerEventData EventSystem::DataFor(const Pointer& p, GameObject* hit, Vec2 de
   return d;
 }
 
-void EventSystem::Dispatch(int type, int id, Vec2 position) {
+void EventSystem::Dispatch(const Input::PointerEvent& e) {
   using Type = Input::PointerEvent::Type;
+  const int id = e.pointerId;
   Pointer& p = PointerFor(id);
-  Vec2 delta = position - p.position;
-  if (static_cast<Type>(type) != Type::Cancel) p.position = position;
+  Vec2 delta = e.position - p.position;
+  if (e.type != Type::Cancel) p.position = e.position;
   GameObject* hit = RaycastTop(p.position);
-  switch (static_cast<Type>(type)) {
+  switch (e.type) {
     case Type::Down:
       UpdateHover(p, hit);
       OnDown(p, hit);
@@ -184,6 +186,13 @@ void EventSystem::Dispatch(int type, int id, Vec2 position) {
       OnUp(p, nullptr);
       UpdateHover(p, nullptr);
       break;
+    case Type::Scroll: {
+      UpdateHover(p, hit);
+      PointerEventData d = DataFor(p, hit, {});
+      d.scrollDelta = e.scrollDelta;
+      ExecuteHierarchy<IScrollHandler>(hit, [&](IScrollHandler& h) { h.OnScroll(d); });
+      break;
+    }
   }
 }
 

@@ -13,11 +13,13 @@
 // A click is sent on release when the object that took the press is also the click receiver
 // under the release point and no drag began. A drag begins once the pointer has moved
 // `dragThreshold` pixels from where it went down; when the dragged object is not the pressed one
-// (a button inside a scroll view), the press is cancelled (release without click).
+// (a button inside a scroll view), the press is cancelled (release without click). A wheel turn
+// goes to the scroll handler under the pointer (or its nearest ancestor that takes it).
 
 #include <string_view>
 #include <vector>
 
+#include "engine/Input.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
 #include "engine/PointerEventData.h"
@@ -85,7 +87,7 @@ class EventSystem {
     bool dragging = false;
   };
   Pointer& PointerFor(int id);
-  void Dispatch(int type, int id, Vec2 position);
+  void Dispatch(const Input::PointerEvent& e);
   void OnDown(Pointer& p, GameObject* hit);
   void OnMove(Pointer& p, GameObject* hit, Vec2 delta);
   void OnUp(Pointer& p, GameObject* hit);

@@ -10,9 +10,9 @@ struct State {
   std::vector<Touch> touches;
   std::vector<Input::PointerEvent> queue;
   Vec2 mouse;
+  Vec2 scroll;
   std::set<KeyCode> held, down, queuedDown, queuedUp;
   std::string typed, queuedText;
-  float scroll = 0.f, queuedScroll = 0.f;
 };
 State& S() {
   static State s;
@@ -40,16 +40,21 @@ bool Input::GetMouseButton(int button) {
 bool Input::GetKeyDown(KeyCode key) { return S().down.contains(key); }
 bool Input::GetKey(KeyCode key) { return S().held.contains(key); }
 const std::string& Input::inputString() { return S().typed; }
-float Input::mouseScrollDelta() { return S().scroll; }
+float Input::mouseScrollDelta() { return S().scroll.y; }
 
-void Input::InjectPointerDown(Vec2 p, int id) { S().queue.push_back({PointerEvent::Type::Down, id, p}); }
-void Input::InjectPointerMove(Vec2 p, int id) { S().queue.push_back({PointerEvent::Type::Move, id, p}); }
-void Input::InjectPointerUp(Vec2 p, int id) { S().queue.push_back({PointerEvent::Type::Up, id, p}); }
-void Input::InjectPointerCancel(int id) { S().queue.push_back({PointerEvent::Type::Cancel, id, {}}); }
+void Input::InjectPointerDown(Vec2 p, int id) { S().queue.push_back({PointerEvent::Type::Down, id, p, {}, false}); }
+void Input::InjectPointerMove(Vec2 p, int id) { S().queue.push_back({PointerEvent::Type::Move, id, p, {}, false}); }
+void Input::InjectPointerUp(Vec2 p, int id) { S().queue.push_back({PointerEvent::Type::Up, id, p, {}, false}); }
+void Input::InjectPointerCancel(int id) { S().queue.push_back({PointerEvent::Type::Cancel, id, {}, {}, false}); }
+void Input::InjectScroll(Vec2 p, Vec2 delta, int id) {
+  S().queue.push_back({PointerEvent::Type::Scroll, id, p, delta, false});
+}
 void Input::InjectKeyDown(KeyCode key) { S().queuedDown.insert(key); }
 void Input::InjectKeyUp(KeyCode key) { S().queuedUp.insert(key); }
 void Input::InjectText(const std::string& utf8) { S().queuedText += utf8; }
-void Input::InjectScroll(float notches) { S().queuedScroll += notches; }
+void Input::InjectScroll(float notches) {
+  S().queue.push_back({PointerEvent::Type::Scroll, kMousePointer, {}, {0.f, notches}, true});
+}
 
 std::vector<Input::PointerEvent> Input::BeginFrame() {
   State& s = S();
@@ -59,6 +64,7 @@ std::vector<Input::PointerEvent> Input::BeginFrame() {
     t.deltaPosition = {};
   }
   s.down.clear();
+  s.scroll = {};
   for (KeyCode k : s.queuedDown) {
     if (!s.held.contains(k)) s.down.insert(k);
     s.held.insert(k);
@@ -68,7 +74,6 @@ std::vector<Input::PointerEvent> Input::BeginFrame() {
   s.queuedUp.clear();
   s.typed = std::move(s.queuedText);
   s.queuedText.clear();
-  s.scroll = std::exchange(s.queuedScroll, 0.f);
   return std::exchange(s.queue, {});
 }
 
@@ -103,6 +108,10 @@ void Input::Apply(const PointerEvent& e) {
       break;
     case PointerEvent::Type::Cancel:
       if (t) t->phase = TouchPhase::Canceled;
+      break;
+    case PointerEvent::Type::Scroll:
+      s.mouse = e.position;
+      s.scroll += e.scrollDelta;
       break;
   }
 }

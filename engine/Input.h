@@ -7,8 +7,9 @@
 // effect in the next frame's input step (run by the EventSystem in the update phase): a touch
 // shows phase Began in the frame after it went down, Moved or Stationary while held, and Ended
 // in the frame after it went up, then disappears. A touch that goes down and up between two
-// frames shows once, as Ended. Key presses show in GetKeyDown for exactly one frame, and wheel
-// turns in mouseScrollDelta for one frame.
+// frames shows once, as Ended. Key presses show in GetKeyDown for exactly one frame. A turn of
+// the mouse wheel is a scroll event at the pointer's position: mouseScrollDelta shows what was
+// turned since the last frame, and the EventSystem hands it to the scroll handler under it.
 
 #include <string>
 #include <vector>
@@ -33,10 +34,12 @@ class Input {
   static constexpr int kMousePointer = -1;
 
   struct PointerEvent {
-    enum class Type { Down, Move, Up, Cancel };
+    enum class Type { Down, Move, Up, Cancel, Scroll };
     Type type = Type::Move;
     int pointerId = 0;
     Vec2 position;
+    Vec2 scrollDelta;  ///< Scroll only: wheel notches, +y away from the user, +x to the right
+    bool atPointer = false;  ///< Scroll only: at the pointer's position when applied, not `position`
   };
 
   static int touchCount();
@@ -61,9 +64,12 @@ class Input {
   static void InjectPointerMove(Vec2 screen, int pointerId = 0);
   static void InjectPointerUp(Vec2 screen, int pointerId = 0);
   static void InjectPointerCancel(int pointerId = 0);
+  /// A wheel turn of `delta` notches with the pointer at a screen point.
+  static void InjectScroll(Vec2 screen, Vec2 delta, int pointerId = kMousePointer);
   static void InjectKeyDown(KeyCode key);
   static void InjectKeyUp(KeyCode key);
   static void InjectText(const std::string& utf8);
+  /// A vertical wheel turn at the last known pointer position.
   static void InjectScroll(float notches);
 
   // --- the input step (EventSystem) ---

@@ -13,6 +13,7 @@ struct PointerEventData {
   Vec2 position;       ///< screen pixels, lower-left origin
   Vec2 delta;          ///< movement since the previous event of this pointer
   Vec2 pressPosition;  ///< where the pointer went down
+  Vec2 scrollDelta;    ///< scroll events: wheel notches, +y away from the user, +x to the right
   GameObject* pointerCurrentRaycast = nullptr;  ///< the topmost interface object under the pointer
   GameObject* pointerPress = nullptr;           ///< the object that took the press
   GameObject* pointerDrag = nullptr;            ///< the object being dragged

@@ -210,4 +210,15 @@ void ScrollRect::OnDrag(PointerEventData& e) {
 
 void ScrollRect::OnEndDrag(PointerEventData&) { dragging_ = false; }
 
+void ScrollRect::OnScroll(PointerEventData& e) {
+  RectTransform* c = content_.get();
+  if (!c || dragging_) return;
+  velocity_ = {};
+  // The view travels up (or right) over the content: the content itself moves the other way.
+  Vec2 delta = e.scrollDelta * -scrollSensitivity_;
+  if (!horizontal_) delta.x = 0.f;
+  if (!vertical_) delta.y = 0.f;
+  SetContentPosition(c->anchoredPosition() + delta + CalculateOffset(delta));
+}
+
 }  // namespace engine

@@ -8,6 +8,9 @@
 // position whenever the content moved or the rectangles changed, whether by a drag, the glide,
 // or code (SetNormalizedPosition, SetVelocity, or moving the content). The drag begin and end
 // events reach the other components of the scroll view's object too (a carousel snaps on them).
+// A turn of the mouse wheel over the view moves the content by `scrollSensitivity` units per
+// notch, the view travelling toward the content's top (or right) edge for a turn away from the
+// user (or to the right); it stops any glide and leaves the content inside its edges.
 //
 // Normalised position: 0 shows the content's left or bottom edge, 1 its right or top edge.
 
@@ -25,12 +28,14 @@ class ScrollRect : public Component,
                    public IInitializePotentialDragHandler,
                    public IBeginDragHandler,
                    public IDragHandler,
-                   public IEndDragHandler {
+                   public IEndDragHandler,
+                   public IScrollHandler {
  public:
   enum class MovementType { Unrestricted, Elastic, Clamped };
   static constexpr float kDefaultElasticity = 0.1f;        // seconds to spring back
   static constexpr float kDefaultDecelerationRate = 0.135f;  // velocity kept after one second
   static constexpr float kStopSpeed = 1.f;                 // units per second treated as still
+  static constexpr float kDefaultScrollSensitivity = 1.f;  // content units per wheel notch
 
   void Awake() override;
 
@@ -50,6 +55,8 @@ class ScrollRect : public Component,
   void SetInertia(bool v) { inertia_ = v; }
   float decelerationRate() const { return decelerationRate_; }
   void SetDecelerationRate(float r) { decelerationRate_ = r < 0 ? 0 : r > 1 ? 1 : r; }
+  float scrollSensitivity() const { return scrollSensitivity_; }
+  void SetScrollSensitivity(float unitsPerNotch) { scrollSensitivity_ = unitsPerNotch; }
 
   /// Content units per second, in the viewport's space.
   Vec2 velocity() const { return velocity_; }
@@ -73,6 +80,7 @@ class ScrollRect : public Component,
   void OnBeginDrag(PointerEventData& e) override;
   void OnDrag(PointerEventData& e) override;
   void OnEndDrag(PointerEventData& e) override;
+  void OnScroll(PointerEventData& e) override;
 
  private:
   struct Bounds {
@@ -97,6 +105,7 @@ class ScrollRect : public Component,
   float elasticity_ = kDefaultElasticity;
   bool inertia_ = true;
   float decelerationRate_ = kDefaultDecelerationRate;
+  float scrollSensitivity_ = kDefaultScrollSensitivity;
   Vec2 velocity_;
   bool dragging_ = false;
   Vec2 pointerStart_;

@@ -34,6 +34,25 @@ SDL_Surface* GreyCopy(SDL_Surface* src) {
   return s;
 }
 
+bool SameRect(const SDL_Rect& a, const SDL_Rect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
+
+// True when every pixel has full alpha (and no colour key makes any transparent).
+bool Opaque(SDL_Surface* src) {
+  if (SDL_HasColorKey(src)) return false;
+  if (!src->format->Amask) return true;
+  SDL_Surface* s = SDL_ConvertSurfaceFormat(src, SDL_PIXELFORMAT_RGBA32, 0);
+  if (!s) return false;
+  bool opaque = true;
+  SDL_LockSurface(s);
+  for (int y = 0; y < s->h && opaque; ++y) {
+    const auto* row = static_cast<const Uint8*>(s->pixels) + y * s->pitch;
+    for (int x = 0; x < s->w && opaque; ++x) opaque = row[x * 4 + 3] == 255;
+  }
+  SDL_UnlockSurface(s);
+  SDL_FreeSurface(s);
+  return opaque;
+}
+
 std::optional<KeyCode> KeyOf(SDL_Keycode k) {
   switch (k) {
     case SDLK_ESCAPE:
@@ -169,8 +188,11 @@ bool SdlBackend::PumpEvents() {
           Input::InjectPointerMove(fromWindow(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)), Input::kMousePointer);
         break;
       case SDL_MOUSEWHEEL:
-        if (e.wheel.which != SDL_TOUCH_MOUSEID)
-          Input::InjectScroll(static_cast<float>(e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y));
+        if (e.wheel.which != SDL_TOUCH_MOUSEID) {
+          const float flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.f : 1.f;
+          Input::InjectScroll(fromWindow(static_cast<float>(e.wheel.mouseX), static_cast<float>(e.wheel.mouseY)),
+                              Vec2{e.wheel.preciseX, e.wheel.preciseY} * flip, Input::kMousePointer);
+        }
         break;
       case SDL_FINGERDOWN:
       case SDL_FINGERMOTION:
@@ -194,6 +216,12 @@ bool SdlBackend::PumpEvents() {
       case SDL_TEXTINPUT:
         Input::InjectText(e.text.text);
         break;
+      case SDL_WINDOWEVENT:
+        // The window's pixels may be gone or the wrong size: the next frame is drawn whatever it holds.
+        if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+            e.window.event == SDL_WINDOWEVENT_SHOWN || e.window.event == SDL_WINDOWEVENT_RESTORED)
+          needsRedraw_ = true;
+        break;
       default:
         break;
     }
@@ -201,7 +229,7 @@ bool SdlBackend::PumpEvents() {
   return open;
 }
 
-SDL_Texture* SdlBackend::SpriteTexture(const DrawCommand& c, int& w, int& h) {
+const SdlBackend::CachedTexture* SdlBackend::SpriteTexture(const DrawCommand& c) {
   const Sprite& s = *c.sprite;
   auto& cache = c.grey ? greySprites_ : sprites_;
   auto it = cache.find(s.id());
@@ -213,15 +241,13 @@ SDL_Texture* SdlBackend::SpriteTexture(const DrawCommand& c, int& w, int& h) {
     if (grey) SDL_FreeSurface(grey);
     if (!t) return nullptr;
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    it = cache.emplace(s.id(), CachedTexture{t, pixels->w, pixels->h, frame_}).first;
+    it = cache.emplace(s.id(), CachedTexture{t, pixels->w, pixels->h, frame_, Opaque(pixels)}).first;
   }
   it->second.lastUsed = frame_;
-  w = it->second.width;
-  h = it->second.height;
-  return it->second.texture;
+  return &it->second;
 }
 
-SDL_Texture* SdlBackend::TextTexture(const DrawCommand& c, int& w, int& h) {
+const SdlBackend::CachedTexture* SdlBackend::TextTexture(const DrawCommand& c) {
   int px = std::max(1, static_cast<int>(std::lround(c.fontPixels)));
   std::string key = c.font + '\x1f' + std::to_string(px) + '\x1f' + c.text;
   auto it = texts_.find(key);
@@ -233,68 +259,101 @@ SDL_Texture* SdlBackend::TextTexture(const DrawCommand& c, int& w, int& h) {
     SDL_FreeSurface(s);
     if (!t) return nullptr;
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    it = texts_.emplace(key, CachedTexture{t, sw, sh, frame_}).first;
+    it = texts_.emplace(key, CachedTexture{t, sw, sh, frame_, false}).first;
   }
   it->second.lastUsed = frame_;
-  w = it->second.width;
-  h = it->second.height;
-  return it->second.texture;
+  return &it->second;
 }
 
-void SdlBackend::DrawOne(const DrawCommand& c) {
-  auto [outW, outH] = OutputSize();
+void SdlBackend::AddQuad(const DrawCommand& c, int outH) {
+  BatchKey key;
   if (c.clipped) {
-    SDL_Rect r{static_cast<int>(std::floor(c.clip.x)), static_cast<int>(std::floor(outH - (c.clip.y + c.clip.height))),
-               static_cast<int>(std::ceil(c.clip.width)), static_cast<int>(std::ceil(c.clip.height))};
-    if (r.w <= 0 || r.h <= 0) return;
-    SDL_RenderSetClipRect(renderer_, &r);
-  } else {
-    SDL_RenderSetClipRect(renderer_, nullptr);
+    key.clipped = true;
+    key.clip = SDL_Rect{static_cast<int>(std::floor(c.clip.x)), static_cast<int>(std::floor(outH - (c.clip.y + c.clip.height))),
+                        static_cast<int>(std::ceil(c.clip.width)), static_cast<int>(std::ceil(c.clip.height))};
+    if (key.clip.w <= 0 || key.clip.h <= 0) return;
   }
-  SDL_Texture* texture = nullptr;
+  const CachedTexture* texture = nullptr;
   float u0 = 0, u1 = 1, vTop = 0, vBottom = 1;  // texture coordinates, v down
-  int tw = 1, th = 1;
   if (c.kind == DrawCommand::Kind::Text) {
-    texture = TextTexture(c, tw, th);
+    texture = TextTexture(c);
     if (!texture) return;
   } else if (c.sprite) {
-    texture = SpriteTexture(c, tw, th);
+    texture = SpriteTexture(c);
     if (!texture) return;
+    const float tw = static_cast<float>(texture->width), th = static_cast<float>(texture->height);
     Rect r = c.sprite->rect();
-    u0 = (r.x + c.uv.x * r.width) / static_cast<float>(tw);
-    u1 = (r.x + (c.uv.x + c.uv.width) * r.width) / static_cast<float>(tw);
-    vBottom = (r.y + (1.f - c.uv.y) * r.height) / static_cast<float>(th);
-    vTop = (r.y + (1.f - (c.uv.y + c.uv.height)) * r.height) / static_cast<float>(th);
+    u0 = (r.x + c.uv.x * r.width) / tw;
+    u1 = (r.x + (c.uv.x + c.uv.width) * r.width) / tw;
+    vBottom = (r.y + (1.f - c.uv.y) * r.height) / th;
+    vTop = (r.y + (1.f - (c.uv.y + c.uv.height)) * r.height) / th;
   }
   SDL_Color col{Byte(c.color.r), Byte(c.color.g), Byte(c.color.b), Byte(c.color.a)};
   if (col.a == 0) return;
+  key.texture = texture ? texture->texture : nullptr;
+  // Opaque pixels at full alpha come out the same without blending, which costs less.
+  key.blend = col.a == 255 && (!texture || texture->opaque) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+  if (!(key == batch_)) {
+    Flush();
+    batch_ = key;
+  }
   const float uvs[4][2] = {{u0, vBottom}, {u0, vTop}, {u1, vTop}, {u1, vBottom}};
-  SDL_Vertex v[4];
+  const int base = static_cast<int>(vertices_.size());
   for (int i = 0; i < 4; ++i) {
     Vec2 p = c.corners[static_cast<std::size_t>(i)];
-    v[i].position = SDL_FPoint{p.x, static_cast<float>(outH) - p.y};
-    v[i].color = col;
-    v[i].tex_coord = SDL_FPoint{uvs[i][0], uvs[i][1]};
+    vertices_.push_back(SDL_Vertex{SDL_FPoint{p.x, static_cast<float>(outH) - p.y}, col, SDL_FPoint{uvs[i][0], uvs[i][1]}});
   }
-  static const int kIndices[6] = {0, 1, 2, 0, 2, 3};
-  SDL_RenderGeometry(renderer_, texture, v, 4, kIndices, 6);
+  for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + i);
+}
+
+bool SdlBackend::BatchKey::operator==(const BatchKey& o) const {
+  return texture == o.texture && blend == o.blend && clipped == o.clipped && (!clipped || SameRect(clip, o.clip));
+}
+
+void SdlBackend::Flush() {
+  if (indices_.empty()) return;
+  if (batch_.clipped != rendererClipped_ || (batch_.clipped && !SameRect(batch_.clip, rendererClip_))) {
+    SDL_RenderSetClipRect(renderer_, batch_.clipped ? &batch_.clip : nullptr);
+    rendererClipped_ = batch_.clipped;
+    rendererClip_ = batch_.clip;
+  }
+  if (batch_.texture) SDL_SetTextureBlendMode(batch_.texture, batch_.blend);
+  else SDL_SetRenderDrawBlendMode(renderer_, batch_.blend);
+  SDL_RenderGeometry(renderer_, batch_.texture, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
+                     static_cast<int>(indices_.size()));
+  vertices_.clear();
+  indices_.clear();
 }
 
 void SdlBackend::Draw(const DrawList& frame) {
   if (!renderer_) return;
   ++frame_;
+  needsRedraw_ = false;
   Color bg = frame.background();
-  // The bars are black; clearing ignores the drawing rectangle, filling keeps to it.
+  const auto [surfaceW, surfaceH] = SurfaceSize(renderer_, options_.width, options_.height);
   SDL_Rect view = Viewport();
   SDL_RenderSetViewport(renderer_, nullptr);
   SDL_RenderSetClipRect(renderer_, nullptr);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
-  SDL_RenderSetViewport(renderer_, &view);
-  SDL_SetRenderDrawColor(renderer_, Byte(bg.r), Byte(bg.g), Byte(bg.b), 255);
-  SDL_RenderFillRect(renderer_, nullptr);
-  for (const DrawCommand& c : frame.commands()) DrawOne(c);
+  rendererClipped_ = false;
+  if (view.x == 0 && view.y == 0 && view.w == surfaceW && view.h == surfaceH) {
+    SDL_SetRenderDrawColor(renderer_, Byte(bg.r), Byte(bg.g), Byte(bg.b), 255);
+    SDL_RenderClear(renderer_);
+    SDL_RenderSetViewport(renderer_, &view);
+  } else {
+    // The bars are black; clearing ignores the drawing rectangle, filling keeps to it.
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    SDL_RenderSetViewport(renderer_, &view);
+    SDL_SetRenderDrawColor(renderer_, Byte(bg.r), Byte(bg.g), Byte(bg.b), 255);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_RenderFillRect(renderer_, nullptr);
+  }
+  batch_ = BatchKey{};
+  for (const DrawCommand& c : frame.commands()) AddQuad(c, view.h);
+  Flush();
   SDL_RenderSetClipRect(renderer_, nullptr);
+  rendererClipped_ = false;
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   Sweep();
 }
 

@@ -13,15 +13,16 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
+
+#include <SDL_rect.h>
+#include <SDL_render.h>
 
 #include "engine/FontLibrary.h"
 #include "engine/RenderBackend.h"
 
 struct SDL_Window;
-struct SDL_Renderer;
-struct SDL_Texture;
 struct SDL_Surface;
-struct SDL_Rect;
 
 namespace engine {
 
@@ -51,7 +52,10 @@ class SdlBackend : public RenderBackend {
   bool ok() const override { return renderer_ != nullptr; }
   bool hasWindow() const override { return window_ != nullptr; }
   bool PumpEvents() override;
+  /// Draws the frame's commands in order, in as few renderer calls as the order allows:
+  /// consecutive quads sharing a texture, a blend mode and a clip go in one call.
   void Draw(const DrawList& frame) override;
+  bool NeedsRedraw() const override { return needsRedraw_; }
   void Present() override;
   bool SaveScreenshot(const std::string& path) override;
   TextMeasurer& measurer() override { return fonts_; }
@@ -65,12 +69,22 @@ class SdlBackend : public RenderBackend {
     SDL_Texture* texture = nullptr;
     int width = 0, height = 0;
     std::uint64_t lastUsed = 0;
+    bool opaque = false;  // every pixel has full alpha: drawn without blending
   };
-  SDL_Texture* SpriteTexture(const DrawCommand& c, int& w, int& h);
-  SDL_Texture* TextTexture(const DrawCommand& c, int& w, int& h);
+  /// What one renderer call shares.
+  struct BatchKey {
+    SDL_Texture* texture = nullptr;
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    bool clipped = false;
+    SDL_Rect clip{};
+    bool operator==(const BatchKey& o) const;
+  };
+  const CachedTexture* SpriteTexture(const DrawCommand& c);
+  const CachedTexture* TextTexture(const DrawCommand& c);
   /// The drawing rectangle in surface pixels (top-left origin).
   SDL_Rect Viewport() const;
-  void DrawOne(const DrawCommand& c);
+  void AddQuad(const DrawCommand& c, int outH);
+  void Flush();
   void Sweep();
   int FingerId(std::int64_t sdlFinger);
 
@@ -84,6 +98,13 @@ class SdlBackend : public RenderBackend {
   std::unordered_map<std::string, CachedTexture> texts_;
   std::unordered_map<std::int64_t, int> fingers_;
   std::uint64_t frame_ = 0;
+  bool needsRedraw_ = true;
+  // The batch being gathered, and the clip the renderer has now.
+  BatchKey batch_;
+  std::vector<SDL_Vertex> vertices_;
+  std::vector<int> indices_;
+  bool rendererClipped_ = false;
+  SDL_Rect rendererClip_{};
 };
 
 }  // namespace engine

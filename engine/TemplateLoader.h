@@ -10,6 +10,14 @@
 // Every member is optional. Components are made through the ComponentRegistry; their fields are
 // read once the whole tree exists (so they may refer to other objects of the template), and only
 // then does the tree become active: Awake sees the fields.
+//
+// A node may stand for another template: { "template": "Layers/Prefab/Map/MapPartLevel",
+// "name": "Level_3", "components": [ { "type": "RectTransform", "fields": { ... } } ] } builds
+// that template's tree in its place with the node's members laid over its root: plain members
+// (name, position, active...) replace, the fields of a component type the template already has
+// are merged into it, other components and children are added. Object paths in the fields of a
+// nested template start at its own root. Nesting deeper than 8 (a template that includes itself)
+// is refused with a ResourceError.
 
 #include <string>
 #include <string_view>

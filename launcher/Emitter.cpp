@@ -3,16 +3,21 @@
 #include <algorithm>
 
 #include "board/Bubble.h"
-#include "board/Factory.h"
-#include "board/GameView.h"
 #include "board/BubbleMovement.h"
+#include "board/Factory.h"
 #include "board/GameScoreManager.h"
-#include "board/PlayAnalytics.h"
-#include "core/GameDataManager.h"
-#include "core/MathHelper.h"
-#include "core/Prefs.h"
-#include "core/PrefsKeyDef.h"
-#include "core/TimeHelper.h"
+#include "board/GameView.h"
+#include "core/common/GameData.h"
+#include "core/common/MathHelper.h"
+#include "core/common/TimeHelper.h"
+#include "core/prefs/Prefs.h"
+#include "core/prefs/PrefsKeyDef.h"
+#include "core/common/PlayAnalytics.h"
+#include "core/common/GameData.h"
+#include "core/common/MathHelper.h"
+#include "core/prefs/Prefs.h"
+#include "core/prefs/PrefsKeyDef.h"
+#include "core/common/TimeHelper.h"
 #include "engine/CircleCollider2D.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -58,7 +63,7 @@ void Emitter::SetBubbleCount(int count) {
 }
 
 int Emitter::QueueSize() const {
-  return GameDataManager::Instance().newEmitter ? kNewEmitterQueueSize : kQueueSize;
+  return GameData::Instance().newEmitter ? kNewEmitterQueueSize : kQueueSize;
 }
 
 void Emitter::PushUpBubble(const std::vector<BubbleModel::Color>& currentColorRange, bool removeFirst,
@@ -224,7 +229,7 @@ void Emitter::UpdateRoleSkillEnergy(int count, bool clear, bool /*anim*/) {
 }
 
 bool Emitter::ShowSkillBubbleGuide() {
-  GameDataManager& hub = GameDataManager::Instance();
+  GameData& hub = GameData::Instance();
   hub.currentUnlockType = -1;
   hub.needShowSkillBubble = false;
   return false;

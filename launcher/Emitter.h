@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "board/BubbleModel.h"
-#include "board/BubbleSuperPower.h"
+#include "core/levels/BubbleModel.h"
+#include "core/levels/BubbleSuperPower.h"
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/Object.h"

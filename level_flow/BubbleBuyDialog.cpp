@@ -5,13 +5,13 @@
 
 #include "board/GameView.h"
 #include "board/LevelFlowHooks.h"
-#include "core/GameDataManager.h"
-#include "core/LanguageKey.h"
-#include "core/MathHelper.h"
-#include "core/Prefs.h"
-#include "core/PrefsHelper.h"
-#include "core/PrefsKeyDef.h"
-#include "core/TimeHelper.h"
+#include "core/common/GameData.h"
+#include "core/texts/LanguageKey.h"
+#include "core/common/MathHelper.h"
+#include "core/prefs/Prefs.h"
+#include "core/prefs/PrefsHelper.h"
+#include "core/prefs/PrefsKeyDef.h"
+#include "core/common/TimeHelper.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/Log.h"
@@ -23,8 +23,8 @@
 #include "level_flow/LevelEndLinks.h"
 #include "services/ads/GameAdsController.h"
 #include "services/sdk/ABTestRemoteConfig.h"
-#include "ui/LayerDef.h"
-#include "ui/TextLocalizer.h"
+#include "ui/layers/LayerDef.h"
+#include "ui/widgets/TextLocalizer.h"
 
 namespace bubble {
 namespace {
@@ -93,7 +93,7 @@ ContinueVideos& BubbleBuyDialog::Videos() {
 void BubbleBuyDialog::OnShow() {
   Dialog::OnShow();
   levelOrder = PrefsHelper::Instance().GetCurrentLevelId();
-  currentLevel = GameDataManager::Instance().OrderToLevel(levelOrder + 1);
+  currentLevel = GameData::Instance().OrderToLevel(levelOrder + 1);
   LevelEndLinks::ShowCoinCounter(*this);
   gameView = world().FindObjectOfType<GameView>();
   ReleaseControl();

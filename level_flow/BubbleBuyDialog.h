@@ -17,10 +17,10 @@
 #include <string_view>
 
 #include "board/ContinueVideos.h"
-#include "core/Message.h"
+#include "core/common/Message.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
-#include "ui/Dialog.h"
+#include "ui/layers/Dialog.h"
 
 namespace engine {
 class Image;

@@ -8,7 +8,7 @@
 // level's score from the top bar when it shows. Main thread only.
 
 #include "engine/Object.h"
-#include "ui/Dialog.h"
+#include "ui/layers/Dialog.h"
 
 namespace engine {
 class Text;

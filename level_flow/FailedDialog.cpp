@@ -7,10 +7,10 @@
 #include "board/GameView.h"
 #include "board/LevelDifficultyHelper.h"
 #include "board/LevelFlowHooks.h"
-#include "core/GameDataManager.h"
-#include "core/LanguageKey.h"
-#include "core/MathHelper.h"
-#include "core/PrefsHelper.h"
+#include "core/common/GameData.h"
+#include "core/texts/LanguageKey.h"
+#include "core/common/MathHelper.h"
+#include "core/prefs/PrefsHelper.h"
 #include "engine/GameObject.h"
 #include "engine/Text.h"
 #include "engine/World.h"
@@ -22,8 +22,8 @@
 #include "services/analytics/GameSensorsModel.h"
 #include "services/sdk/CompanySDKHelper.h"
 #include "services/sdk/CompanySDKID.h"
-#include "ui/LayerDef.h"
-#include "ui/TextLocalizer.h"
+#include "ui/layers/LayerDef.h"
+#include "ui/widgets/TextLocalizer.h"
 
 namespace bubble {
 namespace {
@@ -70,10 +70,10 @@ void FailedDialog::OnTranslucentShow() {
 void FailedDialog::InitParam() {
   gameView = world().FindObjectOfType<GameView>();
   levelOrder = PrefsHelper::Instance().GetCurrentLevelId();
-  currentLevel = GameDataManager::Instance().OrderToLevel(levelOrder + 1);
+  currentLevel = GameData::Instance().OrderToLevel(levelOrder + 1);
   // The hint shows while some skill bubbles can still be unlocked or upgraded, not when all are
   // locked or all are at their highest grade.
-  const auto& grades = GameDataManager::Instance().skillBubbleGrade;
+  const auto& grades = GameData::Instance().skillBubbleGrade;
   const bool allLocked = std::all_of(grades.begin(), grades.end(), [](int g) { return g == 0; });
   const bool allTop = std::all_of(grades.begin(), grades.end(), [](int g) { return g == kMaxSkillGrade; });
   const bool plain = allLocked || allTop;

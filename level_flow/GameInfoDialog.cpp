@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "core/PrefsHelper.h"
+#include "core/prefs/PrefsHelper.h"
 #include "engine/Text.h"
-#include "ui/TextLocalizer.h"
+#include "ui/widgets/TextLocalizer.h"
 
 namespace bubble {
 

@@ -8,7 +8,7 @@
 
 #include "engine/Object.h"
 #include "engine/Routine.h"
-#include "ui/Dialog.h"
+#include "ui/layers/Dialog.h"
 
 namespace engine {
 class Text;

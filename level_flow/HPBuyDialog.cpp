@@ -1,8 +1,8 @@
 #include "level_flow/HPBuyDialog.h"
 
-#include "core/GameDataManager.h"
-#include "core/LanguageKey.h"
-#include "core/PrefsHelper.h"
+#include "core/common/GameData.h"
+#include "core/texts/LanguageKey.h"
+#include "core/prefs/PrefsHelper.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Text.h"
@@ -11,7 +11,7 @@
 #include "services/analytics/GameSensorsDataHelper.h"
 #include "services/sdk/CompanySDKHelper.h"
 #include "services/sdk/CompanySDKID.h"
-#include "ui/TextLocalizer.h"
+#include "ui/widgets/TextLocalizer.h"
 
 namespace bubble {
 namespace {
@@ -39,13 +39,12 @@ void HPBuyDialog::OnTranslucentShow() {
 void HPBuyDialog::InitLevel() {
   if (enterType <= kFromWidget) return;
   levelOrder = PrefsHelper::Instance().GetCurrentLevelId();
-  currentLevel = GameDataManager::Instance().OrderToLevel(levelOrder + 1);
+  currentLevel = GameData::Instance().OrderToLevel(levelOrder + 1);
 }
 
 void HPBuyDialog::InitParam() {
   TextLocalizer::Apply(description.get(), LanguageKey::BUBBLEBUY_DESCRIPTION_ENERGY);
-  if (engine::Text* text = description.get(); text && GameDataManager::instance)
-    text->SetFont(GameDataManager::instance->font856);
+  if (engine::Text* text = description.get()) text->SetFont(GameData::Instance().font856);
 }
 
 std::string HPBuyDialog::GetCurrentLevel() const {

@@ -5,18 +5,18 @@
 #include <cstdio>
 #include <string>
 
-#include "core/GameDataManager.h"
-#include "core/LanguageKey.h"
-#include "core/Prefs.h"
-#include "core/PrefsKeyDef.h"
-#include "core/TimeHelper.h"
+#include "core/common/GameData.h"
+#include "core/texts/LanguageKey.h"
+#include "core/prefs/Prefs.h"
+#include "core/prefs/PrefsKeyDef.h"
+#include "core/common/TimeHelper.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Text.h"
 #include "level_flow/HPBuyDialog.h"
-#include "ui/LayerDef.h"
-#include "ui/LayerManager.h"
-#include "ui/TextLocalizer.h"
+#include "ui/layers/LayerDef.h"
+#include "ui/layers/LayerManager.h"
+#include "ui/widgets/TextLocalizer.h"
 
 namespace bubble {
 namespace {
@@ -42,7 +42,7 @@ void StoreStart(std::int64_t seconds) {
 void ShowFull(engine::Text* text) {
   if (!text) return;
   TextLocalizer::Apply(text, LanguageKey::CHALLENGE_FULL);
-  if (GameDataManager* hub = GameDataManager::instance) text->SetFont(hub->font856);
+  text->SetFont(GameData::Instance().font856);
 }
 
 }  // namespace

@@ -20,7 +20,7 @@
 #include "level_flow/QuitGame.h"
 #include "level_flow/RestartGame.h"
 #include "level_flow/WinningStopDialog.h"
-#include "ui/ShellDialogs.h"
+#include "ui/dialogs/ShellDialogs.h"
 #include "ui/UiComponents.h"
 
 namespace bubble {

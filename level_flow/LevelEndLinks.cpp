@@ -2,14 +2,14 @@
 
 #include <string>
 
-#include "core/LanguageKey.h"
+#include "core/texts/LanguageKey.h"
 #include "engine/Log.h"
 #include "services/ads/AdsManager.h"
 #include "services/ads/GameAdsController.h"
-#include "ui/Dialog.h"
-#include "ui/LayerDef.h"
-#include "ui/LayerManager.h"
-#include "ui/TextLocalizer.h"
+#include "ui/layers/Dialog.h"
+#include "ui/layers/LayerDef.h"
+#include "ui/layers/LayerManager.h"
+#include "ui/widgets/TextLocalizer.h"
 
 namespace bubble {
 

@@ -11,8 +11,8 @@
 #include "services/analytics/GameSensorsModel.h"
 #include "services/sdk/CompanySDKHelper.h"
 #include "services/sdk/CompanySDKID.h"
-#include "ui/Dialog.h"
-#include "ui/LayerDef.h"
+#include "ui/layers/Dialog.h"
+#include "ui/layers/LayerDef.h"
 
 namespace bubble {
 namespace {

@@ -5,10 +5,10 @@
 #include "board/GameView.h"
 #include "board/LevelDifficultyHelper.h"
 #include "board/LevelFlowHooks.h"
-#include "core/GameDataManager.h"
-#include "core/LanguageHelper.h"
-#include "core/LanguageKey.h"
-#include "core/PrefsHelper.h"
+#include "core/common/GameData.h"
+#include "core/texts/LanguageHelper.h"
+#include "core/texts/LanguageKey.h"
+#include "core/prefs/PrefsHelper.h"
 #include "engine/GameObject.h"
 #include "engine/Text.h"
 #include "engine/World.h"
@@ -19,8 +19,8 @@
 #include "services/analytics/GameSensorsDataHelper.h"
 #include "services/sdk/CompanySDKHelper.h"
 #include "services/sdk/CompanySDKID.h"
-#include "ui/LayerDef.h"
-#include "ui/TextLocalizer.h"
+#include "ui/layers/LayerDef.h"
+#include "ui/widgets/TextLocalizer.h"
 
 namespace bubble {
 namespace {
@@ -35,7 +35,7 @@ std::optional<std::string> QuitGame::Warning(const GameView* board, bool bossCas
   LevelFlowHooks& hooks = LevelFlowHooks::Shared();
   if (hooks.hasWinningBuff()) return LanguageHelper::GetLanguageText(LanguageKey::BLESSING_FAIL);
   if (bossCase && hooks.isBossLevel()) return LanguageHelper::GetLanguageText(LanguageKey::BOSS_QUITTIPS);
-  const int rescued = board ? board->currentAnimalCount : 0;
+  const int rescued = board ? board->animal.currentAnimalCount : 0;
   if (rescued > 0)
     return TextLocalizer::Format(LanguageHelper::GetLanguageText(LanguageKey::GAME_ANIMAL_FAIL), {std::to_string(rescued)});
   return std::nullopt;
@@ -53,7 +53,7 @@ void QuitGame::OnShow() {
   Dialog::OnShow();
   gameView = world().FindObjectOfType<GameView>();
   levelOrder = PrefsHelper::Instance().GetCurrentLevelId();
-  currentLevel = GameDataManager::Instance().OrderToLevel(levelOrder + 1);
+  currentLevel = GameData::Instance().OrderToLevel(levelOrder + 1);
   InitText();
   if (engine::GameObject* restart = restartBtn.get()) restart->SetActive(!LevelFlowHooks::Shared().isBossLevel());
   ReleaseControl();

@@ -3,16 +3,16 @@
 #include <string>
 
 #include "board/GameView.h"
-#include "core/GameDataManager.h"
-#include "core/LanguageKey.h"
-#include "core/PrefsHelper.h"
+#include "core/common/GameData.h"
+#include "core/texts/LanguageKey.h"
+#include "core/prefs/PrefsHelper.h"
 #include "engine/GameObject.h"
 #include "engine/Text.h"
 #include "engine/World.h"
 #include "level_flow/LevelEndLinks.h"
 #include "level_flow/LevelReplay.h"
 #include "level_flow/QuitGame.h"
-#include "ui/TextLocalizer.h"
+#include "ui/widgets/TextLocalizer.h"
 
 namespace bubble {
 
@@ -20,7 +20,7 @@ void RestartGame::OnShow() {
   Dialog::OnShow();
   gameView = world().FindObjectOfType<GameView>();
   levelOrder = PrefsHelper::Instance().GetCurrentLevelId();
-  currentLevel = GameDataManager::Instance().OrderToLevel(levelOrder + 1);
+  currentLevel = GameData::Instance().OrderToLevel(levelOrder + 1);
   InitText();
   ReleaseControl();
 }

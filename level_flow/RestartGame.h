@@ -11,7 +11,7 @@
 #include <string_view>
 
 #include "engine/Object.h"
-#include "ui/Dialog.h"
+#include "ui/layers/Dialog.h"
 
 namespace engine {
 class Text;

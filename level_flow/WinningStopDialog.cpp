@@ -4,10 +4,10 @@
 
 #include "board/GameView.h"
 #include "board/LevelFlowHooks.h"
-#include "core/GameDataManager.h"
-#include "core/LanguageHelper.h"
-#include "core/LanguageKey.h"
-#include "core/PrefsHelper.h"
+#include "core/common/GameData.h"
+#include "core/texts/LanguageHelper.h"
+#include "core/texts/LanguageKey.h"
+#include "core/prefs/PrefsHelper.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/Log.h"
@@ -19,8 +19,8 @@
 #include "level_flow/ContinueReports.h"
 #include "level_flow/LevelEndLinks.h"
 #include "services/ads/GameAdsController.h"
-#include "ui/LayerDef.h"
-#include "ui/TextLocalizer.h"
+#include "ui/layers/LayerDef.h"
+#include "ui/widgets/TextLocalizer.h"
 
 namespace bubble {
 namespace {
@@ -37,7 +37,7 @@ bool Is(int type, Reason reason) { return type == static_cast<int>(reason); }
 void WinningStopDialog::OnShow() {
   Dialog::OnShow();
   levelOrder = PrefsHelper::Instance().GetCurrentLevelId();
-  currentLevel = GameDataManager::Instance().OrderToLevel(levelOrder + 1);
+  currentLevel = GameData::Instance().OrderToLevel(levelOrder + 1);
   LevelEndLinks::ShowCoinCounter(*this);
   gameView = world().FindObjectOfType<GameView>();
   ReleaseControl();
@@ -91,7 +91,7 @@ std::string WinningStopDialog::StopTip() const {
     case Reason::Animals: {
       const GameView* view = gameView.get();
       return TextLocalizer::Format(LanguageHelper::GetLanguageText(LanguageKey::GAME_ANIMAL_FAIL),
-                                   {std::to_string(view ? view->currentAnimalCount : 0)});
+                                   {std::to_string(view ? view->animal.currentAnimalCount : 0)});
     }
   }
   return {};

@@ -14,9 +14,9 @@
 #include <memory>
 #include <string_view>
 
-#include "core/Message.h"
+#include "core/common/Message.h"
 #include "engine/Object.h"
-#include "ui/Dialog.h"
+#include "ui/layers/Dialog.h"
 
 namespace engine {
 class Image;

@@ -4,13 +4,13 @@
 #include <exception>
 #include <string>
 
-#include "core/EventDef.h"
-#include "core/EventDispatcher.h"
-#include "core/GameDataManager.h"
-#include "core/LanguageHelper.h"
-#include "core/LanguageKey.h"
-#include "core/LevelUtils.h"
-#include "core/PrefsHelper.h"
+#include "core/common/EventDef.h"
+#include "core/common/EventDispatcher.h"
+#include "core/common/GameData.h"
+#include "core/levels/LevelUtils.h"
+#include "core/prefs/PrefsHelper.h"
+#include "core/texts/LanguageHelper.h"
+#include "core/texts/LanguageKey.h"
 #include "engine/Button.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
@@ -20,8 +20,8 @@
 #include "map/homeland/HomelandTipsDialog.h"
 #include "services/ads/GameAdsController.h"
 #include "services/analytics/GameSensorsModel.h"
-#include "ui/LayerDef.h"
-#include "ui/TextLocalizer.h"
+#include "ui/layers/LayerDef.h"
+#include "ui/widgets/TextLocalizer.h"
 
 namespace bubble {
 namespace {
@@ -38,7 +38,7 @@ int PageCount() { return (MapLayer::LevelCount() + MapLayer::kLevelsPerPage - 1)
 }  // namespace
 
 int MapLayer::LevelCount() {
-  int count = GameDataManager::Instance().total_levels_count;
+  int count = GameData::Instance().total_levels_count;
   if (count <= 0) {
     // The game scene entered before the tables were read (a start panel without loading view).
     try {

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "engine/Object.h"
-#include "ui/LayerMain.h"
+#include "ui/layers/LayerMain.h"
 
 namespace engine {
 class GameObject;

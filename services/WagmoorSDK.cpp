@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "core/PrefsKeyDef.h"
+#include "core/prefs/PrefsKeyDef.h"
 #include "engine/Log.h"
 #include "engine/SettingsStore.h"
 

@@ -16,6 +16,8 @@
 #include <string>
 #include <system_error>
 
+#include "app/GameDataManager.h"
+#include "app/GameScenes.h"
 #include "board/BoardComponents.h"
 #include "board/BoardMovement.h"
 #include "board/BoardPreview.h"
@@ -23,10 +25,8 @@
 #include "board/GameScoreManager.h"
 #include "board/GameView.h"
 #include "board/LevelFlowHooks.h"
-#include "core/GameDataManager.h"
-#include "core/GameScenes.h"
-#include "core/MathHelper.h"
-#include "core/PrefsHelper.h"
+#include "core/common/MathHelper.h"
+#include "core/prefs/PrefsHelper.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
@@ -82,8 +82,9 @@ std::string Flags(const bubble::GameView& view) {
   std::snprintf(text, sizeof text,
                 "stopFlag=%d iceSpreadEndFlag=%d flyEndFlag=%d coinBubbleFlag=%d animalMoveCount=%d "
                 "boardMoving=%d control=%d head=%d moves=%d",
-                view.stopFlag, view.iceSpreadEndFlag, view.flyEndFlag, view.coinBubbleFlag, view.animalMoveCount,
-                b && b->isMoving(), e && e->HasControl(), e && e->firstBubble, e ? e->bubbleCount() : -1);
+                view.round.stopFlag, view.round.iceSpreadEndFlag, view.round.flyEndFlag, view.round.coinBubbleFlag,
+                view.round.animalMoveCount, b && b->isMoving(), e && e->HasControl(), e && e->firstBubble,
+                e ? e->bubbleCount() : -1);
   return text;
 }
 
@@ -156,7 +157,7 @@ int main(int argc, char** argv) {
     int won = 0;
     for (int order = options.first; order < options.first + options.levels; ++order) {
       const Result r = PlayOne(world, order, options);
-      const int id = GameDataManager::Instance().OrderToLevel(order + 1);
+      const int id = GameData::Instance().OrderToLevel(order + 1);
       const char* outcome = !r.ended ? "HANG" : r.layer == "CompleteWindow" ? "won" : "lost";
       const int stars = MathHelper::GetLevelStarsNum(order, r.score);
       std::printf("level %3d (id %3d): %-4s shots %3d of %3d, score %6d, stars %d, %6.1f s simulated\n",

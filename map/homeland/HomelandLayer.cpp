@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "core/HomelandRolesData.h"
-#include "core/LanguageHelper.h"
-#include "core/LanguageKey.h"
-#include "core/PrefsHelper.h"
+#include "core/prefs/PrefsHelper.h"
+#include "core/tables/HomelandRolesData.h"
+#include "core/texts/LanguageHelper.h"
+#include "core/texts/LanguageKey.h"
 #include "engine/Button.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
@@ -19,8 +19,8 @@
 #include "map/homeland/HomelandPreviewButton.h"
 #include "map/homeland/HomelandTipsDialog.h"
 #include "map/homeland/UIScaler.h"
-#include "ui/LayerDef.h"
-#include "ui/TextLocalizer.h"
+#include "ui/layers/LayerDef.h"
+#include "ui/widgets/TextLocalizer.h"
 
 namespace bubble {
 namespace {

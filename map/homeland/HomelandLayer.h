@@ -19,7 +19,7 @@
 #include "engine/Object.h"
 #include "launcher/EmitterRole.h"
 #include "map/homeland/HomelandComponent.h"
-#include "ui/LayerMain.h"
+#include "ui/layers/LayerMain.h"
 
 namespace engine {
 class GameObject;

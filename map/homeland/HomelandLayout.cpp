@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/AnimationEvent.h"
+#include "core/resources/AnimationEvent.h"
 #include "engine/Animator.h"
 #include "engine/AnimatorController.h"
 #include "engine/Button.h"
@@ -21,9 +21,9 @@
 #include "map/homeland/HomelandPart.h"
 #include "map/homeland/HomelandPreviewButton.h"
 #include "map/homeland/UIScaler.h"
-#include "ui/GrayImage.h"
-#include "ui/LayerManager.h"
-#include "ui/UiLayout.h"
+#include "ui/layers/LayerManager.h"
+#include "ui/widgets/GrayImage.h"
+#include "ui/widgets/UiLayout.h"
 
 namespace bubble {
 namespace {

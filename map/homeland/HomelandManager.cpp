@@ -6,24 +6,24 @@
 #include <memory>
 #include <vector>
 
-#include "core/GameTables.h"
-#include "core/HomelandData.h"
-#include "core/HomelandRolesData.h"
-#include "core/KV.h"
-#include "core/LanguageKey.h"
-#include "core/Prefs.h"
-#include "core/PrefsHelper.h"
-#include "core/PrefsKeyDef.h"
-#include "core/TimeHelper.h"
+#include "core/common/KV.h"
+#include "core/common/TimeHelper.h"
+#include "core/prefs/Prefs.h"
+#include "core/prefs/PrefsHelper.h"
+#include "core/prefs/PrefsKeyDef.h"
+#include "core/tables/GameTables.h"
+#include "core/tables/HomelandData.h"
+#include "core/tables/HomelandRolesData.h"
+#include "core/texts/LanguageKey.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/World.h"
 #include "map/homeland/HomelandLayer.h"
 #include "map/homeland/HomelandTipsDialog.h"
-#include "services/sdk/CompanySDKHelper.h"
 #include "services/analytics/GameSensorsDataHelper.h"
-#include "ui/LayerDef.h"
-#include "ui/LayerManager.h"
+#include "services/sdk/CompanySDKHelper.h"
+#include "ui/layers/LayerDef.h"
+#include "ui/layers/LayerManager.h"
 
 namespace bubble {
 namespace {

@@ -24,8 +24,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/OrderedMap.h"
-#include "core/TableLoadReport.h"
+#include "core/common/OrderedMap.h"
+#include "core/tables/TableLoadReport.h"
 #include "engine/Component.h"
 #include "engine/Object.h"
 #include "engine/Signal.h"

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "core/AnimationEvent.h"
-#include "core/LanguageKey.h"
-#include "core/PrefsHelper.h"
+#include "core/prefs/PrefsHelper.h"
+#include "core/resources/AnimationEvent.h"
+#include "core/texts/LanguageKey.h"
 #include "engine/Animator.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
@@ -15,8 +15,8 @@
 #include "map/homeland/HomelandBuildingMask.h"
 #include "map/homeland/HomelandLayer.h"
 #include "map/homeland/HomelandManager.h"
-#include "ui/GrayImage.h"
-#include "ui/TextLocalizer.h"
+#include "ui/widgets/GrayImage.h"
+#include "ui/widgets/TextLocalizer.h"
 
 namespace bubble {
 namespace {

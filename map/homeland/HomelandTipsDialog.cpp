@@ -2,21 +2,21 @@
 
 #include <string>
 
-#include "core/KV.h"
-#include "core/LanguageHelper.h"
-#include "core/LanguageKey.h"
-#include "core/Prefs.h"
-#include "core/PrefsHelper.h"
-#include "core/PrefsKeyDef.h"
-#include "core/TimeHelper.h"
+#include "core/common/KV.h"
+#include "core/common/TimeHelper.h"
+#include "core/prefs/Prefs.h"
+#include "core/prefs/PrefsHelper.h"
+#include "core/prefs/PrefsKeyDef.h"
+#include "core/texts/LanguageHelper.h"
+#include "core/texts/LanguageKey.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Text.h"
 #include "map/homeland/HomelandManager.h"
-#include "services/sdk/CompanySDKHelper.h"
 #include "services/analytics/GameSensorsDataHelper.h"
-#include "ui/LayerDef.h"
-#include "ui/TextLocalizer.h"
+#include "services/sdk/CompanySDKHelper.h"
+#include "ui/layers/LayerDef.h"
+#include "ui/widgets/TextLocalizer.h"
 
 namespace bubble {
 namespace {

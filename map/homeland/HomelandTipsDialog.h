@@ -11,7 +11,7 @@
 
 #include "engine/Object.h"
 #include "launcher/EmitterRole.h"
-#include "ui/Dialog.h"
+#include "ui/layers/Dialog.h"
 
 namespace engine {
 class GameObject;

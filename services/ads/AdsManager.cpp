@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <utility>
 
-#include "core/KV.h"
+#include "core/common/KV.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/World.h"

@@ -5,8 +5,8 @@
 #include <string>
 #include <utility>
 
-#include "core/LanguageHelper.h"
-#include "core/LanguageKey.h"
+#include "core/texts/LanguageHelper.h"
+#include "core/texts/LanguageKey.h"
 #include "engine/Button.h"
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"
@@ -16,7 +16,7 @@
 #include "engine/Text.h"
 #include "engine/UiFactory.h"
 #include "engine/World.h"
-#include "ui/TextLocalizer.h"
+#include "ui/widgets/TextLocalizer.h"
 
 namespace bubble {
 namespace {

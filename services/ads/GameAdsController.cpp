@@ -3,10 +3,10 @@
 #include <array>
 #include <utility>
 
-#include "core/KV.h"
-#include "core/Prefs.h"
-#include "core/PrefsHelper.h"
-#include "core/PrefsKeyDef.h"
+#include "core/common/KV.h"
+#include "core/prefs/Prefs.h"
+#include "core/prefs/PrefsHelper.h"
+#include "core/prefs/PrefsKeyDef.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/World.h"

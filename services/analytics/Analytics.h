@@ -15,7 +15,7 @@
 #include <variant>
 #include <vector>
 
-#include "core/SingleTon.h"
+#include "core/common/SingleTon.h"
 
 namespace bubble {
 

@@ -5,7 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/TimeHelper.h"
+#include "core/common/TimeHelper.h"
 #include "engine/Log.h"
 #include "services/analytics/GameSensorsData.h"
 #include "services/analytics/GameSensorsModel.h"

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "core/KV.h"
+#include "core/common/KV.h"
 #include "services/analytics/GameSensorsEvent.h"
 
 namespace bubble {

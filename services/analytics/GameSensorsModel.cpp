@@ -1,6 +1,6 @@
 #include "services/analytics/GameSensorsModel.h"
 
-#include "core/PrefsHelper.h"
+#include "core/prefs/PrefsHelper.h"
 
 namespace bubble {
 namespace {

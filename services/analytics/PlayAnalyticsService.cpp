@@ -17,12 +17,23 @@ void PlayAnalyticsService::Statistic(const std::string& operationCode, const std
   CompanySDKHelper::StatisticsFor103(CompanySDKID::IDForProtocol103, operationCode, statisticsObject, entrance, tabId);
 }
 
+void PlayAnalyticsService::OpenAppStatistic() {
+  CompanySDKHelper::StatisticsForOpenApp(CompanySDKID::IDForOpenApp, "open_app", "",
+                                         std::to_string(CompanySDKID::IDForProtocol19), "");
+}
+
 void PlayAnalyticsService::Track(const std::string& eventName, const std::vector<KV>& args) {
   GameSensorsDataHelper::Track(eventName, args);
 }
 
 void PlayAnalyticsService::TrackWithLevelInfo(const std::string& eventName, const std::vector<KV>& args) {
   GameSensorsDataHelper::TrackWithLevelInfo(eventName, args);
+}
+
+void PlayAnalyticsService::ProfileSet(const std::vector<KV>& args) { GameSensorsDataHelper::ProfileSet(args); }
+
+void PlayAnalyticsService::RegisterSuperProperties(const std::vector<KV>& args) {
+  GameSensorsDataHelper::RegisterSuperProperties(args);
 }
 
 void PlayAnalyticsService::AttributionEvent(const std::string& eventType) {

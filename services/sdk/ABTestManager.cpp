@@ -3,7 +3,7 @@
 #include <limits>
 #include <stdexcept>
 
-#include "core/PrefsKeyDef.h"
+#include "core/prefs/PrefsKeyDef.h"
 #include "engine/Clock.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"

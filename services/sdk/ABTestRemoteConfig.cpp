@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "core/Prefs.h"
-#include "core/PrefsKeyDef.h"
+#include "core/prefs/Prefs.h"
+#include "core/prefs/PrefsKeyDef.h"
 #include "engine/Log.h"
 #include "services/sdk/CompanySDKHelper.h"
 #include "services/sdk/ABTestManager.h"

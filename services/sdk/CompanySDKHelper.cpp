@@ -1,7 +1,7 @@
 #include "services/sdk/CompanySDKHelper.h"
 
 #include "engine/Log.h"
-#include "services/GameConfig.h"
+#include "core/common/GameConfig.h"
 #include "services/sdk/CompanySDK.h"
 #include "services/sdk/CompanySDKInterfaces.h"
 

@@ -4,12 +4,12 @@
 
 #include "board/CameraAdjust.h"
 #include "board/GameViewHelper.h"
-#include "core/EventDef.h"
-#include "core/GameDataManager.h"
+#include "core/common/EventDef.h"
+#include "core/common/GameData.h"
 #include "engine/Screen.h"
 #include "engine/SortingGroup.h"
 #include "engine/Tween.h"
-#include "tests/board/BoardFixture.h"
+#include "tests/fixtures/BoardFixture.h"
 
 namespace bubble::test {
 namespace {
@@ -18,7 +18,7 @@ class BoardMovementTest : public BoardFixture {
  protected:
   BoardMovementTest() {
     EventDispatcher::AddEventListener(EventDef::EVENT_SET_BOARD_END, [this] { ++boardEnds; });
-    GameDataManager::Instance().christmasLevel = false;
+    GameData::Instance().christmasLevel = false;
   }
   BoardMovement& board() { return *view->board(); }
   float BoardY() { return board().gameObject()->position().y; }
@@ -115,11 +115,11 @@ TEST_F(BoardMovementTest, AnInitialMoveTravelsAtFifteen) {
 
 TEST_F(BoardMovementTest, ChristmasLevelsKeepTheLowestRowOneRowLower) {
   FillRows(0, 13, Color::Blue);
-  GameDataManager::Instance().christmasLevel = true;
+  GameData::Instance().christmasLevel = true;
   board().SetInitPosition(false, false);
   board().AdjustBoardPosition(BoardMovement::kInitMoveSpeed, false, false);
   ASSERT_GT(RunMove(), 0);
-  GameDataManager::Instance().christmasLevel = false;
+  GameData::Instance().christmasLevel = false;
   const float rowDistance = GameViewHelper::GetRowDistance(view->bubbleRadius());
   EXPECT_NEAR(board().reindeerDistance, board().distance - rowDistance, 1e-5f);
   EXPECT_NEAR(LowestRowY() - LauncherY(), board().reindeerDistance, 1e-3f);

@@ -6,7 +6,7 @@
 #include "engine/RectTransform.h"
 #include "engine/Screen.h"
 #include "engine/Text.h"
-#include "tests/board/FlightFixture.h"
+#include "tests/fixtures/FlightFixture.h"
 
 namespace bubble::test {
 namespace {

@@ -2,11 +2,11 @@
 
 #include "board/Factory.h"
 #include "board/GameViewHelper.h"
-#include "core/LevelModel.h"
+#include "core/levels/LevelModel.h"
 #include "engine/Canvas.h"
 #include "engine/CircleCollider2D.h"
 #include "obstacles/BubbleObstacle.h"
-#include "tests/board/BoardFixture.h"
+#include "tests/fixtures/BoardFixture.h"
 
 namespace bubble::test {
 namespace {

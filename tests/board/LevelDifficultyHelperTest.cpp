@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Random.h"
-#include "tests/board/LogCapture.h"
+#include "tests/fixtures/LogCapture.h"
 
 namespace bubble {
 namespace {

@@ -10,12 +10,15 @@
 #include "board/GameView.h"
 #include "board/LevelDifficultyHelper.h"
 #include "board/LevelDifficultyServices.h"
-#include "core/MathHelper.h"
-#include "core/PrefsKeyDef.h"
-#include "core/TimeHelper.h"
+#include "core/common/MathHelper.h"
+#include "core/common/TimeHelper.h"
+#include "core/prefs/PrefsKeyDef.h"
 #include "engine/Clock.h"
-#include "tests/board/LogCapture.h"
-#include "tests/board/PlayFlowFixture.h"
+#include "services/analytics/GameSensorsModel.h"
+#include "tests/fixtures/LogCapture.h"
+#include "tests/fixtures/PlayFlowFixture.h"
+#include "tests/fixtures/LogCapture.h"
+#include "tests/fixtures/PlayFlowFixture.h"
 
 namespace bubble::test {
 namespace {
@@ -118,7 +121,7 @@ TEST_P(LossReasonTest, TheFirstReasonThatHoldsPicksTheDialog) {
   hooks().hasWinningBuff = [&] { return c.streakBuff; };
   hooks().itemCollectNeedsFailTip = [&] { return c.itemCollect; };
   hooks().christmasNeedsFailTip = [&] { return c.christmas; };
-  view->currentAnimalCount = c.rescuedAnimals;
+  view->animal.currentAnimalCount = c.rescuedAnimals;
   view->Lose();
   ASSERT_THAT(Layers(), ElementsAre(c.layer));
   EXPECT_EQ(hooks().pushedLayers.back().second.arg1, c.arg1);
@@ -144,7 +147,7 @@ TEST_F(PlayFlowTest, ClearBubblesInTheMiddleOfARoundStopsEverythingAndTheLevelCa
   EXPECT_TRUE(launcher().bubbleList.empty());
   EXPECT_FALSE(launcher().firstBubble);
   EXPECT_FALSE(launcher().HasControl());
-  EXPECT_FALSE(view->stopFlag || view->blastFlag || view->colorMatchFlag);
+  EXPECT_FALSE(view->round.stopFlag || view->round.blastFlag || view->round.colorMatchFlag);
   for (int f = 0; f < 600; ++f) world.Step(kFrame);
   EXPECT_TRUE(Layers().empty());
   EXPECT_EQ(events[EventDef::EVENT_ROUND_END], 0);

@@ -6,11 +6,11 @@
 
 #include "board/MoveAndRotate.h"
 #include "board/PinwheelEffectMove.h"
-#include "core/GameDataManager.h"
+#include "core/common/GameData.h"
 #include "engine/Collider2D.h"
 #include "obstacles/BubbleObstacle.h"
-#include "tests/board/FlightFixture.h"
-#include "tests/board/LogCapture.h"
+#include "tests/fixtures/FlightFixture.h"
+#include "tests/fixtures/LogCapture.h"
 
 namespace bubble::test {
 namespace {
@@ -46,17 +46,17 @@ class NotingObstacle : public BubbleObstacle {
 class SuperPowerTest : public FlightFixture {
  protected:
   SuperPowerTest() {
-    savedGrades = GameDataManager::Instance().skillBubbleGrade;
-    savedUnlock = GameDataManager::Instance().currentUnlockType;
-    GameDataManager::Instance().currentUnlockType = -1;
+    savedGrades = GameData::Instance().skillBubbleGrade;
+    savedUnlock = GameData::Instance().currentUnlockType;
+    GameData::Instance().currentUnlockType = -1;
   }
   ~SuperPowerTest() override {
-    GameDataManager::Instance().skillBubbleGrade = savedGrades;
-    GameDataManager::Instance().currentUnlockType = savedUnlock;
+    GameData::Instance().skillBubbleGrade = savedGrades;
+    GameData::Instance().currentUnlockType = savedUnlock;
   }
 
   static void SetGrade(int type, int grade) {
-    GameDataManager::Instance().skillBubbleGrade[static_cast<std::size_t>(type)] = grade;
+    GameData::Instance().skillBubbleGrade[static_cast<std::size_t>(type)] = grade;
   }
 
   /// A power shot that stops at the centre of a cell, as the flight hands it over.
@@ -94,7 +94,7 @@ class SuperPowerTest : public FlightFixture {
   }
 
   std::vector<std::string> log;
-  std::array<std::int32_t, GameDataManager::kSkillBubbleCount> savedGrades{};
+  std::array<std::int32_t, GameData::kSkillBubbleCount> savedGrades{};
   std::int32_t savedUnlock = -1;
 };
 
@@ -114,9 +114,9 @@ TEST_F(SuperPowerTest, ABombHitsItsTwoRingsOnePhysicsStepApartAndCountsEightHits
   for (const auto& b : ring2) EXPECT_FALSE(Gone(b));
   StepFrames(1);
   for (const auto& b : ring2) EXPECT_TRUE(Gone(b)) << "ring 2 one physics step later";
-  EXPECT_FALSE(view->stopFlag);
+  EXPECT_FALSE(view->round.stopFlag);
   StepFrames(1);
-  EXPECT_TRUE(view->stopFlag) << "stop one physics step after ring 2";
+  EXPECT_TRUE(view->round.stopFlag) << "stop one physics step after ring 2";
   StepFrames(2);
   EXPECT_TRUE(Gone(shot)) << "the shot removes itself once its routine is over";
   EXPECT_FALSE(Gone(beyond)) << "three cells away is out of reach";
@@ -143,7 +143,7 @@ TEST_F(SuperPowerTest, ABossAmongTheTargetsIsToldRatherThanHit) {
   LandPower(SuperPower::Bomb, 4, 5);
   FramesUntilStop();
   EXPECT_FALSE(Gone(boss));
-  EXPECT_TRUE(view->bossHitFlag);
+  EXPECT_TRUE(view->boss.bossHitFlag);
   const auto infos = logs.Texts(engine::LogLevel::Info);
   EXPECT_EQ(std::count(infos.begin(), infos.end(), "bomb boss"), 1);
 }
@@ -248,7 +248,7 @@ TEST_F(SuperPowerTest, AnEmptyBlackHoleCollapsesAtOnceStopsAfter0Point95AndGoesA
   EXPECT_EQ(Plays("Obstacle/blackhole"), 1);
   const int stop = FramesUntilStop();
   EXPECT_TRUE(Near(stop, 0.95)) << stop;
-  EXPECT_TRUE(view->blastFlag);
+  EXPECT_TRUE(view->round.blastFlag);
   const int gone = FramesUntilGone(shot);
   EXPECT_TRUE(Near(stop + gone, 1.45)) << stop + gone;
 }
@@ -381,10 +381,10 @@ TEST_F(SuperPowerTest, OnceOneBladeReachesTheBossTheOtherBladesIgnoreIt) {
   auto* otherCollider = other->AddComponent<engine::CircleCollider2D>();
 
   blades[0]->OnTriggerEnter2D(otherCollider);
-  EXPECT_FALSE(view->bossHitFlag) << "other areas are ignored";
+  EXPECT_FALSE(view->boss.bossHitFlag) << "other areas are ignored";
   blades[0]->OnTriggerEnter2D(boss->collider());
   blades[1]->OnTriggerEnter2D(boss->collider());
-  EXPECT_TRUE(view->bossHitFlag);
+  EXPECT_TRUE(view->boss.bossHitFlag);
   for (auto* blade : blades) EXPECT_FALSE(blade->effectCollider->enabled());
   const auto infos = logs.Texts(engine::LogLevel::Info);
   EXPECT_EQ(std::count(infos.begin(), infos.end(), "pinwheel boss"), 1);

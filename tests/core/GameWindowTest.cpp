@@ -25,9 +25,9 @@
 
 #include "board/Bubble.h"
 #include "board/GameView.h"
-#include "core/GameLayer.h"
-#include "core/GameMain.h"
-#include "core/GameScenes.h"
+#include "app/GameLayer.h"
+#include "app/GameMain.h"
+#include "app/GameScenes.h"
 #include "engine/Camera.h"
 #include "engine/Clock.h"
 #include "engine/Device.h"

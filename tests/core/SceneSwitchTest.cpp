@@ -10,9 +10,9 @@
 
 #include <SDL.h>
 
-#include "core/GameScenes.h"
-#include "core/Globe.h"
-#include "core/LoadScene.h"
+#include "app/GameScenes.h"
+#include "core/common/Globe.h"
+#include "core/resources/LoadScene.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
@@ -21,9 +21,9 @@
 #include "engine/SpriteRenderer.h"
 #include "engine/Text.h"
 #include "engine/World.h"
-#include "tests/core/ShippedAssets.h"
-#include "ui/SceneUtil.h"
-#include "ui/UIAnimationManager.h"
+#include "tests/fixtures/ShippedAssets.h"
+#include "ui/animation/UIAnimationManager.h"
+#include "ui/layers/SceneUtil.h"
 
 namespace bubble {
 namespace {

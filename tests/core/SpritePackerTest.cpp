@@ -13,13 +13,13 @@
 
 #include <SDL.h>
 
-#include "core/SpritePackerLoader.h"
+#include "core/resources/SpritePackerLoader.h"
 #include "engine/Log.h"
 #include "engine/Sprite.h"
 #include "engine/World.h"
-#include "tests/board/LogCapture.h"
-#include "tests/core/ShippedAssets.h"
-#include "tests/core/TempAssets.h"
+#include "tests/fixtures/LogCapture.h"
+#include "tests/fixtures/ShippedAssets.h"
+#include "tests/fixtures/TempAssets.h"
 
 namespace bubble {
 namespace {

@@ -111,6 +111,38 @@ TEST_F(Scroll, DragMovesTheContentRaisesEventsAndCancelsTheButtonUnderneath) {
   EXPECT_GE(values.size(), 10u);
 }
 
+TEST_F(Scroll, TheWheelOverTheViewOrAnItemInItMovesTheContentAndStopsAtTheEdges) {
+  // A button inside the view takes the pointer, the wheel reaches the scroll view above it.
+  Button* item = UiFactory::CreateButton(content->gameObject(), "Item", {300, 100}, Color::White(), "item");
+  auto* itemRect = item->gameObject()->GetComponent<RectTransform>();
+  itemRect->SetAnchors({0.5f, 1.f}, {0.5f, 1.f});
+  itemRect->SetAnchoredPosition({0, -300});
+  scroll->SetScrollSensitivity(100.f);
+  scroll->SetVelocity({0, 400});
+  StepFrames(1);
+  const Vec2 over = EventSystem::ScreenPointOf(*item->gameObject());
+  const float before = ContentY();
+
+  Input::InjectScroll(over, {0, -3});  // toward the user: the view travels down the content
+  StepFrames(1);
+  EXPECT_NEAR(ContentY(), before + 300.f, 0.01f);
+  EXPECT_EQ(scroll->velocity().y, 0.f) << "a wheel turn stops the glide";
+  EXPECT_EQ(Input::mouseScrollDelta(), -3.f);
+  StepFrames(1);
+  EXPECT_EQ(Input::mouseScrollDelta(), 0.f) << "shown for one frame";
+
+  Input::InjectScroll(over, {0, -50});
+  StepFrames(1);
+  EXPECT_FLOAT_EQ(ContentY(), 1400.f) << "stops at the bottom edge";
+  Input::InjectScroll(over, {0, 50});
+  StepFrames(1);
+  EXPECT_FLOAT_EQ(ContentY(), 0.f) << "and at the top edge";
+
+  Input::InjectScroll(Vec2{5000, 5000}, {0, -3});  // outside the view
+  StepFrames(1);
+  EXPECT_FLOAT_EQ(ContentY(), 0.f);
+}
+
 TEST_F(Scroll, ValueChangedFollowsMovesByCodeOnce) {
   values.clear();
   StepFrames(2);

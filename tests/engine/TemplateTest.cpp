@@ -93,6 +93,45 @@ TEST_F(Templates, MissingOrBrokenContentRaisesClearErrors) {
   EXPECT_TRUE(made->components().empty());
 }
 
+TEST_F(Templates, ANodeMayStandForAnotherTemplateWithItsMembersLaidOver) {
+  Write("Node.json", R"({
+    "name": "Node", "position": [1, 1],
+    "components": [{"type": "Label", "fields": {"text": "base", "target": "Icon"}}],
+    "children": [{"name": "Icon"}]
+  })");
+  Write("Section.json", R"({
+    "name": "Section",
+    "children": [
+      {"template": "Node", "name": "Level_0", "position": [5, 7],
+       "components": [{"type": "Label", "fields": {"text": "first"}}], "children": [{"name": "Extra"}]},
+      {"template": "Node", "name": "Level_1", "active": false}
+    ]
+  })");
+  GameObject* section = TemplateLoader::Instantiate(world, "Section", nullptr);
+  GameObject* first = section->Find("Level_0");
+  GameObject* second = section->Find("Level_1");
+  ASSERT_TRUE(first && second);
+  EXPECT_EQ(first->localPosition(), Vec2(5, 7));
+  EXPECT_EQ(second->localPosition(), Vec2(1, 1));
+  EXPECT_FALSE(second->activeSelf());
+  ASSERT_EQ(first->components().size(), 1u) << "the merged component is not added twice";
+  EXPECT_EQ(first->GetComponent<Label>()->text, "first");
+  EXPECT_EQ(second->GetComponent<Label>()->text, "base");
+  EXPECT_EQ(first->GetComponent<Label>()->target.get(), first->Find("Icon")) << "paths start at the nested root";
+  EXPECT_EQ(second->GetComponent<Label>()->target.get(), second->Find("Icon"));
+  EXPECT_NE(first->Find("Extra"), nullptr);
+
+  Write("Loop.json", R"({"name": "Loop", "children": [{"template": "Loop"}]})");
+  try {
+    TemplateLoader::Instantiate(world, "Loop", nullptr);
+    FAIL();
+  } catch (const ResourceError& e) {
+    EXPECT_NE(std::string(e.what()).find("nest deeper"), std::string::npos) << e.what();
+  }
+  Write("Dangling.json", R"({"name": "D", "children": [{"template": "Nowhere"}]})");
+  EXPECT_THROW(TemplateLoader::Instantiate(world, "Dangling", nullptr), ResourceError);
+}
+
 TEST_F(Templates, TextCacheAndUncachedReads) {
   Write("note.txt", "one");
   EXPECT_EQ(Resources::Shared().LoadText("note"), "one");

@@ -10,8 +10,8 @@
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/World.h"
-#include "ui/KeyFrameAnimation.h"
-#include "ui/TextResource.h"
+#include "ui/animation/KeyFrameAnimation.h"
+#include "ui/animation/TextResource.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   engine::Log::SetEnabled(false);

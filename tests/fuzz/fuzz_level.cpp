@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "core/LevelJson.h"
+#include "core/levels/LevelJson.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 

@@ -10,12 +10,12 @@
 #include <string_view>
 #include <vector>
 
-#include "core/JsonHelper.h"
-#include "core/JsonRecordError.h"
-#include "core/JsonSerialization.h"
+#include "core/prefs/JsonHelper.h"
+#include "core/prefs/JsonRecordError.h"
+#include "core/prefs/JsonSerialization.h"
 #include "engine/JsonRecord.h"
 #include "engine/Log.h"
-#include "ui/UserData.h"
+#include "ui/profile/UserData.h"
 
 namespace {
 

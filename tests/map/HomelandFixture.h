@@ -6,12 +6,12 @@
 #include <memory>
 #include <string>
 
-#include "core/GameTables.h"
-#include "core/LanguageHelper.h"
-#include "core/Prefs.h"
-#include "core/PrefsHelper.h"
-#include "core/PrefsKeyDef.h"
-#include "core/TimeHelper.h"
+#include "core/common/TimeHelper.h"
+#include "core/prefs/Prefs.h"
+#include "core/prefs/PrefsHelper.h"
+#include "core/prefs/PrefsKeyDef.h"
+#include "core/tables/GameTables.h"
+#include "core/texts/LanguageHelper.h"
 #include "engine/Clock.h"
 #include "engine/ManualClock.h"
 #include "engine/SettingsStore.h"
@@ -19,9 +19,9 @@
 #include "map/MapComponents.h"
 #include "map/homeland/HomelandManager.h"
 #include "map/homeland/HomelandTipsDialog.h"
-#include "services/analytics/GameSensorsDataHelper.h"
 #include "services/JavaBridge.h"
-#include "tests/ui/LayerFixture.h"
+#include "services/analytics/GameSensorsDataHelper.h"
+#include "tests/fixtures/LayerFixture.h"
 
 namespace bubble::test {
 

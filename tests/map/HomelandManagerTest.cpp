@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "core/HomelandData.h"
-#include "core/HomelandRolesData.h"
+#include "core/tables/HomelandData.h"
+#include "core/tables/HomelandRolesData.h"
 #include "map/homeland/HomelandComponent.h"
 #include "map/homeland/HomelandManager.h"
 #include "map/homeland/HomelandTipsDialog.h"
-#include "tests/board/LogCapture.h"
+#include "tests/fixtures/LogCapture.h"
 #include "tests/map/HomelandFixture.h"
 
 namespace bubble {

@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "core/LanguageHelper.h"
-#include "core/PrefsKeyDef.h"
+#include "core/prefs/PrefsKeyDef.h"
+#include "core/texts/LanguageHelper.h"
 #include "engine/EventSystem.h"
 #include "engine/Text.h"
 #include "map/homeland/HomelandManager.h"

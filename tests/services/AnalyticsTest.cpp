@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "core/PrefsKeyDef.h"
+#include "core/prefs/PrefsKeyDef.h"
 #include "engine/SettingsStore.h"
 #include "services/WagmoorSDK.h"
 #include "tests/services/BridgeFixture.h"

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "core/Prefs.h"
+#include "core/prefs/Prefs.h"
 #include "engine/SettingsStore.h"
-#include "services/GameConfig.h"
+#include "core/common/GameConfig.h"
 #include "services/JavaBridge.h"
 #include "services/analytics/Analytics.h"
 #include "services/analytics/GameSensorsDataHelper.h"

@@ -17,7 +17,7 @@
 #include "engine/World.h"
 #include "services/sdk/CompanySDK.h"
 #include "services/sdk/CompanySDKInterfaces.h"
-#include "tests/board/LogCapture.h"
+#include "tests/fixtures/LogCapture.h"
 #include "tests/services/BridgeFixture.h"
 
 namespace bubble {

@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "core/GameDataManager.h"
-#include "core/PrefsHelper.h"
-#include "core/TimeHelper.h"
+#include "app/GameDataManager.h"
+#include "core/prefs/PrefsHelper.h"
+#include "core/common/TimeHelper.h"
 #include "services/analytics/GameSensorsModel.h"
-#include "tests/board/PlayFlowFixture.h"
+#include "tests/fixtures/PlayFlowFixture.h"
 #include "tests/services/BridgeFixture.h"
 
 namespace bubble {

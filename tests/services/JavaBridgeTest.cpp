@@ -15,12 +15,12 @@
 #include <nlohmann/json.hpp>
 #include <unistd.h>
 
-#include "core/GameScenes.h"
+#include "app/GameScenes.h"
 #include "engine/Resources.h"
 #include "engine/World.h"
 #include "services/analytics/GameSensorsData.h"
 #include "services/sdk/CompanySDKInterfaces.h"
-#include "tests/board/LogCapture.h"
+#include "tests/fixtures/LogCapture.h"
 #include "tests/services/BridgeFixture.h"
 
 namespace bubble {

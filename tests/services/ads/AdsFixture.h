@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "core/Prefs.h"
+#include "core/prefs/Prefs.h"
 #include "engine/Clock.h"
 #include "engine/ManualClock.h"
 #include "engine/SettingsStore.h"

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "services/ads/GameAdsController.h"
-#include "tests/board/LogCapture.h"
+#include "tests/fixtures/LogCapture.h"
 #include "tests/services/ads/AdsFixture.h"
 
 namespace bubble {

@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "core/LanguageData.h"
+#include "core/tables/LanguageData.h"
 #include "engine/Button.h"
 #include "engine/Camera.h"
 #include "engine/Canvas.h"

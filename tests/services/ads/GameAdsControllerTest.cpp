@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "core/Prefs.h"
-#include "core/PrefsHelper.h"
-#include "core/PrefsKeyDef.h"
+#include "core/prefs/Prefs.h"
+#include "core/prefs/PrefsHelper.h"
+#include "core/prefs/PrefsKeyDef.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
 #include "services/sdk/CompanySDKInterfaces.h"

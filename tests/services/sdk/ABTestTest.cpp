@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "core/Prefs.h"
-#include "core/PrefsKeyDef.h"
+#include "core/prefs/Prefs.h"
+#include "core/prefs/PrefsKeyDef.h"
 #include "engine/Clock.h"
 #include "engine/ManualClock.h"
 #include "engine/SettingsStore.h"
@@ -21,7 +21,7 @@
 #include "services/sdk/ABTestManager.h"
 #include "services/sdk/ABTestSDK.h"
 #include "services/sdk/CompanySDKInterfaces.h"
-#include "tests/board/LogCapture.h"
+#include "tests/fixtures/LogCapture.h"
 #include "tests/services/sdk/RemoteFileFixture.h"
 
 namespace bubble {

@@ -14,7 +14,7 @@
 #include "engine/World.h"
 #include "services/sdk/RemoteConfigClient.h"
 #include "services/sdk/RemoteValueText.h"
-#include "tests/board/LogCapture.h"
+#include "tests/fixtures/LogCapture.h"
 #include "tests/services/sdk/FakeRemoteConfigClient.h"
 #include "tests/services/sdk/RemoteFileFixture.h"
 

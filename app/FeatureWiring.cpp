@@ -1,0 +1,94 @@
+#include "app/FeatureWiring.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "board/Bubble.h"
+#include "board/LevelFlowHooks.h"
+#include "core/common/PlayAnalytics.h"
+#include "engine/Device.h"
+#include "engine/Log.h"
+#include "events/ActivityManager.h"
+#include "events/ItemCollectActivity.h"
+#include "level_flow/ObstacleGuideDialog.h"
+#include "map/homeland/HomelandManager.h"
+#include "services/HalvikUtil.h"
+#include "services/WagmoorHelper.h"
+#include "services/WagmoorSDK.h"
+#include "services/ads/AdsManager.h"
+#include "services/ads/GameAdsController.h"
+#include "services/analytics/PlayAnalyticsService.h"
+#include "services/sdk/ABTestRemoteConfig.h"
+#include "services/sdk/CompanySDKID.h"
+#include "ui/layers/DialogHooks.h"
+
+namespace bubble {
+namespace {
+
+// The slot scene of the level's end, and the tab of the cash total record.
+constexpr const char* kLevelEndSlotScene = "1";
+constexpr const char* kCashTotalTab = "4";
+
+void ConnectDialogs() {
+  DialogHooks& d = DialogHooks::Shared();
+  d.openPrivacyStatement = [] { FeatureWiring::OpenPrivacyStatement(); };
+  d.sendFeedbackMail = [](const std::string& address, const std::string& subject, const std::vector<std::string>& lines,
+                          const std::string& suggestionText, const std::string& infoText) {
+    HalvikUtil::sendEmailWithCustomCommonInfo(address, subject, lines, suggestionText, infoText, false);
+  };
+}
+
+void ConnectLevelFlow() {
+  LevelFlowHooks& h = LevelFlowHooks::Shared();
+  h.collectItem = [](Bubble* bubble) { ItemCollectActivity::Instance().Collect(bubble); };
+  h.itemCollectCount = [] { return ItemCollectActivity::Instance().levelCollectCount; };
+  h.initActivities = [] { ActivityManager::InitActivity(); };
+  h.showObstacleGuide = [](int page) { ObstacleGuideDialog::Show(page); };
+  h.isObstacleGuideShowFinish = [] { return ObstacleGuideDialog::IsGuideShowFinish(); };
+  h.roleSkillShown = [] { return HomelandManager::Instance().GetCurrentRole() != EmitterRole::Fox; };
+
+  h.hideBanner = [] {
+    if (GameAdsController* ads = GameAdsController::Instance()) ads->HideBanner();
+    else AdsManager::Instance().setBannerVisiable(false);
+  };
+  h.isBannerVisible = [] { return AdsManager::Instance().IsBannerVisiable(); };
+  h.setBannerVisible = [](bool visible) { AdsManager::Instance().setBannerVisiable(visible); };
+  h.noAdsBought = [] {
+    const GameAdsController* ads = GameAdsController::Instance();
+    return ads && ads->IsNoAdsValid();
+  };
+  h.offerAdvertAfterWin = [](std::function<void()> show) {
+    // Without the advert controller (a board played on its own) there is no advert to wait for.
+    if (GameAdsController* ads = GameAdsController::Instance()) ads->OnGameFinish(show);
+    else show();
+  };
+
+  h.cashFeatureShown = [] { return WagmoorHelper::CanShowWagmoor(); };
+  h.cashSdkReady = [] { return WagmoorHelper::IsSDKReady(); };
+  h.cashLevelRewardOn = [] { return ABTestRemoteConfig::DidWagmoorLevelRewardValid(); };
+  h.showCashSlot = [](std::function<void()> closed) { WagmoorHelper::ShowSlot(kLevelEndSlotScene, closed); };
+  h.refreshCashBalance = [](std::function<void(bool success)> done) { WagmoorSDK::UpdateUserInfo(done); };
+  h.reportCashTotal = [] {
+    PlayAnalytics::Shared().Statistic("bubble_dollar_total", std::to_string(WagmoorSDK::GetCash()),
+                                      WagmoorSDK::GetCurrencyFlag(), kCashTotalTab);
+  };
+}
+
+}  // namespace
+
+void FeatureWiring::Connect() {
+  PlayAnalytics::Install(&PlayAnalyticsService::Shared());
+  ConnectDialogs();
+  ConnectLevelFlow();
+}
+
+void FeatureWiring::OpenPrivacyStatement() {
+  if (CompanySDKID::StatementHost.empty()) {
+    engine::Log::Error("No statement host is set in ", CompanySDKID::kSettingsPath, "; the privacy page cannot open");
+    return;
+  }
+  engine::Device::Shared().OpenUrl(CompanySDKID::StatementHost + kStatementPath);
+}
+
+}  // namespace bubble

@@ -1,0 +1,28 @@
+#pragma once
+// Row and table of "Data_LuckyBall": weights of the number of matching power-ball numbers.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "core/tables/ExcelData.h"
+#include "core/tables/ExcelRow.h"
+
+namespace bubble {
+
+class LuckyBallData : public ExcelData<LuckyBallData> {
+ public:
+  static constexpr const char* kFileName = "Data_LuckyBall";
+
+  std::int32_t SameBall = 0;
+  std::int32_t Rate = 0;
+
+  LuckyBallData();
+
+  /// A new, empty row of this table.
+  std::unique_ptr<LuckyBallData> GetAloneData() const override;
+  /// Reads the columns of one row of the table file.
+  void ReadColumns(const ExcelRow& row);
+};
+
+}  // namespace bubble

@@ -1,9 +1,0 @@
-#include "ui/EaseInInterpolator.h"
-
-#include <cmath>
-
-namespace bubble {
-
-float EaseInInterpolator::Interpolate(float t) const { return std::pow(t, mPower); }
-
-}  // namespace bubble

@@ -1,7 +1,0 @@
-#include "ui/LinearInterpolator.h"
-
-namespace bubble {
-
-float LinearInterpolator::Interpolate(float t) const { return t; }
-
-}  // namespace bubble

@@ -1,0 +1,23 @@
+#pragma once
+// A tween of an object's local scale, from (start x, start y) to (end x, end y).
+
+#include "engine/GameObject.h"
+#include "ui/animation/TweenAnimation.h"
+
+namespace bubble {
+
+class ScaleAnimation : public TweenAnimation {
+ public:
+  ScaleAnimation(float startX, float startY, float endX, float endY)
+      : mStartX(startX), mStartY(startY), mEndX(endX), mEndY(endY) {}
+
+ protected:
+  void OnInit(engine::GameObject* go, bool damping) override;
+  void DoAnimation(float t) override;
+
+ private:
+  float mStartX, mStartY, mEndX, mEndY;
+  engine::Handle<engine::GameObject> tr;
+};
+
+}  // namespace bubble
