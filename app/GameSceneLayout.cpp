@@ -22,8 +22,6 @@
 #include "engine/UiFactory.h"
 #include "engine/World.h"
 #include "level_flow/CompleteWindow.h"
-#include "level_flow/GameInfoDialog.h"
-#include "level_flow/LevelEndDialogs.h"
 #include "level_flow/LevelFlowComponents.h"
 #include "map/MapComponents.h"
 #include "map/MapLayer.h"
@@ -213,18 +211,6 @@ void BuildLoadGame(GameObject* container, GameMain* gameMain) {
   FinishLayer<LoadWindow>(root, gameMain);
 }
 
-void BuildGameInfo(GameObject* container, GameMain* gameMain) {
-  GameObject* root = LayerRoot(container, "GameInfoDialog");
-  // A transparent backing: a tap anywhere closes the banner.
-  engine::Image* backing = UiFactory::CreateImage(root, "Backing", {}, kClear);
-  Stretch(backing->gameObject());
-  backing->gameObject()->SetTag("ButtonNoAnim");
-  backing->gameObject()->AddComponent<engine::Button>();
-  GameObject* panel = UiFactory::CreateImage(root, "Panel", {900.f, 300.f}, Color{0.10f, 0.14f, 0.30f, 0.9f})->gameObject();
-  engine::Text* info = AddText(panel, "Info", "", kBodyFontSize, {860.f, 260.f}, {});
-  FinishLayer<GameInfoDialog>(root, gameMain)->info = info;
-}
-
 void BuildComplete(GameObject* container, GameMain* gameMain) {
   GameObject* root = LayerRoot(container, "CompleteWindow");
   GameObject* panel = DialogPanel(root);
@@ -273,11 +259,10 @@ GameMain* GameSceneLayout::Build(engine::World& world) {
   HomelandLayout::Build(container, *gameMain);
   BuildGame(container, gameMain);
   BuildLoadGame(container, gameMain);
-  BuildGameInfo(container, gameMain);
   BuildComplete(container, gameMain);
   try {
     ShellDialogs::AddSceneDialogs(*gameMain);
-    LevelEndDialogs::AddSceneDialogs(*gameMain);
+    LevelFlowComponents::AddSceneDialogs(*gameMain);
     ExitGameDialog::Create(world, container);
   } catch (const std::exception& e) {
     engine::Log::Error("Game scene: a shell dialog could not be made: ", e.what());

@@ -21,7 +21,6 @@
 #include "launcher/Emitter.h"
 #include "level_flow/ContinueReports.h"
 #include "level_flow/LevelEndLinks.h"
-#include "services/ads/GameAdsController.h"
 #include "services/sdk/ABTestRemoteConfig.h"
 #include "ui/layers/LayerDef.h"
 #include "ui/widgets/TextLocalizer.h"
@@ -235,20 +234,8 @@ void BubbleBuyDialog::WatchVideo() {
     ReleaseControl();
     return;
   }
-  GameAdsController* ads = GameAdsController::Instance();
-  if (!ads || !ads->IsRewardedVideoValid()) {
-    LevelEndLinks::ShowNoVideoNotice(*this, descriptionText.get());
-    return;
-  }
-  engine::Handle<BubbleBuyDialog> self(this);
-  ads->HandleRewardAD(
-      [self] {
-        if (BubbleBuyDialog* dialog = self.get()) dialog->OnVideoFinish();
-      },
-      [self] {
-        if (BubbleBuyDialog* dialog = self.get()) dialog->OnVideoFail();
-      },
-      GameAdsController::kVideoRevive);
+  LevelEndLinks::PlayContinueVideo(*this, &BubbleBuyDialog::OnVideoFinish, &BubbleBuyDialog::OnVideoFail,
+                                   descriptionText.get());
 }
 
 void BubbleBuyDialog::OnVideoFinish() {
@@ -266,10 +253,7 @@ void BubbleBuyDialog::OnVideoFail() { ReleaseControl(); }
 void BubbleBuyDialog::Exit() {
   Dismiss();
   if (!IsContinue(type)) return;
-  engine::Handle<BubbleBuyDialog> self(this);
-  LevelEndLinks::AfterInterstitial([self] {
-    if (BubbleBuyDialog* dialog = self.get()) dialog->OnADFinish();
-  });
+  LevelEndLinks::AfterInterstitial(*this, &BubbleBuyDialog::OnADFinish);
 }
 
 void BubbleBuyDialog::OnADFinish() {

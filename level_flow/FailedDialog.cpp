@@ -97,10 +97,7 @@ void FailedDialog::OnClick(engine::GameObject* go) {
     ReleaseControl();
     return;
   }
-  engine::Handle<FailedDialog> self(this);
-  LevelEndLinks::AfterInterstitial([self] {
-    if (FailedDialog* dialog = self.get()) dialog->OnClickAfterAD();
-  });
+  LevelEndLinks::AfterInterstitial(*this, &FailedDialog::OnClickAfterAD);
 }
 
 void FailedDialog::OnClickAfterAD() {

@@ -19,6 +19,16 @@ void LevelEndLinks::AfterInterstitial(std::function<void()> then) {
   else if (then) then();
 }
 
+void LevelEndLinks::PlayContinueVideo(Dialog& from, std::function<void()> paid, std::function<void()> unpaid,
+                                      engine::Text* notice) {
+  GameAdsController* ads = GameAdsController::Instance();
+  if (!ads || !ads->IsRewardedVideoValid()) {
+    ShowNoVideoNotice(from, notice);
+    return;
+  }
+  ads->HandleRewardAD(std::move(paid), std::move(unpaid), GameAdsController::kVideoRevive);
+}
+
 void LevelEndLinks::HideBanner() {
   if (GameAdsController* ads = GameAdsController::Instance()) ads->HideBanner();
   else AdsManager::Instance().setBannerVisiable(false);

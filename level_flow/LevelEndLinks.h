@@ -13,6 +13,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/Object.h"
+
 namespace engine {
 class Text;
 }
@@ -25,6 +27,19 @@ class LevelEndLinks {
  public:
   /// Runs `then` after the interstitial chance of a level's end (at once without adverts).
   static void AfterInterstitial(std::function<void()> then);
+  /// The same for a member of a dialog, which runs only while the dialog lives.
+  template <class T>
+  static void AfterInterstitial(T& dialog, void (T::*then)()) {
+    AfterInterstitial(WhileAlive(dialog, then));
+  }
+  /// The continue video: without a loaded video the no-video notice; else the rewarded video,
+  /// whose end calls `paid` or `unpaid` on the dialog while it lives.
+  template <class T>
+  static void PlayContinueVideo(T& dialog, void (T::*paid)(), void (T::*unpaid)(), engine::Text* notice) {
+    PlayContinueVideo(static_cast<Dialog&>(dialog), WhileAlive(dialog, paid), WhileAlive(dialog, unpaid), notice);
+  }
+  static void PlayContinueVideo(Dialog& from, std::function<void()> paid, std::function<void()> unpaid,
+                                engine::Text* notice);
   /// Hides the advert banner.
   static void HideBanner();
   /// Pushes a layer on the dialog's stack; a layer the scene does not hold is logged and not
@@ -39,6 +54,16 @@ class LevelEndLinks {
   static void OpenStore(Dialog& from, const std::string& entranceLabel);
   /// Tells the player that no video is ready (in `notice` until the reward dialog exists).
   static void ShowNoVideoNotice(Dialog& from, engine::Text* notice);
+
+ private:
+  // A call of a member that does nothing once the dialog is gone.
+  template <class T>
+  static std::function<void()> WhileAlive(T& dialog, void (T::*member)()) {
+    engine::Handle<T> self(&dialog);
+    return [self, member] {
+      if (T* alive = self.get()) (alive->*member)();
+    };
+  }
 };
 
 }  // namespace bubble

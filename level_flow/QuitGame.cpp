@@ -80,10 +80,7 @@ void QuitGame::OnClick(engine::GameObject* go) {
     ReleaseControl();
     return;
   }
-  engine::Handle<QuitGame> self(this);
-  LevelEndLinks::AfterInterstitial([self] {
-    if (QuitGame* dialog = self.get()) dialog->OnClickAfterAD();
-  });
+  LevelEndLinks::AfterInterstitial(*this, &QuitGame::OnClickAfterAD);
 }
 
 void QuitGame::OnClickAfterAD() {

@@ -46,10 +46,7 @@ void RestartGame::OnClick(engine::GameObject* go) {
     ReleaseControl();
     return;
   }
-  engine::Handle<RestartGame> self(this);
-  LevelEndLinks::AfterInterstitial([self] {
-    if (RestartGame* dialog = self.get()) dialog->OnClickAfterAD();
-  });
+  LevelEndLinks::AfterInterstitial(*this, &RestartGame::OnClickAfterAD);
 }
 
 void RestartGame::OnClickAfterAD() {

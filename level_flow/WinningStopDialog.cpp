@@ -18,7 +18,6 @@
 #include "level_flow/BubbleBuyDialog.h"
 #include "level_flow/ContinueReports.h"
 #include "level_flow/LevelEndLinks.h"
-#include "services/ads/GameAdsController.h"
 #include "ui/layers/LayerDef.h"
 #include "ui/widgets/TextLocalizer.h"
 
@@ -134,20 +133,8 @@ void WinningStopDialog::Buy() {
 }
 
 void WinningStopDialog::WatchVideo() {
-  GameAdsController* ads = GameAdsController::Instance();
-  if (!ads || !ads->IsRewardedVideoValid()) {
-    LevelEndLinks::ShowNoVideoNotice(*this, descriptionText.get());
-    return;
-  }
-  engine::Handle<WinningStopDialog> self(this);
-  ads->HandleRewardAD(
-      [self] {
-        if (WinningStopDialog* dialog = self.get()) dialog->OnVideoFinish();
-      },
-      [self] {
-        if (WinningStopDialog* dialog = self.get()) dialog->OnVideoFail();
-      },
-      GameAdsController::kVideoRevive);
+  LevelEndLinks::PlayContinueVideo(*this, &WinningStopDialog::OnVideoFinish, &WinningStopDialog::OnVideoFail,
+                                   descriptionText.get());
 }
 
 void WinningStopDialog::OnVideoFinish() {
@@ -164,10 +151,7 @@ void WinningStopDialog::OnVideoFail() { ReleaseControl(); }
 
 void WinningStopDialog::Exit() {
   Dismiss();
-  engine::Handle<WinningStopDialog> self(this);
-  LevelEndLinks::AfterInterstitial([self] {
-    if (WinningStopDialog* dialog = self.get()) dialog->OnADFinish();
-  });
+  LevelEndLinks::AfterInterstitial(*this, &WinningStopDialog::OnADFinish);
 }
 
 void WinningStopDialog::OnADFinish() {

@@ -16,6 +16,7 @@
 #include "engine/Image.h"
 #include "engine/Log.h"
 #include "engine/Text.h"
+#include "level_flow/GetInGameDialog.h"
 #include "map/homeland/HomelandManager.h"
 #include "map/homeland/HomelandTipsDialog.h"
 #include "services/ads/GameAdsController.h"
@@ -147,9 +148,7 @@ void MapLayer::OnClick(engine::GameObject* go) {
 void MapLayer::StartLevel(int order) {
   if (!PrefsHelper::Instance().isLevelUnlocked(order)) return;
   PrefsHelper::Instance().SetCurrentLevelId(order);
-  // interim: the pre-level dialog's start button, which shows the banner, comes with the map work.
-  if (GameAdsController* ads = GameAdsController::Instance()) ads->ShowBanner();
-  PushLayer(LayerDef::LAYER_GAME);
+  GetInGameDialog::Show();
 }
 
 }  // namespace bubble

@@ -1,11 +1,10 @@
 #pragma once
 // The level map layer "Map", the first layer of the game scene: the campaign's levels as pages
 // of level nodes. An unlocked node shows its stars and, when tapped, makes its level the current
-// one and pushes "Game"; a locked node shows greyed and takes no tap. "Settings" opens the
+// one and opens its pre-level dialog; a locked node shows greyed and takes no tap. "Settings" opens the
 // settings dialog (and through it the language dialog).
 // interim: a paged grid of level nodes in place of the scrolling map with its sections, hub of
-// buttons, event entries, queued pop-ups and the player's marker; a tap goes straight into the
-// level, where the map work puts the pre-level dialog between.
+// buttons, event entries, queued pop-ups and the player's marker.
 //
 // A component on the layer's root object; the nodes and page controls are objects of the scene,
 // set before the layer first wakes. Main thread only.

@@ -1,6 +1,7 @@
 #include "tools/SpriteTable.h"
 
 #include <array>
+#include <utility>
 #include <string_view>
 
 namespace tools {
@@ -103,6 +104,41 @@ void AddHomeland(std::vector<SpriteEntry>& rows) {
   rows.push_back({"Homeland/Preview/Selected", Look::Panel, Rgb(255, 235, 150), Emblem::None, Rgb(240, 150, 30), 240, 240});
 }
 
+// The level-entry, tip and reward dialogs: marks and description icons of the pre-level dialog,
+// the banner's goal pictures, the icons of the obstacle catalogue (one per obstacle kind, by the
+// obstacle-tip table's picture names) and the pictures of the reward dialog.
+void AddLevelDialogs(std::vector<SpriteEntry>& rows) {
+  const Rgba kBrown = Rgb(150, 100, 60);
+  const Rgba kPale = Rgb(235, 240, 250);
+  const std::vector<SpriteEntry> marks{
+      {"UIRes/GetInGame/Plain", Look::Bubble, Rgb(38, 110, 235), Emblem::Star, kWhite, kIconPx, kIconPx},
+      {"UIRes/GetInGame/Treasure", Look::Disc, kBrown, Emblem::Star, kGold, kIconPx, kIconPx},
+      {"UIRes/GetInGame/Reindeer", Look::Disc, kBrown, Emblem::Arrow, kWhite, kIconPx, kIconPx},
+      {"UIRes/GetInGame/Challenge", Look::Disc, kUiRed, Emblem::Bolt, Rgb(255, 230, 60), kIconPx, kIconPx},
+      {"UIRes/GetInGame/WinningBuff", Look::Disc, Rgb(250, 130, 20), Emblem::Flame, Rgb(255, 230, 60), kIconPx, kIconPx},
+      {"UIRes/GetInGame/Badge", Look::Disc, kGold, Emblem::None, kWhite, kSmallIconPx, kSmallIconPx},
+      {"UIRes/GameInfo/Bubbles", Look::Bubble, Rgb(150, 65, 215), Emblem::Star, kGold, 160, 160},
+      {"UIRes/GameInfo/Animals", Look::Disc, Rgb(140, 110, 80), Emblem::Bars, kWhite, 160, 160},
+      {"UIRes/Guide/Hand", Look::Disc, kWhite, Emblem::Arrow, Rgb(60, 60, 80), kSmallIconPx, kSmallIconPx},
+      {"UIRes/Reward/Coins", Look::Coin, kGold, Emblem::Star, kGold, 200, 200},
+      {"UIRes/Reward/Developing", Look::Disc, kUiBlue, Emblem::Dot, kWhite, 200, 200},
+      {"UIRes/Reward/NoVideo", Look::Disc, Rgb(150, 150, 160), Emblem::Cross, kWhite, 200, 200},
+      {"UIRes/Reward/NewReward", Look::Star, kGold, Emblem::None, kWhite, 200, 200},
+      {"UIRes/Reward/NewRewardItem", Look::Disc, kUiBlue, Emblem::Star, Rgb(255, 170, 40), 200, 200},
+      {"UIRes/Reward/Video", Look::Disc, Rgb(90, 200, 60), Emblem::Triangle, kWhite, kSmallIconPx, kSmallIconPx},
+  };
+  rows.insert(rows.end(), marks.begin(), marks.end());
+  const std::pair<std::string_view, Emblem> kObstacleIcons[] = {
+      {"Chain", Emblem::Chain},      {"Slime", Emblem::Blob},    {"Stone", Emblem::Dot},
+      {"Diamond", Emblem::Diamond},  {"Water", Emblem::Drop},    {"IceRing", Emblem::Flake},
+      {"Eye", Emblem::Eye},          {"BombSlime", Emblem::Blob}, {"Wings", Emblem::Wings},
+      {"Cloud", Emblem::Cloud},      {"ColorChange", Emblem::Swirl}, {"Fire", Emblem::Flame},
+      {"Counter", Emblem::Ring},     {"Sentry", Emblem::Triangle}, {"Dyeing", Emblem::Drop},
+  };
+  for (const auto& [kind, emblem] : kObstacleIcons)
+    rows.push_back({"Textures/ObstacleTipIcon/" + std::string(kind), Look::Disc, kPale, emblem, kUiBlue, kIconPx, kIconPx});
+}
+
 }  // namespace
 
 std::vector<SpriteEntry> SpriteTable::Entries() {
@@ -197,6 +233,7 @@ std::vector<SpriteEntry> SpriteTable::Entries() {
   }
 
   AddHomeland(rows);
+  AddLevelDialogs(rows);
 
   // Player portraits are numbered from 1.
   for (int i = 0; i < kPortraitCount; ++i) {

@@ -107,6 +107,10 @@ TEST_F(GameSceneTest, TheMapComesFirstAndStartsOnlyUnlockedLevels) {
 
   ASSERT_TRUE(Tap("Level_1"));
   Idle(root);
+  EXPECT_EQ(Current(root), "GetInGameDialog") << "a node opens its level's pre-level dialog";
+  EXPECT_EQ(Board(), nullptr) << "the level waits for its start";
+  ASSERT_TRUE(Tap("Start"));
+  Idle(root);
   EXPECT_EQ(Current(root), "GameInfoDialog") << "the level's info banner over the game layer";
   EXPECT_EQ(PrefsHelper::Instance().GetCurrentLevelId(), 1);
   ASSERT_NE(Board(), nullptr);
@@ -118,7 +122,7 @@ TEST_F(GameSceneTest, ThePassThroughLayerLeadsBackIntoAFreshGameAfterASecond) {
   GameMain* root = EnterGameScene();
   ASSERT_NE(root, nullptr);
   Idle(root);
-  ASSERT_TRUE(Tap("Level_0"));
+  ASSERT_TRUE(StartLevel("Level_0"));
   Idle(root);
   ASSERT_TRUE(FramesUntil([] { return GameInfoDialog::IsInfoShowFinish(); }, 300));
   Idle(root);
@@ -162,7 +166,7 @@ TEST_F(GameSceneTest, ATestStartPlaysTheStoredLevelIdOnceThenTheCurrentLevel) {
   Idle(root);
   EXPECT_FALSE(old) << "hiding the game layer destroys its board";
   EXPECT_EQ(Board(), nullptr);
-  ASSERT_TRUE(Tap("Level_0"));
+  ASSERT_TRUE(StartLevel("Level_0"));
   Idle(root);
   GameView* second = Board();
   ASSERT_NE(second, nullptr);
@@ -291,7 +295,7 @@ TEST_F(GameSceneTest, ThePassButtonExistsAndActsOnlyInADebugBuild) {
   world.LoadSceneNow(std::string(GameScenes::kGameScene));
   root = GameMain::Instance();
   Idle(root);
-  ASSERT_TRUE(Tap("Level_0"));
+  ASSERT_TRUE(StartLevel("Level_0"));
   Idle(root);
   ASSERT_TRUE(FramesUntil([] { return GameInfoDialog::IsInfoShowFinish(); }, 300));
   Idle(root);
@@ -362,10 +366,14 @@ TEST_F(GameSceneTest, TheLanguageDialogSwitchesTheTextsOfThePanelTheMapAndTheDia
   ASSERT_EQ(Current(root), "Map");
   EXPECT_EQ(text("/Canvas/Map/PageText"), "Level 1 - 20") << "the page line once the dialogs close";
 
-  // Into a level: the banner, the top bar and the leave confirmation.
+  // Into a level: the pre-level dialog, the banner, the top bar and the leave confirmation.
   ASSERT_TRUE(Tap("Level_0"));
   Idle(root);
-  EXPECT_EQ(text("/Canvas/GameInfoDialog/Panel/Info"), "Level 1\nLass alle Blasen platzen!");
+  EXPECT_EQ(text("/Canvas/GetInGameDialog/Panel/Title"), "Level 1");
+  EXPECT_EQ(text("/Canvas/GetInGameDialog/Panel/StartPos3/Start/Label"), "Spielen");
+  ASSERT_TRUE(Tap("Start"));
+  Idle(root);
+  EXPECT_EQ(text("/Canvas/GameInfoDialog/Body/Target"), "Lass alle Blasen platzen");
   EXPECT_EQ(text("/Canvas/Game/TopBar/MovesLabel"), "Züge");
   ASSERT_TRUE(FramesUntil([] { return GameInfoDialog::IsInfoShowFinish(); }, 300));
   Idle(root);
@@ -414,7 +422,7 @@ TEST_F(GameSceneTest, FiveAbandonedLevelsGiveTheNextLevelTheTablesFailureMovesWh
   const std::string nextKey = PrefsHelper::NumberedKey(PrefsKeyDef::LEVEL_MOVES_PREFIX, 1);
   for (int left = 1; left <= LevelDifficultyHelper::kFailuresBeforeAdjust; ++left) {
     SCOPED_TRACE(left);
-    ASSERT_TRUE(Tap("Level_0"));
+    ASSERT_TRUE(StartLevel("Level_0"));
     ASSERT_TRUE(FramesUntil(playing, 60 * 10));
     ASSERT_TRUE(Tap("PauseButton"));
     Idle(root);
@@ -438,7 +446,7 @@ TEST_F(GameSceneTest, FiveAbandonedLevelsGiveTheNextLevelTheTablesFailureMovesWh
   world.LoadSceneNow(std::string(GameScenes::kGameScene));  // the map shows the unlock
   root = GameMain::Instance();
   Idle(root);
-  ASSERT_TRUE(Tap("Level_1"));
+  ASSERT_TRUE(StartLevel("Level_1"));
   ASSERT_TRUE(FramesUntil(playing, 60 * 10));
   EXPECT_EQ(Board()->emitter()->bubbleCount(), adjusted) << "the launcher gets the adjusted moves";
 }
@@ -551,7 +559,7 @@ TEST_F(PlayedLevel, AWonLevelIsRecordedAndLeadsBackToTheMapAtTheNextLevel) {
   GameMain* root = EnterGameScene();
   ASSERT_NE(root, nullptr);
   Idle(root);
-  ASSERT_TRUE(Tap("Level_0"));
+  ASSERT_TRUE(StartLevel("Level_0"));
   ASSERT_EQ(PlayToTheEnd(root, false), "CompleteWindow");
   auto* window = dynamic_cast<CompleteWindow*>(root->GetCurrentLayer());
   ASSERT_NE(window, nullptr);
@@ -576,7 +584,7 @@ TEST_F(PlayedLevel, ALostLevelOffersTheContinueAndGivingUpLeadsThroughTheFailure
   GameMain* root = EnterGameScene();
   ASSERT_NE(root, nullptr);
   Idle(root);
-  ASSERT_TRUE(Tap("Level_0"));
+  ASSERT_TRUE(StartLevel("Level_0"));
   const std::string end = PlayToTheEnd(root, true);
   ASSERT_TRUE(end == "BubbleBuyDialog" || end == "WinningStopDialog") << end;
   EXPECT_EQ(PrefsHelper::Instance().GetLevelScore(0), 0) << "nothing is recorded for a loss";
@@ -597,7 +605,7 @@ TEST_F(PlayedLevel, ABlackHoleShotGrowsToTheHubsSkillGrade) {
   ASSERT_NE(root, nullptr);
   ASSERT_EQ(GameDataManager::Instance().GetSkillBubbleGrade(2), 2) << "the hub read the stored grade";
   Idle(root);
-  ASSERT_TRUE(Tap("Level_0"));
+  ASSERT_TRUE(StartLevel("Level_0"));
   auto playing = [root, this] {
     return Board() && Board()->emitter()->HasControl() && Current(root) == "Game" && !root->IsBusy();
   };
@@ -623,7 +631,7 @@ TEST_F(PlayedLevel, TheContinueOfferGivesFiveMovesForAVideoWatchedToItsEnd) {
   GameMain* root = EnterGameScene();
   ASSERT_NE(root, nullptr);
   Idle(root);
-  ASSERT_TRUE(Tap("Level_0"));
+  ASSERT_TRUE(StartLevel("Level_0"));
   EXPECT_TRUE(FramesUntil([this] { return Active("AdvertBanner"); }, 10)) << "the banner shows during play";
   const std::string end = PlayToTheEnd(root, true);
   ASSERT_TRUE(end == "BubbleBuyDialog" || end == "WinningStopDialog") << end;
@@ -664,7 +672,7 @@ TEST_F(PlayedLevel, TouchesOnTheInterfaceNeverShoot) {
   GameMain* root = EnterGameScene();
   ASSERT_NE(root, nullptr);
   Idle(root);
-  ASSERT_TRUE(Tap("Level_0"));
+  ASSERT_TRUE(StartLevel("Level_0"));
   ASSERT_TRUE(FramesUntil(
       [root, this] { return Board() && Board()->emitter()->HasControl() && Current(root) == "Game" && !root->IsBusy(); },
       60 * 10));
@@ -700,7 +708,7 @@ TEST_F(PlayedLevel, ThePauseDialogRestartsTheLevelOrLeavesItForTheMap) {
   GameMain* root = EnterGameScene();
   ASSERT_NE(root, nullptr);
   Idle(root);
-  ASSERT_TRUE(Tap("Level_0"));
+  ASSERT_TRUE(StartLevel("Level_0"));
   auto playing = [root, this] {
     return Board() && Board()->emitter()->HasControl() && Current(root) == "Game" && !root->IsBusy();
   };
@@ -739,7 +747,7 @@ TEST_F(PlayedLevel, APlayedLevelReportsItsStartItsReplayAndItsQuit) {
   ASSERT_NE(root, nullptr);
   Idle(root);
   JavaBridge::Clear();
-  ASSERT_TRUE(Tap("Level_0"));
+  ASSERT_TRUE(StartLevel("Level_0"));
   auto playing = [root, this] {
     return Board() && Board()->emitter()->HasControl() && Current(root) == "Game" && !root->IsBusy();
   };

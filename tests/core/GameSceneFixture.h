@@ -132,6 +132,14 @@ class GameSceneFixture : public ::testing::Test {
     Frames(kClickFrames);
     return tapped;
   }
+  /// A level entered as a player enters it: the map's node, then "Start" on the pre-level
+  /// dialog it opens. False when a tap finds nothing or the dialog does not come.
+  bool StartLevel(const char* node) {
+    GameMain* root = GameMain::Instance();
+    if (!root || !Tap(node)) return false;
+    if (!FramesUntil([root] { return !root->IsBusy() && root->IsCurrentLayer("GetInGameDialog"); }, 600)) return false;
+    return Tap("Start");
+  }
   GameView* Board() const {
     auto* game = dynamic_cast<GameLayer*>(GameMain::Instance()->GetLayer("Game"));
     return game ? game->gameView() : nullptr;

@@ -42,7 +42,7 @@ using engine::testing::kWindowSkipped;
 constexpr std::int64_t kStartMillis = 1710072000000;  // 2024-03-10 12:00:00 UTC
 constexpr int kClickFrames = 30;
 
-// The child: the game from its start scene into level 1, which is lost with its last move; a
+// The child: the game from its start scene through the pre-level dialog into level 1, which is lost with its last move; a
 // screenshot of the offer, then "Exit" and a screenshot of the failure screen. Writes the layers
 // it saw to `report`.
 [[noreturn]] void RunLostLevel(const fs::path& dir) {
@@ -84,6 +84,7 @@ constexpr int kClickFrames = 30;
   if (!stage.events().Tap("Button1")) ::_exit(2);
   if (!framesUntil([] { return GameMain::Instance() && !GameMain::Instance()->IsBusy(); }, 600)) ::_exit(3);
   if (!tap("Level_0")) ::_exit(4);
+  if (!framesUntil([&] { return idleOn("GetInGameDialog"); }, 600) || !tap("Start")) ::_exit(4);
   auto board = [] {
     auto* game = dynamic_cast<GameLayer*>(GameMain::Instance()->GetLayer("Game"));
     return game ? game->gameView() : nullptr;

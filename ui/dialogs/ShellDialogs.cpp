@@ -222,26 +222,26 @@ void ShellDialogs::RegisterComponents() {
   RegisterDialogs(r);
 }
 
-void ShellDialogs::AddSceneDialogs(LayerManager& manager) { AddDialogs(manager, kSceneDialogs); }
+void ShellDialogs::AddSceneDialogs(LayerManager& manager) {
+  for (std::string_view name : kSceneDialogs) AddSceneDialog(manager, name);
+}
 
-void ShellDialogs::AddDialogs(LayerManager& manager, std::span<const std::string_view> names) {
+void ShellDialogs::AddSceneDialog(LayerManager& manager, std::string_view name) {
+  if (manager.IsLayerAttached(name)) return;
   engine::GameObject* container = manager.m_Container ? manager.m_Container.get() : manager.gameObject();
-  for (std::string_view name : names) {
-    if (manager.IsLayerAttached(name)) continue;
-    engine::GameObject* copy = engine::TemplateLoader::Instantiate(
-        manager.world(), std::string(Dialog::kDialogPrefabDir) + std::string(name), container);
-    SceneUtil::RemovePostfixCloneOfName(copy);
-    SceneUtil::ResetTransformOnAttachToCanvas(copy, true);
-    auto* layer = copy->GetComponent<LayerMain>();
-    if (!layer) {
-      engine::Log::Error("Template ", name, " carries no layer");
-      manager.world().Destroy(copy);
-      continue;
-    }
-    layer->m_GameMain = &manager;
-    copy->SetActive(false);
-    manager.m_Layers.emplace_back(layer);
+  engine::GameObject* copy = engine::TemplateLoader::Instantiate(
+      manager.world(), std::string(Dialog::kDialogPrefabDir) + std::string(name), container);
+  SceneUtil::RemovePostfixCloneOfName(copy);
+  SceneUtil::ResetTransformOnAttachToCanvas(copy, true);
+  auto* layer = copy->GetComponent<LayerMain>();
+  if (!layer) {
+    engine::Log::Error("Template ", name, " carries no layer");
+    manager.world().Destroy(copy);
+    return;
   }
+  layer->m_GameMain = &manager;
+  copy->SetActive(false);
+  manager.m_Layers.emplace_back(layer);
 }
 
 }  // namespace bubble

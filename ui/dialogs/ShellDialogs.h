@@ -5,7 +5,6 @@
 // the scene dialogs known to a layer stack so that they can be pushed by name.
 
 #include <array>
-#include <span>
 #include <string_view>
 
 #include <nlohmann/json_fwd.hpp>
@@ -34,8 +33,8 @@ class ShellDialogs {
   /// known to the stack (a name it already knows is left as it is). Throws the resource error
   /// of a missing template.
   static void AddSceneDialogs(LayerManager& manager);
-  /// The same for any list of dialog names, each made from "Layers/Prefab/Dialogs/" + name.
-  static void AddDialogs(LayerManager& manager, std::span<const std::string_view> names);
+  /// The same for one dialog, by its template name under "Layers/Prefab/Dialogs/".
+  static void AddSceneDialog(LayerManager& manager, std::string_view name);
 };
 
 }  // namespace bubble
