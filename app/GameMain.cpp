@@ -15,6 +15,8 @@
 #include "services/ads/GameAdsController.h"
 #include "core/common/GameConfig.h"
 #include "board/ContinueVideos.h"
+#include "services/sdk/HalvikRecommenDialog.h"
+#include "services/sdk/WagmoorSDK.h"
 #include "level_flow/BubbleBuyDialog.h"
 #include "level_flow/GameInfoDialog.h"
 #include "services/ads/GameAdsController.h"
@@ -159,6 +161,9 @@ void GameMain::HandleAppMessage(const std::string& msgString) {
     case MsgCode::MSG_ON_RESUME:
       mResumeTime = ParseMillis(msg.extra);
       OnAppResume(PauseDuration(mPauseTime, mResumeTime));
+      // The app's focus comes back with its resume: the native services hear of it too.
+      WagmoorSDK::OnApplicationFocus(true);
+      HalvikRecommenDialog::Instance().OnApplicationFocus(true);
       break;
     case MsgCode::MSG_DEBUG_COMMAND:
       HandleDebugCommand(msg.extra);
