@@ -106,8 +106,8 @@ void RegisterOffers(engine::ComponentRegistry& r) {
     d.videoBtn = ReadRef<GameObject>(f, "videoBtn", ctx);
     ReadSprites(d.videoBtnImages, f, "videoBtnImages");
     d.videoBtnText = ReadRef<Text>(f, "videoBtnText", ctx);
-    d.canShadowColor = UiComponents::ReadColor(f, "canShadowColor", d.canShadowColor);
-    d.cannotShadowColor = UiComponents::ReadColor(f, "cannotShadowColor", d.cannotShadowColor);
+    d.canShadowColor = engine::TemplateFields::ReadColor(f, "canShadowColor", d.canShadowColor);
+    d.cannotShadowColor = engine::TemplateFields::ReadColor(f, "cannotShadowColor", d.cannotShadowColor);
     d.dialogTitle = ReadRef<Text>(f, "dialogTitle", ctx);
   });
   r.Register<WinningStopDialog>("WinningStopDialog", [](WinningStopDialog& d, const json& f, const TemplateContext& ctx) {

@@ -126,10 +126,6 @@ void RegisterWidgets(ComponentRegistry& r) {
 
 }  // namespace
 
-engine::Color UiComponents::ReadColor(const json& fields, const char* key, engine::Color fallback) {
-  return bubble::ReadColor(fields, key, fallback);
-}
-
 std::shared_ptr<engine::Sprite> UiComponents::ReadSprite(const json& value) { return bubble::ReadSprite(value); }
 
 void UiComponents::ReadLayerFields(LayerMain& layer, const json& f) {

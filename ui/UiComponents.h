@@ -14,7 +14,6 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "engine/ComponentRegistry.h"
-#include "engine/Math.h"
 
 namespace engine {
 class Sprite;
@@ -31,9 +30,6 @@ class UiComponents {
 
   /// Reads the template fields of the layer base (and of the dialog base for dialogs).
   static void ReadLayerFields(LayerMain& layer, const nlohmann::json& fields);
-  /// A colour field as "#AARRGGBB" / "RRGGBB" text or as [r, g, b, a] in 0..1; the fallback
-  /// when absent.
-  static engine::Color ReadColor(const nlohmann::json& fields, const char* key, engine::Color fallback);
   /// A sprite path value; null for an empty path or a value that is no text.
   static std::shared_ptr<engine::Sprite> ReadSprite(const nlohmann::json& value);
 
