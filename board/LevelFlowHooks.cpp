@@ -27,7 +27,6 @@ LevelFlowHooks::LevelFlowHooks() {
 
   isInfoShowFinish = [] { return true; };
   showSkillIntroduction = [] {};
-  setRemainVideoCount = [](int count) { Shared().remainVideoCount = count; };
   hideBuyButton = [](bool /*reset*/) {};
 
   isChallengeLevel = [](int order) { return order >= kChallengeStart && order < kChallengeStart + kChallengeLevels; };
@@ -40,6 +39,7 @@ LevelFlowHooks::LevelFlowHooks() {
   startReindeerRun = [](GameView& view) { view.SetChristmasViewFlag(false); };
   hasWinningBuff = [] { return false; };
   winningLevelUp = [](int /*order*/) {};
+  clearWinningStreak = [] {};
   updateHammerCount = [](int /*order*/) {};
   isBossLevel = [] { return false; };
   starRankStars = []() -> std::optional<int> { return std::nullopt; };

@@ -4,7 +4,7 @@
 // playable: dialogs report finished, events report closed, pushed layers are only recorded.
 //
 // interim: every entry goes once its owner lands: the layer stack (LayerManager), the level
-// dialogs (GameInfoDialog, SkillShowDialog, BubbleBuyDialog, BuyNormalBubbleTip), the live
+// dialogs (GameInfoDialog, SkillShowDialog, BuyNormalBubbleTip), the live
 // events (ChallengeLevelActivity, ChristmasActivity, WinningStreakActivity, GoldenEggActivity,
 // BossChallengeActivity, the item-collect round and result calls, the star-rank league) and the
 // Christmas scene set-up.
@@ -39,8 +39,6 @@ struct LevelFlowHooks {
   std::function<bool()> isInfoShowFinish;
   /// SkillShowDialog.Show: the introduction of the level's skill bubble.
   std::function<void()> showSkillIntroduction;
-  /// BubbleBuyDialog.remainVideoCount: video continues left in this level.
-  std::function<void(int count)> setRemainVideoCount;
   /// BuyNormalBubbleTip.HideBuyButton.
   std::function<void(bool reset)> hideBuyButton;
 
@@ -56,9 +54,11 @@ struct LevelFlowHooks {
   /// ReindeerMovement.MoveToRun: the reindeer's end run, which clears `christmas.christmasViewFlag` when
   /// it is over.
   std::function<void(GameView& view)> startReindeerRun;
-  /// WinningStreakActivity.HasWinningBuff and WinningLevelUp(order).
+  /// WinningStreakActivity.HasWinningBuff, WinningLevelUp(order) and ClearLevel (the streak
+  /// ends with a lost or abandoned level).
   std::function<bool()> hasWinningBuff;
   std::function<void(int order)> winningLevelUp;
+  std::function<void()> clearWinningStreak;
   /// GoldenEggActivity.UpdateHammerCount(order).
   std::function<void(int order)> updateHammerCount;
   /// BossChallengeActivity.IsBossLevel.
@@ -114,7 +114,6 @@ struct LevelFlowHooks {
   std::function<void()> reportCashTotal;
 
   // --- what the defaults keep ---
-  int remainVideoCount = 0;
   /// Every layer pushed through the default pushLayer, in order, with its message.
   std::vector<std::pair<std::string, Message>> pushedLayers;
 

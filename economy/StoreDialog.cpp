@@ -23,6 +23,7 @@
 #include "engine/Log.h"
 #include "engine/Text.h"
 #include "engine/World.h"
+#include "launcher/BubbleBuyType.h"
 #include "launcher/Emitter.h"
 #include "services/analytics/Analytics.h"
 #include "services/sdk/CompanySDKHelper.h"
@@ -31,10 +32,6 @@
 
 namespace bubble {
 namespace {
-
-// The boosters a pack grants, as the launcher's purchase kinds.
-constexpr int kBuyBomb = 0;
-constexpr int kBuyBeam = 1;
 
 struct PackContents {
   int coins;
@@ -216,8 +213,8 @@ void StoreDialog::AfterBuyPackSuccess(int coins, int bomb, int beam) {
   CoinTotalReport();
   // A level loaded under the store owns the booster stock while it runs.
   if (Emitter* launcher = world().FindObjectOfType<Emitter>()) {
-    launcher->SetSpecialBubbleCount(kBuyBomb, bomb, false);
-    launcher->SetSpecialBubbleCount(kBuyBeam, beam, false);
+    launcher->SetSpecialBubbleCount(static_cast<int>(BubbleBuyType::Bomb), bomb, false);
+    launcher->SetSpecialBubbleCount(static_cast<int>(BubbleBuyType::Beam), beam, false);
   } else {
     SpecialBubbleHelper::AddBombCount(bomb);
     SpecialBubbleHelper::AddBeamCount(beam);

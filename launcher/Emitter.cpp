@@ -22,11 +22,13 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/World.h"
+#include "launcher/BubbleBuyType.h"
 
 namespace bubble {
 namespace {
 // A shot must climb at least this much per unit of travel, so it always reaches the grid.
 constexpr float kMinUpward = 0.05f;
+
 }  // namespace
 
 void Emitter::InitParam(int moves) {

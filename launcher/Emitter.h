@@ -10,6 +10,7 @@
 // Ownership: a component on the board's child "Emitter"; the queued bubbles are its children
 // and die with it or with ResetParam. The shot leaves the queue at once when it is fired.
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -94,9 +95,11 @@ class Emitter : public engine::Component {
   void SetBrushCount(int count);
   /// Reads the four counts from the stored settings (done by InitParam at every level start).
   void LoadBoosterStock();
-  /// Adds `num` boosters of a purchase kind (0 bomb, 1 beam, 4 pinwheel, 5 brush) to the stock;
-  /// any other kind changes nothing.
+  /// Adds `num` boosters of a purchase kind (BubbleBuyType: bomb, beam, pinwheel, brush) to the
+  /// stock; other kinds are refused (logged).
   void SetSpecialBubbleCount(int type, int num, bool useNow);
+  /// The stock of a purchase kind; 0 for kinds that are not boosters.
+  int SpecialBubbleCount(int type) const;
   /// Fills the board's purchase request; kMsgContinue is the five-move offer after a loss.
   void SetMsg(int type);
   void SetLineColor(SuperPower /*power*/) {}

@@ -6,16 +6,12 @@
 
 #include "core/prefs/Prefs.h"
 #include "core/prefs/PrefsKeyDef.h"
+#include "engine/Log.h"
+#include "launcher/BubbleBuyType.h"
 #include "launcher/Emitter.h"
 
 namespace bubble {
 namespace {
-
-// The purchase kinds that name a booster (the others are moves).
-constexpr int kBuyBomb = 0;
-constexpr int kBuyBeam = 1;
-constexpr int kBuyPinwheel = 4;
-constexpr int kBuyBrush = 5;
 
 int Store(const char* key, int count) {
   Prefs::Instance().SetInt(key, count);
@@ -42,13 +38,27 @@ void Emitter::LoadBoosterStock() {
   brushCount = prefs.GetInt(PrefsKeyDef::BRUSH_COUNT, 0);
 }
 
-void Emitter::SetSpecialBubbleCount(int type, int num, bool /*useNow*/) {
-  switch (type) {
-    case kBuyBomb: SetBombCount(Plus(bombCount, num)); break;
-    case kBuyBeam: SetBeamCount(Plus(beamCount, num)); break;
-    case kBuyPinwheel: SetPinwheelCount(Plus(pinwheelCount, num)); break;
-    case kBuyBrush: SetBrushCount(Plus(brushCount, num)); break;
-    default: break;
+void Emitter::SetSpecialBubbleCount(int type, int num, bool useNow) {
+  switch (static_cast<BubbleBuyType>(type)) {
+    case BubbleBuyType::Bomb: SetBombCount(Plus(bombCount, num)); break;
+    case BubbleBuyType::Beam: SetBeamCount(Plus(beamCount, num)); break;
+    case BubbleBuyType::Pinwheel: SetPinwheelCount(Plus(pinwheelCount, num)); break;
+    case BubbleBuyType::Brush: SetBrushCount(Plus(brushCount, num)); break;
+    default:
+      engine::Log::Error("Emitter::SetSpecialBubbleCount: kind ", type, " is not a booster");
+      return;
+  }
+  // interim: the bought booster goes onto the launcher with the launcher's booster work.
+  if (useNow) engine::Log::Info("Booster kind ", type, " is ready; the launcher cannot fire boosters yet");
+}
+
+int Emitter::SpecialBubbleCount(int type) const {
+  switch (static_cast<BubbleBuyType>(type)) {
+    case BubbleBuyType::Bomb: return bombCount;
+    case BubbleBuyType::Beam: return beamCount;
+    case BubbleBuyType::Pinwheel: return pinwheelCount;
+    case BubbleBuyType::Brush: return brushCount;
+    default: return 0;
   }
 }
 

@@ -36,6 +36,7 @@
 #include "core/tables/LevelData.h"
 #include "core/texts/Language.h"
 #include "economy/CoinsController.h"
+#include "economy/PayCountHelper.h"
 #include "engine/AudioBackend.h"
 #include "engine/Button.h"
 #include "engine/Camera.h"
@@ -527,8 +528,8 @@ TEST_F(GameSceneTest, TheLanguageDialogSwitchesTheTextsOfThePanelTheMapAndTheDia
   ASSERT_TRUE(Tap("/Canvas/GameSettingDialog/Panel/Home"));
   Idle(root);
   ASSERT_EQ(Current(root), "QuitGameDialog");
-  EXPECT_EQ(text("/Canvas/QuitGameDialog/Panel/Info"), "Sair deste nível? Você perderá seu progresso.");
-  EXPECT_EQ(text("/Canvas/QuitGameDialog/Panel/Yes/Label"), "Sim");
+  EXPECT_EQ(text("/Canvas/QuitGameDialog/Panel/Description"), "Sair deste nível? Você perderá seu progresso.");
+  EXPECT_EQ(text("/Canvas/QuitGameDialog/Panel/Home/Label"), "Sair");
 
   // The start panel speaks the stored language.
   world.LoadSceneNow(std::string(GameScenes::kStartScene));
@@ -563,7 +564,7 @@ TEST_F(GameSceneTest, FiveAbandonedLevelsGiveTheNextLevelTheTablesFailureMovesWh
     Idle(root);
     ASSERT_TRUE(Tap("/Canvas/GameSettingDialog/Panel/Home"));
     Idle(root);
-    ASSERT_TRUE(Tap("/Canvas/QuitGameDialog/Panel/Yes"));
+    ASSERT_TRUE(Tap("/Canvas/QuitGameDialog/Panel/Home"));
     Idle(root);
     ASSERT_EQ(Current(root), "Map");
     EXPECT_EQ(LevelDifficultyHelper::FailedCount(), left);
@@ -717,7 +718,7 @@ TEST_F(PlayedLevel, AWonLevelIsRecordedAndLeadsBackToTheMapAtTheNextLevel) {
   EXPECT_TRUE(world.Find("Level_1")->GetComponent<engine::Button>()->interactable());
 }
 
-TEST_F(PlayedLevel, ALostLevelOffersTheContinueAndGivingUpReturnsToTheMap) {
+TEST_F(PlayedLevel, ALostLevelOffersTheContinueAndGivingUpLeadsThroughTheFailureScreenToTheMap) {
   GameMain* root = EnterGameScene();
   ASSERT_NE(root, nullptr);
   Idle(root);
@@ -727,7 +728,10 @@ TEST_F(PlayedLevel, ALostLevelOffersTheContinueAndGivingUpReturnsToTheMap) {
   EXPECT_EQ(PrefsHelper::Instance().GetLevelScore(0), 0) << "nothing is recorded for a loss";
 
   Idle(root);
-  ASSERT_TRUE(Tap(("/Canvas/" + end + "/Panel/GiveUp").c_str()));
+  ASSERT_TRUE(Tap(("/Canvas/" + end + "/Panel/Exit").c_str()));
+  Idle(root);
+  ASSERT_EQ(Current(root), "FailedDialog") << "declining the offer shows the failure screen";
+  ASSERT_TRUE(Tap("/Canvas/FailedDialog/Panel/Exit"));
   Idle(root);
   EXPECT_EQ(Current(root), "Map");
   EXPECT_FALSE(PrefsHelper::Instance().isLevelUnlocked(1));
@@ -796,10 +800,43 @@ TEST_F(PlayedLevel, TheContinueOfferGivesFiveMovesForAVideoWatchedToItsEnd) {
   Idle(root);
   ASSERT_TRUE(Tap("/Canvas/GameSettingDialog/Panel/Home"));
   Idle(root);
-  ASSERT_TRUE(Tap("/Canvas/QuitGameDialog/Panel/Yes"));
+  ASSERT_TRUE(Tap("/Canvas/QuitGameDialog/Panel/Home"));
   Idle(root);
   EXPECT_EQ(Current(root), "Map");
   EXPECT_FALSE(Active("AdvertBanner")) << "the map hides the banner";
+}
+
+TEST_F(PlayedLevel, AContinueOfferShortOfCoinsSendsThePlayerToTheStoreAndBackToBuy) {
+  GameMain* root = EnterGameScene();
+  ASSERT_NE(root, nullptr);
+  Idle(root);
+  ASSERT_TRUE(StartLevel("Level_0"));
+  const std::string end = PlayToTheEnd(root, true);
+  ASSERT_TRUE(end == "BubbleBuyDialog" || end == "WinningStopDialog") << end;
+  Idle(root);
+  CoinsController* counter = CoinsController::Instance();
+  ASSERT_NE(counter, nullptr);
+  EXPECT_EQ(counter->gameObject()->parent()->name(), end) << "the offer shows the coins";
+  EXPECT_EQ(counter->GetEnterType(), static_cast<int>(CoinsController::EnterType::Revival));
+
+  const std::string buy = "/Canvas/" + end + "/Panel/Buy";
+  ASSERT_TRUE(Tap(buy.c_str()));
+  Idle(root);
+  ASSERT_EQ(Current(root), "StoreDialog") << "no coins for the continue";
+  EXPECT_EQ(PayCountHelper::GetShopEntrance(), end == "WinningStopDialog" ? "失败弹框购买" : "购买+5复活金币不足");
+  ASSERT_TRUE(TapIn("StoreDialog", "Panel/Items/Item2/2"));
+  ASSERT_TRUE(TapIn("StoreDialog", "Panel/Exit"));
+  Idle(root);
+  ASSERT_EQ(Current(root), end);
+  EXPECT_EQ(counter->gameObject()->parent()->name(), end);
+  EXPECT_EQ(counter->m_CoinsNumText->text(), "50");
+
+  ASSERT_TRUE(Tap(buy.c_str()));
+  Idle(root);
+  EXPECT_EQ(Current(root), "Game");
+  EXPECT_EQ(Board()->emitter()->bubbleCount(), Emitter::kContinueMoves);
+  EXPECT_EQ(counter->m_CoinsNumText->text(), std::to_string(50 - Emitter::kContinuePrice));
+  EXPECT_EQ(counter->gameObject()->parent()->name(), "CoinsSlot");
 }
 
 TEST_F(PlayedLevel, TouchesOnTheInterfaceNeverShoot) {
@@ -858,7 +895,7 @@ TEST_F(PlayedLevel, ThePauseDialogRestartsTheLevelOrLeavesItForTheMap) {
   ASSERT_TRUE(Tap("/Canvas/GameSettingDialog/Panel/Restart"));
   Idle(root);
   EXPECT_EQ(Current(root), "RestartGameDialog");
-  ASSERT_TRUE(Tap("/Canvas/RestartGameDialog/Panel/Yes"));
+  ASSERT_TRUE(Tap("/Canvas/RestartGameDialog/Panel/Restart"));
   ASSERT_TRUE(FramesUntil(playing, 60 * 10));
   EXPECT_EQ(Board(), board) << "played again on the same board";
   EXPECT_EQ(board->emitter()->bubbleCount(), moves) << "with the level's moves again";
@@ -868,7 +905,7 @@ TEST_F(PlayedLevel, ThePauseDialogRestartsTheLevelOrLeavesItForTheMap) {
   ASSERT_TRUE(Tap("/Canvas/GameSettingDialog/Panel/Home"));
   Idle(root);
   EXPECT_EQ(Current(root), "QuitGameDialog");
-  ASSERT_TRUE(Tap("/Canvas/QuitGameDialog/Panel/Yes"));
+  ASSERT_TRUE(Tap("/Canvas/QuitGameDialog/Panel/Home"));
   Idle(root);
   EXPECT_EQ(Current(root), "Map");
   EXPECT_EQ(Board(), nullptr);
@@ -893,13 +930,13 @@ TEST_F(PlayedLevel, APlayedLevelReportsItsStartItsReplayAndItsQuit) {
   Idle(root);
   ASSERT_TRUE(Tap("/Canvas/GameSettingDialog/Panel/Restart"));
   Idle(root);
-  ASSERT_TRUE(Tap("/Canvas/RestartGameDialog/Panel/Yes"));
+  ASSERT_TRUE(Tap("/Canvas/RestartGameDialog/Panel/Restart"));
   ASSERT_TRUE(FramesUntil(playing, 60 * 10));
   ASSERT_TRUE(Tap("PauseButton"));
   Idle(root);
   ASSERT_TRUE(Tap("/Canvas/GameSettingDialog/Panel/Home"));
   Idle(root);
-  ASSERT_TRUE(Tap("/Canvas/QuitGameDialog/Panel/Yes"));
+  ASSERT_TRUE(Tap("/Canvas/QuitGameDialog/Panel/Home"));
   Idle(root);
   ASSERT_EQ(Current(root), "Map");
 
