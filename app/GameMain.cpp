@@ -41,8 +41,8 @@ std::optional<int> ParseInt(std::string_view text) {
   return value;
 }
 
-// interim: the play flow reaches the layer stack, the info banner and the continue offer
-// through its hooks until it calls them itself; the scene's root connects them here.
+// The play flow reaches the layer stack, the info banner and the continue offer through its
+// hooks; the scene's root connects them for the scene's lifetime.
 void ConnectLevelFlow() {
   LevelFlowHooks& hooks = LevelFlowHooks::Shared();
   const LevelFlowHooks defaults;
