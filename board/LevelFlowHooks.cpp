@@ -20,7 +20,6 @@ LevelFlowHooks::LevelFlowHooks() {
 
   isInfoShowFinish = [] { return true; };
   showSkillIntroduction = [] {};
-  setRemainVideoCount = [](int count) { Shared().remainVideoCount = count; };
   hideBuyButton = [](bool /*reset*/) {};
 
   isChallengeLevel = LevelOrders::IsChallengeOrder;
@@ -33,6 +32,7 @@ LevelFlowHooks::LevelFlowHooks() {
   startReindeerRun = [](GameView& view) { view.SetChristmasViewFlag(false); };
   hasWinningBuff = [] { return false; };
   winningLevelUp = [](int /*order*/) {};
+  clearWinningStreak = [] {};
   updateHammerCount = [](int /*order*/) {};
   isBossLevel = [] { return false; };
   starRankStars = []() -> std::optional<int> { return std::nullopt; };

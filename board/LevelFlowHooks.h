@@ -37,8 +37,6 @@ struct LevelFlowHooks {
   std::function<bool()> isInfoShowFinish;
   /// SkillShowDialog.Show: the introduction of the level's skill bubble.
   std::function<void()> showSkillIntroduction;
-  /// BubbleBuyDialog.remainVideoCount: video continues left in this level.
-  std::function<void(int count)> setRemainVideoCount;
   /// BuyNormalBubbleTip.HideBuyButton.
   std::function<void(bool reset)> hideBuyButton;
 
@@ -54,9 +52,11 @@ struct LevelFlowHooks {
   /// ReindeerMovement.MoveToRun: the reindeer's end run, which clears `christmas.christmasViewFlag` when
   /// it is over.
   std::function<void(GameView& view)> startReindeerRun;
-  /// WinningStreakActivity.HasWinningBuff and WinningLevelUp(order).
+  /// WinningStreakActivity.HasWinningBuff, WinningLevelUp(order) and ClearLevel (the streak
+  /// ends with a lost or abandoned level).
   std::function<bool()> hasWinningBuff;
   std::function<void(int order)> winningLevelUp;
+  std::function<void()> clearWinningStreak;
   /// GoldenEggActivity.UpdateHammerCount(order).
   std::function<void(int order)> updateHammerCount;
   /// BossChallengeActivity.IsBossLevel.
@@ -112,7 +112,6 @@ struct LevelFlowHooks {
   std::function<void()> reportCashTotal;
 
   // --- what the defaults keep ---
-  int remainVideoCount = 0;
   /// Every layer pushed through the default pushLayer, in order, with its message.
   std::vector<std::pair<std::string, Message>> pushedLayers;
 
