@@ -180,8 +180,7 @@ void GameView::BubbleDrop() {
     PrefsFormulaStore store;
     const int grade = MathHelper::GetDropTip(count, store);
     if (grade >= 0) {
-      // interim: DropTipDialog::Show(grade, count) shows the praise toast with the dialogs.
-      engine::Log::Info("Drop praise ", grade, " for ", count);
+      LevelFlowHooks::Shared().showDropTip(grade, count);
       PlaySound("drop");
     }
   }

@@ -55,6 +55,7 @@ LevelFlowHooks::LevelFlowHooks() {
 
   showObstacleGuide = [](int /*page*/) {};
   isObstacleGuideShowFinish = [] { return true; };
+  showDropTip = [](int /*type*/, int /*count*/) {};
   roleSkillShown = [] { return false; };
 
   hideBanner = [] {};

@@ -10,9 +10,17 @@
 #include "engine/Sprite.h"
 #include "engine/TemplateFields.h"
 #include "engine/Text.h"
+#include "level_flow/BrushTipsDialog.h"
+#include "level_flow/DropTipDialog.h"
 #include "level_flow/GameInfoDialog.h"
 #include "level_flow/GameSettingDialog.h"
 #include "level_flow/GetInGameDialog.h"
+#include "level_flow/LevelRewardDialog.h"
+#include "level_flow/NormalTipDialog.h"
+#include "level_flow/ObstacleGuideBook.h"
+#include "level_flow/ObstacleGuideDialog.h"
+#include "level_flow/ObstacleTipDialog.h"
+#include "level_flow/ObstacleTipItem.h"
 #include "ui/dialogs/ShellDialogs.h"
 #include "ui/UiComponents.h"
 
@@ -77,6 +85,59 @@ void RegisterGameInfoDialog(engine::ComponentRegistry& r) {
   });
 }
 
+engine::Color ReadColor(const json& v) {
+  return {v.at(0).get<float>(), v.at(1).get<float>(), v.at(2).get<float>(), v.size() > 3 ? v.at(3).get<float>() : 1.f};
+}
+
+void ReadTipFields(NormalTipDialog& d, const json& f, const TemplateContext& ctx) {
+  UiComponents::ReadLayerFields(d, f);
+  d.okText = ReadRef<engine::Text>(f, "okText", ctx);
+  d.descriptionText = ReadRef<engine::Text>(f, "descriptionText", ctx);
+}
+
+void RegisterTips(engine::ComponentRegistry& r) {
+  r.Register<NormalTipDialog>("NormalTipDialog", ReadTipFields);
+  r.Register<BrushTipsDialog>("BrushTipsDialog", [](BrushTipsDialog& d, const json& f, const TemplateContext& ctx) {
+    ReadTipFields(d, f, ctx);
+    d.titleText = ReadRef<engine::Text>(f, "titleText", ctx);
+  });
+  r.Register<DropTipDialog>("DropTipDialog", [](DropTipDialog& d, const json& f, const TemplateContext& ctx) {
+    d.tipText = ReadRef<engine::Text>(f, "tipText", ctx);
+    d.tipOutline = ReadRef<engine::Text>(f, "tipOutline", ctx);
+    if (f.contains("tipColors"))
+      for (std::size_t i = 0; i < d.tipColors.size() && i < f.at("tipColors").size(); ++i)
+        d.tipColors[i] = ReadColor(f.at("tipColors").at(i));
+    if (f.contains("shotsLeftColor")) d.shotsLeftColor = ReadColor(f.at("shotsLeftColor"));
+    ReadRefArray(d.tipImgs, f, "tipImgs", ctx);
+  });
+  r.Register<LevelRewardDialog>("LevelRewardDialog", [](LevelRewardDialog& d, const json& f, const TemplateContext& ctx) {
+    UiComponents::ReadLayerFields(d, f);
+    d.content = ReadRef<engine::Text>(f, "content", ctx);
+  });
+}
+
+void RegisterGuides(engine::ComponentRegistry& r) {
+  r.Register<ObstacleGuideDialog>("ObstacleGuideDialog", [](ObstacleGuideDialog& d, const json& f, const TemplateContext& ctx) {
+    UiComponents::ReadLayerFields(d, f);
+    d.guideBook = ReadRef<GameObject>(f, "guideBook", ctx);
+    d.exitBtn = ReadRef<GameObject>(f, "exitBtn", ctx);
+  });
+  r.Register<ObstacleGuideBook>("ObstacleGuideBook", [](ObstacleGuideBook& b, const json& f, const TemplateContext& ctx) {
+    b.delayObjs = ReadRefs<GameObject>(f, "delayObjs", ctx);
+  });
+  r.Register<ObstacleTipDialog>("ObstacleTipDialog", [](ObstacleTipDialog& d, const json& f, const TemplateContext& ctx) {
+    UiComponents::ReadLayerFields(d, f);
+    d.title = ReadRef<engine::Text>(f, "title", ctx);
+    d.content = ReadRef<GameObject>(f, "content", ctx);
+    d.itemHeight = f.value("itemHeight", d.itemHeight);
+  });
+  r.Register<ObstacleTipItem>("ObstacleTipItem", [](ObstacleTipItem& item, const json& f, const TemplateContext& ctx) {
+    item.icon = ReadRef<engine::Image>(f, "icon", ctx);
+    item.title = ReadRef<engine::Text>(f, "title", ctx);
+    item.description = ReadRef<engine::Text>(f, "description", ctx);
+  });
+}
+
 }  // namespace
 
 void LevelFlowComponents::Register() {
@@ -87,6 +148,8 @@ void LevelFlowComponents::Register() {
   });
   RegisterGetInGameDialog(r);
   RegisterGameInfoDialog(r);
+  RegisterTips(r);
+  RegisterGuides(r);
 }
 
 void LevelFlowComponents::AddSceneDialogs(LayerManager& manager) {

@@ -17,6 +17,7 @@
 #include "engine/Log.h"
 #include "engine/Text.h"
 #include "level_flow/GetInGameDialog.h"
+#include "level_flow/ObstacleTipDialog.h"
 #include "map/homeland/HomelandManager.h"
 #include "map/homeland/HomelandTipsDialog.h"
 #include "services/ads/GameAdsController.h"
@@ -127,6 +128,8 @@ void MapLayer::OnClick(engine::GameObject* go) {
   const std::string& name = go->name();
   if (name == "Settings") {
     PushLayer(LayerDef::LAYER_SETTINGDIALOG);
+  } else if (name == "Tip") {
+    ObstacleTipDialog::Show();
   } else if (name == "PrevPage") {
     ShowPage(mPage - 1);
   } else if (name == "NextPage") {

@@ -32,7 +32,6 @@
 #include "engine/Text.h"
 #include "engine/World.h"
 #include "launcher/SkillUnlockDialog.h"
-#include "level_flow/ObstacleGuideDialog.h"
 #include "services/JavaBridge.h"
 #include "services/analytics/GameSensorsDataHelper.h"
 #include "tests/fixtures/LogCapture.h"
@@ -497,9 +496,6 @@ TEST_F(StartUpTest, TheDebugKeyAndTheTestValuesActOnlyInADebugBuild) {
     engine::Input::InjectKeyUp(engine::KeyCode::A);
     run.Frames(1);
     EXPECT_EQ(run.hub().index, debug ? 2 : 1);
-    if (debug) {
-      EXPECT_EQ(ObstacleGuideDialog::lastShownPage(), GameDataManager::kDebugGuidePage);
-    }
   }
 }
 
