@@ -14,6 +14,8 @@
 #include "engine/RectTransform.h"
 #include "services/ads/GameAdsController.h"
 #include "core/common/GameConfig.h"
+#include "services/sdk/HalvikRecommenDialog.h"
+#include "services/sdk/WagmoorSDK.h"
 #include "level_flow/BubbleBuyDialog.h"
 #include "level_flow/GameInfoDialog.h"
 #include "services/ads/GameAdsController.h"
@@ -158,6 +160,9 @@ void GameMain::HandleAppMessage(const std::string& msgString) {
     case MsgCode::MSG_ON_RESUME:
       mResumeTime = ParseMillis(msg.extra);
       OnAppResume(PauseDuration(mPauseTime, mResumeTime));
+      // The app's focus comes back with its resume: the native services hear of it too.
+      WagmoorSDK::OnApplicationFocus(true);
+      HalvikRecommenDialog::Instance().OnApplicationFocus(true);
       break;
     case MsgCode::MSG_DEBUG_COMMAND:
       HandleDebugCommand(msg.extra);

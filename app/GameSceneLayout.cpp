@@ -1,7 +1,9 @@
 #include "app/GameSceneLayout.h"
 
+#include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "app/GameLayer.h"
 #include "app/GameMain.h"
@@ -30,6 +32,8 @@
 #include "map/MapComponents.h"
 #include "map/MapLayer.h"
 #include "map/homeland/HomelandLayout.h"
+#include "services/sdk/SdkComponents.h"
+#include "services/sdk/WagmoorMapEntry.h"
 #include "ui/UiComponents.h"
 #include "ui/animation/TextResource.h"
 #include "ui/dialogs/ExitGameDialog.h"
@@ -69,6 +73,16 @@ constexpr float kNodesTopY = 500.f;
 constexpr Vec2 kStarSize{52.f, 52.f};
 constexpr Vec2 kPageButtonSize{300.f, 120.f};
 constexpr float kPageButtonsY = -760.f;
+constexpr Vec2 kEntrySize{360.f, 90.f};
+constexpr float kEntriesY = -650.f;
+constexpr float kEntryStep = 380.f;
+constexpr Vec2 kMarkSize{90.f, 60.f};
+constexpr Vec2 kMarkAt{70.f, 70.f};
+constexpr int kMarkFontSize = 44;
+constexpr Vec2 kNoticeSize{900.f, 200.f};
+constexpr Color kEntryColor{0.15f, 0.55f, 0.35f, 1.f};
+constexpr Color kMarkColor{1.f, 0.82f, 0.25f, 1.f};
+constexpr Color kNoticeColor{0.f, 0.f, 0.f, 0.75f};
 constexpr Vec2 kSettingsButtonSize{420.f, 100.f};
 constexpr Vec2 kSettingsButtonAt{0.f, -890.f};
 constexpr Vec2 kTipButtonSize{250.f, 100.f};
@@ -128,6 +142,9 @@ GameObject* DialogPanel(GameObject* root, Vec2 size = kPanelSize) {
   return UiFactory::CreateImage(root, "Panel", size, kPanelColor)->gameObject();
 }
 
+// What the features show on the map.
+std::vector<std::shared_ptr<MapEntry>> MapEntries() { return {std::make_shared<WagmoorMapEntry>()}; }
+
 void BuildMap(GameObject* container, GameMain* gameMain) {
   GameObject* root = LayerRoot(container, "Map");
   Stretch(UiFactory::CreateImage(root, "Background", {}, kMapColor)->gameObject());
@@ -146,6 +163,8 @@ void BuildMap(GameObject* container, GameMain* gameMain) {
     GameObject* node = AddButton(root, MapLayer::kLevelNodePrefix + std::to_string(slot), std::to_string(slot + 1),
                                  kNodeSize, Color::White(), at, kNodeFontSize);
     Place(node->Find("Label"), {0.f, 20.f});
+    engine::Text* mark = AddText(node, "Mark", "", kMarkFontSize, kMarkSize, kMarkAt, kMarkColor);
+    mark->gameObject()->SetActive(false);
     GameObject* stars = UiFactory::CreateRect(node, "Stars", {kStarSize.x * 3.f, kStarSize.y})->gameObject();
     Place(stars, {0.f, -62.f});
     for (int k = 0; k < MapLayer::kStarsPerLevel; ++k) {
@@ -163,7 +182,23 @@ void BuildMap(GameObject* container, GameMain* gameMain) {
   GameObject* prev = Localized(AddButton(root, "PrevPage", "< Prev", kPageButtonSize, kMinorColor, {-300.f, kPageButtonsY}), "Map_btn_Prev");
   GameObject* next = Localized(AddButton(root, "NextPage", "Next >", kPageButtonSize, kMinorColor, {300.f, kPageButtonsY}), "Map_btn_Next");
 
+  // The features' entries (interim: a row of buttons until the map's hub is built).
+  std::vector<MapLayer::EntrySlot> entries;
+  const std::vector<std::shared_ptr<MapEntry>> features = MapEntries();
+  for (std::shared_ptr<MapEntry> entry : features) {
+    const float x = (static_cast<float>(entries.size()) - static_cast<float>(features.size() - 1) * 0.5f) * kEntryStep;
+    GameObject* button = AddButton(root, entry->Name(), "", kEntrySize, kEntryColor, {x, kEntriesY});
+    button->SetActive(false);
+    entries.push_back({std::move(entry), button});
+  }
+  GameObject* noticePanel = UiFactory::CreateImage(root, "Notice", kNoticeSize, kNoticeColor)->gameObject();
+  engine::Text* notice = AddText(noticePanel, "Text", "", kBodyFontSize, kNoticeSize, {});
+  noticePanel->SetActive(false);
+
   auto* map = FinishLayer<MapLayer>(root, gameMain);
+  map->entries = std::move(entries);
+  map->noticePanel = noticePanel;
+  map->notice = notice;
   map->levelNodes = std::move(nodes);
   map->pageText = pageText;
   map->prevPage = prev;
@@ -262,7 +297,7 @@ void BuildConfirmation(GameObject* container, GameMain* gameMain, std::string na
 
 GameMain* GameSceneLayout::Build(engine::World& world) {
   UiComponents::RegisterUiComponents();
-  ShellDialogs::RegisterComponents();
+  SdkComponents::Register();
   LevelFlowComponents::Register();
   BoardComponents::Register();
   MapComponents::Register();

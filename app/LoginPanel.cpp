@@ -17,8 +17,8 @@
 #include "engine/SettingsStore.h"
 #include "engine/Text.h"
 #include "engine/World.h"
-#include "services/WagmoorHelper.h"
 #include "services/sdk/CompanySDKHelper.h"
+#include "services/sdk/WagmoorHelper.h"
 #include "ui/widgets/LanguageLabel.h"
 #include "ui/widgets/TextLocalizer.h"
 

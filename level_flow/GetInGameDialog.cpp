@@ -17,7 +17,7 @@
 #include "engine/Text.h"
 #include "level_flow/HardLevelTag.h"
 #include "core/common/GameConfig.h"
-#include "services/WagmoorHelper.h"
+#include "services/sdk/WagmoorHelper.h"
 #include "services/ads/GameAdsController.h"
 #include "ui/layers/LayerDef.h"
 #include "ui/widgets/TextLocalizer.h"

@@ -75,6 +75,7 @@ void MapLayer::OnTranslucentShow() {
 
 void MapLayer::ShowPage(int page) {
   mPage = std::clamp(page, 0, PageCount() - 1);
+  RefreshEntries();
   for (int slot = 0; slot < static_cast<int>(levelNodes.size()); ++slot) RefreshNode(slot);
   if (pageText) {
     const int first = mPage * kLevelsPerPage + 1;
@@ -83,6 +84,37 @@ void MapLayer::ShowPage(int page) {
   }
   if (prevPage) prevPage->SetActive(mPage > 0);
   if (nextPage) nextPage->SetActive(mPage + 1 < PageCount());
+}
+
+void MapLayer::RefreshEntries() {
+  mShownEntries.clear();
+  for (const EntrySlot& slot : entries) {
+    engine::GameObject* button = slot.button.get();
+    const bool shown = slot.entry && slot.entry->Visible();
+    if (shown) mShownEntries.push_back(slot.entry.get());
+    if (!button) continue;
+    button->SetActive(shown);
+    if (!shown) continue;
+    if (engine::GameObject* label = button->Find("Label")) {
+      if (auto* text = label->GetComponent<engine::Text>()) {
+        TextLocalizer localized(*text);
+        localized.SetFont(LanguageHelper::CurrentFont());
+        localized.SetText(slot.entry->Caption());
+      }
+    }
+  }
+}
+
+void MapLayer::ShowNotice(const std::string& text, double seconds) {
+  engine::GameObject* panel = noticePanel.get();
+  if (!panel) return;
+  if (engine::Text* shown = notice.get()) shown->SetText(text);
+  panel->SetActive(true);
+  engine::Handle<engine::GameObject> target = noticePanel;
+  CancelInvoke("HideNotice");
+  Invoke("HideNotice", seconds, [target] {
+    if (engine::GameObject* p = target.get()) p->SetActive(false);
+  });
 }
 
 void MapLayer::RefreshHomeland() {
@@ -114,6 +146,13 @@ void MapLayer::RefreshNode(int slot) {
   if (auto* button = node->GetComponent<engine::Button>()) button->SetInteractable(unlocked);
   if (engine::GameObject* label = node->Find("Label"))
     if (auto* text = label->GetComponent<engine::Text>()) text->SetText(std::to_string(order + 1));
+  if (engine::GameObject* markObject = node->Find("Mark")) {
+    std::string mark;
+    for (const MapEntry* entry : mShownEntries)
+      if (mark.empty()) mark = entry->LevelMark(order);
+    markObject->SetActive(!mark.empty());
+    if (auto* text = markObject->GetComponent<engine::Text>()) text->SetText(mark);
+  }
   engine::GameObject* stars = node->Find("Stars");
   if (!stars) return;
   stars->SetActive(unlocked);
@@ -126,6 +165,12 @@ void MapLayer::OnClick(engine::GameObject* go) {
   LayerMain::OnClick(go);
   if (!go || !CanClick()) return;
   const std::string& name = go->name();
+  for (const EntrySlot& slot : entries) {
+    if (slot.entry && name == slot.entry->Name()) {
+      if (slot.entry->Visible()) slot.entry->OnTap(*this);
+      return;
+    }
+  }
   if (name == "Settings") {
     PushLayer(LayerDef::LAYER_SETTINGDIALOG);
   } else if (name == "Tip") {

@@ -204,6 +204,10 @@ std::vector<SpriteEntry> SpriteTable::Entries() {
       {"UIRes/GeneralDialog/Title", Look::Button, Rgb(240, 120, 60), Emblem::None, kWhite, kButtonWidthPx, kButtonHeightPx},
       {"UIRes/GeneralDialog/Close", Look::Disc, kUiRed, Emblem::Cross, kWhite, kSmallIconPx, kSmallIconPx},
 
+      // The cash-reward treasure and balance badge.
+      {"UIRes/Wagmoor/Treasure", Look::Disc, Rgb(150, 95, 45), Emblem::Star, kGold, 256, 256},
+      {"UIRes/Wagmoor/MoneyIcon", Look::Button, Rgb(40, 150, 80), Emblem::None, kWhite, kButtonWidthPx, kButtonHeightPx},
+
       // Effect particles.
       {"Textures/Effects/Glow", Look::Glow, kWhite, Emblem::None, kWhite, 64, 64},
       {"Textures/Effects/Spark", Look::Star, kWhite, Emblem::None, kWhite, 32, 32},

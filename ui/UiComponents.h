@@ -1,7 +1,8 @@
 #pragma once
-// Makes the interface components known to object templates by name: the interface pieces of the
-// engine (RectTransform, Image, Text, Button, CanvasGroup), the layer bases, the widgets, and
-// any layer or dialog class through RegisterLayerClass.
+// The interface folder's one registration entry: makes the interface components known to object
+// templates by name: the layer bases, the widgets, the shell dialogs (ShellDialogs) and any layer
+// or dialog class through RegisterLayerClass. The engine's own interface pieces (RectTransform,
+// Image, Text, Button, ScrollRect...) come registered with the engine (engine/EngineComponents).
 //
 // Template fields of the layer bases ("m_EnterAnimation": "Layers/Animation/dialog_enter",
 // "m_DestroyOnClose": true, ...) are read for every class registered as a layer. Call

@@ -632,6 +632,8 @@ struct LanguageKey {
 
   // Keys of this game's own texts, beyond the list above (ids from 20000 on in the table).
   static constexpr std::string_view LOGIN_SAVED_PROGRESS_UNREADABLE = "Login_Saved_Progress_Unreadable";
+  /// The map's cash entry: "{0}" is the balance with its symbol.
+  static constexpr std::string_view WAGMOOR_MAP_CASH = "Wagmoor_Map_Cash";
 };
 
 }  // namespace bubble

@@ -60,6 +60,9 @@
 #include "services/JavaBridge.h"
 #include "services/analytics/GameSensorsDataHelper.h"
 #include "services/analytics/GameSensorsModel.h"
+#include "services/sdk/CompanySDKInterfacesWagmoor.h"
+#include "services/sdk/HalvikRecommenDialogInterfaces.h"
+#include "services/sdk/NativeSdkStandIn.h"
 #include "tests/core/GameSceneFixture.h"
 #include "tests/fixtures/LogCapture.h"
 #include "ui/dialogs/ExitGameDialog.h"
@@ -116,6 +119,45 @@ TEST_F(GameSceneTest, TheMapComesFirstAndStartsOnlyUnlockedLevels) {
   ASSERT_NE(Board(), nullptr);
   EXPECT_GE(Board()->lastBusyRow(), 0) << "the level is laid out";
   EXPECT_TRUE(FramesUntil([] { return GameInfoDialog::IsInfoShowFinish(); }, 300)) << "the banner closes itself";
+}
+
+TEST_F(GameSceneTest, WithTheCashGateOpenTheMapShowsTheBalanceAndTheCashLevels) {
+  NativeSdkStandIn::Script script;
+  script.userType = 1;
+  script.cash = 7.5;
+  NativeSdkStandIn* standIn = NativeSdkStandIn::Install(world, script);
+  GameMain* root = EnterGameScene();
+  ASSERT_NE(root, nullptr);
+  Idle(root);
+  ASSERT_TRUE(Active("WagmoorCash"));
+  EXPECT_EQ(world.Find("WagmoorCash")->Find("Label")->GetComponent<engine::Text>()->text(), "Cash $7.50");
+  engine::GameObject* mark = world.Find("Level_4")->Find("Mark");
+  EXPECT_TRUE(mark->activeSelf()) << "level 5 carries cash";
+  EXPECT_EQ(mark->GetComponent<engine::Text>()->text(), "$");
+  EXPECT_FALSE(world.Find("Level_3")->Find("Mark")->activeSelf());
+
+  JavaBridge::Clear();
+  ASSERT_TRUE(Tap("WagmoorCash"));
+  EXPECT_THAT(JavaBridge::MethodsOf(CompanySDKInterfacesWagmoor::Android::kClass),
+              ::testing::Contains("openDetail"));
+  JavaBridge::Clear();
+  world.SendMessageTo("GameMain", "HandleAppMessage", R"({"what":13,"extra":"1000"})");
+  EXPECT_THAT(JavaBridge::MethodsOf(HalvikRecommenDialogInterfaces::kClass), ::testing::ElementsAre("OnGameResume"))
+      << "the app's resume reaches the native services";
+  EXPECT_THAT(JavaBridge::MethodsOf(CompanySDKInterfacesWagmoor::Android::kClass),
+              ::testing::ElementsAre("isSDKReady", "UpdateUserInfo"));
+  standIn->script.cashSdk = NativeSdkStandIn::Script::CashSdk::Off;
+  ASSERT_TRUE(Tap("WagmoorCash"));
+  EXPECT_TRUE(Active("Notice"));
+  EXPECT_EQ(world.Find("Notice")->Find("Text")->GetComponent<engine::Text>()->text(), "Loading your reward...");
+  Seconds(2.1);
+  EXPECT_FALSE(Active("Notice"));
+
+  standIn->script.userType = -1;
+  ASSERT_TRUE(Tap("NextPage"));
+  ASSERT_TRUE(Tap("PrevPage"));
+  EXPECT_FALSE(Active("WagmoorCash")) << "the gate closed: no cash on the map";
+  EXPECT_FALSE(world.Find("Level_4")->Find("Mark")->activeSelf());
 }
 
 TEST_F(GameSceneTest, ThePassThroughLayerLeadsBackIntoAFreshGameAfterASecond) {

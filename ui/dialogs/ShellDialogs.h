@@ -1,8 +1,8 @@
 #pragma once
 // The settings, language, rating, privacy, update and exit dialogs as object templates know
-// them: registers their classes, their helpers and the engine pieces their templates use
-// (scroll view, grid layout, toggle, input field, mask) with their template fields, and makes
-// the scene dialogs known to a layer stack so that they can be pushed by name.
+// them: registers their classes and their helpers with their template fields (for
+// UiComponents::RegisterUiComponents), and makes the scene dialogs known to a layer stack so that
+// they can be pushed by name.
 
 #include <array>
 #include <string_view>

@@ -1,11 +1,11 @@
-#include "services/HalvikProcessDaemonInterfaces.h"
+#include "services/sdk/HalvikProcessDaemonInterfaces.h"
 
 #include "services/JavaBridge.h"
 
 namespace bubble {
 
 void HalvikProcessDaemonInterfaces::SetFunction(const std::string& key, bool enable) {
-  JavaBridge::CallStatic(kProcessDaemonClass, "setFunction", {key, enable ? "true" : "false"});
+  JavaBridge::CallStatic(kClass, "SetFunction", {key, enable});
 }
 
 }  // namespace bubble
