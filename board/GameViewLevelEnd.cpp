@@ -63,18 +63,8 @@ void Stat(const std::string& code, const std::string& object, const std::string&
   PlayAnalytics::Shared().Statistic(code, object, entrance, tab);
 }
 
-void PlaySound(const char* name) {
-  if (AudioManager* audio = AudioManager::Instance()) audio->PlaySound(name);
-}
 
 int CurrentOrder() { return PrefsHelper::Instance().GetCurrentLevelId(); }
-
-std::string TodayIso() {
-  const engine::CalendarTime t = TimeHelper::GetDateTimeNow();
-  char out[16];
-  std::snprintf(out, sizeof out, "%04d-%02d-%02d", t.year, t.month, t.day);
-  return out;
-}
 
 // A milestone event goes out once per key: the stored flag (true until sent) is cleared with it.
 void SendOnce(const std::string& key, const std::string& eventName) {
@@ -126,7 +116,7 @@ void GameView::Lose() {
 engine::Routine GameView::CalculateRemainBubble() {
   for (const auto& listener : onWin)
     if (listener) listener(true);
-  PlaySound("win");
+  AudioManager::Play("win");
   if (!remainBubbleEffectContainer) {
     engine::GameObject* container = world().CreateObject(kTallyContainerName);
     container->SetParent(gameObject());
@@ -153,7 +143,7 @@ engine::Routine GameView::CalculateScore() {
       effect->AddComponent<PlaySoundDelay>();
     }
     e->SetBubbleCount(e->bubbleCount() - 1);
-    PlaySound("shoot");
+    AudioManager::Play("shoot");
     co_await engine::WaitForSeconds(kTallyStepDelay);
     AddScore(MathHelper::GetScoreByRemain(1));
   }
@@ -262,7 +252,7 @@ void GameView::SpecialAFStaitistic(int levelOrder) {
   const std::string eventName = "bubble_level_" + Num(n);
   SendOnce(key, eventName);
   const std::string firstDay = Prefs::Instance().GetString(PrefsKeyDef::PLAYER_FIRST_ENTER_DATE, "");
-  if (!firstDay.empty() && firstDay == TodayIso()) SendOnce(key + "_firstday", eventName + "_firstday");
+  if (!firstDay.empty() && firstDay == TimeHelper::IsoDate(TimeHelper::GetDateTimeNow())) SendOnce(key + "_firstday", eventName + "_firstday");
 }
 
 void GameView::TestWin(bool threeStars) {

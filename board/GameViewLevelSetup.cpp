@@ -6,6 +6,7 @@
 
 #include "board/BoardMovement.h"
 #include "board/Bubble.h"
+#include "board/ContinueVideos.h"
 #include "board/GameScoreManager.h"
 #include "board/GameView.h"
 #include "board/LevelDifficultyHelper.h"
@@ -77,7 +78,7 @@ void GameView::PlayLevel(int levelOrder, bool isTest) {
   const bool challenge = hooks.isChallengeLevel(levelOrder);
   const bool christmas = !challenge && hooks.isChristmasLevel(levelOrder);
   ReportLevelStart(levelOrder, levelId);
-  hooks.setRemainVideoCount(kVideoContinuesPerLevel);
+  ContinueVideos::Shared().SetRemainVideoCount(kVideoContinuesPerLevel);
 
   std::shared_ptr<const LevelModel> asset = LevelUtils::LoadLevel(levelId);
   if (!asset) {

@@ -1,13 +1,11 @@
 #pragma once
-// The services of other subsystems that a level's set-up, rounds and result reach and that the
-// game does not have yet, each as one replaceable function with a default that keeps a level
-// playable: dialogs report finished, events report closed, pushed layers are only recorded.
-//
-// interim: every entry goes once its owner lands: the layer stack (LayerManager), the level
-// dialogs (GameInfoDialog, SkillShowDialog, BubbleBuyDialog, BuyNormalBubbleTip), the live
-// events (ChallengeLevelActivity, ChristmasActivity, WinningStreakActivity, GoldenEggActivity,
-// BossChallengeActivity, the item-collect round and result calls, the star-rank league) and the
-// Christmas scene set-up.
+// The seam between the play and the features: what a level's set-up, rounds and result ask of
+// the layer stack, the level dialogs, the live events, the level guides, the homeland, the
+// adverts and the cash reward, which the board may not include. Each question is one replaceable
+// function with one default that keeps a level playable as a game without that feature would:
+// dialogs report finished, events report closed, adverts are absent, pushed layers are only
+// recorded. The composition root fills the entries when it builds the game (app/FeatureWiring,
+// and GameMain for the layer stack); a feature never calls an entry, it answers one.
 //
 // Ownership: one shared instance, replaced field by field by tests and tools; Reset restores
 // the defaults. Calls take effect at once, on the main thread.
@@ -39,8 +37,6 @@ struct LevelFlowHooks {
   std::function<bool()> isInfoShowFinish;
   /// SkillShowDialog.Show: the introduction of the level's skill bubble.
   std::function<void()> showSkillIntroduction;
-  /// BubbleBuyDialog.remainVideoCount: video continues left in this level.
-  std::function<void(int count)> setRemainVideoCount;
   /// BuyNormalBubbleTip.HideBuyButton.
   std::function<void(bool reset)> hideBuyButton;
 
@@ -56,9 +52,11 @@ struct LevelFlowHooks {
   /// ReindeerMovement.MoveToRun: the reindeer's end run, which clears `christmas.christmasViewFlag` when
   /// it is over.
   std::function<void(GameView& view)> startReindeerRun;
-  /// WinningStreakActivity.HasWinningBuff and WinningLevelUp(order).
+  /// WinningStreakActivity.HasWinningBuff, WinningLevelUp(order) and ClearLevel (the streak
+  /// ends with a lost or abandoned level).
   std::function<bool()> hasWinningBuff;
   std::function<void(int order)> winningLevelUp;
+  std::function<void()> clearWinningStreak;
   /// GoldenEggActivity.UpdateHammerCount(order).
   std::function<void(int order)> updateHammerCount;
   /// BossChallengeActivity.IsBossLevel.
@@ -116,7 +114,6 @@ struct LevelFlowHooks {
   std::function<void()> reportCashTotal;
 
   // --- what the defaults keep ---
-  int remainVideoCount = 0;
   /// Every layer pushed through the default pushLayer, in order, with its message.
   std::vector<std::pair<std::string, Message>> pushedLayers;
 

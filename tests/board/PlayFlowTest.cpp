@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "board/BoardMovement.h"
+#include "board/ContinueVideos.h"
 #include "board/GameView.h"
 #include "board/LevelDifficultyHelper.h"
 #include "board/LevelDifficultyServices.h"
@@ -27,7 +28,16 @@ using ::testing::HasSubstr;
 
 class PlayFlowTest : public PlayFlowFixture {};
 
+// The continue offers as a level's start reaches them: the video continues it gives back.
+struct RecordedVideos : ContinueVideos {
+  int count = -1;
+  RecordedVideos() { ContinueVideos::Install(this); }
+  ~RecordedVideos() override { ContinueVideos::Install(nullptr); }
+  void SetRemainVideoCount(int n) override { count = n; }
+};
+
 TEST_F(PlayFlowTest, OneShotClearingTheBoardWinsAndTalliesTheUnusedMoves) {
+  RecordedVideos videos;
   std::vector<bool> winNotices;
   int scoreBeforeTally = -1;
   view->onWin.push_back([&](bool start) {
@@ -66,7 +76,7 @@ TEST_F(PlayFlowTest, OneShotClearingTheBoardWinsAndTalliesTheUnusedMoves) {
   EXPECT_EQ(prefs.GetInt("level_moves_9001", 0), 5);
   EXPECT_EQ(prefs.GetInt("level_count_0", 0), 1);
   EXPECT_TRUE(prefs.GetBool(PrefsKeyDef::LEVEL_FIRSTSHOOTFLAG, false));
-  EXPECT_EQ(hooks().remainVideoCount, 1);
+  EXPECT_EQ(videos.count, 1);
   // A first completion reports each booster's use in the level.
   EXPECT_EQ(reports.StatisticsOf("bubble_prop_apply").size(), 6u);
 }
