@@ -151,6 +151,9 @@ void RegisterGuides(engine::ComponentRegistry& r) {
     item.icon = ReadRef<engine::Image>(f, "icon", ctx);
     item.title = ReadRef<engine::Text>(f, "title", ctx);
     item.description = ReadRef<engine::Text>(f, "description", ctx);
+  });
+}
+
 void RegisterOffers(engine::ComponentRegistry& r) {
   r.Register<BubbleBuyDialog>("BubbleBuyDialog", [](BubbleBuyDialog& d, const json& f, const TemplateContext& ctx) {
     UiComponents::ReadLayerFields(d, f);
