@@ -164,8 +164,7 @@ void GameView::BubbleDrop() {
   if (count > kPraiseAbove) {
     const int grade = MathHelper::GetDropTip(count, PrefsMathHelperStore::Shared());
     if (grade >= 0) {
-      // interim: DropTipDialog::Show(grade, count) shows the praise toast with the dialogs.
-      engine::Log::Info("Drop praise ", grade, " for ", count);
+      LevelFlowHooks::Shared().showDropTip(grade, count);
       AudioManager::Play("drop");
     }
   }

@@ -45,6 +45,7 @@ LevelFlowHooks::LevelFlowHooks() {
 
   showObstacleGuide = [](int /*page*/) {};
   isObstacleGuideShowFinish = [] { return true; };
+  showDropTip = [](int /*type*/, int /*count*/) {};
   roleSkillShown = [] { return false; };
 
   hideBanner = [] {};

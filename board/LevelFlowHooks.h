@@ -81,6 +81,8 @@ struct LevelFlowHooks {
   /// ObstacleGuideDialog.Show(page) and IsGuideShowFinish.
   std::function<void(int page)> showObstacleGuide;
   std::function<bool()> isObstacleGuideShowFinish;
+  /// DropTipDialog.Show(type, count): the toast of a big drop (types 0..3) or of 10 moves left (4).
+  std::function<void(int type, int count)> showDropTip;
   /// The homeland's current role brings a role skill to the launcher (every role but the fox).
   std::function<bool()> roleSkillShown;
 
