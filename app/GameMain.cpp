@@ -14,6 +14,7 @@
 #include "engine/RectTransform.h"
 #include "services/ads/GameAdsController.h"
 #include "core/common/GameConfig.h"
+#include "board/ContinueVideos.h"
 #include "services/sdk/HalvikRecommenDialog.h"
 #include "services/sdk/WagmoorSDK.h"
 #include "level_flow/BubbleBuyDialog.h"
@@ -41,8 +42,8 @@ std::optional<int> ParseInt(std::string_view text) {
   return value;
 }
 
-// interim: the play flow reaches the layer stack, the info banner and the continue offer
-// through its hooks until it calls them itself; the scene's root connects them here.
+// The play flow reaches the layer stack and the info banner through its hooks; the scene's root
+// connects them for the scene's lifetime, and the continue offers' level start.
 void ConnectLevelFlow() {
   LevelFlowHooks& hooks = LevelFlowHooks::Shared();
   const LevelFlowHooks defaults;
@@ -59,7 +60,7 @@ void ConnectLevelFlow() {
     }
   };
   hooks.isInfoShowFinish = [] { return GameInfoDialog::IsInfoShowFinish(); };
-  hooks.setRemainVideoCount = [](int count) { BubbleBuyDialog::remainVideoCount = count; };
+  ContinueVideos::Install(&BubbleBuyDialog::Videos());
 }
 
 void DisconnectLevelFlow() {
@@ -67,7 +68,7 @@ void DisconnectLevelFlow() {
   const LevelFlowHooks defaults;
   hooks.pushLayer = defaults.pushLayer;
   hooks.isInfoShowFinish = defaults.isInfoShowFinish;
-  hooks.setRemainVideoCount = defaults.setRemainVideoCount;
+  ContinueVideos::Install(nullptr);
 }
 
 }  // namespace

@@ -23,12 +23,8 @@
 #include "engine/Text.h"
 #include "engine/UiFactory.h"
 #include "engine/World.h"
-#include "level_flow/BubbleBuyDialog.h"
 #include "level_flow/CompleteWindow.h"
 #include "level_flow/LevelFlowComponents.h"
-#include "level_flow/QuitGame.h"
-#include "level_flow/RestartGame.h"
-#include "level_flow/WinningStopDialog.h"
 #include "map/MapComponents.h"
 #include "map/MapLayer.h"
 #include "map/homeland/HomelandLayout.h"
@@ -57,7 +53,6 @@ constexpr Color kTitleColor{1.f, 0.82f, 0.25f, 1.f};
 constexpr Color kPanelColor{0.98f, 0.93f, 0.80f, 1.f};
 constexpr Color kPanelTextColor{0.30f, 0.20f, 0.10f, 1.f};
 constexpr Color kGoColor{0.20f, 0.75f, 0.30f, 1.f};
-constexpr Color kStopColor{0.90f, 0.35f, 0.30f, 1.f};
 constexpr Color kMinorColor{0.25f, 0.35f, 0.60f, 1.f};
 constexpr Color kHomelandColor{0.85f, 0.55f, 0.25f, 1.f};
 constexpr Color kTopBarColor{0.10f, 0.14f, 0.30f, 0.92f};
@@ -85,6 +80,9 @@ constexpr Color kMarkColor{1.f, 0.82f, 0.25f, 1.f};
 constexpr Color kNoticeColor{0.f, 0.f, 0.f, 0.75f};
 constexpr Vec2 kSettingsButtonSize{420.f, 100.f};
 constexpr Vec2 kSettingsButtonAt{0.f, -890.f};
+constexpr Vec2 kTipButtonSize{250.f, 100.f};
+constexpr Vec2 kTipButtonAt{-375.f, -890.f};
+constexpr int kTipFontSize = 42;
 constexpr Vec2 kPanelSize{820.f, 640.f};
 constexpr Vec2 kDialogButtonSize{420.f, 130.f};
 constexpr Vec2 kTextSize{760.f, 200.f};
@@ -147,6 +145,8 @@ void BuildMap(GameObject* container, GameMain* gameMain) {
   Stretch(UiFactory::CreateImage(root, "Background", {}, kMapColor)->gameObject());
   Localized(AddText(root, "Title", "Level map", kTitleFontSize, {1000.f, 140.f}, {0.f, 800.f}, kTitleColor), "Map_Title");
   Localized(AddButton(root, "Settings", "Settings", kSettingsButtonSize, kMinorColor, kSettingsButtonAt), "Setting_Title");
+  // interim: the obstacle catalogue's entry of the map's hub.
+  Localized(AddButton(root, "Tip", "Obstacles", kTipButtonSize, kMinorColor, kTipButtonAt, kTipFontSize), "Teach_Catalog");
   engine::Text* pageText = AddText(root, "PageText", "", kBodyFontSize, {1000.f, 90.f}, {0.f, 680.f});
 
   std::vector<engine::Handle<GameObject>> nodes;
@@ -263,31 +263,6 @@ void BuildComplete(GameObject* container, GameMain* gameMain) {
   window->starsText = stars;
 }
 
-template <class T>
-void BuildLossOffer(GameObject* container, GameMain* gameMain, std::string name) {
-  GameObject* root = LayerRoot(container, std::move(name));
-  GameObject* panel = DialogPanel(root);
-  engine::Text* info = AddText(panel, "Info", "", kBodyFontSize, kTextSize, {0.f, 160.f}, kPanelTextColor);
-  GameObject* video = Localized(AddButton(panel, "Video", "Watch a video: +5 moves", {700.f, 130.f}, kGoColor, {0.f, -60.f}, 44),
-                                "BubbleBuy_Video");
-  Localized(AddButton(panel, "GiveUp", "Give up", kDialogButtonSize, kStopColor, {0.f, -220.f}), "BubbleBuy_btn_GiveUp");
-  T* offer = FinishLayer<T>(root, gameMain);
-  offer->info = info;
-  offer->videoButton = video;
-}
-
-template <class T>
-void BuildConfirmation(GameObject* container, GameMain* gameMain, std::string name, std::string question,
-                       std::string questionKey) {
-  GameObject* root = LayerRoot(container, std::move(name));
-  GameObject* panel = DialogPanel(root);
-  Localized(AddText(panel, "Info", std::move(question), kBodyFontSize, kTextSize, {0.f, 120.f}, kPanelTextColor),
-            std::move(questionKey));
-  Localized(AddButton(panel, "Yes", "Yes", kDialogButtonSize, kStopColor, {-200.f, -180.f}), "Quit_btn_Yes");
-  Localized(AddButton(panel, "No", "No", kDialogButtonSize, kGoColor, {200.f, -180.f}), "Quit_btn_No");
-  FinishLayer<T>(root, gameMain);
-}
-
 }  // namespace
 
 GameMain* GameSceneLayout::Build(engine::World& world) {
@@ -325,11 +300,6 @@ GameMain* GameSceneLayout::Build(engine::World& world) {
   BuildGame(container, gameMain);
   BuildLoadGame(container, gameMain);
   BuildComplete(container, gameMain);
-  BuildLossOffer<BubbleBuyDialog>(container, gameMain, "BubbleBuyDialog");
-  BuildLossOffer<WinningStopDialog>(container, gameMain, "WinningStopDialog");
-  BuildConfirmation<QuitGame>(container, gameMain, "QuitGameDialog", "Leave the level?", "QuitGame_Description");
-  BuildConfirmation<RestartGame>(container, gameMain, "RestartGameDialog", "Play the level again?",
-                                 "RestartGame_Description");
   try {
     ShellDialogs::AddSceneDialogs(*gameMain);
     LevelFlowComponents::AddSceneDialogs(*gameMain);

@@ -6,9 +6,11 @@
 
 #include "board/BoardMovement.h"
 #include "board/Bubble.h"
+#include "board/ContinueVideos.h"
 #include "board/GameScoreManager.h"
 #include "board/GameView.h"
 #include "board/LevelDifficultyHelper.h"
+#include "board/LevelEvents.h"
 #include "board/LevelFlowHooks.h"
 #include "core/common/GameData.h"
 #include "core/common/PlayAnalytics.h"
@@ -77,7 +79,7 @@ void GameView::PlayLevel(int levelOrder, bool isTest) {
   const bool challenge = hooks.isChallengeLevel(levelOrder);
   const bool christmas = !challenge && hooks.isChristmasLevel(levelOrder);
   ReportLevelStart(levelOrder, levelId);
-  hooks.setRemainVideoCount(kVideoContinuesPerLevel);
+  ContinueVideos::Shared().SetRemainVideoCount(kVideoContinuesPerLevel);
 
   std::shared_ptr<const LevelModel> asset = LevelUtils::LoadLevel(levelId);
   if (!asset) {
@@ -92,6 +94,7 @@ void GameView::PlayLevel(int levelOrder, bool isTest) {
   boss.bossHitFlag = false;
   InitAnimalsInfo(levelOrder);
   StartGame(true);
+  LevelEvents::LevelStart(levelOrder);
 
   if (hooks.cashFeatureShown() && hooks.cashLevelRewardOn() && hooks.cashSdkReady()) {
     engine::Handle<GameView> self(this);

@@ -126,6 +126,8 @@ void RegisterWidgets(ComponentRegistry& r) {
 
 }  // namespace
 
+std::shared_ptr<engine::Sprite> UiComponents::ReadSprite(const json& value) { return bubble::ReadSprite(value); }
+
 void UiComponents::ReadLayerFields(LayerMain& layer, const json& f) {
   layer.m_EnterAnimation = ReadAnimation(f, "m_EnterAnimation");
   layer.m_ExitAnimation = ReadAnimation(f, "m_ExitAnimation");

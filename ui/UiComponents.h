@@ -8,11 +8,16 @@
 // "m_DestroyOnClose": true, ...) are read for every class registered as a layer. Call
 // RegisterUiComponents once before loading templates; calling it again changes nothing.
 
+#include <memory>
 #include <string>
 
 #include <nlohmann/json_fwd.hpp>
 
 #include "engine/ComponentRegistry.h"
+
+namespace engine {
+class Sprite;
+}
 
 namespace bubble {
 
@@ -25,6 +30,8 @@ class UiComponents {
 
   /// Reads the template fields of the layer base (and of the dialog base for dialogs).
   static void ReadLayerFields(LayerMain& layer, const nlohmann::json& fields);
+  /// A sprite path value; null for an empty path or a value that is no text.
+  static std::shared_ptr<engine::Sprite> ReadSprite(const nlohmann::json& value);
 
   /// Registers a layer or dialog class under its name, with the base fields read.
   template <class T>

@@ -434,8 +434,8 @@ TEST_F(GameSceneTest, TheLanguageDialogSwitchesTheTextsOfThePanelTheMapAndTheDia
   ASSERT_TRUE(Tap("/Canvas/GameSettingDialog/Panel/Home"));
   Idle(root);
   ASSERT_EQ(Current(root), "QuitGameDialog");
-  EXPECT_EQ(text("/Canvas/QuitGameDialog/Panel/Info"), "Sair deste nível? Você perderá seu progresso.");
-  EXPECT_EQ(text("/Canvas/QuitGameDialog/Panel/Yes/Label"), "Sim");
+  EXPECT_EQ(text("/Canvas/QuitGameDialog/Panel/Description"), "Sair deste nível? Você perderá seu progresso.");
+  EXPECT_EQ(text("/Canvas/QuitGameDialog/Panel/Home/Label"), "Sair");
 
   // The start panel speaks the stored language.
   world.LoadSceneNow(std::string(GameScenes::kStartScene));
@@ -470,7 +470,7 @@ TEST_F(GameSceneTest, FiveAbandonedLevelsGiveTheNextLevelTheTablesFailureMovesWh
     Idle(root);
     ASSERT_TRUE(Tap("/Canvas/GameSettingDialog/Panel/Home"));
     Idle(root);
-    ASSERT_TRUE(Tap("/Canvas/QuitGameDialog/Panel/Yes"));
+    ASSERT_TRUE(Tap("/Canvas/QuitGameDialog/Panel/Home"));
     Idle(root);
     ASSERT_EQ(Current(root), "Map");
     EXPECT_EQ(LevelDifficultyHelper::FailedCount(), left);
@@ -622,7 +622,7 @@ TEST_F(PlayedLevel, AWonLevelIsRecordedAndLeadsBackToTheMapAtTheNextLevel) {
   EXPECT_TRUE(world.Find("Level_1")->GetComponent<engine::Button>()->interactable());
 }
 
-TEST_F(PlayedLevel, ALostLevelOffersTheContinueAndGivingUpReturnsToTheMap) {
+TEST_F(PlayedLevel, ALostLevelOffersTheContinueAndGivingUpLeadsThroughTheFailureScreenToTheMap) {
   GameMain* root = EnterGameScene();
   ASSERT_NE(root, nullptr);
   Idle(root);
@@ -632,7 +632,10 @@ TEST_F(PlayedLevel, ALostLevelOffersTheContinueAndGivingUpReturnsToTheMap) {
   EXPECT_EQ(PrefsHelper::Instance().GetLevelScore(0), 0) << "nothing is recorded for a loss";
 
   Idle(root);
-  ASSERT_TRUE(Tap(("/Canvas/" + end + "/Panel/GiveUp").c_str()));
+  ASSERT_TRUE(Tap(("/Canvas/" + end + "/Panel/Exit").c_str()));
+  Idle(root);
+  ASSERT_EQ(Current(root), "FailedDialog") << "declining the offer shows the failure screen";
+  ASSERT_TRUE(Tap("/Canvas/FailedDialog/Panel/Exit"));
   Idle(root);
   EXPECT_EQ(Current(root), "Map");
   EXPECT_FALSE(PrefsHelper::Instance().isLevelUnlocked(1));
@@ -701,7 +704,7 @@ TEST_F(PlayedLevel, TheContinueOfferGivesFiveMovesForAVideoWatchedToItsEnd) {
   Idle(root);
   ASSERT_TRUE(Tap("/Canvas/GameSettingDialog/Panel/Home"));
   Idle(root);
-  ASSERT_TRUE(Tap("/Canvas/QuitGameDialog/Panel/Yes"));
+  ASSERT_TRUE(Tap("/Canvas/QuitGameDialog/Panel/Home"));
   Idle(root);
   EXPECT_EQ(Current(root), "Map");
   EXPECT_FALSE(Active("AdvertBanner")) << "the map hides the banner";
@@ -763,7 +766,7 @@ TEST_F(PlayedLevel, ThePauseDialogRestartsTheLevelOrLeavesItForTheMap) {
   ASSERT_TRUE(Tap("/Canvas/GameSettingDialog/Panel/Restart"));
   Idle(root);
   EXPECT_EQ(Current(root), "RestartGameDialog");
-  ASSERT_TRUE(Tap("/Canvas/RestartGameDialog/Panel/Yes"));
+  ASSERT_TRUE(Tap("/Canvas/RestartGameDialog/Panel/Restart"));
   ASSERT_TRUE(FramesUntil(playing, 60 * 10));
   EXPECT_EQ(Board(), board) << "played again on the same board";
   EXPECT_EQ(board->emitter()->bubbleCount(), moves) << "with the level's moves again";
@@ -773,7 +776,7 @@ TEST_F(PlayedLevel, ThePauseDialogRestartsTheLevelOrLeavesItForTheMap) {
   ASSERT_TRUE(Tap("/Canvas/GameSettingDialog/Panel/Home"));
   Idle(root);
   EXPECT_EQ(Current(root), "QuitGameDialog");
-  ASSERT_TRUE(Tap("/Canvas/QuitGameDialog/Panel/Yes"));
+  ASSERT_TRUE(Tap("/Canvas/QuitGameDialog/Panel/Home"));
   Idle(root);
   EXPECT_EQ(Current(root), "Map");
   EXPECT_EQ(Board(), nullptr);
@@ -798,13 +801,13 @@ TEST_F(PlayedLevel, APlayedLevelReportsItsStartItsReplayAndItsQuit) {
   Idle(root);
   ASSERT_TRUE(Tap("/Canvas/GameSettingDialog/Panel/Restart"));
   Idle(root);
-  ASSERT_TRUE(Tap("/Canvas/RestartGameDialog/Panel/Yes"));
+  ASSERT_TRUE(Tap("/Canvas/RestartGameDialog/Panel/Restart"));
   ASSERT_TRUE(FramesUntil(playing, 60 * 10));
   ASSERT_TRUE(Tap("PauseButton"));
   Idle(root);
   ASSERT_TRUE(Tap("/Canvas/GameSettingDialog/Panel/Home"));
   Idle(root);
-  ASSERT_TRUE(Tap("/Canvas/QuitGameDialog/Panel/Yes"));
+  ASSERT_TRUE(Tap("/Canvas/QuitGameDialog/Panel/Home"));
   Idle(root);
   ASSERT_EQ(Current(root), "Map");
 
