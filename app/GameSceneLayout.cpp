@@ -80,6 +80,9 @@ constexpr Color kMarkColor{1.f, 0.82f, 0.25f, 1.f};
 constexpr Color kNoticeColor{0.f, 0.f, 0.f, 0.75f};
 constexpr Vec2 kSettingsButtonSize{420.f, 100.f};
 constexpr Vec2 kSettingsButtonAt{0.f, -890.f};
+constexpr Vec2 kTipButtonSize{250.f, 100.f};
+constexpr Vec2 kTipButtonAt{-375.f, -890.f};
+constexpr int kTipFontSize = 42;
 constexpr Vec2 kPanelSize{820.f, 640.f};
 constexpr Vec2 kDialogButtonSize{420.f, 130.f};
 constexpr Vec2 kTextSize{760.f, 200.f};
@@ -142,6 +145,8 @@ void BuildMap(GameObject* container, GameMain* gameMain) {
   Stretch(UiFactory::CreateImage(root, "Background", {}, kMapColor)->gameObject());
   Localized(AddText(root, "Title", "Level map", kTitleFontSize, {1000.f, 140.f}, {0.f, 800.f}, kTitleColor), "Map_Title");
   Localized(AddButton(root, "Settings", "Settings", kSettingsButtonSize, kMinorColor, kSettingsButtonAt), "Setting_Title");
+  // interim: the obstacle catalogue's entry of the map's hub.
+  Localized(AddButton(root, "Tip", "Obstacles", kTipButtonSize, kMinorColor, kTipButtonAt, kTipFontSize), "Teach_Catalog");
   engine::Text* pageText = AddText(root, "PageText", "", kBodyFontSize, {1000.f, 90.f}, {0.f, 680.f});
 
   std::vector<engine::Handle<GameObject>> nodes;

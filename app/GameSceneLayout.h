@@ -5,7 +5,7 @@
 //
 // Objects: "Main Camera"; "BubbleServices" (the bubble factory and colour sprites); "Canvas"
 // (the layers' container) with the layers "Map" (level nodes "Level_0".."Level_19", "PrevPage",
-// "NextPage", "PageText", "Settings", "HomelandButton"), "Homeland" (built by
+// "NextPage", "PageText", "Settings", "Tip", "HomelandButton"), "Homeland" (built by
 // map/homeland/HomelandLayout), "Game" ("TopBar" with the score, the star bar and "PauseButton",
 // "MovesText", "pass" in debug builds only, "Mask"), "LoadGame", "CompleteWindow" ("Continue"),
 // the shell's scene dialogs (among them "GameSettingDialog"), the level dialogs (the pre-level

@@ -7,6 +7,7 @@
 #include "board/Factory.h"
 #include "board/GameScoreManager.h"
 #include "board/GameView.h"
+#include "board/LevelFlowHooks.h"
 #include "core/common/GameData.h"
 #include "core/common/MathHelper.h"
 #include "core/common/TimeHelper.h"
@@ -172,6 +173,7 @@ void Emitter::Shoot(engine::Vec2 dir) {
   o->SetPosition(at);
   o->SetLocalScale({1.f, 1.f});
   SetBubbleCount(bubbleCount_ - 1);
+  if (bubbleCount_ == kMovesLeftNotice) LevelFlowHooks::Shared().showDropTip(kMovesLeftTip, 0);
   ++currentLevelShootCount;
   PlayAnalytics::Shared().SetShots(currentLevelShootCount);
   movement->ShootBubble(dir);

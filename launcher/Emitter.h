@@ -36,6 +36,9 @@ class Emitter : public engine::Component {
   /// Moves a continue after running out adds, and its coin price.
   static constexpr int kContinueMoves = 5;
   static constexpr int kContinuePrice = 15;
+  /// The moves left at which a shot brings the "10 moves left" toast (its toast type).
+  static constexpr int kMovesLeftNotice = 10;
+  static constexpr int kMovesLeftTip = 4;
   /// The purchase request of the five-move continue (Message.arg1).
   static constexpr int kMsgContinue = 3;
   /// Where the queued bubbles behind the head wait, relative to the launcher (world units).

@@ -17,6 +17,7 @@
 #include "engine/Log.h"
 #include "engine/Text.h"
 #include "level_flow/GetInGameDialog.h"
+#include "level_flow/ObstacleTipDialog.h"
 #include "map/homeland/HomelandManager.h"
 #include "map/homeland/HomelandTipsDialog.h"
 #include "services/ads/GameAdsController.h"
@@ -172,6 +173,8 @@ void MapLayer::OnClick(engine::GameObject* go) {
   }
   if (name == "Settings") {
     PushLayer(LayerDef::LAYER_SETTINGDIALOG);
+  } else if (name == "Tip") {
+    ObstacleTipDialog::Show();
   } else if (name == "PrevPage") {
     ShowPage(mPage - 1);
   } else if (name == "NextPage") {

@@ -63,7 +63,7 @@ class MapLayer : public LayerMain {
   /// A dialog above has closed: the page's texts follow a language change made there.
   void OnTranslucentShow() override;
   /// A level node starts its level when unlocked; "PrevPage" and "NextPage" turn the page;
-  /// "Settings" pushes "SettingDialog"; "HomelandButton" opens the homeland, or says what unlocks
+  /// "Settings" pushes "SettingDialog"; "Tip" opens the obstacle catalogue; "HomelandButton" opens the homeland, or says what unlocks
   /// it.
   void OnClick(engine::GameObject* go) override;
 

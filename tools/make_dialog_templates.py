@@ -211,6 +211,138 @@ def game_info_dialog():
     return dialog_root("GameInfoDialog", "GameInfoDialog", fields, [body], backing=CLEAR)
 
 
+# ---- tips ------------------------------------------------------------------------------------
+
+def message_dialog(name, component, extra_fields=None, extra_children=None):
+    """A panel with a message, an OK button "btn_ok" and a close button "btn_close"."""
+    panel = node("Panel", [rect([860, 640]), image(CREAM)], [
+        text("Description", [760, 300], [0, 60], 48),
+        close_button([380, 270], name="btn_close"),
+        button("btn_ok", [400, 120], [0, -210], GREEN, font_size=52),
+    ] + (extra_children or []))
+    fields = {"m_DestroyOnClose": True, "okText": "Panel/btn_ok/Label", "descriptionText": "Panel/Description"}
+    fields.update(extra_fields or {})
+    return dialog_root(name, component, fields, [panel])
+
+
+def brush_tips_dialog():
+    return message_dialog("BrushTipsDialog", "BrushTipsDialog", {"titleText": "Panel/Title"}, [
+        text("Title", [500, 80], [60, 240], 56),
+        picture("Icon", [110, 110], [-250, 240], "UIRes/Game/Booster_Brush"),
+    ])
+
+
+# The praise words of the drop toast, by toast type, and their outline colours.
+DROP_TIPS = [("NewRecord", "DropTip_Newrecord", [1, 0.35, 0.2, 1]), ("Wonderful", "DropTip_Wonderful", [0.7, 0.2, 0.9, 1]),
+             ("Amazing", "DropTip_Amazing", [0.15, 0.45, 0.95, 1]), ("Great", "DropTip_Great", [0.1, 0.65, 0.25, 1]),
+             ("MovesLeft", "DropTip_Tips", None)]
+
+
+def drop_tip_dialog():
+    children = [text("Outline", [600, 140], [5, -125], 110, color=CLEAR),
+                text("Number", [600, 140], [0, -120], 110, color=WHITE)]
+    for name, key, _ in DROP_TIPS:
+        children.append(text(name, [1000, 160], [0, 40], 96, color=GOLD, key=key))
+    fields = {
+        "tipText": "Number",
+        "tipOutline": "Outline",
+        "tipColors": [c for _, _, c in DROP_TIPS if c],
+        "shotsLeftColor": [1, 0.4, 0.3, 1],
+        "tipImgs": [name for name, _, _ in DROP_TIPS],
+    }
+    fields = {k: (["Toast/" + p for p in v] if k == "tipImgs" else ("Toast/" + v if isinstance(v, str) else v))
+              for k, v in fields.items()}
+    toast = group("Toast", [0, 0], children, size=(1080, 600))
+    return node("DropTipDialog", [rect([1080, 600], [0, 200]), {"type": "DropTipDialog", "fields": fields}], [toast])
+
+
+def level_reward_dialog():
+    panel = node("Panel", [rect([760, 260]), image(CREAM)], [
+        picture("Coin", [110, 110], [-270, 0], "UIRes/Common/Coin"),
+        text("Content", [520, 120], [60, 0], 56),
+    ])
+    return dialog_root("LevelRewardDialog", "LevelRewardDialog", {"content": "Panel/Content"}, [panel])
+
+
+# ---- the obstacle guide and catalogue ----------------------------------------------------------
+
+def read_tip_table():
+    table = json.loads((ASSETS / "Excel2Json/Data_ObstacleTip.json").read_text(encoding="utf-8"))
+    return table["excel"]
+
+
+def bubble_row(y, middle_overlay=None, middle_sprite=None):
+    colours = ["Blue", "Red", "Green"]
+    row = []
+    for i, colour in enumerate(colours):
+        sprite = middle_sprite if (i == 1 and middle_sprite) else "Bubbles/Color/" + colour
+        kids = [picture("Obstacle", [150, 150], [0, 0], middle_overlay)] if (i == 1 and middle_overlay) else None
+        row.append(picture("Bubble%d" % i, [150, 150], [(i - 1) * 150, y], sprite, children=kids))
+    return row
+
+
+def guide_page(number, title_key, overlay=None, middle_sprite=None, hint_sprite="UIRes/Guide/Hand"):
+    picture_group = group("Picture", [0, 170], bubble_row(60, overlay, middle_sprite) + [
+        picture("Shot", [150, 150], [0, -200], "Bubbles/Color/Red"),
+        picture("Hint", [90, 90], [0, -90], hint_sprite),
+    ], size=(600, 420))
+    return node("Guidebook%d" % number, [rect(stretch=True),
+                                        {"type": "ObstacleGuideBook",
+                                         "fields": {"delayObjs": [
+                                             "Panel/Guidebook/Guidebook%d/Picture/%s" % (number, part)
+                                             for part in ("Hint", "Shot")]}}], [
+        group("Content", [0, -250], [text("Text", [760, 260], [0, 0], 44)], size=(760, 260)),
+        text("Title", [700, 100], [0, 470], 64, key=title_key),
+        picture_group,
+    ], active=False)
+
+
+def obstacle_guide_dialog():
+    pages = []
+    for row in read_tip_table():
+        kind = row["IconPath"]
+        pages.append((row["id"], guide_page(row["id"], row["TitleKey"], overlay="Bubbles/Obstacle/" + kind)))
+    pages.append((CHRISTMAS_PAGE, guide_page(CHRISTMAS_PAGE, "ObstacleGuide_Christmas_Title",
+                                              middle_sprite="UIRes/GetInGame/Reindeer")))
+    pages.append((ANIMALS_PAGE, guide_page(ANIMALS_PAGE, "Teach_Tile_animals", overlay="Bubbles/Obstacle/Animal")))
+    pages.sort(key=lambda p: p[0])
+    book = group("Guidebook", [0, 0], [page for _, page in pages], size=(900, 1200))
+    panel = node("Panel", [rect([920, 1240]), image(CREAM)], [
+        book,
+        button("Exit", [440, 140], [0, -520], GREEN, font_size=60),
+    ])
+    fields = {"m_DestroyOnClose": True, "guideBook": "Panel/Guidebook", "exitBtn": "Panel/Exit"}
+    return dialog_root("ObstacleGuideDialog", "ObstacleGuideDialog", fields, [panel])
+
+
+def obstacle_tip_item():
+    return node("ObstacleTipItem", [rect([820, 200], anchor=[0.5, 1]),
+                                    image([0.95, 0.9, 0.78, 1]),
+                                    {"type": "ObstacleTipItem",
+                                     "fields": {"icon": "Icon", "title": "Title", "description": "Description"}}], [
+        picture("Icon", [150, 150], [-320, 0], "UIRes/default"),
+        text("Title", [600, 60], [80, 60], 44, align="MiddleLeft"),
+        text("Description", [600, 120], [80, -30], 32, align="UpperLeft"),
+    ])
+
+
+def obstacle_tip_dialog():
+    scroll = node("Scroll", [rect([860, 1120], [0, -50]), image([0.9, 0.85, 0.72, 1]), {"type": "Mask"},
+                             {"type": "ScrollRect", "fields": {"content": "Panel/Scroll/Content",
+                                                               "horizontal": False, "vertical": True}}], [
+        node("Content", [{"type": "RectTransform", "fields": {"anchorMin": [0, 1], "anchorMax": [1, 1],
+                                                             "pivot": [0.5, 1], "sizeDelta": [0, 0],
+                                                             "anchoredPosition": [0, -10]}}]),
+    ])
+    panel = node("Panel", [rect([920, 1360]), image(CREAM)], [
+        text("Title", [700, 110], [0, 600], 64),
+        close_button([400, 630]),
+        scroll,
+    ])
+    fields = {"m_DestroyOnClose": True, "title": "Panel/Title", "content": "Panel/Scroll/Content", "itemHeight": 220}
+    return dialog_root("ObstacleTipDialog", "ObstacleTipDialog", fields, [panel])
+
+
 # ---- the continue offers, the failure screen, the pause confirmations and the lives ---------
 
 WARN = [0.8, 0.2, 0.15, 1]
@@ -393,6 +525,13 @@ def templates():
     return {
         DIALOGS + "/GetInGameDialog.json": get_in_game_dialog(),
         DIALOGS + "/GameInfoDialog.json": game_info_dialog(),
+        DIALOGS + "/NormalTipDialog.json": message_dialog("NormalTipDialog", "NormalTipDialog"),
+        DIALOGS + "/BrushTipsDialog.json": brush_tips_dialog(),
+        DIALOGS + "/DropTipDialog.json": drop_tip_dialog(),
+        DIALOGS + "/LevelRewardDialog.json": level_reward_dialog(),
+        DIALOGS + "/ObstacleGuideDialog.json": obstacle_guide_dialog(),
+        DIALOGS + "/ObstacleTipDialog.json": obstacle_tip_dialog(),
+        "Layers/Prefab/Template/ObstacleTipItem.json": obstacle_tip_item(),
         DIALOGS + "/BubbleBuyDialog.json": bubble_buy_dialog(),
         DIALOGS + "/WinningStopDialog.json": winning_stop_dialog(),
         DIALOGS + "/FailedDialog.json": failed_dialog(),
