@@ -1,7 +1,7 @@
 #pragma once
 // Counters of the coins-for-adverts offers, reset once a day.
 // interim: the daily reset and the loaded counters only; whether an offer may show, and the
-// offers themselves, come with the store and rewards work.
+// offers themselves, come with the coins-for-adverts work.
 
 #include <cstdint>
 
@@ -32,8 +32,8 @@ class ADCoinHelper {
   /// otherwise loads the stored ones. Also loads "last_get_ad_coin_store_time".
   static void InitADCoinCount();
   /// Whether a free-coin offer of that kind may be made now.
-  /// interim: every offer needs a loaded rewarded video, and none is ever loaded yet, so the
-  /// answer is false; the offer rules come with the coins-for-adverts work.
+  /// interim: no offer is made (the answer is false) until the free-coin dialog and the offer
+  /// rules come with the coins-for-adverts work.
   static bool CanShowADCoinDialog(int type);
 };
 

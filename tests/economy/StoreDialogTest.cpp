@@ -198,7 +198,7 @@ TEST_F(StoreDialogTest, UnknownButtonsAndExitGrantNothing) {
   Press("Exit");
   ASSERT_TRUE(RunUntilIdle());
   EXPECT_TRUE(manager->IsCurrentLayer("Map"));
-  EXPECT_TRUE(Statistics("bubble_storebonus_show").empty()) << "no rewarded video is ever ready here";
+  EXPECT_TRUE(Statistics("bubble_storebonus_show").empty()) << "no free-coin offer is made yet";
 }
 
 TEST_F(StoreDialogTest, TheChristmasDailyPackLastsUntilTheNextMidnight) {
