@@ -17,6 +17,7 @@
 #include "engine/SortingGroup.h"
 #include "engine/TemplateLoader.h"
 #include "engine/World.h"
+#include "obstacles/BubbleObstacle.h"
 
 namespace bubble {
 namespace {
@@ -320,9 +321,13 @@ void BubbleMovement::OnFireBubbleArrive(engine::Handle<Bubble> target) {
   GameView* view = b ? b->gameView() : nullptr;
   if (!t || !view) return;
   const Vector2Int cell = view->LocateBubble(t->gameObject());
+  // The target leaves its cell first, so the staging counts lose its colours.
+  view->RemoveBubbleFromCell(t);
   view->SetBubbleAtCell(cell.y, cell.x, b, true, true, false);
   SetSortingOrder(gameObject(), GameView::BUBBLE_SORTING_ORDER);
-  // interim: FireObstacle::ShowMoveEndEffect shows its arrival at that drawing order.
+  if (const auto* list = b->obstacles())
+    for (const auto& o : *list)
+      if (BubbleObstacle* obstacle = o.get()) obstacle->OnMoveEnd();
   DestroyTrailDelay();
   world().Destroy(t->gameObject());
 }

@@ -12,8 +12,14 @@ namespace {
 
 constexpr std::size_t kMinOthersToMatch = 2;  // the shot and two more make a group
 
-// interim: the slime kind's class (SlimeObstacle) answers this once the obstacle kinds exist.
-bool Slimed(const Bubble* b) { return b->bubbleModel().HasObstacle(BubbleModel::SpecialEffectType::Slime); }
+// Whether an obstacle on the bubble holds a landing's match back (slime does).
+bool HoldsMatch(const Bubble* b) {
+  const auto* list = b->obstacles();
+  if (!list) return false;
+  for (const auto& o : *list)
+    if (o && o->HoldsMatch()) return true;
+  return false;
+}
 
 }  // namespace
 
@@ -55,7 +61,7 @@ std::vector<GameView::BubbleList> GameView::FindNewColorMatchedBubbles(Bubble* b
   // slimed bubbles further out included.
   bool allSlimed = true;
   for (const auto& b : rings.front())
-    if (!Slimed(b.get())) allSlimed = false;
+    if (!HoldsMatch(b.get())) allSlimed = false;
   if (allSlimed) return {};
   return rings;
 }
@@ -74,9 +80,11 @@ std::vector<GameView::BubbleList> GameView::MergeList(std::vector<BubbleList> li
 }
 
 bool GameView::CheckBubbleObstacle(const Bubble* neighbor) const {
-  if (!neighbor->FindObstacleWithPriority(BubbleObstacle::kEyePriority)) return true;
-  // interim: the eye kind's own count (0 open) takes the place of the model's eye state here.
-  return neighbor->bubbleModel().eyeState == 0;
+  const auto* list = neighbor->obstacles();
+  if (!list) return true;
+  for (const auto& o : *list)
+    if (o && !o->LetsMatchThrough()) return false;
+  return true;
 }
 
 }  // namespace bubble
