@@ -84,6 +84,9 @@ class SdlBackend : public RenderBackend {
   /// The drawing rectangle in surface pixels (top-left origin).
   SDL_Rect Viewport() const;
   void AddQuad(const DrawCommand& c, int outH);
+  /// How many pieces per side a textured quad needs in the software renderer (1: whole).
+  int SoftwarePieces(const DrawCommand& c, const CachedTexture& texture);
+  void AddPieces(const DrawCommand& c, int outH, SDL_Color col, const float (&uvs)[4][2], int pieces);
   void Flush();
   void Sweep();
   int FingerId(std::int64_t sdlFinger);
