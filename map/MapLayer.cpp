@@ -16,6 +16,7 @@
 #include "engine/Image.h"
 #include "engine/Log.h"
 #include "engine/Text.h"
+#include "map/homeland/HomelandGuide.h"
 #include "map/homeland/HomelandManager.h"
 #include "map/homeland/HomelandTipsDialog.h"
 #include "services/ads/GameAdsController.h"
@@ -62,6 +63,11 @@ void MapLayer::OnShow() {
   const int current = std::clamp(PrefsHelper::Instance().GetCurrentLevelId(), 0, LevelCount() - 1);
   ShowPage(current / kLevelsPerPage);
   RefreshHomeland();
+  // interim: the pointer to the newly opened homeland, until the map's pop-up queue takes it.
+  if (GameData& data = GameData::Instance(); data.showHomelandGuide) {
+    data.showHomelandGuide = false;
+    HomelandGuide::Show();
+  }
   EventDispatcher::TriggerEvent(EventDef::EVENT_ON_MAP_SHOW);
 }
 

@@ -45,7 +45,8 @@ class MapLayer : public LayerMain {
   /// homeland is locked, marked with "!" while it has something to do.
   engine::Handle<engine::GameObject> homelandButton;
 
-  /// Hides the advert banner, shows the page of the current level and posts "event_on_map_show".
+  /// Hides the advert banner, shows the page of the current level, the homeland pointer when it is
+  /// due (GameData::showHomelandGuide) and posts "event_on_map_show".
   void OnShow() override;
   /// A dialog above has closed: the page's texts follow a language change made there.
   void OnTranslucentShow() override;

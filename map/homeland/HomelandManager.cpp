@@ -19,6 +19,7 @@
 #include "engine/Log.h"
 #include "engine/World.h"
 #include "map/homeland/HomelandLayer.h"
+#include "map/homeland/HomelandRole.h"
 #include "map/homeland/HomelandTipsDialog.h"
 #include "services/analytics/GameSensorsDataHelper.h"
 #include "services/sdk/CompanySDKHelper.h"
@@ -476,7 +477,8 @@ EmitterRole HomelandManager::GetCurrentRole() {
   return currentRole;
 }
 
-void HomelandManager::HireRole(EmitterRole role, int cost) {
+void HomelandManager::HireRole(HomelandRole& view) {
+  const EmitterRole role = view.role;
   if (role == EmitterRole::Fox) {
     SwitchRole(EmitterRole::Fox, true);
     Statistics103("bubble_homeland_animals", "0", "1", "");
@@ -488,8 +490,8 @@ void HomelandManager::HireRole(EmitterRole role, int cost) {
     SwitchRole(role, true);
     return;
   }
-  if (PrefsHelper::Instance().DonutsEnough(cost)) {
-    if (!HomelandTipsDialog::ShowHireOffer(LanguageKey::HOMELAND_ROLE_HIRE_DESC, role, cost))
+  if (PrefsHelper::Instance().DonutsEnough(view.cost)) {
+    if (!HomelandTipsDialog::Show(LanguageKey::HOMELAND_ROLE_HIRE_DESC, view))
       engine::Log::Warning("Homeland: no message dialog for the hire offer of the ", RoleName(role));
     return;
   }
