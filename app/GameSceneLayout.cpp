@@ -1,7 +1,10 @@
 #include "app/GameSceneLayout.h"
 
+#include <array>
+#include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "app/GameLayer.h"
 #include "app/GameMain.h"
@@ -10,6 +13,8 @@
 #include "board/CameraAdjust.h"
 #include "board/GameScoreManager.h"
 #include "core/common/GameConfig.h"
+#include "economy/EconomyComponents.h"
+#include "economy/RecommendItem.h"
 #include "engine/Button.h"
 #include "engine/Camera.h"
 #include "engine/Canvas.h"
@@ -21,16 +26,13 @@
 #include "engine/Text.h"
 #include "engine/UiFactory.h"
 #include "engine/World.h"
-#include "level_flow/BubbleBuyDialog.h"
 #include "level_flow/CompleteWindow.h"
-#include "level_flow/GameInfoDialog.h"
 #include "level_flow/LevelFlowComponents.h"
-#include "level_flow/QuitGame.h"
-#include "level_flow/RestartGame.h"
-#include "level_flow/WinningStopDialog.h"
 #include "map/MapComponents.h"
 #include "map/MapLayer.h"
 #include "map/homeland/HomelandLayout.h"
+#include "services/sdk/SdkComponents.h"
+#include "services/sdk/WagmoorMapEntry.h"
 #include "ui/UiComponents.h"
 #include "ui/animation/TextResource.h"
 #include "ui/dialogs/ExitGameDialog.h"
@@ -54,7 +56,6 @@ constexpr Color kTitleColor{1.f, 0.82f, 0.25f, 1.f};
 constexpr Color kPanelColor{0.98f, 0.93f, 0.80f, 1.f};
 constexpr Color kPanelTextColor{0.30f, 0.20f, 0.10f, 1.f};
 constexpr Color kGoColor{0.20f, 0.75f, 0.30f, 1.f};
-constexpr Color kStopColor{0.90f, 0.35f, 0.30f, 1.f};
 constexpr Color kMinorColor{0.25f, 0.35f, 0.60f, 1.f};
 constexpr Color kHomelandColor{0.85f, 0.55f, 0.25f, 1.f};
 constexpr Color kTopBarColor{0.10f, 0.14f, 0.30f, 0.92f};
@@ -70,8 +71,21 @@ constexpr float kNodesTopY = 500.f;
 constexpr Vec2 kStarSize{52.f, 52.f};
 constexpr Vec2 kPageButtonSize{300.f, 120.f};
 constexpr float kPageButtonsY = -760.f;
+constexpr Vec2 kEntrySize{360.f, 90.f};
+constexpr float kEntriesY = -650.f;
+constexpr float kEntryStep = 380.f;
+constexpr Vec2 kMarkSize{90.f, 60.f};
+constexpr Vec2 kMarkAt{70.f, 70.f};
+constexpr int kMarkFontSize = 44;
+constexpr Vec2 kNoticeSize{900.f, 200.f};
+constexpr Color kEntryColor{0.15f, 0.55f, 0.35f, 1.f};
+constexpr Color kMarkColor{1.f, 0.82f, 0.25f, 1.f};
+constexpr Color kNoticeColor{0.f, 0.f, 0.f, 0.75f};
 constexpr Vec2 kSettingsButtonSize{420.f, 100.f};
 constexpr Vec2 kSettingsButtonAt{0.f, -890.f};
+constexpr Vec2 kTipButtonSize{250.f, 100.f};
+constexpr Vec2 kTipButtonAt{-375.f, -890.f};
+constexpr int kTipFontSize = 42;
 constexpr Vec2 kPanelSize{820.f, 640.f};
 constexpr Vec2 kDialogButtonSize{420.f, 130.f};
 constexpr Vec2 kTextSize{760.f, 200.f};
@@ -83,6 +97,11 @@ constexpr int kNodeFontSize = 72;
 constexpr Vec2 kTopBarSize{1080.f, GameScoreManager::topBarHeight};
 constexpr float kTopBarContentY = -183.f;
 constexpr Vec2 kScoreBarSize{GameScoreManager::Total_Bar_Length, 36.f};
+// The coin counter's place in a level and the win screen's offer.
+constexpr Vec2 kCoinsSlotSize{350.f, 130.f};
+constexpr Vec2 kCoinsSlotAt{0.f, 170.f};  // above the advert banner (156 units) when it shows
+constexpr Vec2 kOfferSize{820.f, 260.f};
+constexpr float kOfferY = -500.f;
 
 using layout::AddButton;
 using layout::AddText;
@@ -126,11 +145,16 @@ GameObject* DialogPanel(GameObject* root, Vec2 size = kPanelSize) {
   return UiFactory::CreateImage(root, "Panel", size, kPanelColor)->gameObject();
 }
 
+// What the features show on the map.
+std::vector<std::shared_ptr<MapEntry>> MapEntries() { return {std::make_shared<WagmoorMapEntry>()}; }
+
 void BuildMap(GameObject* container, GameMain* gameMain) {
   GameObject* root = LayerRoot(container, "Map");
   Stretch(UiFactory::CreateImage(root, "Background", {}, kMapColor)->gameObject());
   Localized(AddText(root, "Title", "Level map", kTitleFontSize, {1000.f, 140.f}, {0.f, 800.f}, kTitleColor), "Map_Title");
   Localized(AddButton(root, "Settings", "Settings", kSettingsButtonSize, kMinorColor, kSettingsButtonAt), "Setting_Title");
+  // interim: the obstacle catalogue's entry of the map's hub.
+  Localized(AddButton(root, "Tip", "Obstacles", kTipButtonSize, kMinorColor, kTipButtonAt, kTipFontSize), "Teach_Catalog");
   engine::Text* pageText = AddText(root, "PageText", "", kBodyFontSize, {1000.f, 90.f}, {0.f, 680.f});
 
   std::vector<engine::Handle<GameObject>> nodes;
@@ -142,6 +166,8 @@ void BuildMap(GameObject* container, GameMain* gameMain) {
     GameObject* node = AddButton(root, MapLayer::kLevelNodePrefix + std::to_string(slot), std::to_string(slot + 1),
                                  kNodeSize, Color::White(), at, kNodeFontSize);
     Place(node->Find("Label"), {0.f, 20.f});
+    engine::Text* mark = AddText(node, "Mark", "", kMarkFontSize, kMarkSize, kMarkAt, kMarkColor);
+    mark->gameObject()->SetActive(false);
     GameObject* stars = UiFactory::CreateRect(node, "Stars", {kStarSize.x * 3.f, kStarSize.y})->gameObject();
     Place(stars, {0.f, -62.f});
     for (int k = 0; k < MapLayer::kStarsPerLevel; ++k) {
@@ -159,7 +185,23 @@ void BuildMap(GameObject* container, GameMain* gameMain) {
   GameObject* prev = Localized(AddButton(root, "PrevPage", "< Prev", kPageButtonSize, kMinorColor, {-300.f, kPageButtonsY}), "Map_btn_Prev");
   GameObject* next = Localized(AddButton(root, "NextPage", "Next >", kPageButtonSize, kMinorColor, {300.f, kPageButtonsY}), "Map_btn_Next");
 
+  // The features' entries (interim: a row of buttons until the map's hub is built).
+  std::vector<MapLayer::EntrySlot> entries;
+  const std::vector<std::shared_ptr<MapEntry>> features = MapEntries();
+  for (std::shared_ptr<MapEntry> entry : features) {
+    const float x = (static_cast<float>(entries.size()) - static_cast<float>(features.size() - 1) * 0.5f) * kEntryStep;
+    GameObject* button = AddButton(root, entry->Name(), "", kEntrySize, kEntryColor, {x, kEntriesY});
+    button->SetActive(false);
+    entries.push_back({std::move(entry), button});
+  }
+  GameObject* noticePanel = UiFactory::CreateImage(root, "Notice", kNoticeSize, kNoticeColor)->gameObject();
+  engine::Text* notice = AddText(noticePanel, "Text", "", kBodyFontSize, kNoticeSize, {});
+  noticePanel->SetActive(false);
+
   auto* map = FinishLayer<MapLayer>(root, gameMain);
+  map->entries = std::move(entries);
+  map->noticePanel = noticePanel;
+  map->notice = notice;
   map->levelNodes = std::move(nodes);
   map->pageText = pageText;
   map->prevPage = prev;
@@ -205,9 +247,19 @@ void BuildGame(GameObject* container, GameMain* gameMain) {
   engine::Image* mask = UiFactory::CreateImage(root, "Mask", {}, kClear);
   Stretch(mask->gameObject());
 
+  // The coin counter's place during a level: lower left, beside the launcher and clear of the
+  // advert banner along the bottom edge.
+  GameObject* coins = UiFactory::CreateRect(root, "CoinsSlot", kCoinsSlotSize)->gameObject();
+  Rect(coins)->SetAnchors({0.f, 0.f}, {0.f, 0.f});
+  Rect(coins)->SetPivot({0.f, 0.f});
+  Place(coins, kCoinsSlotAt);
+  // The mask stays above the slot in tree order.
+  mask->gameObject()->SetAsLastSibling();
+
   auto* game = FinishLayer<GameLayer>(root, gameMain);
   game->mask = mask->gameObject();
   game->movesText = moves;
+  game->coinsSlot = coins;
 }
 
 void BuildLoadGame(GameObject* container, GameMain* gameMain) {
@@ -217,16 +269,36 @@ void BuildLoadGame(GameObject* container, GameMain* gameMain) {
   FinishLayer<LoadWindow>(root, gameMain);
 }
 
-void BuildGameInfo(GameObject* container, GameMain* gameMain) {
-  GameObject* root = LayerRoot(container, "GameInfoDialog");
-  // A transparent backing: a tap anywhere closes the banner.
-  engine::Image* backing = UiFactory::CreateImage(root, "Backing", {}, kClear);
-  Stretch(backing->gameObject());
-  backing->gameObject()->SetTag("ButtonNoAnim");
-  backing->gameObject()->AddComponent<engine::Button>();
-  GameObject* panel = UiFactory::CreateImage(root, "Panel", {900.f, 300.f}, Color{0.10f, 0.14f, 0.30f, 0.9f})->gameObject();
-  engine::Text* info = AddText(panel, "Info", "", kBodyFontSize, {860.f, 260.f}, {});
-  FinishLayer<GameInfoDialog>(root, gameMain)->info = info;
+// The win screen's paid-offer banner: one picture and caption per offer, the price on "Buy".
+RecommendItem* BuildOffer(GameObject* root) {
+  GameObject* banner = UiFactory::CreateImage(root, "Offer", kOfferSize, Color::White(), "UIRes/Store/Banner")->gameObject();
+  Place(banner, {0.f, kOfferY});
+  Localized(AddText(banner, "Title", "", kBodyFontSize, {500.f, 70.f}, {-120.f, 75.f}, kPanelTextColor),
+            "Recommend_Title");
+
+  struct Look {
+    const char* name;
+    const char* sprite;
+    const char* caption;
+  };
+  constexpr std::array<Look, 3> kOffers{{{"NoAdsOffer", "UIRes/Store/NoAds", ""},
+                                         {"StarterOffer", "UIRes/Store/Pack", "200 + 2 + 2"},
+                                         {"CoinsOffer", "UIRes/Store/Coins2", "50"}}};
+  auto* offer = banner->AddComponent<RecommendItem>();
+  for (const Look& look : kOffers) {
+    GameObject* item = UiFactory::CreateRect(banner, look.name, {560.f, 150.f})->gameObject();
+    Place(item, {-120.f, -30.f});
+    engine::Image* picture = UiFactory::CreateImage(item, "Icon", {130.f, 130.f}, Color::White(), look.sprite);
+    picture->SetRaycastTarget(false);
+    Place(picture->gameObject(), {-200.f, 0.f});
+    engine::Text* caption = AddText(item, "Caption", look.caption, kBodyFontSize, {380.f, 90.f}, {70.f, 0.f},
+                                    kPanelTextColor);
+    if (offer->items.empty()) offer->noAdsTip = caption;
+    offer->items.emplace_back(item);
+  }
+  GameObject* buy = AddButton(banner, "Buy", "", {240.f, 110.f}, kGoColor, {270.f, -30.f});
+  offer->price = buy->Find("Label")->GetComponent<engine::Text>();
+  return offer;
 }
 
 void BuildComplete(GameObject* container, GameMain* gameMain) {
@@ -236,44 +308,22 @@ void BuildComplete(GameObject* container, GameMain* gameMain) {
   engine::Text* score = AddText(panel, "ScoreText", "", kBodyFontSize, {700.f, 90.f}, {0.f, 60.f}, kPanelTextColor);
   engine::Text* stars = AddText(panel, "StarsText", "", kBodyFontSize, {700.f, 90.f}, {0.f, -40.f}, kPanelTextColor);
   Localized(AddButton(panel, "Continue", "Continue", kDialogButtonSize, kGoColor, {0.f, -200.f}), "CompleteWindow_btn_Continue");
+  RecommendItem* offer = BuildOffer(root);
   auto* window = FinishLayer<CompleteWindow>(root, gameMain);
   window->scoreText = score;
   window->starsText = stars;
-}
-
-template <class T>
-void BuildLossOffer(GameObject* container, GameMain* gameMain, std::string name) {
-  GameObject* root = LayerRoot(container, std::move(name));
-  GameObject* panel = DialogPanel(root);
-  engine::Text* info = AddText(panel, "Info", "", kBodyFontSize, kTextSize, {0.f, 160.f}, kPanelTextColor);
-  GameObject* video = Localized(AddButton(panel, "Video", "Watch a video: +5 moves", {700.f, 130.f}, kGoColor, {0.f, -60.f}, 44),
-                                "BubbleBuy_Video");
-  Localized(AddButton(panel, "GiveUp", "Give up", kDialogButtonSize, kStopColor, {0.f, -220.f}), "BubbleBuy_btn_GiveUp");
-  T* offer = FinishLayer<T>(root, gameMain);
-  offer->info = info;
-  offer->videoButton = video;
-}
-
-template <class T>
-void BuildConfirmation(GameObject* container, GameMain* gameMain, std::string name, std::string question,
-                       std::string questionKey) {
-  GameObject* root = LayerRoot(container, std::move(name));
-  GameObject* panel = DialogPanel(root);
-  Localized(AddText(panel, "Info", std::move(question), kBodyFontSize, kTextSize, {0.f, 120.f}, kPanelTextColor),
-            std::move(questionKey));
-  Localized(AddButton(panel, "Yes", "Yes", kDialogButtonSize, kStopColor, {-200.f, -180.f}), "Quit_btn_Yes");
-  Localized(AddButton(panel, "No", "No", kDialogButtonSize, kGoColor, {200.f, -180.f}), "Quit_btn_No");
-  FinishLayer<T>(root, gameMain);
+  window->recommendItem = offer;
 }
 
 }  // namespace
 
 GameMain* GameSceneLayout::Build(engine::World& world) {
   UiComponents::RegisterUiComponents();
-  ShellDialogs::RegisterComponents();
+  SdkComponents::Register();
   LevelFlowComponents::Register();
   BoardComponents::Register();
   MapComponents::Register();
+  EconomyComponents::Register();
 
   GameObject* cam = world.CreateObject("Main Camera");
   cam->SetTag("MainCamera");
@@ -302,15 +352,11 @@ GameMain* GameSceneLayout::Build(engine::World& world) {
   HomelandLayout::Build(container, *gameMain);
   BuildGame(container, gameMain);
   BuildLoadGame(container, gameMain);
-  BuildGameInfo(container, gameMain);
   BuildComplete(container, gameMain);
-  BuildLossOffer<BubbleBuyDialog>(container, gameMain, "BubbleBuyDialog");
-  BuildLossOffer<WinningStopDialog>(container, gameMain, "WinningStopDialog");
-  BuildConfirmation<QuitGame>(container, gameMain, "QuitGameDialog", "Leave the level?", "QuitGame_Description");
-  BuildConfirmation<RestartGame>(container, gameMain, "RestartGameDialog", "Play the level again?",
-                                 "RestartGame_Description");
   try {
     ShellDialogs::AddSceneDialogs(*gameMain);
+    LevelFlowComponents::AddSceneDialogs(*gameMain);
+    EconomyComponents::AddSceneDialogs(*gameMain);
     ExitGameDialog::Create(world, container);
   } catch (const std::exception& e) {
     engine::Log::Error("Game scene: a shell dialog could not be made: ", e.what());

@@ -1,6 +1,5 @@
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -58,9 +57,10 @@ void BM_HeadlessFrame400Sprites50Texts(benchmark::State& state) {
 }
 BENCHMARK(BM_HeadlessFrame400Sprites50Texts)->Unit(benchmark::kMicrosecond);
 
-// The start panel in the window with the software renderer, once its tables are loaded and
-// nothing moves: frames as the app runs them, unpaced. Needs a display (`xvfb-run -a`). The
-// figure is the CPU time of the game's thread per frame.
+// The start panel in the window, once its tables are loaded and nothing moves: frames as the app
+// runs them, unpaced, with the app's renderer (sdl_software:0) and SDL's software renderer
+// (sdl_software:1). Needs a display (`xvfb-run -a`). The figure is the CPU time of the whole
+// process per frame.
 void BM_WindowStartPanelFrames(benchmark::State& state) {
   constexpr int kSettleFrames = 360;  // the hub loads its tables 4 s after the start
   std::error_code ec;
@@ -72,7 +72,7 @@ void BM_WindowStartPanelFrames(benchmark::State& state) {
     engine::World world;
     engine::Stage::Options options;
     options.mode = engine::Stage::Mode::Window;
-    options.softwareRenderer = std::getenv("BENCH_SW") != nullptr;
+    options.softwareRenderer = state.range(0) != 0;
     engine::Stage stage(world, options);
     if (!stage.ok()) {
       state.SkipWithError("no window (run under xvfb-run -a)");
@@ -86,6 +86,12 @@ void BM_WindowStartPanelFrames(benchmark::State& state) {
   }
   engine::Log::SetSink({});
 }
-BENCHMARK(BM_WindowStartPanelFrames)->Unit(benchmark::kMicrosecond)->Iterations(1000)->MeasureProcessCPUTime();
+BENCHMARK(BM_WindowStartPanelFrames)
+    ->ArgName("sdl_software")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(1000)
+    ->MeasureProcessCPUTime();
 
 }  // namespace

@@ -2,14 +2,15 @@
 // step, the launcher shooting a fan of aims whenever it may, the level started again whenever it
 // ends. Three ways: without drawing (as the autoplay tool runs); with a headless stage, which lays
 // out and builds the draw list in every frame's render phase (as `bubble --headless`); and in the
-// window with the software renderer, frame by frame as the app runs them but unpaced, which needs
-// a display (`xvfb-run -a build/bench/bubble_bench --benchmark_filter=Window`). The window's
-// figure is the CPU time of the game's thread per frame.
+// window, frame by frame as the app runs them but unpaced, which needs a display
+// (`xvfb-run -a build/bench/bubble_bench --benchmark_filter=Window`): with the renderer the app
+// picks (sdl_software:0; OpenGL, in software under Xvfb) and with SDL's own software renderer
+// (sdl_software:1). The window's figure is the CPU time of the whole process per frame, the
+// renderer's threads included.
 
 #include <benchmark/benchmark.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 
@@ -52,7 +53,7 @@ void PlayLevelFrames(benchmark::State& state, Drawing drawing) {
   if (drawing == Drawing::Window) {
     engine::Stage::Options options;
     options.mode = engine::Stage::Mode::Window;
-    options.softwareRenderer = std::getenv("BENCH_SW") != nullptr;
+    options.softwareRenderer = state.range(0) != 0;
     stage = std::make_unique<engine::Stage>(world, options);
     if (!stage->ok()) {
       state.SkipWithError("no window (run under xvfb-run -a)");
@@ -99,6 +100,12 @@ void BM_LevelInPlayFramesHeadlessDrawing(benchmark::State& state) { PlayLevelFra
 BENCHMARK(BM_LevelInPlayFramesHeadlessDrawing)->Unit(benchmark::kMicrosecond)->Iterations(20000);
 
 void BM_WindowLevelInPlayFrames(benchmark::State& state) { PlayLevelFrames(state, Drawing::Window); }
-BENCHMARK(BM_WindowLevelInPlayFrames)->Unit(benchmark::kMillisecond)->Iterations(2000)->MeasureProcessCPUTime();
+BENCHMARK(BM_WindowLevelInPlayFrames)
+    ->ArgName("sdl_software")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(2000)
+    ->MeasureProcessCPUTime();
 
 }  // namespace

@@ -21,6 +21,8 @@ constexpr std::uint64_t kUnusedFrames = 300;  // textures idle this long are dro
 // quad goes in pieces, each small enough on the screen; this is the most a piece may reach.
 constexpr double kSoftwarePieceLimit = 134217728.0;  // 2^27: four times below the overflow
 constexpr int kMostPieces = 32;                      // per side
+constexpr int kAtlasSize = 2048;              // pixels a side of an atlas page
+constexpr int kAtlasMaxSprite = 256;          // larger sprites keep a texture of their own
 
 Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); }
 
@@ -42,17 +44,19 @@ SDL_Surface* GreyCopy(SDL_Surface* src) {
 
 bool SameRect(const SDL_Rect& a, const SDL_Rect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
 
-// True when every pixel has full alpha (and no colour key makes any transparent).
-bool Opaque(SDL_Surface* src) {
+// True when every pixel (of `rect`, or of the whole surface) has full alpha and no colour key
+// makes any transparent.
+bool Opaque(SDL_Surface* src, const SDL_Rect* rect) {
   if (SDL_HasColorKey(src)) return false;
   if (!src->format->Amask) return true;
   SDL_Surface* s = SDL_ConvertSurfaceFormat(src, SDL_PIXELFORMAT_RGBA32, 0);
   if (!s) return false;
+  const SDL_Rect area = rect ? *rect : SDL_Rect{0, 0, s->w, s->h};
   bool opaque = true;
   SDL_LockSurface(s);
-  for (int y = 0; y < s->h && opaque; ++y) {
+  for (int y = area.y; y < area.y + area.h && opaque; ++y) {
     const auto* row = static_cast<const Uint8*>(s->pixels) + y * s->pitch;
-    for (int x = 0; x < s->w && opaque; ++x) opaque = row[x * 4 + 3] == 255;
+    for (int x = area.x; x < area.x + area.w && opaque; ++x) opaque = row[x * 4 + 3] == 255;
   }
   SDL_UnlockSurface(s);
   SDL_FreeSurface(s);
@@ -80,7 +84,9 @@ std::optional<KeyCode> KeyOf(SDL_Keycode k) {
 }  // namespace
 
 SdlBackend::SdlBackend(Options options) : options_(std::move(options)) {
+  // The hint outlives this backend: set or cleared for each, so one choice never leaks into the next.
   if (options_.software) SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+  else SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
   if (options_.offscreen) {
     target_ = SDL_CreateRGBSurfaceWithFormat(0, options_.width, options_.height, 32, SDL_PIXELFORMAT_RGBA32);
     if (target_) renderer_ = SDL_CreateSoftwareRenderer(target_);
@@ -104,11 +110,16 @@ SdlBackend::SdlBackend(Options options) : options_(std::move(options)) {
     if (!renderer_) Log::Error("Cannot make a renderer: ", SDL_GetError());
   }
   if (renderer_) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  // Also the fallback when no accelerated renderer opens, and the offscreen target.
+  SDL_RendererInfo info{};
+  softwareRenderer_ = renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
 }
 
 SdlBackend::~SdlBackend() {
   for (auto* cache : {&sprites_, &greySprites_})
-    for (auto& [id, t] : *cache) SDL_DestroyTexture(t.texture);
+    for (auto& [id, t] : *cache)
+      if (!t.page) SDL_DestroyTexture(t.texture);
+  for (auto& page : pages_) SDL_DestroyTexture(page->texture);
   for (auto& [key, t] : texts_) SDL_DestroyTexture(t.texture);
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
@@ -235,6 +246,70 @@ bool SdlBackend::PumpEvents() {
   return open;
 }
 
+bool SdlBackend::PlaceInAtlas(SDL_Surface* pixels, const SDL_Rect& rect, CachedTexture& out) {
+  // A transparent pixel on each side keeps neighbours apart however the texture is sampled.
+  const int w = rect.w + 2, h = rect.h + 2;
+  if (rect.w > kAtlasMaxSprite || rect.h > kAtlasMaxSprite) return false;
+  AtlasPage* page = nullptr;
+  SDL_Rect at{0, 0, w, h};
+  for (auto& p : pages_) {
+    if (p->shelfX + w <= kAtlasSize && p->shelfY + std::max(p->shelfHeight, h) <= kAtlasSize) {
+      at.x = p->shelfX;
+      at.y = p->shelfY;
+      p->shelfX += w;
+      p->shelfHeight = std::max(p->shelfHeight, h);
+    } else if (p->shelfY + p->shelfHeight + h <= kAtlasSize) {
+      p->shelfY += p->shelfHeight;
+      p->shelfX = w;
+      p->shelfHeight = h;
+      at.x = 0;
+      at.y = p->shelfY;
+    } else {
+      continue;
+    }
+    page = p.get();
+    break;
+  }
+  if (!page) {
+    SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, kAtlasSize, kAtlasSize);
+    if (!t) return false;
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    pages_.push_back(std::make_unique<AtlasPage>(AtlasPage{t, w, 0, h, 0}));
+    page = pages_.back().get();
+  }
+  // ABGR8888 is RGBA32's byte order on little-endian machines; converting names it either way.
+  SDL_Surface* framed = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+  if (!framed) return false;
+  SDL_FillRect(framed, nullptr, 0);
+  SDL_Rect inner{1, 1, rect.w, rect.h};
+  SDL_Rect from = rect;
+  SDL_SetSurfaceBlendMode(pixels, SDL_BLENDMODE_NONE);
+  SDL_BlitSurface(pixels, &from, framed, &inner);
+  SDL_SetSurfaceBlendMode(pixels, SDL_BLENDMODE_BLEND);
+  SDL_Surface* upload = SDL_ConvertSurfaceFormat(framed, SDL_PIXELFORMAT_ABGR8888, 0);
+  SDL_FreeSurface(framed);
+  if (!upload) return false;
+  SDL_UpdateTexture(page->texture, &at, upload->pixels, upload->pitch);
+  SDL_FreeSurface(upload);
+  ++page->users;
+  out.texture = page->texture;
+  out.width = out.height = kAtlasSize;
+  out.originX = static_cast<float>(at.x + 1 - rect.x);
+  out.originY = static_cast<float>(at.y + 1 - rect.y);
+  out.page = page;
+  return true;
+}
+
+void SdlBackend::Release(CachedTexture& t) {
+  if (!t.page) {
+    SDL_DestroyTexture(t.texture);
+    return;
+  }
+  if (--t.page->users > 0) return;
+  SDL_DestroyTexture(t.page->texture);
+  std::erase_if(pages_, [&](const auto& p) { return p.get() == t.page; });
+}
+
 const SdlBackend::CachedTexture* SdlBackend::SpriteTexture(const DrawCommand& c) {
   const Sprite& s = *c.sprite;
   auto& cache = c.grey ? greySprites_ : sprites_;
@@ -243,11 +318,23 @@ const SdlBackend::CachedTexture* SdlBackend::SpriteTexture(const DrawCommand& c)
     SDL_Surface* pixels = s.surface();
     if (!pixels) return nullptr;
     SDL_Surface* grey = c.grey ? GreyCopy(pixels) : nullptr;
-    SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, grey ? grey : pixels);
+    SDL_Surface* source = grey ? grey : pixels;
+    const Rect r = s.rect();
+    const SDL_Rect rect{static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.width), static_cast<int>(r.height)};
+    const bool whole = rect.x == r.x && rect.y == r.y && rect.w == r.width && rect.h == r.height && rect.x >= 0 &&
+                       rect.y >= 0 && rect.w > 0 && rect.h > 0 && rect.x + rect.w <= source->w && rect.y + rect.h <= source->h;
+    CachedTexture entry;
+    entry.lastUsed = frame_;
+    if (!whole || !PlaceInAtlas(source, rect, entry)) {
+      entry.texture = SDL_CreateTextureFromSurface(renderer_, source);
+      if (entry.texture) SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
+      entry.width = source->w;
+      entry.height = source->h;
+    }
+    entry.opaque = entry.texture && Opaque(source, whole ? &rect : nullptr);
     if (grey) SDL_FreeSurface(grey);
-    if (!t) return nullptr;
-    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    it = cache.emplace(s.id(), CachedTexture{t, pixels->w, pixels->h, frame_, Opaque(pixels)}).first;
+    if (!entry.texture) return nullptr;
+    it = cache.emplace(s.id(), entry).first;
   }
   it->second.lastUsed = frame_;
   return &it->second;
@@ -288,11 +375,12 @@ void SdlBackend::AddQuad(const DrawCommand& c, int outH) {
     texture = SpriteTexture(c);
     if (!texture) return;
     const float tw = static_cast<float>(texture->width), th = static_cast<float>(texture->height);
-    Rect r = c.sprite->rect();
-    u0 = (r.x + c.uv.x * r.width) / tw;
-    u1 = (r.x + (c.uv.x + c.uv.width) * r.width) / tw;
-    vBottom = (r.y + (1.f - c.uv.y) * r.height) / th;
-    vTop = (r.y + (1.f - (c.uv.y + c.uv.height)) * r.height) / th;
+    const Rect r = c.sprite->rect();
+    const float x = r.x + texture->originX, y = r.y + texture->originY;
+    u0 = (x + c.uv.x * r.width) / tw;
+    u1 = (x + (c.uv.x + c.uv.width) * r.width) / tw;
+    vBottom = (y + (1.f - c.uv.y) * r.height) / th;
+    vTop = (y + (1.f - (c.uv.y + c.uv.height)) * r.height) / th;
   }
   SDL_Color col{Byte(c.color.r), Byte(c.color.g), Byte(c.color.b), Byte(c.color.a)};
   if (col.a == 0) return;
@@ -304,7 +392,7 @@ void SdlBackend::AddQuad(const DrawCommand& c, int outH) {
     batch_ = key;
   }
   const float uvs[4][2] = {{u0, vBottom}, {u0, vTop}, {u1, vTop}, {u1, vBottom}};
-  const int pieces = options_.software && texture ? SoftwarePieces(c, *texture) : 1;
+  const int pieces = softwareRenderer_ && texture ? SoftwarePieces(c, *texture) : 1;
   if (pieces > 1) {
     AddPieces(c, outH, col, uvs, pieces);
     return;
@@ -401,7 +489,7 @@ void SdlBackend::Sweep() {
   for (auto* cache : {&sprites_, &greySprites_})
     for (auto it = cache->begin(); it != cache->end();)
       if (old(it->second)) {
-        SDL_DestroyTexture(it->second.texture);
+        Release(it->second);
         it = cache->erase(it);
       } else {
         ++it;

@@ -7,7 +7,8 @@
 // display (pixel tests, screenshots on machines without one).
 //
 // Owns the window, the renderer, the textures made from sprites and texts (dropped when unused
-// for a while) and the fonts. SDL's video part is started with the window and stopped with it.
+// for a while) and the fonts. Small sprites share large atlas textures, so that quads of
+// different sprites still go to the renderer in one call. SDL's video part is started with the window and stopped with it.
 
 #include <cstdint>
 #include <memory>
@@ -65,11 +66,19 @@ class SdlBackend : public RenderBackend {
   void SetWindowSize(int width, int height);
 
  private:
+  /// A large texture that small sprites are packed into, shelf by shelf.
+  struct AtlasPage {
+    SDL_Texture* texture = nullptr;
+    int shelfX = 0, shelfY = 0, shelfHeight = 0;
+    int users = 0;  // cached sprites placed here
+  };
   struct CachedTexture {
     SDL_Texture* texture = nullptr;
-    int width = 0, height = 0;
+    int width = 0, height = 0;  // of the whole texture
     std::uint64_t lastUsed = 0;
-    bool opaque = false;  // every pixel has full alpha: drawn without blending
+    bool opaque = false;        // every pixel has full alpha: drawn without blending
+    float originX = 0.f, originY = 0.f;  // where the sprite's own rectangle starts in the texture
+    AtlasPage* page = nullptr;           // the atlas it lives in, or null for a texture of its own
   };
   /// What one renderer call shares.
   struct BatchKey {
@@ -80,6 +89,9 @@ class SdlBackend : public RenderBackend {
     bool operator==(const BatchKey& o) const;
   };
   const CachedTexture* SpriteTexture(const DrawCommand& c);
+  /// Packs a sprite's pixels into an atlas page; false when it is too large or no page is left.
+  bool PlaceInAtlas(SDL_Surface* pixels, const SDL_Rect& rect, CachedTexture& out);
+  void Release(CachedTexture& t);
   const CachedTexture* TextTexture(const DrawCommand& c);
   /// The drawing rectangle in surface pixels (top-left origin).
   SDL_Rect Viewport() const;
@@ -93,12 +105,14 @@ class SdlBackend : public RenderBackend {
 
   Options options_;
   bool videoStarted_ = false;
+  bool softwareRenderer_ = false;  // SDL's software renderer draws (see SoftwarePieces)
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Surface* target_ = nullptr;
   FontLibrary fonts_;
   std::unordered_map<std::uint64_t, CachedTexture> sprites_, greySprites_;
   std::unordered_map<std::string, CachedTexture> texts_;
+  std::vector<std::unique_ptr<AtlasPage>> pages_;
   std::unordered_map<std::int64_t, int> fingers_;
   std::uint64_t frame_ = 0;
   bool needsRedraw_ = true;

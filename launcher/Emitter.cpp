@@ -7,6 +7,7 @@
 #include "board/Factory.h"
 #include "board/GameScoreManager.h"
 #include "board/GameView.h"
+#include "board/LevelFlowHooks.h"
 #include "core/common/GameData.h"
 #include "core/common/MathHelper.h"
 #include "core/common/TimeHelper.h"
@@ -22,11 +23,13 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/World.h"
+#include "launcher/BubbleBuyType.h"
 
 namespace bubble {
 namespace {
 // A shot must climb at least this much per unit of travel, so it always reaches the grid.
 constexpr float kMinUpward = 0.05f;
+
 }  // namespace
 
 void Emitter::InitParam(int moves) {
@@ -34,6 +37,7 @@ void Emitter::InitParam(int moves) {
   currentLevelShootCount = 0;
   bombUseCount = beamUseCount = pinwheelUseCount = brushUseCount = pierceUseCount = kiteUseCount = 0;
   bombEnergy = roleSkillEnergy = 0;
+  LoadBoosterStock();
 }
 
 void Emitter::ResetParam() {
@@ -161,6 +165,7 @@ void Emitter::Shoot(engine::Vec2 dir) {
   o->SetPosition(at);
   o->SetLocalScale({1.f, 1.f});
   SetBubbleCount(bubbleCount_ - 1);
+  if (bubbleCount_ == kMovesLeftNotice) LevelFlowHooks::Shared().showDropTip(kMovesLeftTip, 0);
   ++currentLevelShootCount;
   PlayAnalytics::Shared().SetShots(currentLevelShootCount);
   movement->ShootBubble(dir);

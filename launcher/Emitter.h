@@ -10,6 +10,7 @@
 // Ownership: a component on the board's child "Emitter"; the queued bubbles are its children
 // and die with it or with ResetParam. The shot leaves the queue at once when it is fired.
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,9 @@ class Emitter : public engine::Component {
   /// Moves a continue after running out adds, and its coin price.
   static constexpr int kContinueMoves = 5;
   static constexpr int kContinuePrice = 15;
+  /// The moves left at which a shot brings the "10 moves left" toast (its toast type).
+  static constexpr int kMovesLeftNotice = 10;
+  static constexpr int kMovesLeftTip = 4;
   /// The purchase request of the five-move continue (Message.arg1).
   static constexpr int kMsgContinue = 3;
   /// Where the queued bubbles behind the head wait, relative to the launcher (world units).
@@ -78,6 +82,27 @@ class Emitter : public engine::Component {
   void AddRoleSkillCount(int hitBubbleCount, SuperPower power);
   /// Adds moves; with kContinueMoves it restarts play after a loss through GameView::StartGame.
   void AddBubbleCount(int count);
+
+  // The booster stock. While a level runs these counts are the authority: each write stores
+  // the count under its key ("bomb_count", "beam_count", "pinwheel_count", "brush_count") at
+  // once, and every grant during a level goes through SetSpecialBubbleCount.
+  // interim: the booster buttons with their counters and badges, and pressing a bought booster
+  // at once (`useNow`), come with the launcher's booster work.
+  int BombCount() const { return bombCount; }
+  int BeamCount() const { return beamCount; }
+  int PinwheelCount() const { return pinwheelCount; }
+  int BrushCount() const { return brushCount; }
+  void SetBombCount(int count);
+  void SetBeamCount(int count);
+  void SetPinwheelCount(int count);
+  void SetBrushCount(int count);
+  /// Reads the four counts from the stored settings (done by InitParam at every level start).
+  void LoadBoosterStock();
+  /// Adds `num` boosters of a purchase kind (BubbleBuyType: bomb, beam, pinwheel, brush) to the
+  /// stock; other kinds are refused (logged).
+  void SetSpecialBubbleCount(int type, int num, bool useNow);
+  /// The stock of a purchase kind; 0 for kinds that are not boosters.
+  int SpecialBubbleCount(int type) const;
   /// Fills the board's purchase request; kMsgContinue is the five-move offer after a loss.
   void SetMsg(int type);
   void SetLineColor(SuperPower /*power*/) {}
@@ -108,6 +133,10 @@ class Emitter : public engine::Component {
   int kiteUseCount = 0;
   int bombEnergy = 0;
   int roleSkillEnergy = 0;
+  int bombCount = 0;
+  int beamCount = 0;
+  int pinwheelCount = 0;
+  int brushCount = 0;
 
  private:
   int QueueSize() const;

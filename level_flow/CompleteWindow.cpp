@@ -7,6 +7,7 @@
 #include "core/prefs/Prefs.h"
 #include "core/prefs/PrefsHelper.h"
 #include "core/prefs/PrefsKeyDef.h"
+#include "economy/RecommendItem.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Text.h"
@@ -26,6 +27,8 @@ void CompleteWindow::OnShow() {
   SetScore(order, bar ? bar->CurrentScore() : 0);
   mFollowUps.clear();
   GiveLevelRewards(order);
+  if (RecommendItem* offer = recommendItem.get()) offer->Show();
+  ReleaseControl();
 }
 
 void CompleteWindow::GiveLevelRewards(int levelOrder) {
@@ -58,16 +61,26 @@ void CompleteWindow::SetScore(int levelOrder, int score) {
 
 void CompleteWindow::OnClick(engine::GameObject* go) {
   Dialog::OnClick(go);
-  if (!go || !CanClick() || mLeaving || go->name() != "Continue") return;
-  mLeaving = true;
-  Dismiss();
-  if (mFollowUps.empty()) {
-    PushLayer(LayerDef::LAYER_MAP);
-    return;
+  if (!go || !CanClick() || mLeaving) return;
+  if (go->name() == "Buy") {
+    RecommendItem* offer = recommendItem.get();
+    if (!offer || !CanClickButton()) return;
+    GetControl();
+    engine::Handle<CompleteWindow> self(this);
+    offer->BuyItem([self] {
+      if (CompleteWindow* window = self.get()) window->ReleaseControl();
+    });
+  } else if (go->name() == "Continue") {
+    mLeaving = true;
+    Dismiss();
+    if (mFollowUps.empty()) {
+      PushLayer(LayerDef::LAYER_MAP);
+      return;
+    }
+    std::function<void()> next = std::move(mFollowUps.front());
+    mFollowUps.pop_front();
+    next();
   }
-  std::function<void()> next = std::move(mFollowUps.front());
-  mFollowUps.pop_front();
-  next();
 }
 
 }  // namespace bubble

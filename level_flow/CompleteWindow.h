@@ -3,8 +3,9 @@
 // next level follow from it), gives the donuts of a normal level's first win and leads back to
 // "Map" with the next level made current. Dialogs due after the win (the homeland's
 // announcement) wait in its follow-up queue and show, one at a time, when the player leaves it.
-// interim: the score and stars and one button "Continue"; the reward counting, the cash-reward
-// level reward, the rating request and the replay button come with the level results work.
+// interim: the score and stars, the paid-offer banner and one button "Continue"; the reward
+// counting, the cash-reward level reward, the rating request and the replay button come with
+// the level results work.
 //
 // A scene dialog; `scoreText` and `starsText` are its texts, set in the scene. It reads the
 // level's score from the top bar when it shows. Main thread only.
@@ -21,6 +22,8 @@ class Text;
 
 namespace bubble {
 
+class RecommendItem;
+
 class CompleteWindow : public Dialog {
  public:
   /// Donuts for the first win of a normal level.
@@ -28,10 +31,13 @@ class CompleteWindow : public Dialog {
 
   engine::Handle<engine::Text> scoreText;
   engine::Handle<engine::Text> starsText;
+  /// The paid-offer banner.
+  engine::Handle<RecommendItem> recommendItem;
 
-  /// Records the win of the current level with the top bar's score.
+  /// Records the win of the current level with the top bar's score and shows the next offer.
   void OnShow() override;
-  /// "Continue" returns to "Map", or shows the first follow-up dialog, which leads on itself.
+  /// "Continue" returns to "Map", or shows the first follow-up dialog, which leads on itself;
+  /// "Buy" takes the offer shown.
   void OnClick(engine::GameObject* go) override;
 
   /// Records a win: the level's best score (with its stars and the next level's unlock); the

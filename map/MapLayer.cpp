@@ -11,11 +11,14 @@
 #include "core/prefs/PrefsHelper.h"
 #include "core/texts/LanguageHelper.h"
 #include "core/texts/LanguageKey.h"
+#include "economy/CoinsController.h"
 #include "engine/Button.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/Log.h"
 #include "engine/Text.h"
+#include "level_flow/GetInGameDialog.h"
+#include "level_flow/ObstacleTipDialog.h"
 #include "map/homeland/HomelandGuide.h"
 #include "map/homeland/HomelandManager.h"
 #include "map/homeland/HomelandTipsDialog.h"
@@ -56,6 +59,11 @@ int MapLayer::OrderOfSlot(int slot) const {
   return slot >= 0 && slot < kLevelsPerPage && order < LevelCount() ? order : -1;
 }
 
+void MapLayer::Start() {
+  if (!CoinsController::Instance()) CoinsController::AddCoinsComponent(gameObject());
+  TakeCoinsCounter();
+}
+
 void MapLayer::OnShow() {
   LayerMain::OnShow();
   GameSensorsModel::Instance().ClearLevelData();
@@ -63,6 +71,7 @@ void MapLayer::OnShow() {
   const int current = std::clamp(PrefsHelper::Instance().GetCurrentLevelId(), 0, LevelCount() - 1);
   ShowPage(current / kLevelsPerPage);
   RefreshHomeland();
+  TakeCoinsCounter();
   // interim: the pointer to the newly opened homeland, until the map's pop-up queue takes it.
   if (GameData& data = GameData::Instance(); data.showHomelandGuide) {
     data.showHomelandGuide = false;
@@ -75,10 +84,18 @@ void MapLayer::OnTranslucentShow() {
   LayerMain::OnTranslucentShow();
   ShowPage(mPage);
   RefreshHomeland();
+  TakeCoinsCounter();
+}
+
+void MapLayer::OnEnterAnimationEnd() { TakeCoinsCounter(); }
+
+void MapLayer::TakeCoinsCounter() {
+  CoinsController::ShowOn(gameObject(), CoinsController::EnterType::Map, CoinsController::kNoLevel);
 }
 
 void MapLayer::ShowPage(int page) {
   mPage = std::clamp(page, 0, PageCount() - 1);
+  RefreshEntries();
   for (int slot = 0; slot < static_cast<int>(levelNodes.size()); ++slot) RefreshNode(slot);
   if (pageText) {
     const int first = mPage * kLevelsPerPage + 1;
@@ -87,6 +104,37 @@ void MapLayer::ShowPage(int page) {
   }
   if (prevPage) prevPage->SetActive(mPage > 0);
   if (nextPage) nextPage->SetActive(mPage + 1 < PageCount());
+}
+
+void MapLayer::RefreshEntries() {
+  mShownEntries.clear();
+  for (const EntrySlot& slot : entries) {
+    engine::GameObject* button = slot.button.get();
+    const bool shown = slot.entry && slot.entry->Visible();
+    if (shown) mShownEntries.push_back(slot.entry.get());
+    if (!button) continue;
+    button->SetActive(shown);
+    if (!shown) continue;
+    if (engine::GameObject* label = button->Find("Label")) {
+      if (auto* text = label->GetComponent<engine::Text>()) {
+        TextLocalizer localized(*text);
+        localized.SetFont(LanguageHelper::CurrentFont());
+        localized.SetText(slot.entry->Caption());
+      }
+    }
+  }
+}
+
+void MapLayer::ShowNotice(const std::string& text, double seconds) {
+  engine::GameObject* panel = noticePanel.get();
+  if (!panel) return;
+  if (engine::Text* shown = notice.get()) shown->SetText(text);
+  panel->SetActive(true);
+  engine::Handle<engine::GameObject> target = noticePanel;
+  CancelInvoke("HideNotice");
+  Invoke("HideNotice", seconds, [target] {
+    if (engine::GameObject* p = target.get()) p->SetActive(false);
+  });
 }
 
 void MapLayer::RefreshHomeland() {
@@ -118,6 +166,13 @@ void MapLayer::RefreshNode(int slot) {
   if (auto* button = node->GetComponent<engine::Button>()) button->SetInteractable(unlocked);
   if (engine::GameObject* label = node->Find("Label"))
     if (auto* text = label->GetComponent<engine::Text>()) text->SetText(std::to_string(order + 1));
+  if (engine::GameObject* markObject = node->Find("Mark")) {
+    std::string mark;
+    for (const MapEntry* entry : mShownEntries)
+      if (mark.empty()) mark = entry->LevelMark(order);
+    markObject->SetActive(!mark.empty());
+    if (auto* text = markObject->GetComponent<engine::Text>()) text->SetText(mark);
+  }
   engine::GameObject* stars = node->Find("Stars");
   if (!stars) return;
   stars->SetActive(unlocked);
@@ -130,8 +185,16 @@ void MapLayer::OnClick(engine::GameObject* go) {
   LayerMain::OnClick(go);
   if (!go || !CanClick()) return;
   const std::string& name = go->name();
+  for (const EntrySlot& slot : entries) {
+    if (slot.entry && name == slot.entry->Name()) {
+      if (slot.entry->Visible()) slot.entry->OnTap(*this);
+      return;
+    }
+  }
   if (name == "Settings") {
     PushLayer(LayerDef::LAYER_SETTINGDIALOG);
+  } else if (name == "Tip") {
+    ObstacleTipDialog::Show();
   } else if (name == "PrevPage") {
     ShowPage(mPage - 1);
   } else if (name == "NextPage") {
@@ -153,9 +216,7 @@ void MapLayer::OnClick(engine::GameObject* go) {
 void MapLayer::StartLevel(int order) {
   if (!PrefsHelper::Instance().isLevelUnlocked(order)) return;
   PrefsHelper::Instance().SetCurrentLevelId(order);
-  // interim: the pre-level dialog's start button, which shows the banner, comes with the map work.
-  if (GameAdsController* ads = GameAdsController::Instance()) ads->ShowBanner();
-  PushLayer(LayerDef::LAYER_GAME);
+  GetInGameDialog::Show();
 }
 
 }  // namespace bubble

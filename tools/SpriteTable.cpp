@@ -1,6 +1,8 @@
 #include "tools/SpriteTable.h"
 
 #include <array>
+#include <string>
+#include <utility>
 #include <string_view>
 
 namespace tools {
@@ -13,6 +15,8 @@ constexpr int kButtonHeightPx = 64;
 constexpr int kIconPx = 96;
 constexpr int kSmallIconPx = 64;
 constexpr int kPortraitCount = 12;
+constexpr int kCoinPacks = 6;
+constexpr std::array<int, kCoinPacks> kPackCoins{1, 2, 3, 5, 7, 10};  // coins drawn in each pack's heap
 
 struct NamedColour {
   std::string_view name;
@@ -41,6 +45,7 @@ const Rgba kUiRed = Rgb(225, 60, 50);
 const Rgba kCream = Rgb(250, 240, 220);
 const Rgba kWood = Rgb(150, 110, 70);
 const Rgba kMetal = Rgb(150, 150, 165);
+const Rgba kStoreTile = Rgb(225, 238, 255);
 
 // The homeland: each component unbuilt and at levels 1 and 2 in three styles (main and trim
 // colour), the Background by level, the covers and the donut. Sizes are the pictures' sizes on
@@ -114,6 +119,41 @@ void AddHomeland(std::vector<SpriteEntry>& rows) {
   rows.push_back({"Homeland/Reward/Glow", Look::Glow, Rgb(255, 235, 140, 0.9f), Emblem::None, kWhite, 320, 320});
 }
 
+// The level-entry, tip and reward dialogs: marks and description icons of the pre-level dialog,
+// the banner's goal pictures, the icons of the obstacle catalogue (one per obstacle kind, by the
+// obstacle-tip table's picture names) and the pictures of the reward dialog.
+void AddLevelDialogs(std::vector<SpriteEntry>& rows) {
+  const Rgba kBrown = Rgb(150, 100, 60);
+  const Rgba kPale = Rgb(235, 240, 250);
+  const std::vector<SpriteEntry> marks{
+      {"UIRes/GetInGame/Plain", Look::Bubble, Rgb(38, 110, 235), Emblem::Star, kWhite, kIconPx, kIconPx},
+      {"UIRes/GetInGame/Treasure", Look::Disc, kBrown, Emblem::Star, kGold, kIconPx, kIconPx},
+      {"UIRes/GetInGame/Reindeer", Look::Disc, kBrown, Emblem::Arrow, kWhite, kIconPx, kIconPx},
+      {"UIRes/GetInGame/Challenge", Look::Disc, kUiRed, Emblem::Bolt, Rgb(255, 230, 60), kIconPx, kIconPx},
+      {"UIRes/GetInGame/WinningBuff", Look::Disc, Rgb(250, 130, 20), Emblem::Flame, Rgb(255, 230, 60), kIconPx, kIconPx},
+      {"UIRes/GetInGame/Badge", Look::Disc, kGold, Emblem::None, kWhite, kSmallIconPx, kSmallIconPx},
+      {"UIRes/GameInfo/Bubbles", Look::Bubble, Rgb(150, 65, 215), Emblem::Star, kGold, 160, 160},
+      {"UIRes/GameInfo/Animals", Look::Disc, Rgb(140, 110, 80), Emblem::Bars, kWhite, 160, 160},
+      {"UIRes/Guide/Hand", Look::Disc, kWhite, Emblem::Arrow, Rgb(60, 60, 80), kSmallIconPx, kSmallIconPx},
+      {"UIRes/Reward/Coins", Look::Coin, kGold, Emblem::Star, kGold, 200, 200},
+      {"UIRes/Reward/Developing", Look::Disc, kUiBlue, Emblem::Dot, kWhite, 200, 200},
+      {"UIRes/Reward/NoVideo", Look::Disc, Rgb(150, 150, 160), Emblem::Cross, kWhite, 200, 200},
+      {"UIRes/Reward/NewReward", Look::Star, kGold, Emblem::None, kWhite, 200, 200},
+      {"UIRes/Reward/NewRewardItem", Look::Disc, kUiBlue, Emblem::Star, Rgb(255, 170, 40), 200, 200},
+      {"UIRes/Reward/Video", Look::Disc, Rgb(90, 200, 60), Emblem::Triangle, kWhite, kSmallIconPx, kSmallIconPx},
+  };
+  rows.insert(rows.end(), marks.begin(), marks.end());
+  const std::pair<std::string_view, Emblem> kObstacleIcons[] = {
+      {"Chain", Emblem::Chain},      {"Slime", Emblem::Blob},    {"Stone", Emblem::Dot},
+      {"Diamond", Emblem::Diamond},  {"Water", Emblem::Drop},    {"IceRing", Emblem::Flake},
+      {"Eye", Emblem::Eye},          {"BombSlime", Emblem::Blob}, {"Wings", Emblem::Wings},
+      {"Cloud", Emblem::Cloud},      {"ColorChange", Emblem::Swirl}, {"Fire", Emblem::Flame},
+      {"Counter", Emblem::Ring},     {"Sentry", Emblem::Triangle}, {"Dyeing", Emblem::Drop},
+  };
+  for (const auto& [kind, emblem] : kObstacleIcons)
+    rows.push_back({"Textures/ObstacleTipIcon/" + std::string(kind), Look::Disc, kPale, emblem, kUiBlue, kIconPx, kIconPx});
+}
+
 }  // namespace
 
 std::vector<SpriteEntry> SpriteTable::Entries() {
@@ -157,6 +197,16 @@ std::vector<SpriteEntry> SpriteTable::Entries() {
       {"UIRes/Game/Booster_Beam", Look::Disc, kUiBlue, Emblem::Arrow, kWhite, kIconPx, kIconPx},
       {"UIRes/Game/Booster_Pinwheel", Look::Disc, kUiBlue, Emblem::Blades, Rgb(255, 210, 60), kIconPx, kIconPx},
       {"UIRes/Game/Booster_Brush", Look::Disc, kUiBlue, Emblem::Drop, Rgb(240, 120, 200), kIconPx, kIconPx},
+      {"UIRes/Game/Booster_Moves", Look::Disc, Rgb(90, 200, 60), Emblem::Plus, kWhite, kIconPx, kIconPx},
+
+      // Continue offers, the failure screen and the challenge lives.
+      {"UIRes/LevelEnd/Streak", Look::Disc, Rgb(250, 130, 20), Emblem::Flame, Rgb(255, 220, 60), kIconPx, kIconPx},
+      {"UIRes/LevelEnd/Ladybug", Look::Disc, Rgb(225, 45, 45), Emblem::Dot, Rgb(30, 30, 35), kIconPx, kIconPx},
+      {"UIRes/LevelEnd/Snow", Look::Disc, Rgb(150, 200, 250), Emblem::Flake, kWhite, kIconPx, kIconPx},
+      {"UIRes/LevelEnd/Animals", Look::Disc, Rgb(140, 110, 80), Emblem::Bars, kWhite, kIconPx, kIconPx},
+      {"UIRes/LevelEnd/Video", Look::Disc, kWhite, Emblem::Triangle, kUiRed, kSmallIconPx, kSmallIconPx},
+      {"UIRes/LevelEnd/Failed", Look::Disc, Rgb(120, 120, 135), Emblem::Cross, kWhite, kIconPx, kIconPx},
+      {"UIRes/LevelEnd/Lives", Look::Disc, kUiRed, Emblem::None, kWhite, kIconPx, kIconPx},
 
       // Generic interface pieces.
       {"UIRes/Common/Panel", Look::Panel, kCream, Emblem::None, kWood, kPanelPx, kPanelPx},
@@ -179,6 +229,33 @@ std::vector<SpriteEntry> SpriteTable::Entries() {
       {"UIRes/GeneralDialog/Title", Look::Button, Rgb(240, 120, 60), Emblem::None, kWhite, kButtonWidthPx, kButtonHeightPx},
       {"UIRes/GeneralDialog/Close", Look::Disc, kUiRed, Emblem::Cross, kWhite, kSmallIconPx, kSmallIconPx},
 
+      // The cash-reward treasure and balance badge.
+      {"UIRes/Wagmoor/Treasure", Look::Disc, Rgb(150, 95, 45), Emblem::Star, kGold, 256, 256},
+      {"UIRes/Wagmoor/MoneyIcon", Look::Button, Rgb(40, 150, 80), Emblem::None, kWhite, kButtonWidthPx, kButtonHeightPx},
+
+      // Store goods, the coin counter and the store's title ribbons ([0] most languages, [1]
+      // Portuguese, [2] Thai: the Portuguese and Thai titles are worded apart).
+      {"UIRes/Common/CounterBack", Look::Bar, Rgb(40, 35, 70, 0.85f), Emblem::None, kWhite, 310, 88},
+      {"UIRes/Common/Minus", Look::Disc, kUiRed, Emblem::Minus, kWhite, kSmallIconPx, kSmallIconPx},
+      {"UIRes/Store/Pack", Look::Gift, Rgb(230, 70, 90), Emblem::None, kGold, kIconPx * 2, kIconPx * 2},
+      {"UIRes/Store/PackChristmas", Look::Gift, Rgb(40, 150, 70), Emblem::None, Rgb(230, 40, 40), kIconPx * 2, kIconPx * 2},
+      {"UIRes/Store/NoAds", Look::Overlay, Rgb(60, 70, 90), Emblem::NoAds, kUiRed, kIconPx, kIconPx},
+      {"UIRes/Store/Hammer", Look::Disc, kWood, Emblem::Triangle, kMetal, kIconPx, kIconPx},
+      {"UIRes/Store/Money", Look::Coin, Rgb(80, 190, 90), Emblem::Diamond, kWhite, kIconPx, kIconPx},
+      // Panels and item tiles at half their size on the reference canvas, so that the window
+      // (half the reference size) draws them without stretching their borders.
+      {"UIRes/Store/Panel", Look::Panel, kCream, Emblem::None, kWood, 500, 780},
+      {"UIRes/Store/DialogPanel", Look::Panel, kCream, Emblem::None, kWood, 430, 380},
+      {"UIRes/Store/TileTall", Look::Panel, kStoreTile, Emblem::None, kUiBlue, 150, 190},
+      {"UIRes/Store/TileWide", Look::Panel, kStoreTile, Emblem::None, kUiBlue, 470, 125},
+      {"UIRes/Store/TileRow", Look::Panel, kStoreTile, Emblem::None, kUiBlue, 470, 85},
+      {"UIRes/Store/TileHalf", Look::Panel, kStoreTile, Emblem::None, kUiBlue, 230, 100},
+      {"UIRes/Store/Banner", Look::Panel, kStoreTile, Emblem::None, kUiBlue, 410, 130},
+      {"UIRes/Store/Ribbon", Look::Button, kUiRed, Emblem::None, kWhite, kButtonWidthPx, kButtonHeightPx},
+      {"UIRes/Store/Title_0", Look::Button, Rgb(240, 120, 60), Emblem::None, kWhite, 320, 80},
+      {"UIRes/Store/Title_1", Look::Button, Rgb(60, 170, 90), Emblem::None, kWhite, 320, 80},
+      {"UIRes/Store/Title_2", Look::Button, Rgb(70, 110, 210), Emblem::None, kWhite, 320, 80},
+
       // Effect particles.
       {"Textures/Effects/Glow", Look::Glow, kWhite, Emblem::None, kWhite, 64, 64},
       {"Textures/Effects/Spark", Look::Star, kWhite, Emblem::None, kWhite, 32, 32},
@@ -198,6 +275,15 @@ std::vector<SpriteEntry> SpriteTable::Entries() {
   }
 
   AddHomeland(rows);
+  AddLevelDialogs(rows);
+
+  // The six coin packs of the store, heaps growing with the pack.
+  for (int pack = 1; pack <= kCoinPacks; ++pack) {
+    SpriteEntry heap{"UIRes/Store/Coins" + std::to_string(pack), Look::CoinPile, kGold, Emblem::None, kGold,
+                     kIconPx * 2, kIconPx * 2};
+    heap.count = kPackCoins[static_cast<std::size_t>(pack - 1)];
+    rows.push_back(heap);
+  }
 
   // Player portraits are numbered from 1.
   for (int i = 0; i < kPortraitCount; ++i) {

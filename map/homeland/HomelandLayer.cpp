@@ -1,7 +1,6 @@
 #include "map/homeland/HomelandLayer.h"
 
 #include <algorithm>
-#include <limits>
 #include <optional>
 #include <string>
 
@@ -13,6 +12,9 @@
 #include "core/resources/AnimationEvent.h"
 #include "core/texts/LanguageHelper.h"
 #include "core/texts/LanguageKey.h"
+#include "economy/DonutsController.h"
+#include "economy/DonutsExchangeDialog.h"
+#include "economy/SpecialBubbleHelper.h"
 #include "engine/Animator.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
@@ -70,13 +72,6 @@ std::optional<EmitterRole> RoleOfButton(const std::string& name) {
 // The level asset id of the level the player is at, as the visit's reports name it.
 int CurrentLevelAssetId() { return GameData::Instance().OrderToLevel(PrefsHelper::Instance().GetCurrentLevelId() + 1); }
 
-// interim: SpecialBubbleHelper::AddBombCount and AddBeamCount, with the store's work.
-void AddBooster(const char* key) {
-  Prefs& prefs = Prefs::Instance();
-  const int count = std::max(prefs.GetInt(key, 0), 0);
-  prefs.SetInt(key, count < std::numeric_limits<int>::max() ? count + 1 : count);
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -105,6 +100,7 @@ void HomelandLayer::Awake() {
     role->Init();
   }
   TextLocalizer::Apply(previewTitle.get(), LanguageKey::HOMELAND_UPGRADE_PREVIEW_TITLE);
+  if (donutsSlot) DonutsController::AddDonutsComponent(donutsSlot.get());
   UpdateReward();
 }
 
@@ -115,7 +111,6 @@ void HomelandLayer::OnDestroy() {
     if (model->layer.get() == this) model->layer.reset();
     model->OnBuildUpgraded.RemoveListener(mBuildUpgradedListener);
   }
-  if (mFollowingDonuts) PrefsHelper::Instance().RemoveDonutsNumListener(this, &HomelandLayer::RefreshDonuts);
 }
 
 void HomelandLayer::OnShow() {
@@ -127,11 +122,6 @@ void HomelandLayer::OnShow() {
   lastSelect.reset();
   SetPreviewVisible(false);
   PhotoMode(false);
-  if (!mFollowingDonuts) {
-    PrefsHelper::Instance().AddDonutsNumListener(this, &HomelandLayer::RefreshDonuts);
-    mFollowingDonuts = true;
-  }
-  RefreshDonuts({});
 
   const int assetId = CurrentLevelAssetId();
   const int donutCount = PrefsHelper::Instance().GetDonuts();
@@ -170,19 +160,11 @@ void HomelandLayer::OnHide() {
   for (const auto& role : roles)
     if (role) role->OnHide();
   if (UIScaler* s = scaler.get()) s->SetScalable(false);
-  if (mFollowingDonuts) {
-    PrefsHelper::Instance().RemoveDonutsNumListener(this, &HomelandLayer::RefreshDonuts);
-    mFollowingDonuts = false;
-  }
 }
 
 void HomelandLayer::OnTranslucentHide() {
   // One-finger panning goes on under a dialog; only zooming stops.
   if (UIScaler* s = scaler.get()) s->SetScalable(false);
-}
-
-void HomelandLayer::RefreshDonuts(const std::string& /*key*/) {
-  if (engine::Text* text = donutsText.get()) text->SetText(std::to_string(PrefsHelper::Instance().GetDonuts()));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -196,6 +178,8 @@ void HomelandLayer::OnClick(engine::GameObject* go) {
   HomelandGuideStep* guide = homelandGuideStep.get();
   if (name == "Home") {
     PushLayer(LayerDef::LAYER_MAP);
+  } else if (name == "Add") {
+    DonutsExchangeDialog::Show();
   } else if (name == "Photo") {
     // A second tap while the bar slides away would take the half-way height as the picture's.
     const engine::RectTransform* bar = bottomBtns ? bottomBtns->GetComponent<engine::RectTransform>() : nullptr;
@@ -410,12 +394,12 @@ void HomelandLayer::GiveTierReward(int tier) {
       break;
     case kBombTier:
       showPicture(item, character, 1, false);
-      AddBooster(PrefsKeyDef::BOMB_COUNT);
+      SpecialBubbleHelper::AddBombCount(1);
       rewardType = "炸弹";
       break;
     case kBeamTier:
       showPicture(item, character, 2, false);
-      AddBooster(PrefsKeyDef::BEAM_COUNT);
+      SpecialBubbleHelper::AddBeamCount(1);
       rewardType = "激光";
       break;
     case HomelandManager::kLastTier:

@@ -1,7 +1,7 @@
 #pragma once
 // The homeland screen, the layer "Homeland": the home with its seven component views inside a
 // zoomable, pannable picture, the three launcher characters, the bar of reward progress with its
-// treasure, the donut counter, the bottom button bar, the style preview that confirms an upgrade,
+// treasure, the donut counter with its exchange ("Add"), the bottom button bar, the style preview that confirms an upgrade,
 // a photo mode that clears the screen for the picture, and the tutorial pointer. Taps become
 // calls of the model (HomelandManager), which in turn tells the screen when a component or a
 // character changed; the screen gives the reward of each tier of finished upgrades.
@@ -78,9 +78,9 @@ class HomelandLayer : public LayerMain {
   std::array<std::string, 4> rewardSprites;
   /// Blocks the screen while the treasure plays.
   engine::Handle<engine::GameObject> dialogMask;
-  /// The donut counter area and its count.
-  engine::Handle<engine::GameObject> donuts;
-  engine::Handle<engine::Text> donutsText;
+  /// The donut counter area, and the slot in it where the layer makes the counter when it first
+  /// wakes.
+  engine::Handle<engine::GameObject> donuts, donutsSlot;
   /// The bottom button bar, the button that ends photo mode ("ExitPhoto") and the container of
   /// the per-component button groups.
   engine::Handle<engine::GameObject> bottomBtns, cancelBtn, buttonsParent;
@@ -162,12 +162,10 @@ class HomelandLayer : public LayerMain {
   void OnPhotoMode();
   void SetPictureY(float y);
   void GiveTierReward(int tier);
-  void RefreshDonuts(const std::string& key);
   void PlacePreview(const HomelandPart& selected);
   void SetButtonGroupsVisible(bool visible);
   std::map<HomelandComponent, engine::Handle<HomelandPart>> partsDict;
   std::map<EmitterRole, engine::Handle<HomelandRole>> rolesDict;
-  bool mFollowingDonuts = false;
   int mBuildUpgradedListener = 0;
   int mRewardEndListener = 0;
 };

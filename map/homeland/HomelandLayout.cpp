@@ -65,7 +65,13 @@ constexpr Vec2 kRoleBodySize{150.f, 150.f};
 constexpr Vec2 kHireButtonSize{210.f, 70.f};
 constexpr Vec2 kRewardSize{560.f, 150.f};
 constexpr Vec2 kPieceSize{110.f, 40.f};
-constexpr Vec2 kDonutsSize{330.f, 110.f};
+// The donut counter's slot (the counter stands 20 in from its right and 14 down from its top)
+// and the exchange button to its left.
+constexpr Vec2 kDonutsSize{450.f, 116.f};
+constexpr Vec2 kDonutsSlotSize{350.f, 116.f};
+constexpr Vec2 kDonutsSlotAt{50.f, 0.f};
+constexpr Vec2 kDonutsAddSize{92.f, 92.f};
+constexpr Vec2 kDonutsAddAt{-180.f, 0.f};
 constexpr Vec2 kTreasureButtonSize{140.f, 120.f};
 constexpr Vec2 kGuideButtonSize{250.f, 150.f};
 constexpr Vec2 kGroupButtonSize{230.f, 96.f};
@@ -395,10 +401,15 @@ HomelandLayer* HomelandLayout::Build(GameObject* container, LayerManager& stack)
   scaler->maxY = kBottomBarHeight;
 
   const RewardArea rewardArea = AddRewardArea(root);
-  GameObject* donutsArea = UiFactory::CreateImage(root, "Donuts", kDonutsSize, kBarColor)->gameObject();
-  layout::PinTo(donutsArea, 1.f, kDonutsSize, {340.f, -45.f});
-  AddPicture(donutsArea, "DonutIcon", "UIRes/Common/Donut", {90.f, 90.f}, {-105.f, 0.f});
-  engine::Text* donuts = layout::AddText(donutsArea, "Count", "0", 56, {210.f, 90.f}, {50.f, 0.f});
+  // The donut counter goes into its slot when the layer wakes; "Add" opens the donut exchange.
+  GameObject* donutsArea = UiFactory::CreateRect(root, "Donuts", kDonutsSize)->gameObject();
+  layout::PinTo(donutsArea, 1.f, kDonutsSize, {300.f, -40.f});
+  GameObject* donutsSlot = UiFactory::CreateRect(donutsArea, "DonutsSlot", kDonutsSlotSize)->gameObject();
+  layout::Place(donutsSlot, kDonutsSlotAt);
+  engine::Image* add = UiFactory::CreateImage(donutsArea, "Add", kDonutsAddSize, Color::White(), "UIRes/Common/Add");
+  add->gameObject()->SetTag("Button");
+  add->gameObject()->AddComponent<engine::Button>();
+  layout::Place(add->gameObject(), kDonutsAddAt);
 
   GameObject* bottom = UiFactory::CreateRect(root, "BottomBtns", {})->gameObject();
   layout::PinTo(bottom, 0.f, {1080.f, kBottomBarHeight}, {});
@@ -453,7 +464,7 @@ HomelandLayer* HomelandLayout::Build(GameObject* container, LayerManager& stack)
                           "Homeland/Role/Dog"};
   layer->dialogMask = treasureShow.blocker;
   layer->donuts = donutsArea;
-  layer->donutsText = donuts;
+  layer->donutsSlot = donutsSlot;
   layer->bottomBtns = bottom;
   layer->cancelBtn = exitPhoto;
   layer->buttonsParent = buttons;

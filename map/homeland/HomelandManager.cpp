@@ -15,6 +15,7 @@
 #include "core/tables/HomelandData.h"
 #include "core/tables/HomelandRolesData.h"
 #include "core/texts/LanguageKey.h"
+#include "economy/PayCountHelper.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/World.h"
@@ -337,8 +338,7 @@ void HomelandManager::FastBuild() {
     return;
   }
   GameSensorsDataHelper::TrackWithLevelInfo("bubble_shop_enter", {KV::New("shop_entrance", kShopEntrance)});
-  // interim: PayCountHelper::SetShopEntrance, with the coin store's work.
-  Prefs::Instance().SetString(PrefsKeyDef::BUBBLE_PAY_SHOP_ENTRANCE, kShopEntrance);
+  PayCountHelper::SetShopEntrance(kShopEntrance);
   LayerManager* stack = LayerManager::Instance();
   if (stack && stack->GetLayer(LayerDef::LAYER_STOREDIALOG)) stack->PushLayer(LayerDef::LAYER_STOREDIALOG);
   else engine::Log::Warning("Homeland: coins short for the skip and no coin store to open");

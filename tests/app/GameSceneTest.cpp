@@ -35,9 +35,12 @@
 #include "core/resources/BackgroundManager.h"
 #include "core/tables/LevelData.h"
 #include "core/texts/Language.h"
+#include "economy/CoinsController.h"
+#include "economy/PayCountHelper.h"
 #include "engine/AudioBackend.h"
 #include "engine/Button.h"
 #include "engine/Camera.h"
+#include "engine/Canvas.h"
 #include "engine/Clock.h"
 #include "engine/Device.h"
 #include "engine/EventSystem.h"
@@ -54,12 +57,16 @@
 #include "engine/Text.h"
 #include "engine/World.h"
 #include "launcher/Emitter.h"
+#include "economy/RecommendItem.h"
 #include "level_flow/CompleteWindow.h"
 #include "level_flow/GameInfoDialog.h"
 #include "map/MapLayer.h"
 #include "services/JavaBridge.h"
 #include "services/analytics/GameSensorsDataHelper.h"
 #include "services/analytics/GameSensorsModel.h"
+#include "services/sdk/CompanySDKInterfacesWagmoor.h"
+#include "services/sdk/HalvikRecommenDialogInterfaces.h"
+#include "services/sdk/NativeSdkStandIn.h"
 #include "tests/core/GameSceneFixture.h"
 #include "tests/fixtures/LogCapture.h"
 #include "ui/dialogs/ExitGameDialog.h"
@@ -107,6 +114,10 @@ TEST_F(GameSceneTest, TheMapComesFirstAndStartsOnlyUnlockedLevels) {
 
   ASSERT_TRUE(Tap("Level_1"));
   Idle(root);
+  EXPECT_EQ(Current(root), "GetInGameDialog") << "a node opens its level's pre-level dialog";
+  EXPECT_EQ(Board(), nullptr) << "the level waits for its start";
+  ASSERT_TRUE(Tap("Start"));
+  Idle(root);
   EXPECT_EQ(Current(root), "GameInfoDialog") << "the level's info banner over the game layer";
   EXPECT_EQ(PrefsHelper::Instance().GetCurrentLevelId(), 1);
   ASSERT_NE(Board(), nullptr);
@@ -114,11 +125,50 @@ TEST_F(GameSceneTest, TheMapComesFirstAndStartsOnlyUnlockedLevels) {
   EXPECT_TRUE(FramesUntil([] { return GameInfoDialog::IsInfoShowFinish(); }, 300)) << "the banner closes itself";
 }
 
+TEST_F(GameSceneTest, WithTheCashGateOpenTheMapShowsTheBalanceAndTheCashLevels) {
+  NativeSdkStandIn::Script script;
+  script.userType = 1;
+  script.cash = 7.5;
+  NativeSdkStandIn* standIn = NativeSdkStandIn::Install(world, script);
+  GameMain* root = EnterGameScene();
+  ASSERT_NE(root, nullptr);
+  Idle(root);
+  ASSERT_TRUE(Active("WagmoorCash"));
+  EXPECT_EQ(world.Find("WagmoorCash")->Find("Label")->GetComponent<engine::Text>()->text(), "Cash $7.50");
+  engine::GameObject* mark = world.Find("Level_4")->Find("Mark");
+  EXPECT_TRUE(mark->activeSelf()) << "level 5 carries cash";
+  EXPECT_EQ(mark->GetComponent<engine::Text>()->text(), "$");
+  EXPECT_FALSE(world.Find("Level_3")->Find("Mark")->activeSelf());
+
+  JavaBridge::Clear();
+  ASSERT_TRUE(Tap("WagmoorCash"));
+  EXPECT_THAT(JavaBridge::MethodsOf(CompanySDKInterfacesWagmoor::Android::kClass),
+              ::testing::Contains("openDetail"));
+  JavaBridge::Clear();
+  world.SendMessageTo("GameMain", "HandleAppMessage", R"({"what":13,"extra":"1000"})");
+  EXPECT_THAT(JavaBridge::MethodsOf(HalvikRecommenDialogInterfaces::kClass), ::testing::ElementsAre("OnGameResume"))
+      << "the app's resume reaches the native services";
+  EXPECT_THAT(JavaBridge::MethodsOf(CompanySDKInterfacesWagmoor::Android::kClass),
+              ::testing::ElementsAre("isSDKReady", "UpdateUserInfo"));
+  standIn->script.cashSdk = NativeSdkStandIn::Script::CashSdk::Off;
+  ASSERT_TRUE(Tap("WagmoorCash"));
+  EXPECT_TRUE(Active("Notice"));
+  EXPECT_EQ(world.Find("Notice")->Find("Text")->GetComponent<engine::Text>()->text(), "Loading your reward...");
+  Seconds(2.1);
+  EXPECT_FALSE(Active("Notice"));
+
+  standIn->script.userType = -1;
+  ASSERT_TRUE(Tap("NextPage"));
+  ASSERT_TRUE(Tap("PrevPage"));
+  EXPECT_FALSE(Active("WagmoorCash")) << "the gate closed: no cash on the map";
+  EXPECT_FALSE(world.Find("Level_4")->Find("Mark")->activeSelf());
+}
+
 TEST_F(GameSceneTest, ThePassThroughLayerLeadsBackIntoAFreshGameAfterASecond) {
   GameMain* root = EnterGameScene();
   ASSERT_NE(root, nullptr);
   Idle(root);
-  ASSERT_TRUE(Tap("Level_0"));
+  ASSERT_TRUE(StartLevel("Level_0"));
   Idle(root);
   ASSERT_TRUE(FramesUntil([] { return GameInfoDialog::IsInfoShowFinish(); }, 300));
   Idle(root);
@@ -162,7 +212,7 @@ TEST_F(GameSceneTest, ATestStartPlaysTheStoredLevelIdOnceThenTheCurrentLevel) {
   Idle(root);
   EXPECT_FALSE(old) << "hiding the game layer destroys its board";
   EXPECT_EQ(Board(), nullptr);
-  ASSERT_TRUE(Tap("Level_0"));
+  ASSERT_TRUE(StartLevel("Level_0"));
   Idle(root);
   GameView* second = Board();
   ASSERT_NE(second, nullptr);
@@ -184,6 +234,99 @@ TEST_F(GameSceneTest, AStoredTestLevelThatIsNoNumberPlaysTheCurrentLevelAndIsDel
   bool named = false;
   for (const std::string& line : log.Texts(engine::LogLevel::Error)) named |= line.find("test_level") != std::string::npos;
   EXPECT_TRUE(named);
+}
+
+TEST_F(GameSceneTest, TheCoinCounterOpensTheStoreOnTheMapAndInALevelAndFollowsTheGrants) {
+  PrefsHelper::Instance().AddCoins(5);
+  GameMain* root = EnterGameScene();
+  ASSERT_NE(root, nullptr);
+  Idle(root);
+  CoinsController* counter = CoinsController::Instance();
+  ASSERT_NE(counter, nullptr) << "the map makes the scene's counter";
+  const auto shown = [counter] { return counter->m_CoinsNumText->text(); };
+  const auto tapCounter = [&] {
+    Frames(1);
+    stage.events().TapAt(engine::EventSystem::ScreenPointOf(*counter->gameObject()));
+    Frames(kClickFrames);
+    Idle(root);
+  };
+  EXPECT_EQ(counter->gameObject()->parent()->name(), "Map");
+  EXPECT_EQ(shown(), "5");
+
+  tapCounter();
+  ASSERT_EQ(Current(root), "StoreDialog");
+  EXPECT_EQ(counter->gameObject()->parent()->name(), "StoreDialog");
+  EXPECT_FALSE(counter->btn->interactable());
+  ASSERT_TRUE(TapIn("StoreDialog", "Panel/Items/Item1/1"));
+  EXPECT_EQ(shown(), "20");
+  ASSERT_TRUE(TapIn("StoreDialog", "Panel/Exit"));
+  Idle(root);
+  EXPECT_EQ(Current(root), "Map");
+  EXPECT_EQ(counter->gameObject()->parent()->name(), "Map");
+  EXPECT_TRUE(counter->btn->interactable());
+
+  // In a level the counter waits in its corner and a store visit reports the level.
+  ASSERT_TRUE(StartLevel("Level_0"));
+  ASSERT_TRUE(FramesUntil([&] { return Current(root) == "Game" && !root->IsBusy(); }, 600));
+  EXPECT_EQ(counter->gameObject()->parent()->name(), "CoinsSlot");
+  EXPECT_EQ(counter->GetEnterLevel(), std::to_string(GameDataManager::Instance().OrderToLevel(1) + 1));
+  tapCounter();
+  ASSERT_EQ(Current(root), "StoreDialog");
+  ASSERT_TRUE(TapIn("StoreDialog", "Panel/Pack1Item/Pack1"));
+  Idle(root);
+  EXPECT_EQ(Board()->emitter()->BombCount(), 2) << "the running level's launcher takes the boosters";
+  EXPECT_EQ(prefs.GetInt(PrefsKeyDef::BOMB_COUNT, 0), 2);
+  EXPECT_EQ(shown(), "220");
+  ASSERT_EQ(Current(root), "PackGetDialog");
+  ASSERT_TRUE(TapIn("PackGetDialog", "Panel/btn_ok"));
+  Idle(root);
+  ASSERT_TRUE(TapIn("StoreDialog", "Panel/Exit"));
+  Idle(root);
+  EXPECT_EQ(Current(root), "Game");
+  EXPECT_EQ(counter->gameObject()->parent()->name(), "CoinsSlot");
+}
+
+TEST_F(GameSceneTest, TheHomelandsDonutCounterFollowsAnExchange) {
+  PrefsHelper::SetMaxUnlockedLevelId(12);
+  GameMain* root = EnterGameScene();
+  ASSERT_NE(root, nullptr);
+  Idle(root);
+  PrefsHelper::Instance().AddCoins(3);
+  // Past the first visit's welcome and tutorial.
+  prefs.SetBool(PrefsKeyDef::HOMELAND_WELCOME, true);
+  prefs.SetBool(PrefsKeyDef::HOMELAND_GUIDE, true);
+  ASSERT_TRUE(Tap("HomelandButton"));
+  Idle(root);
+  ASSERT_EQ(Current(root), "Homeland");
+  const int donuts = PrefsHelper::Instance().GetDonuts();
+  ASSERT_TRUE(TapIn("Homeland", "Donuts/Add"));
+  Idle(root);
+  ASSERT_EQ(Current(root), "DonutsExchangeDialog");
+  ASSERT_TRUE(TapIn("DonutsExchangeDialog", "Panel/OK"));
+  Idle(root);
+  EXPECT_EQ(Current(root), "Homeland");
+  EXPECT_EQ(PrefsHelper::Instance().GetDonuts(), donuts + 100);
+  engine::GameObject* counter = root->GetLayer("Homeland")->gameObject()->Find("Donuts/DonutsSlot/Donuts");
+  ASSERT_NE(counter, nullptr);
+  EXPECT_EQ(counter->Find("Num")->GetComponent<engine::Text>()->text(), std::to_string(donuts + 100));
+  EXPECT_EQ(CoinsController::Instance()->m_CoinsNumText->text(), "2");
+}
+
+TEST_F(GameSceneTest, AGameStartedOnTheGameScreenHasNoCounterYetItsStoreStillGrants) {
+  engine::SettingsStore::Shared().SetInt(GameLayer::kTestLevelKey, 3);
+  GameMain* root = EnterGameScene();
+  ASSERT_NE(root, nullptr);
+  Idle(root);
+  FramesUntil([] { return GameInfoDialog::IsInfoShowFinish(); }, 300);
+  Idle(root);
+  EXPECT_EQ(CoinsController::Instance(), nullptr);
+  root->PushLayer("StoreDialog");
+  Idle(root);
+  ASSERT_TRUE(TapIn("StoreDialog", "Panel/Items/Item1/1"));
+  EXPECT_EQ(PrefsHelper::Instance().GetCoins(), 15);
+  ASSERT_TRUE(TapIn("StoreDialog", "Panel/Exit"));
+  Idle(root);
+  EXPECT_EQ(Current(root), "Game");
 }
 
 TEST_F(GameSceneTest, PauseAndResumeMessagesReportWholeSecondsAway) {
@@ -291,7 +434,7 @@ TEST_F(GameSceneTest, ThePassButtonExistsAndActsOnlyInADebugBuild) {
   world.LoadSceneNow(std::string(GameScenes::kGameScene));
   root = GameMain::Instance();
   Idle(root);
-  ASSERT_TRUE(Tap("Level_0"));
+  ASSERT_TRUE(StartLevel("Level_0"));
   Idle(root);
   ASSERT_TRUE(FramesUntil([] { return GameInfoDialog::IsInfoShowFinish(); }, 300));
   Idle(root);
@@ -362,10 +505,14 @@ TEST_F(GameSceneTest, TheLanguageDialogSwitchesTheTextsOfThePanelTheMapAndTheDia
   ASSERT_EQ(Current(root), "Map");
   EXPECT_EQ(text("/Canvas/Map/PageText"), "Level 1 - 20") << "the page line once the dialogs close";
 
-  // Into a level: the banner, the top bar and the leave confirmation.
+  // Into a level: the pre-level dialog, the banner, the top bar and the leave confirmation.
   ASSERT_TRUE(Tap("Level_0"));
   Idle(root);
-  EXPECT_EQ(text("/Canvas/GameInfoDialog/Panel/Info"), "Level 1\nLass alle Blasen platzen!");
+  EXPECT_EQ(text("/Canvas/GetInGameDialog/Panel/Title"), "Level 1");
+  EXPECT_EQ(text("/Canvas/GetInGameDialog/Panel/StartPos3/Start/Label"), "Spielen");
+  ASSERT_TRUE(Tap("Start"));
+  Idle(root);
+  EXPECT_EQ(text("/Canvas/GameInfoDialog/Body/Target"), "Lass alle Blasen platzen");
   EXPECT_EQ(text("/Canvas/Game/TopBar/MovesLabel"), "Züge");
   ASSERT_TRUE(FramesUntil([] { return GameInfoDialog::IsInfoShowFinish(); }, 300));
   Idle(root);
@@ -384,8 +531,8 @@ TEST_F(GameSceneTest, TheLanguageDialogSwitchesTheTextsOfThePanelTheMapAndTheDia
   ASSERT_TRUE(Tap("/Canvas/GameSettingDialog/Panel/Home"));
   Idle(root);
   ASSERT_EQ(Current(root), "QuitGameDialog");
-  EXPECT_EQ(text("/Canvas/QuitGameDialog/Panel/Info"), "Sair deste nível? Você perderá seu progresso.");
-  EXPECT_EQ(text("/Canvas/QuitGameDialog/Panel/Yes/Label"), "Sim");
+  EXPECT_EQ(text("/Canvas/QuitGameDialog/Panel/Description"), "Sair deste nível? Você perderá seu progresso.");
+  EXPECT_EQ(text("/Canvas/QuitGameDialog/Panel/Home/Label"), "Sair");
 
   // The start panel speaks the stored language.
   world.LoadSceneNow(std::string(GameScenes::kStartScene));
@@ -414,13 +561,13 @@ TEST_F(GameSceneTest, FiveAbandonedLevelsGiveTheNextLevelTheTablesFailureMovesWh
   const std::string nextKey = PrefsHelper::NumberedKey(PrefsKeyDef::LEVEL_MOVES_PREFIX, 1);
   for (int left = 1; left <= LevelDifficultyHelper::kFailuresBeforeAdjust; ++left) {
     SCOPED_TRACE(left);
-    ASSERT_TRUE(Tap("Level_0"));
+    ASSERT_TRUE(StartLevel("Level_0"));
     ASSERT_TRUE(FramesUntil(playing, 60 * 10));
     ASSERT_TRUE(Tap("PauseButton"));
     Idle(root);
     ASSERT_TRUE(Tap("/Canvas/GameSettingDialog/Panel/Home"));
     Idle(root);
-    ASSERT_TRUE(Tap("/Canvas/QuitGameDialog/Panel/Yes"));
+    ASSERT_TRUE(Tap("/Canvas/QuitGameDialog/Panel/Home"));
     Idle(root);
     ASSERT_EQ(Current(root), "Map");
     EXPECT_EQ(LevelDifficultyHelper::FailedCount(), left);
@@ -438,7 +585,7 @@ TEST_F(GameSceneTest, FiveAbandonedLevelsGiveTheNextLevelTheTablesFailureMovesWh
   world.LoadSceneNow(std::string(GameScenes::kGameScene));  // the map shows the unlock
   root = GameMain::Instance();
   Idle(root);
-  ASSERT_TRUE(Tap("Level_1"));
+  ASSERT_TRUE(StartLevel("Level_1"));
   ASSERT_TRUE(FramesUntil(playing, 60 * 10));
   EXPECT_EQ(Board()->emitter()->bubbleCount(), adjusted) << "the launcher gets the adjusted moves";
 }
@@ -551,11 +698,13 @@ TEST_F(PlayedLevel, AWonLevelIsRecordedAndLeadsBackToTheMapAtTheNextLevel) {
   GameMain* root = EnterGameScene();
   ASSERT_NE(root, nullptr);
   Idle(root);
-  ASSERT_TRUE(Tap("Level_0"));
+  ASSERT_TRUE(StartLevel("Level_0"));
   ASSERT_EQ(PlayToTheEnd(root, false), "CompleteWindow");
   auto* window = dynamic_cast<CompleteWindow*>(root->GetCurrentLayer());
   ASSERT_NE(window, nullptr);
   EXPECT_GT(window->score(), 0);
+  ASSERT_TRUE(window->recommendItem);
+  EXPECT_TRUE(window->recommendItem->gameObject()->activeSelf()) << "the paid offer shows on every win screen";
   EXPECT_EQ(PrefsHelper::Instance().GetLevelScore(0), window->score());
   EXPECT_GE(PrefsHelper::Instance().GetLevelStarsNum(0), 1);
   EXPECT_TRUE(PrefsHelper::Instance().isLevelUnlocked(1));
@@ -572,17 +721,20 @@ TEST_F(PlayedLevel, AWonLevelIsRecordedAndLeadsBackToTheMapAtTheNextLevel) {
   EXPECT_TRUE(world.Find("Level_1")->GetComponent<engine::Button>()->interactable());
 }
 
-TEST_F(PlayedLevel, ALostLevelOffersTheContinueAndGivingUpReturnsToTheMap) {
+TEST_F(PlayedLevel, ALostLevelOffersTheContinueAndGivingUpLeadsThroughTheFailureScreenToTheMap) {
   GameMain* root = EnterGameScene();
   ASSERT_NE(root, nullptr);
   Idle(root);
-  ASSERT_TRUE(Tap("Level_0"));
+  ASSERT_TRUE(StartLevel("Level_0"));
   const std::string end = PlayToTheEnd(root, true);
   ASSERT_TRUE(end == "BubbleBuyDialog" || end == "WinningStopDialog") << end;
   EXPECT_EQ(PrefsHelper::Instance().GetLevelScore(0), 0) << "nothing is recorded for a loss";
 
   Idle(root);
-  ASSERT_TRUE(Tap(("/Canvas/" + end + "/Panel/GiveUp").c_str()));
+  ASSERT_TRUE(Tap(("/Canvas/" + end + "/Panel/Exit").c_str()));
+  Idle(root);
+  ASSERT_EQ(Current(root), "FailedDialog") << "declining the offer shows the failure screen";
+  ASSERT_TRUE(Tap("/Canvas/FailedDialog/Panel/Exit"));
   Idle(root);
   EXPECT_EQ(Current(root), "Map");
   EXPECT_FALSE(PrefsHelper::Instance().isLevelUnlocked(1));
@@ -594,7 +746,7 @@ TEST_F(PlayedLevel, ABlackHoleShotGrowsToTheHubsSkillGrade) {
   ASSERT_NE(root, nullptr);
   ASSERT_EQ(GameDataManager::Instance().GetSkillBubbleGrade(2), 2) << "the hub read the stored grade";
   Idle(root);
-  ASSERT_TRUE(Tap("Level_0"));
+  ASSERT_TRUE(StartLevel("Level_0"));
   auto playing = [root, this] {
     return Board() && Board()->emitter()->HasControl() && Current(root) == "Game" && !root->IsBusy();
   };
@@ -620,7 +772,7 @@ TEST_F(PlayedLevel, TheContinueOfferGivesFiveMovesForAVideoWatchedToItsEnd) {
   GameMain* root = EnterGameScene();
   ASSERT_NE(root, nullptr);
   Idle(root);
-  ASSERT_TRUE(Tap("Level_0"));
+  ASSERT_TRUE(StartLevel("Level_0"));
   EXPECT_TRUE(FramesUntil([this] { return Active("AdvertBanner"); }, 10)) << "the banner shows during play";
   const std::string end = PlayToTheEnd(root, true);
   ASSERT_TRUE(end == "BubbleBuyDialog" || end == "WinningStopDialog") << end;
@@ -651,17 +803,50 @@ TEST_F(PlayedLevel, TheContinueOfferGivesFiveMovesForAVideoWatchedToItsEnd) {
   Idle(root);
   ASSERT_TRUE(Tap("/Canvas/GameSettingDialog/Panel/Home"));
   Idle(root);
-  ASSERT_TRUE(Tap("/Canvas/QuitGameDialog/Panel/Yes"));
+  ASSERT_TRUE(Tap("/Canvas/QuitGameDialog/Panel/Home"));
   Idle(root);
   EXPECT_EQ(Current(root), "Map");
   EXPECT_FALSE(Active("AdvertBanner")) << "the map hides the banner";
+}
+
+TEST_F(PlayedLevel, AContinueOfferShortOfCoinsSendsThePlayerToTheStoreAndBackToBuy) {
+  GameMain* root = EnterGameScene();
+  ASSERT_NE(root, nullptr);
+  Idle(root);
+  ASSERT_TRUE(StartLevel("Level_0"));
+  const std::string end = PlayToTheEnd(root, true);
+  ASSERT_TRUE(end == "BubbleBuyDialog" || end == "WinningStopDialog") << end;
+  Idle(root);
+  CoinsController* counter = CoinsController::Instance();
+  ASSERT_NE(counter, nullptr);
+  EXPECT_EQ(counter->gameObject()->parent()->name(), end) << "the offer shows the coins";
+  EXPECT_EQ(counter->GetEnterType(), static_cast<int>(CoinsController::EnterType::Revival));
+
+  const std::string buy = "/Canvas/" + end + "/Panel/Buy";
+  ASSERT_TRUE(Tap(buy.c_str()));
+  Idle(root);
+  ASSERT_EQ(Current(root), "StoreDialog") << "no coins for the continue";
+  EXPECT_EQ(PayCountHelper::GetShopEntrance(), end == "WinningStopDialog" ? "失败弹框购买" : "购买+5复活金币不足");
+  ASSERT_TRUE(TapIn("StoreDialog", "Panel/Items/Item2/2"));
+  ASSERT_TRUE(TapIn("StoreDialog", "Panel/Exit"));
+  Idle(root);
+  ASSERT_EQ(Current(root), end);
+  EXPECT_EQ(counter->gameObject()->parent()->name(), end);
+  EXPECT_EQ(counter->m_CoinsNumText->text(), "50");
+
+  ASSERT_TRUE(Tap(buy.c_str()));
+  Idle(root);
+  EXPECT_EQ(Current(root), "Game");
+  EXPECT_EQ(Board()->emitter()->bubbleCount(), Emitter::kContinueMoves);
+  EXPECT_EQ(counter->m_CoinsNumText->text(), std::to_string(50 - Emitter::kContinuePrice));
+  EXPECT_EQ(counter->gameObject()->parent()->name(), "CoinsSlot");
 }
 
 TEST_F(PlayedLevel, TouchesOnTheInterfaceNeverShoot) {
   GameMain* root = EnterGameScene();
   ASSERT_NE(root, nullptr);
   Idle(root);
-  ASSERT_TRUE(Tap("Level_0"));
+  ASSERT_TRUE(StartLevel("Level_0"));
   ASSERT_TRUE(FramesUntil(
       [root, this] { return Board() && Board()->emitter()->HasControl() && Current(root) == "Game" && !root->IsBusy(); },
       60 * 10));
@@ -697,7 +882,7 @@ TEST_F(PlayedLevel, ThePauseDialogRestartsTheLevelOrLeavesItForTheMap) {
   GameMain* root = EnterGameScene();
   ASSERT_NE(root, nullptr);
   Idle(root);
-  ASSERT_TRUE(Tap("Level_0"));
+  ASSERT_TRUE(StartLevel("Level_0"));
   auto playing = [root, this] {
     return Board() && Board()->emitter()->HasControl() && Current(root) == "Game" && !root->IsBusy();
   };
@@ -713,7 +898,7 @@ TEST_F(PlayedLevel, ThePauseDialogRestartsTheLevelOrLeavesItForTheMap) {
   ASSERT_TRUE(Tap("/Canvas/GameSettingDialog/Panel/Restart"));
   Idle(root);
   EXPECT_EQ(Current(root), "RestartGameDialog");
-  ASSERT_TRUE(Tap("/Canvas/RestartGameDialog/Panel/Yes"));
+  ASSERT_TRUE(Tap("/Canvas/RestartGameDialog/Panel/Restart"));
   ASSERT_TRUE(FramesUntil(playing, 60 * 10));
   EXPECT_EQ(Board(), board) << "played again on the same board";
   EXPECT_EQ(board->emitter()->bubbleCount(), moves) << "with the level's moves again";
@@ -723,7 +908,7 @@ TEST_F(PlayedLevel, ThePauseDialogRestartsTheLevelOrLeavesItForTheMap) {
   ASSERT_TRUE(Tap("/Canvas/GameSettingDialog/Panel/Home"));
   Idle(root);
   EXPECT_EQ(Current(root), "QuitGameDialog");
-  ASSERT_TRUE(Tap("/Canvas/QuitGameDialog/Panel/Yes"));
+  ASSERT_TRUE(Tap("/Canvas/QuitGameDialog/Panel/Home"));
   Idle(root);
   EXPECT_EQ(Current(root), "Map");
   EXPECT_EQ(Board(), nullptr);
@@ -736,7 +921,7 @@ TEST_F(PlayedLevel, APlayedLevelReportsItsStartItsReplayAndItsQuit) {
   ASSERT_NE(root, nullptr);
   Idle(root);
   JavaBridge::Clear();
-  ASSERT_TRUE(Tap("Level_0"));
+  ASSERT_TRUE(StartLevel("Level_0"));
   auto playing = [root, this] {
     return Board() && Board()->emitter()->HasControl() && Current(root) == "Game" && !root->IsBusy();
   };
@@ -748,13 +933,13 @@ TEST_F(PlayedLevel, APlayedLevelReportsItsStartItsReplayAndItsQuit) {
   Idle(root);
   ASSERT_TRUE(Tap("/Canvas/GameSettingDialog/Panel/Restart"));
   Idle(root);
-  ASSERT_TRUE(Tap("/Canvas/RestartGameDialog/Panel/Yes"));
+  ASSERT_TRUE(Tap("/Canvas/RestartGameDialog/Panel/Restart"));
   ASSERT_TRUE(FramesUntil(playing, 60 * 10));
   ASSERT_TRUE(Tap("PauseButton"));
   Idle(root);
   ASSERT_TRUE(Tap("/Canvas/GameSettingDialog/Panel/Home"));
   Idle(root);
-  ASSERT_TRUE(Tap("/Canvas/QuitGameDialog/Panel/Yes"));
+  ASSERT_TRUE(Tap("/Canvas/QuitGameDialog/Panel/Home"));
   Idle(root);
   ASSERT_EQ(Current(root), "Map");
 
