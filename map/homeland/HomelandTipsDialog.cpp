@@ -70,13 +70,13 @@ HomelandTipsDialog* HomelandTipsDialog::Show(std::string_view key, HomelandRole&
 }
 
 void HomelandTipsDialog::InitNormalText(std::string_view key, bool leadsToMap) {
+  InitText(key);
   toMap = leadsToMap;
   hireRole.reset();
   SetActive(close, leadsToMap);
   SetActive(okBtn, true);
   SetActive(hireBtn, false);
-  TextLocalizer::Apply(okText.get(), leadsToMap ? LanguageKey::CHALLENGE_BTN_GO : LanguageKey::RATING_BTN_OK);
-  ShowText(descriptionText, KeyText(key));
+  if (leadsToMap) TextLocalizer::Apply(okText.get(), LanguageKey::CHALLENGE_BTN_GO);
 }
 
 void HomelandTipsDialog::InitUnlockRoleText(std::string_view key, EmitterRole role) {
@@ -119,12 +119,10 @@ void HomelandTipsDialog::Hire() {
 }
 
 void HomelandTipsDialog::OnClick(engine::GameObject* go) {
-  Dialog::OnClick(go);
+  NormalTipDialog::OnClick(go);
   if (!go || !CanClick()) return;
   const std::string& name = go->name();
-  if (name == "btn_close" || name == "btn_ok") {
-    Dismiss();
-  } else if (name == "OK") {
+  if (name == "OK") {
     Dismiss();
     if (toMap) PushLayer(LayerDef::LAYER_MAP);
   } else if (name == "Hire") {

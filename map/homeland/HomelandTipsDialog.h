@@ -6,15 +6,15 @@
 // - hire offer: the price of a character and a Hire button that pays for it, makes it the
 //   launcher's character and starts its hire.
 //
-// Made from the template "Layers/Prefab/Dialogs/HomelandTipsDialog" by the static Show forms,
-// which return null (logged) when there is no layer stack. Its OK and close buttons work as the
-// level flow's one-message tip dialogs do ("btn_ok" and "btn_close" dismiss). Main thread only.
+// A one-message tip dialog (NormalTipDialog) made from the template
+// "Layers/Prefab/Dialogs/HomelandTipsDialog" by the static Show forms, which return null (logged)
+// when there is no layer stack. Main thread only.
 
 #include <string_view>
 
 #include "engine/Object.h"
 #include "launcher/EmitterRole.h"
-#include "ui/layers/Dialog.h"
+#include "level_flow/NormalTipDialog.h"
 
 namespace engine {
 class GameObject;
@@ -25,7 +25,7 @@ namespace bubble {
 
 class HomelandRole;
 
-class HomelandTipsDialog : public Dialog {
+class HomelandTipsDialog : public NormalTipDialog {
  public:
   static constexpr std::string_view PATH = "HomelandTipsDialog";
 
@@ -36,8 +36,8 @@ class HomelandTipsDialog : public Dialog {
   /// The offer to hire the character of a view at the view's price; `key`'s text names it.
   static HomelandTipsDialog* Show(std::string_view key, HomelandRole& role);
 
-  // --- set in the template ---
-  engine::Handle<engine::Text> descriptionText, okText, costText;
+  // --- set in the template (and the base's okText and descriptionText) ---
+  engine::Handle<engine::Text> costText;
   engine::Handle<engine::GameObject> close, okBtn, hireBtn;
 
   bool toMap = false;
@@ -50,7 +50,7 @@ class HomelandTipsDialog : public Dialog {
   /// Pays the offered hire and makes the character the launcher's; nothing when the donuts are
   /// short (or the offer's view is gone).
   void Hire();
-  /// "btn_close" and "btn_ok" dismiss; "OK" dismisses and, with `toMap`, pushes the map;
+  /// "btn_close" and "btn_ok" dismiss (the base); "OK" dismisses and, with `toMap`, pushes the map;
   /// "Hire" pays the hire and dismisses.
   void OnClick(engine::GameObject* go) override;
 

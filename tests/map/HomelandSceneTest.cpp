@@ -82,7 +82,7 @@ TEST_F(HomelandSceneTest, TheWinOfLevelTwelveLeadsIntoTheHomelandAndItsTutorial)
   prefs.SetInt(PrefsKeyDef::DONUTS_COUNT, 550);
   GameMain* root = EnterGameScene();
   Idle(root);
-  TapPath("Level_11");
+  ASSERT_TRUE(StartLevel("Level_11"));
   ASSERT_TRUE(FramesUntil([this, root] {
     GameView* view = Board();
     return view && view->emitter() && view->emitter()->HasControl() && !root->IsBusy();

@@ -106,7 +106,10 @@ enum Exit { kDone = 0, kNoPlay = 2, kNoMap, kNoLevel, kNoWin, kNoAnnouncement, k
   idle();
   if (top() != "Map") ::_exit(kNoMap);
 
-  if (!tap("/Canvas/Map/Level_" + std::to_string(kAnnouncingOrder))) ::_exit(kNoLevel);
+  // The node opens the pre-level dialog, whose start button starts the level.
+  if (!tap("/Canvas/Map/Level_" + std::to_string(kAnnouncingOrder)) || top() != "GetInGameDialog" ||
+      !stage.events().Tap("Start"))
+    ::_exit(kNoLevel);
   auto* game = dynamic_cast<GameLayer*>(GameMain::Instance()->GetLayer("Game"));
   for (int i = 0; i < 60 * 15; ++i) {
     GameView* view = game ? game->gameView() : nullptr;
