@@ -160,19 +160,8 @@ enum Exit { kDone = 0, kNoPlay = 2, kNoMap, kNoLevel, kNoWin, kNoAnnouncement, k
   ::_exit(kDone);
 }
 
-struct ScratchDir {
-  ScratchDir() : path(fs::temp_directory_path() / ("bubble_homeland_" + std::to_string(::getpid()))) {
-    fs::create_directories(path);
-  }
-  ~ScratchDir() {
-    std::error_code ec;
-    fs::remove_all(path, ec);
-  }
-  fs::path path;
-};
-
 TEST(HomelandWindowTest, TheHomelandGoesFromItsAnnouncementToAFinishedFirstBuild) {
-  ScratchDir scratch;
+  engine::testing::ScratchDir scratch("bubble_homeland_");
   const fs::path& dir = scratch.path;
   const engine::testing::WindowRun run = engine::testing::RunInWindow([&dir] { RunGame(dir); });
   if (run.skipped) GTEST_SKIP() << run.reason;
