@@ -203,7 +203,7 @@ struct KindCase {
   int kind;
   int price;
   int movesAdded;
-  int boosters;  // the launcher's stock of that kind afterwards
+  int boosters;  // boosters of that kind added to the launcher's stock
   bool paid;
 };
 
@@ -216,6 +216,8 @@ TEST_P(PurchaseKind, BuyGrantsTheKindsGoods) {
   SetCoins(100);
   ASSERT_TRUE(Play());
   const int moves = Moves();
+  // The stored stock the level started with (the first start's free pinwheel and brush).
+  const int stock = Board()->emitter()->SpecialBubbleCount(c.kind);
   LevelFlowHooks::Shared().pushLayer("BubbleBuyDialog", Message{0, c.kind, c.price, ""});
   Idle(root);
   ASSERT_EQ(Current(root), "BubbleBuyDialog");
@@ -224,7 +226,7 @@ TEST_P(PurchaseKind, BuyGrantsTheKindsGoods) {
   Idle(root);
   EXPECT_EQ(Coins(), c.paid ? 100 - c.price : 100);
   EXPECT_EQ(Moves(), moves + c.movesAdded);
-  EXPECT_EQ(Board()->emitter()->SpecialBubbleCount(c.kind), c.boosters);
+  EXPECT_EQ(Board()->emitter()->SpecialBubbleCount(c.kind), stock + c.boosters);
   EXPECT_EQ(Current(root), c.paid ? "Game" : "BubbleBuyDialog");
 }
 
