@@ -249,15 +249,16 @@ void BubbleMovement::OnTriggerEnter2D(engine::Collider2D* other) {
     const BubbleModel::Color sentryColor = sentry->bubbleModel().sentryColor;
     if ((b->bubbleModel().colorMask() & BubbleModel::GetColorMask(std::span(&sentryColor, 1))) == 0) return;
     SlowDown();
-    // interim: SentryObstacle::CheckedTarget takes the shot from here and shoots it down.
+    sentry->ForEachObstacle([b](BubbleObstacle& o) { o.CheckedTarget(b); });
   } else if (other->CompareTag(kBossTag)) {
-    OnBossHit();
+    OnBossHit(other->gameObject()->GetComponentInParent<Bubble>());
   }
 }
 
-void BubbleMovement::OnBossHit() {
+void BubbleMovement::OnBossHit(Bubble* boss) {
   Bubble* b = bubble_.get();
-  // interim: BossObstacle::OnBossHit answers the hit first once the boss exists.
+  // The boss answers the hit first.
+  if (boss) boss->ForEachObstacle([b](BubbleObstacle& o) { o.OnBossHit(b); });
   move_.Stop(false);
   flying_ = false;
   if (GameView* view = b->gameView()) view->SetBossHitFlag(true);
@@ -325,9 +326,7 @@ void BubbleMovement::OnFireBubbleArrive(engine::Handle<Bubble> target) {
   view->RemoveBubbleFromCell(t);
   view->SetBubbleAtCell(cell.y, cell.x, b, true, true, false);
   SetSortingOrder(gameObject(), GameView::BUBBLE_SORTING_ORDER);
-  if (const auto* list = b->obstacles())
-    for (const auto& o : *list)
-      if (BubbleObstacle* obstacle = o.get()) obstacle->OnMoveEnd();
+  b->ForEachObstacle([](BubbleObstacle& o) { o.OnMoveEnd(); });  // a fire shows its arrival
   DestroyTrailDelay();
   world().Destroy(t->gameObject());
 }

@@ -12,13 +12,11 @@ namespace {
 
 constexpr std::size_t kMinOthersToMatch = 2;  // the shot and two more make a group
 
-// Whether an obstacle on the bubble holds a landing's match back (slime does).
-bool HoldsMatch(const Bubble* b) {
-  const auto* list = b->obstacles();
-  if (!list) return false;
-  for (const auto& o : *list)
-    if (o && o->HoldsMatch()) return true;
-  return false;
+// Whether an obstacle on the bubble keeps it out of a landing's match (slime does).
+bool Slimed(const Bubble* b) {
+  bool blocked = false;
+  b->ForEachObstacle([&blocked](BubbleObstacle& o) { blocked = blocked || o.BlocksColorMatch(); });
+  return blocked;
 }
 
 }  // namespace
@@ -61,7 +59,7 @@ std::vector<GameView::BubbleList> GameView::FindNewColorMatchedBubbles(Bubble* b
   // slimed bubbles further out included.
   bool allSlimed = true;
   for (const auto& b : rings.front())
-    if (!HoldsMatch(b.get())) allSlimed = false;
+    if (!Slimed(b.get())) allSlimed = false;
   if (allSlimed) return {};
   return rings;
 }

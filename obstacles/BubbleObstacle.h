@@ -70,13 +70,31 @@ class BubbleObstacle : public engine::Component {
   virtual void DestroyBubbleObj();
 
   // --- what the board asks of a kind ---
+  // The slots of the moments the board reports; a kind overrides the ones it answers, so the
+  // board names no kind. The base answers each as an obstacle without that role would.
+  /// Takes the kind's starting values from its bubble when the bubble is built: a chain its lock
+  /// count, an eye its state, a counter its number (InitParam with the cell record's value), an
+  /// ice ring 1, a cloud joins GameView::AddCloudObstacle, a fire gives its bubble the fire
+  /// power. The base takes none.
+  virtual void InitFromBubble(Bubble& owner);
+  /// A hit reached the boss this obstacle belongs to (a shot, a power, a pinwheel blade); the
+  /// boss answers it. The board raises the boss-hit flag whatever the answer.
+  virtual void OnBossHit(Bubble* source);
+  /// A power's target finder starts a new count: the obstacle forgets that it was counted (the
+  /// boss counts once per shot).
+  virtual void ClearHitMark();
+  /// A flying shot of a matching colour entered this obstacle's watch area (the sentry takes the
+  /// shot and shoots it down); the board has slowed the shot.
+  virtual void CheckedTarget(Bubble* shot);
+  /// The obstacle's bubble ended a move in its cell (a fire shows its arrival).
+  virtual void OnMoveEnd();
+  /// Whether the obstacle, on every bubble matched right next to a landing shot, holds the whole
+  /// match back (slime does).
+  virtual bool BlocksColorMatch() const;
+  /// A black hole swallows the obstacle's bubble (a cage releases its animal).
+  virtual void OnSwallowed();
   /// Whether colour matching may take the bubble and pass through it (a closed eye may not).
   virtual bool LetsMatchThrough() const { return true; }
-  /// Whether this obstacle, on every bubble matched right next to a landing shot, holds the
-  /// whole match back (slime does).
-  virtual bool HoldsMatch() const { return false; }
-  /// The bubble has flown onto the board and taken its cell (a fire bubble shows its landing).
-  virtual void OnMoveEnd() {}
 
   /// Kinds that may share a bubble with others.
   bool combinable() const { return priority > 0; }

@@ -1,3 +1,4 @@
+#include "board/Bubble.h"
 #include "obstacles/ChainObstacle.h"
 
 #include "core/resources/AudioManager.h"
@@ -47,5 +48,7 @@ void ChainObstacle::Read(ChainObstacle& o, const nlohmann::json& f, const engine
   o.lockRender = TemplateObject(f, "lockRender", ctx);
   o.lockBreak = TemplateObject(f, "lockBreak", ctx);
 }
+
+void ChainObstacle::InitFromBubble(Bubble& owner) { InitParam(owner.bubbleModel().chainCount); }
 
 }  // namespace bubble

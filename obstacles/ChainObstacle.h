@@ -13,6 +13,8 @@ namespace bubble {
 
 class ChainObstacle : public BubbleObstacle {
  public:
+  /// The lock count of the bubble's cell record.
+  void InitFromBubble(Bubble& owner) override;
   /// Seconds the break animation shows before the chain's object goes.
   static constexpr float kBreakSeconds = 0.5f;
 

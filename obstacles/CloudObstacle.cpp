@@ -30,4 +30,8 @@ void CloudObstacle::Read(CloudObstacle& o, const nlohmann::json& f, const engine
   o.render = TemplateObject(f, "render", ctx);
 }
 
+void CloudObstacle::InitFromBubble(Bubble& owner) {
+  if (GameView* view = owner.gameView()) view->AddCloudObstacle(this);
+}
+
 }  // namespace bubble

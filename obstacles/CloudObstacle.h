@@ -15,6 +15,8 @@ namespace bubble {
 
 class CloudObstacle : public BubbleObstacle {
  public:
+  /// Registers with the bubble's board, whose held-set search reads the clouds.
+  void InitFromBubble(Bubble& owner) override;
   /// Seconds from the burst to the end of the cloud's bubble.
   static constexpr float kBurstSeconds = 0.3f;
 

@@ -1,3 +1,4 @@
+#include "board/Bubble.h"
 #include "obstacles/CounterObstacle.h"
 
 #include <algorithm>
@@ -35,5 +36,7 @@ void CounterObstacle::Read(CounterObstacle& o, const nlohmann::json& f, const en
     for (const auto& path : *it)
       if (path.is_string()) o.nums.emplace_back(ctx.Find(path.get<std::string>()));
 }
+
+void CounterObstacle::InitFromBubble(Bubble& owner) { InitParam(owner.bubbleModel().counterNum); }
 
 }  // namespace bubble

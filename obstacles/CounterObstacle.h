@@ -16,6 +16,8 @@ namespace bubble {
 
 class CounterObstacle : public BubbleObstacle {
  public:
+  /// The counter number of the bubble's cell record.
+  void InitFromBubble(Bubble& owner) override;
   bool Shielding(Bubble* source) override;
   bool EarlyTakeHit(Bubble* source) override;
   /// The level's start number, which picks the digit shown; a number without a digit picture

@@ -1,3 +1,4 @@
+#include "board/Bubble.h"
 #include "obstacles/EyeObstacle.h"
 
 #include "engine/GameObject.h"
@@ -27,5 +28,7 @@ void EyeObstacle::Read(EyeObstacle& o, const nlohmann::json& f, const engine::Te
   o.eyeAnims[0] = TemplateObject(f, "eyeOpen", ctx);
   o.eyeAnims[1] = TemplateObject(f, "eyeClosed", ctx);
 }
+
+void EyeObstacle::InitFromBubble(Bubble& owner) { InitParam(owner.bubbleModel().eyeState); }
 
 }  // namespace bubble

@@ -19,6 +19,8 @@ namespace bubble {
 
 class EyeObstacle : public BubbleObstacle {
  public:
+  /// The eye state of the bubble's cell record.
+  void InitFromBubble(Bubble& owner) override;
   static constexpr int kOpen = 0;
   static constexpr int kClosed = 1;
 

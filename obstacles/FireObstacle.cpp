@@ -33,4 +33,6 @@ void FireObstacle::Read(FireObstacle& o, const nlohmann::json& f, const engine::
   o.moveEndEffect = TemplateObject(f, "moveEndEffect", ctx);
 }
 
+void FireObstacle::InitFromBubble(Bubble& owner) { owner.UpgradeBubble(SuperPower::Fire); }
+
 }  // namespace bubble

@@ -10,6 +10,8 @@ namespace bubble {
 
 class FireObstacle : public BubbleObstacle {
  public:
+  /// Gives its bubble the fire power.
+  void InitFromBubble(Bubble& owner) override;
   /// Seconds from the burst to the end of the fire's bubble.
   static constexpr float kBurstSeconds = 1.0f;
 

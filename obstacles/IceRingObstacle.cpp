@@ -27,4 +27,6 @@ void IceRingObstacle::Read(IceRingObstacle& o, const nlohmann::json& f, const en
   o.iceEffect = TemplateObject(f, "iceEffect", ctx);
 }
 
+void IceRingObstacle::InitFromBubble(Bubble& /*owner*/) { InitParam(1); }
+
 }  // namespace bubble

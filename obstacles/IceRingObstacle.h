@@ -13,6 +13,8 @@ namespace bubble {
 
 class IceRingObstacle : public BubbleObstacle {
  public:
+  /// A ring on a board always starts at 1 (0 is only for editing previews).
+  void InitFromBubble(Bubble& owner) override;
   /// Goes with the blasting bubble.
   bool EarlyTakeHit(Bubble* source) override;
   /// Jumps to a neighbour when one qualifies (then it leaves this bubble's list).

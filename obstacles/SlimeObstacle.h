@@ -19,7 +19,7 @@ class SlimeObstacle : public BubbleObstacle {
   bool EarlyTakeHit(Bubble* source) override;
   /// The splash: picture hidden, the splash effect at the slime's place, the sound.
   void SelfDestroy() override;
-  bool HoldsMatch() const override { return true; }
+  bool BlocksColorMatch() const override { return true; }
 
   static void Read(SlimeObstacle& o, const nlohmann::json& f, const engine::TemplateContext& ctx);
 
