@@ -24,6 +24,7 @@
 #include "engine/UiFactory.h"
 #include "engine/World.h"
 #include "level_flow/CompleteWindow.h"
+#include "economy/EconomyComponents.h"
 #include "level_flow/LevelFlowComponents.h"
 #include "map/MapComponents.h"
 #include "map/MapLayer.h"
@@ -269,6 +270,7 @@ GameMain* GameSceneLayout::Build(engine::World& world) {
   UiComponents::RegisterUiComponents();
   SdkComponents::Register();
   LevelFlowComponents::Register();
+  EconomyComponents::Register();
   BoardComponents::Register();
   MapComponents::Register();
 

@@ -3,9 +3,8 @@
 // layer stack: the interstitial chance, the banner, the HUD coin counter, the store, the notice
 // that no video is ready, and pushes of layers that another subsystem may not have built.
 //
-// interim: the coin counter, the store's entrance label and the reward dialog's notice come with
-// the store and the reward dialog; until then the counter does not move, the store is pushed
-// only when the scene knows it, and the notice is a text of the dialog.
+// interim: the coin counter and the store's entrance label come with the store; until then the
+// counter does not move and the store is pushed only when the scene knows it.
 //
 // Main thread only.
 
@@ -52,7 +51,8 @@ class LevelEndLinks {
   /// Stores the store's entrance label and pushes the store above the dialog; without a store
   /// the dialog's click gate opens again.
   static void OpenStore(Dialog& from, const std::string& entranceLabel);
-  /// Tells the player that no video is ready (in `notice` until the reward dialog exists).
+  /// Tells the player that no video is ready: the reward dialog's notice above `from` (in
+  /// `notice` when the scene cannot show it); `from` takes clicks again.
   static void ShowNoVideoNotice(Dialog& from, engine::Text* notice);
 
  private:

@@ -25,17 +25,11 @@ namespace {
 constexpr int kCoinRewardOrder = 2;  // "Data_Order" pays 20 coins for 1-based order 3
 constexpr int kHardOrder = 9;        // level id 9: hard, 99 % passed
 
-class LevelEntryTest : public test::GameSceneFixture {
+class LevelEntryTest : public test::OnTheMap {
  protected:
-  void SetUp() override {
-    GameSceneFixture::SetUp();
-    root = EnterGameScene();
-    ASSERT_NE(root, nullptr);
-    Idle(root);
-  }
   void TearDown() override {
     GameData::Instance().challengeLevel = false;
-    GameSceneFixture::TearDown();
+    OnTheMap::TearDown();
   }
 
   GetInGameDialog* OpenPreLevel(int order) {
@@ -43,11 +37,6 @@ class LevelEntryTest : public test::GameSceneFixture {
     GetInGameDialog::Show();
     Idle(root);
     return dynamic_cast<GetInGameDialog*>(root->GetCurrentLayer());
-  }
-  std::string TextAt(const std::string& path) const {
-    engine::GameObject* o = world.Find(path);
-    const engine::Text* t = o ? o->GetComponent<engine::Text>() : nullptr;
-    return t ? t->text() : "(no text at " + path + ")";
   }
   bool ActiveSelf(const std::string& path) const {
     engine::GameObject* o = world.Find(path);
@@ -71,7 +60,6 @@ class LevelEntryTest : public test::GameSceneFixture {
     PrefsHelper::Instance().ClearAnimalLevelCache();
   }
 
-  GameMain* root = nullptr;
 };
 
 TEST_F(LevelEntryTest, ThePreLevelDialogShowsTheLevelItsRecordItsStarsAndTheBoostersTakenIn) {
