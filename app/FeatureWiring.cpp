@@ -78,9 +78,16 @@ void ConnectLevelFlow() {
   };
 }
 
+
+void ConnectEvents() {
+  // The live events the board tells at a level's start, round ends, win and loss.
+  ItemCollectActivity::Instance().RegisterForLevels();
+}
+
 }  // namespace
 
 void FeatureWiring::Connect() {
+  ConnectEvents();
   PlayAnalytics::Install(&PlayAnalyticsService::Shared());
   ConnectDialogs();
   ConnectLevelFlow();

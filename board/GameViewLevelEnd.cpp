@@ -9,6 +9,7 @@
 #include "board/GameScoreManager.h"
 #include "board/GameView.h"
 #include "board/LevelDifficultyHelper.h"
+#include "board/LevelEvents.h"
 #include "board/LevelFlowHooks.h"
 #include "core/common/PlayAnalytics.h"
 #include "core/common/GameConfig.h"
@@ -91,6 +92,7 @@ int CurrentScore() {
 
 void GameView::Lose() {
   const int order = CurrentOrder();
+  LevelEvents::Lose(order);
   const int id = GameData::Instance().OrderToLevel(order + 1);
   if (Emitter* e = emitter()) e->SetMsg(Emitter::kMsgContinue);
   Stat("bubble_addmove_show", "2", "", Num(id + 1));
@@ -169,11 +171,9 @@ void GameView::Win() {
   }
   if (order > kAdCoinUnlockAbove && order < GameData::kChallengeOrderStart)
     prefs.SetBool(PrefsKeyDef::AD_COIN_UNLOCK, true);
-  hooks.updateHammerCount(order);
-  if (order < GameData::kChallengeOrderStart && PrefsHelper::Instance().GetLevelScore(order) == 0) {
+  LevelEvents::Win(order);
+  if (order < GameData::kChallengeOrderStart && PrefsHelper::Instance().GetLevelScore(order) == 0)
     LevelDifficultyHelper::UpdateWinningCount();
-    hooks.winningLevelUp(order);
-  }
 
   const int stars = MathHelper::GetLevelStarsNum(order, CurrentScore(), hub);
   const std::string levelTime = Num(TimeHelper::levelTime);

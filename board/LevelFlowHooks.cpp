@@ -31,12 +31,9 @@ LevelFlowHooks::LevelFlowHooks() {
   };
   startReindeerRun = [](GameView& view) { view.SetChristmasViewFlag(false); };
   hasWinningBuff = [] { return false; };
-  winningLevelUp = [](int /*order*/) {};
   clearWinningStreak = [] {};
-  updateHammerCount = [](int /*order*/) {};
   isBossLevel = [] { return false; };
   starRankStars = []() -> std::optional<int> { return std::nullopt; };
-  itemCollectRoundEnd = [](const std::vector<Bubble*>& /*visible*/, bool /*needRemoveOne*/) {};
   itemCollectNeedsFailTip = [] { return false; };
   itemCollectOpen = [] { return false; };
   itemCollectInitActivity = [] {};

@@ -5,7 +5,8 @@
 // function with one default that keeps a level playable as a game without that feature would:
 // dialogs report finished, events report closed, adverts are absent, pushed layers are only
 // recorded. The composition root fills the entries when it builds the game (app/FeatureWiring,
-// and GameMain for the layer stack); a feature never calls an entry, it answers one.
+// and GameMain for the layer stack). The live events hear a level's start, round ends, win and
+// loss through their own base instead (LevelEvents).
 //
 // Ownership: one shared instance, replaced field by field by tests and tools; Reset restores
 // the defaults. Calls take effect at once, on the main thread.
@@ -52,20 +53,17 @@ struct LevelFlowHooks {
   /// ReindeerMovement.MoveToRun: the reindeer's end run, which clears `christmas.christmasViewFlag` when
   /// it is over.
   std::function<void(GameView& view)> startReindeerRun;
-  /// WinningStreakActivity.HasWinningBuff, WinningLevelUp(order) and ClearLevel (the streak
-  /// ends with a lost or abandoned level).
+  /// WinningStreakActivity.HasWinningBuff and ClearLevel (the streak ends with a lost or
+  /// abandoned level). What an event does at a level's start, round end, win or loss is no entry
+  /// here: the board tells the registered events (LevelEvents).
   std::function<bool()> hasWinningBuff;
-  std::function<void(int order)> winningLevelUp;
   std::function<void()> clearWinningStreak;
-  /// GoldenEggActivity.UpdateHammerCount(order).
-  std::function<void(int order)> updateHammerCount;
   /// BossChallengeActivity.IsBossLevel.
   std::function<bool()> isBossLevel;
   /// The player's stars in the star-rank league; none while the league is locked.
   std::function<std::optional<int>()> starRankStars;
-  /// ItemCollectActivity: the round end, the loss warning, whether it is open, the refresh and
-  /// the ranking update after a collecting win.
-  std::function<void(const std::vector<Bubble*>& visible, bool needRemoveOne)> itemCollectRoundEnd;
+  /// ItemCollectActivity: the loss warning, whether it is open, the refresh and the ranking
+  /// update after a collecting win.
   std::function<bool()> itemCollectNeedsFailTip;
   std::function<bool()> itemCollectOpen;
   std::function<void()> itemCollectInitActivity;

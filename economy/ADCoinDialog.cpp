@@ -9,6 +9,7 @@
 #include "core/prefs/PrefsHelper.h"
 #include "core/texts/LanguageKey.h"
 #include "economy/ADCoinHelper.h"
+#include "economy/CoinsController.h"
 #include "economy/RewardDialog.h"
 #include "engine/GameObject.h"
 #include "engine/Text.h"
@@ -24,10 +25,15 @@ namespace {
 constexpr const char* kBubbleCollected = "bubble_bonus_collect";
 constexpr const char* kStoreCollected = "bubble_storebonus_collect";
 
-// interim: the coin counter (CoinsController) tells from which screen the store was entered;
-// until it exists the store offer reports no entry type.
-std::string StoreEntrance() { return "0"; }
-std::string StoreEntranceText() { return ""; }
+// The coin counter tells from which screen the store was entered (none without a counter).
+std::string StoreEntrance() {
+  const CoinsController* counter = CoinsController::Instance();
+  return std::to_string(counter ? counter->GetEnterType() : static_cast<int>(CoinsController::EnterType::None));
+}
+std::string StoreEntranceText() {
+  const CoinsController* counter = CoinsController::Instance();
+  return counter ? counter->SwitchLogType() : CoinsController::SwitchLogType(CoinsController::EnterType::None);
+}
 
 }  // namespace
 

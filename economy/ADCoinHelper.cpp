@@ -8,14 +8,12 @@
 #include "core/common/TimeHelper.h"
 #include "core/prefs/Prefs.h"
 #include "core/prefs/PrefsKeyDef.h"
+#include "economy/PayCountHelper.h"
 #include "engine/Log.h"
-#include "engine/SettingsStore.h"
 #include "services/ads/GameAdsController.h"
 
 namespace bubble {
 namespace {
-
-constexpr const char* kTotalPayKey = "total_pay_count";
 
 // The stored payout time; a text that is no whole number reads as never (logged).
 std::int64_t ParseSeconds(const std::string& text) {
@@ -80,7 +78,7 @@ void ADCoinHelper::SetRewardCoinVideoCount(int count) {
   Prefs::Instance().SetInt(PrefsKeyDef::REWARD_COIN_VIDEO_COUNT, count);
 }
 
-bool ADCoinHelper::HasPay() { return engine::SettingsStore::Shared().GetFloat(kTotalPayKey, 0.f) > 0.f; }
+bool ADCoinHelper::HasPay() { return PayCountHelper::GetPayCount() > 0.f; }
 
 bool ADCoinHelper::CheckInterval() {
   const std::int64_t interval = TimeHelper::GetTimeNow() - ParseSeconds(timeForGetCoinStore);

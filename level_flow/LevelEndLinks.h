@@ -3,8 +3,8 @@
 // layer stack: the interstitial chance, the banner, the HUD coin counter, the store, the notice
 // that no video is ready, and pushes of layers that another subsystem may not have built.
 //
-// interim: the coin counter and the store's entrance label come with the store; until then the
-// counter does not move and the store is pushed only when the scene knows it.
+// The store is pushed only when the scene knows it; a game started straight on the game screen
+// has no coin counter, which then stays where it is (nowhere).
 //
 // Main thread only.
 

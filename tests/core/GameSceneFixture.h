@@ -147,6 +147,16 @@ class GameSceneFixture : public ::testing::Test {
     const engine::Text* t = o ? o->GetComponent<engine::Text>() : nullptr;
     return t ? t->text() : "(no text at " + path + ")";
   }
+  /// Taps the object at a path under a layer (names such as "OK" or "Exit" recur across layers).
+  bool TapIn(const char* layer, const char* path) {
+    LayerMain* found = GameMain::Instance() ? GameMain::Instance()->GetLayer(layer) : nullptr;
+    engine::GameObject* target = found ? found->gameObject()->Find(path) : nullptr;
+    if (!target) return false;
+    Frames(1);
+    stage.events().TapAt(engine::EventSystem::ScreenPointOf(*target));
+    Frames(kClickFrames);
+    return true;
+  }
   GameView* Board() const {
     auto* game = dynamic_cast<GameLayer*>(GameMain::Instance()->GetLayer("Game"));
     return game ? game->gameView() : nullptr;
