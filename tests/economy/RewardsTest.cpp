@@ -308,6 +308,21 @@ TEST_F(RewardsTest, AWatchedOfferPaysItsCoinsAndClosesHalfASecondAfterTheirDialo
   EXPECT_EQ(Coins(), 3);
 }
 
+TEST_F(RewardsTest, LeavingTheStoreWithAVideoReadyMakesTheStoreOffer) {
+  ADCoinHelper::InitADCoinCount();
+  ASSERT_TRUE(WaitForVideo());
+  root->PushLayer("StoreDialog");
+  Idle(root);
+  ASSERT_TRUE(TapIn("StoreDialog", "Panel/Exit"));
+  Idle(root);
+  ASSERT_EQ(Current(root), "ADCoinDialog");
+  auto* offer = dynamic_cast<ADCoinDialog*>(root->GetCurrentLayer());
+  EXPECT_FALSE(offer->mGameView) << "the store's offer has no board";
+  EXPECT_GE(offer->coins, 1);
+  EXPECT_LE(offer->coins, 3);
+  EXPECT_EQ(ADCoinDialog::entranceString, GameAdsController::kVideoCoinsInStore);
+}
+
 TEST_F(RewardsTest, WithoutAVideoTheOfferOpensTheNoVideoNoticeAndStays) {
   UseUpTheVideo();
   ADCoinDialog* offer = ADCoinDialog::Show(1, nullptr);
