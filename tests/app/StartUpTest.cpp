@@ -349,7 +349,7 @@ TEST_F(StartUpTest, SkillGradesFollowTheHighestUnlockedOrder) {
 
 TEST_F(StartUpTest, ACurrentLevelBeyondTheListIsBroughtBack) {
   PrefsHelper::SetMaxUnlockedLevelId(10);
-  PrefsHelper::Instance().SetCurrentLevelId(60);
+  PrefsHelper::Instance().SetCurrentLevelId(75);
   {
     GameRun run;
     run.Seconds(4.1);
