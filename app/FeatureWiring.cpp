@@ -11,6 +11,7 @@
 #include "engine/Log.h"
 #include "events/ActivityManager.h"
 #include "events/ItemCollectActivity.h"
+#include "events/item_collect/WinningStreakActivity.h"
 #include "level_flow/DropTipDialog.h"
 #include "level_flow/ObstacleGuideDialog.h"
 #include "map/homeland/HomelandManager.h"
@@ -43,7 +44,6 @@ void ConnectLevelFlow() {
   LevelFlowHooks& h = LevelFlowHooks::Shared();
   h.collectItem = [](Bubble* bubble) { ItemCollectActivity::Instance().Collect(bubble); };
   h.itemCollectCount = [] { return ItemCollectActivity::Instance().levelCollectCount; };
-  h.initActivities = [] { ActivityManager::InitActivity(); };
   h.showObstacleGuide = [](int page) { ObstacleGuideDialog::Show(page); };
   h.isObstacleGuideShowFinish = [] { return ObstacleGuideDialog::IsGuideShowFinish(); };
   h.showDropTip = [](int type, int count) {
@@ -80,8 +80,11 @@ void ConnectLevelFlow() {
 
 
 void ConnectEvents() {
-  // The live events the board tells at a level's start, round ends, win and loss.
+  // The live events the board tells at a level's start, round ends, win, loss and the events'
+  // unlock, in this order.
+  ActivityManager::RegisterForLevels();
   ItemCollectActivity::Instance().RegisterForLevels();
+  WinningStreakActivity::Instance().RegisterForLevels();
 }
 
 }  // namespace
