@@ -19,6 +19,7 @@
 #include "engine/Text.h"
 #include "level_flow/GetInGameDialog.h"
 #include "level_flow/ObstacleTipDialog.h"
+#include "map/homeland/HomelandGuide.h"
 #include "map/homeland/HomelandManager.h"
 #include "map/homeland/HomelandTipsDialog.h"
 #include "services/ads/GameAdsController.h"
@@ -71,6 +72,11 @@ void MapLayer::OnShow() {
   ShowPage(current / kLevelsPerPage);
   RefreshHomeland();
   TakeCoinsCounter();
+  // interim: the pointer to the newly opened homeland, until the map's pop-up queue takes it.
+  if (GameData& data = GameData::Instance(); data.showHomelandGuide) {
+    data.showHomelandGuide = false;
+    HomelandGuide::Show();
+  }
   EventDispatcher::TriggerEvent(EventDef::EVENT_ON_MAP_SHOW);
 }
 

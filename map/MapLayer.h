@@ -60,8 +60,9 @@ class MapLayer : public LayerMain {
 
   /// Makes the scene's coin counter when there is none yet.
   void Start() override;
-  /// Hides the advert banner, shows the page of the current level, takes the coin counter and
-  /// posts "event_on_map_show".
+  /// Hides the advert banner, shows the page of the current level, takes the coin counter, shows
+  /// the homeland pointer when it is due (GameData::showHomelandGuide) and posts
+  /// "event_on_map_show".
   void OnShow() override;
   /// A dialog above has closed: the page's texts follow a language change made there, and the
   /// coin counter comes back to the map. It comes back at the end of the enter animation too
