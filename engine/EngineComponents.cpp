@@ -21,7 +21,6 @@
 #include "engine/LinearLayoutGroup.h"
 #include "engine/Image.h"
 #include "engine/InputField.h"
-#include "engine/LinearLayoutGroup.h"
 #include "engine/Log.h"
 #include "engine/Mask.h"
 #include "engine/ParticleSystem.h"
@@ -206,35 +205,11 @@ void RegisterWorld(ComponentRegistry& r) {
   });
 }
 
-// Particle effects and linear layout groups, as dialog templates set them.
-void RegisterEffectsAndLayouts(ComponentRegistry& r) {
-  r.Register<ParticleSystem>("ParticleSystem", [](ParticleSystem& p, const json& f, const TemplateContext&) {
-    p.SetSortingOrder(f.value("sortingOrder", p.sortingOrder()));
-    p.duration = f.value("duration", p.duration);
-    p.loop = f.value("loop", p.loop);
-    p.playOnAwake = f.value("playOnAwake", p.playOnAwake);
-    p.startLifetime = f.value("startLifetime", p.startLifetime);
-    p.startSpeed = f.value("startSpeed", p.startSpeed);
-    p.startSize = f.value("startSize", p.startSize);
-    p.startColor = ReadColor(f, "startColor", p.startColor);
-    p.rateOverTime = f.value("rateOverTime", p.rateOverTime);
-    p.maxParticles = f.value("maxParticles", p.maxParticles);
-    if (f.contains("sprite")) p.sprite = Sprite::Load(f.at("sprite").get<std::string>());
-  });
-  r.Register<LinearLayoutGroup>("LinearLayoutGroup", [](LinearLayoutGroup& g, const json& f, const TemplateContext&) {
-    g.SetDirection(f.value("direction", std::string("Horizontal")) == "Vertical" ? LinearLayoutGroup::Direction::Vertical
-                                                                                : LinearLayoutGroup::Direction::Horizontal);
-    g.SetSpacing(f.value("spacing", g.spacing()));
-    g.SetChildAlignment(ReadAnchor(f, "childAlignment", g.childAlignment()));
-  });
-}
-
 }  // namespace
 
 void EngineComponents::Register(ComponentRegistry& registry) {
   RegisterInterface(registry);
   RegisterWorld(registry);
-  RegisterEffectsAndLayouts(registry);
 }
 
 }  // namespace engine
