@@ -9,9 +9,13 @@
 #include "core/common/PlayAnalytics.h"
 #include "engine/Device.h"
 #include "engine/Log.h"
+#include "economy/CoinsController.h"
+#include "economy/PayCountHelper.h"
 #include "events/ActivityManager.h"
 #include "events/ItemCollectActivity.h"
 #include "events/item_collect/WinningStreakActivity.h"
+#include "events/timed_offers/ActivityHelper.h"
+#include "launcher/SkillShopHooks.h"
 #include "level_flow/DropTipDialog.h"
 #include "level_flow/ObstacleGuideDialog.h"
 #include "map/homeland/HomelandManager.h"
@@ -38,6 +42,18 @@ void ConnectDialogs() {
                           const std::string& suggestionText, const std::string& infoText) {
     HalvikUtil::sendEmailWithCustomCommonInfo(address, subject, lines, suggestionText, infoText, false);
   };
+}
+
+void ConnectSkillShop() {
+  SkillShopHooks& h = SkillShopHooks::Shared();
+  h.showCoinCounter = [](engine::GameObject* screen, bool enterSkill) {
+    CoinsController* counter = CoinsController::Instance();
+    if (!counter) return;
+    counter->SetParent(screen);
+    if (enterSkill) counter->SetStatisticsParam(CoinsController::EnterType::Skill, CoinsController::kNoLevel);
+  };
+  h.setShopEntrance = [](const std::string& label) { PayCountHelper::SetShopEntrance(label); };
+  h.remainTime = [](int activityId) { return ActivityHelper::CheckRemainTime(activityId); };
 }
 
 void ConnectLevelFlow() {
@@ -93,6 +109,7 @@ void FeatureWiring::Connect() {
   ConnectEvents();
   PlayAnalytics::Install(&PlayAnalyticsService::Shared());
   ConnectDialogs();
+  ConnectSkillShop();
   ConnectLevelFlow();
 }
 

@@ -28,10 +28,12 @@
 #include "engine/World.h"
 #include "events/EventComponents.h"
 #include "events/LiveEventMapEntry.h"
+#include "launcher/SkillComponents.h"
 #include "level_flow/CompleteWindow.h"
 #include "level_flow/LevelFlowComponents.h"
 #include "map/MapComponents.h"
 #include "map/MapLayer.h"
+#include "map/SkillShopEntry.h"
 #include "map/homeland/HomelandLayout.h"
 #include "services/sdk/SdkComponents.h"
 #include "services/sdk/WagmoorMapEntry.h"
@@ -149,7 +151,8 @@ GameObject* DialogPanel(GameObject* root, Vec2 size = kPanelSize) {
 
 // What the features show on the map.
 std::vector<std::shared_ptr<MapEntry>> MapEntries() {
-  return {std::make_shared<WagmoorMapEntry>(), std::make_shared<LiveEventMapEntry>()};
+  return {std::make_shared<WagmoorMapEntry>(), std::make_shared<LiveEventMapEntry>(),
+          std::make_shared<SkillShopEntry>()};
 }
 
 void BuildMap(GameObject* container, GameMain* gameMain) {
@@ -330,6 +333,7 @@ GameMain* GameSceneLayout::Build(engine::World& world) {
   MapComponents::Register();
   EconomyComponents::Register();
   EventComponents::Register();
+  SkillComponents::Register();
 
   GameObject* cam = world.CreateObject("Main Camera");
   cam->SetTag("MainCamera");
@@ -364,6 +368,7 @@ GameMain* GameSceneLayout::Build(engine::World& world) {
     LevelFlowComponents::AddSceneDialogs(*gameMain);
     EconomyComponents::AddSceneDialogs(*gameMain);
     EventComponents::AddSceneDialogs(*gameMain);
+    SkillComponents::AddSceneDialogs(*gameMain);
     ExitGameDialog::Create(world, container);
   } catch (const std::exception& e) {
     engine::Log::Error("Game scene: a shell dialog could not be made: ", e.what());

@@ -44,7 +44,6 @@ class RotationRefresh : public LevelEvent {
 }  // namespace
 
 void ActivityManager::InitParam() {
-  if (initialised_) return;
   BuildList();
   CheckNewActivityAdd();
   initialised_ = true;

@@ -28,7 +28,8 @@ class ActivityManager {
   static constexpr int kNoActivity = -1;
 
   /// Builds the rotation list (making the four events) and runs the one-time upgrade of stored
-  /// event flags; run once at start-up, after "Data_Activity" is loaded. Later calls do nothing.
+  /// event flags; run at start-up, after "Data_Activity" is loaded. The list is made once and the
+  /// upgrade step runs once per store, so a later call changes nothing.
   static void InitParam();
   /// Refreshes the rotation: opens the first turn, or the next one when the current turn is over.
   static void InitActivity();

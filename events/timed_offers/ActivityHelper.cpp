@@ -22,7 +22,6 @@ constexpr int kDayUnit = 1;  // Duration_Type and CD_Type: 1 counts days, anythi
 // Offers run from the level order above these: with the cash-reward feature shown, and without.
 constexpr int kGateWithCash = 29;
 constexpr int kGate = 4;
-constexpr int kFullPercent = 100;
 
 std::string StartKey(int id) { return PrefsHelper::NumberedKey(PrefsKeyDef::ACTIVITY_START_TIME_PREFIX, id); }
 
@@ -90,12 +89,6 @@ std::int64_t ActivityHelper::GetInterval(const ActivityData& data, std::int64_t&
   // A negative cool-down could make the cycle shorter than the window; such a row has no cycle.
   if (coolDown < 0) return 0;
   return duration + coolDown;
-}
-
-int ActivityHelper::GetDiscountPrice(int price) {
-  const ActivityData* row = Row(kDiscountActivity);
-  if (!row) return price;
-  return static_cast<int>(static_cast<std::int64_t>(kFullPercent - row->Value) * price / kFullPercent);
 }
 
 }  // namespace bubble

@@ -36,9 +36,6 @@ class ActivityHelper {
   /// The cycle of a row (window + cool-down, seconds), its window in `duration`; 0 or less for
   /// a row that has no cycle.
   static std::int64_t GetInterval(const ActivityData& data, std::int64_t& duration);
-  /// A skill-upgrade price with the discount of row 1: (100 - Value) * price / 100; the price
-  /// itself when the table has no row 1.
-  static int GetDiscountPrice(int price);
 };
 
 }  // namespace bubble

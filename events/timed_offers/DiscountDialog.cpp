@@ -12,6 +12,7 @@
 #include "engine/Text.h"
 #include "events/ActivityCountdown.h"
 #include "events/timed_offers/ActivityHelper.h"
+#include "launcher/SkillPrice.h"
 #include "services/analytics/GameSensorsDataHelper.h"
 #include "services/analytics/GameSensorsEvent.h"
 #include "services/sdk/CompanySDKHelper.h"
@@ -65,7 +66,7 @@ void DiscountDialog::ReportEnter() {
   for (int type = 0; type < GameData::kSkillBubbleCount; ++type) {
     const int grade = data.skillBubbleGrade[static_cast<std::size_t>(type)];
     const int price = grade > kHighestPricedGrade ? 0 : MathHelper::GetSkillPrice(type, grade);
-    args.push_back(KV::New(kPriceNames[static_cast<std::size_t>(type)], ActivityHelper::GetDiscountPrice(price)));
+    args.push_back(KV::New(kPriceNames[static_cast<std::size_t>(type)], SkillPrice::Discounted(price, SkillPrice::DiscountPercent())));
   }
   GameSensorsDataHelper::Track(GameSensorsEvent::BUBBLE_DISCOUNT_ENTER, args);
 }
