@@ -9,8 +9,13 @@
 #include "core/common/PlayAnalytics.h"
 #include "engine/Device.h"
 #include "engine/Log.h"
+#include "economy/CoinsController.h"
+#include "economy/PayCountHelper.h"
 #include "events/ActivityManager.h"
 #include "events/ItemCollectActivity.h"
+#include "events/item_collect/WinningStreakActivity.h"
+#include "events/timed_offers/ActivityHelper.h"
+#include "launcher/SkillShopHooks.h"
 #include "level_flow/DropTipDialog.h"
 #include "level_flow/ObstacleGuideDialog.h"
 #include "map/homeland/HomelandManager.h"
@@ -39,11 +44,22 @@ void ConnectDialogs() {
   };
 }
 
+void ConnectSkillShop() {
+  SkillShopHooks& h = SkillShopHooks::Shared();
+  h.showCoinCounter = [](engine::GameObject* screen, bool enterSkill) {
+    CoinsController* counter = CoinsController::Instance();
+    if (!counter) return;
+    counter->SetParent(screen);
+    if (enterSkill) counter->SetStatisticsParam(CoinsController::EnterType::Skill, CoinsController::kNoLevel);
+  };
+  h.setShopEntrance = [](const std::string& label) { PayCountHelper::SetShopEntrance(label); };
+  h.remainTime = [](int activityId) { return ActivityHelper::CheckRemainTime(activityId); };
+}
+
 void ConnectLevelFlow() {
   LevelFlowHooks& h = LevelFlowHooks::Shared();
   h.collectItem = [](Bubble* bubble) { ItemCollectActivity::Instance().Collect(bubble); };
   h.itemCollectCount = [] { return ItemCollectActivity::Instance().levelCollectCount; };
-  h.initActivities = [] { ActivityManager::InitActivity(); };
   h.showObstacleGuide = [](int page) { ObstacleGuideDialog::Show(page); };
   h.isObstacleGuideShowFinish = [] { return ObstacleGuideDialog::IsGuideShowFinish(); };
   h.showDropTip = [](int type, int count) {
@@ -80,8 +96,11 @@ void ConnectLevelFlow() {
 
 
 void ConnectEvents() {
-  // The live events the board tells at a level's start, round ends, win and loss.
+  // The live events the board tells at a level's start, round ends, win, loss and the events'
+  // unlock, in this order.
+  ActivityManager::RegisterForLevels();
   ItemCollectActivity::Instance().RegisterForLevels();
+  WinningStreakActivity::Instance().RegisterForLevels();
 }
 
 }  // namespace
@@ -90,6 +109,7 @@ void FeatureWiring::Connect() {
   ConnectEvents();
   PlayAnalytics::Install(&PlayAnalyticsService::Shared());
   ConnectDialogs();
+  ConnectSkillShop();
   ConnectLevelFlow();
 }
 
