@@ -8,7 +8,7 @@
 
 #include "board/Bubble.h"
 #include "board/GameView.h"
-#include "board/LevelFlowHooks.h"
+#include "board/LevelEvents.h"
 #include "engine/GameObject.h"
 #include "obstacles/BubbleObstacle.h"
 #include "obstacles/ChainObstacle.h"
@@ -157,15 +157,19 @@ TEST_F(BurstsTest, ADyeColoursAShieldedMatchedNeighbourButNotAPoppedOne) {
   EXPECT_EQ(chained->bubbleModel().colors, std::vector<Color>{Color::Blue});
 }
 
+// An event that starts every level with `count` fire bubbles, as the winning streak's buff does.
+class FireBuff : public LevelEvent {
+ public:
+  int FireBubblesAtStart(int /*levelOrder*/) const override { return count; }
+  int count = 0;
+};
+
 class FireBubblePlacementTest : public BurstsTest {
  protected:
-  FireBubblePlacementTest() : saved(LevelFlowHooks::Shared()) {}
-  ~FireBubblePlacementTest() override { LevelFlowHooks::Shared() = saved; }
+  FireBubblePlacementTest() { LevelEvents::Register(&buff); }
+  ~FireBubblePlacementTest() override { LevelEvents::Unregister(&buff); }
 
-  void Buff(int count) {
-    LevelFlowHooks::Shared().hasWinningBuff = [] { return true; };
-    LevelFlowHooks::Shared().winningBuffBubbleCount = [count] { return count; };
-  }
+  void Buff(int count) { buff.count = count; }
   std::vector<Bubble*> Fires() const {
     std::vector<Bubble*> fires;
     for (int row = 0; row <= view->lastBusyRow(); ++row)
@@ -179,7 +183,7 @@ class FireBubblePlacementTest : public BurstsTest {
     StepFrames(120);
   }
 
-  LevelFlowHooks saved;
+  FireBuff buff;
 };
 
 TEST_F(FireBubblePlacementTest, AStreakPlacesItsFiresApartAndOffCloudsAndAnimals) {
