@@ -4,10 +4,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/resources/AnimationEvent.h"
 #include "economy/CoinsController.h"
 #include "economy/DonutsController.h"
 #include "economy/DonutsExchangeDialog.h"
 #include "economy/PackGetDialog.h"
+#include "economy/PiggyBankDialog.h"
+#include "economy/PiggyLockedDialog.h"
 #include "economy/RecommendItem.h"
 #include "economy/StoreDialog.h"
 #include "engine/Button.h"
@@ -69,6 +72,23 @@ void ReadExchangeFields(DonutsExchangeDialog& d, const json& f, const TemplateCo
   d.rate = f.value("rate", d.rate);
 }
 
+void ReadPiggyBankFields(PiggyBankDialog& d, const json& f, const TemplateContext& ctx) {
+  UiComponents::ReadLayerFields(d, f);
+  const auto refs = ReadRefs<engine::GameObject>(f, "contents", ctx);
+  for (std::size_t i = 0; i < d.contents.size() && i < refs.size(); ++i) d.contents[i] = refs[i];
+  const auto containers = ReadRefs<engine::GameObject>(f, "piggyContainers", ctx);
+  for (std::size_t i = 0; i < d.piggyContainers.size() && i < containers.size(); ++i) d.piggyContainers[i] = containers[i];
+  for (auto [field, key] : {std::pair{&d.title, "title"}, {&d.unlockTitle, "unlockTitle"}, {&d.unlockText1, "unlockText1"},
+                            {&d.unlockText2, "unlockText2"}, {&d.listTitle, "listTitle"}, {&d.normalText, "normalText"},
+                            {&d.levelText, "levelText"}, {&d.fullText, "fullText"}, {&d.hammerText, "hammerText"},
+                            {&d.buyBtnText, "buyBtnText"}, {&d.discountTimerText, "discountTimerText"},
+                            {&d.currentBankJewelText, "currentBankJewelText"}})
+    *field = ReadRef<Text>(f, key, ctx);
+  d.buyBtn = ReadRef<engine::GameObject>(f, "buyBtn", ctx);
+  d.piggyObj = ReadRef<engine::GameObject>(f, "piggyObj", ctx);
+  d.coinEffect = ReadRef<engine::GameObject>(f, "coinEffect", ctx);
+}
+
 }  // namespace
 
 void EconomyComponents::Register() {
@@ -77,6 +97,13 @@ void EconomyComponents::Register() {
   r.Register<StoreDialog>("StoreDialog", ReadStoreFields);
   r.Register<PackGetDialog>("PackGetDialog", ReadPackGetFields);
   r.Register<DonutsExchangeDialog>("DonutsExchangeDialog", ReadExchangeFields);
+  r.Register<PiggyBankDialog>("PiggyBankDialog", ReadPiggyBankFields);
+  AnimationEvent::RegisterComponent();  // the pig's animation event
+  r.Register<PiggyLockedDialog>("PiggyLockedDialog", [](PiggyLockedDialog& d, const json& f, const TemplateContext& ctx) {
+    UiComponents::ReadLayerFields(d, f);
+    d.okText = ReadRef<Text>(f, "okText", ctx);
+    d.unlockText = ReadRef<Text>(f, "unlockText", ctx);
+  });
   r.Register<CoinsController>("CoinsController", [](CoinsController& c, const json& f, const TemplateContext& ctx) {
     c.m_CoinsNumText = ReadRef<Text>(f, "m_CoinsNumText", ctx);
     c.btn = ReadRef<engine::Button>(f, "btn", ctx);
