@@ -19,7 +19,6 @@ LevelFlowHooks::LevelFlowHooks() {
   };
 
   isInfoShowFinish = [] { return true; };
-  showSkillIntroduction = [] {};
   hideBuyButton = [](bool /*reset*/) {};
 
   isChallengeLevel = LevelOrders::IsChallengeOrder;
@@ -31,6 +30,7 @@ LevelFlowHooks::LevelFlowHooks() {
   };
   startReindeerRun = [](GameView& view) { view.SetChristmasViewFlag(false); };
   hasWinningBuff = [] { return false; };
+  winningBuffBubbleCount = [] { return 0; };
   clearWinningStreak = [] {};
   isBossLevel = [] { return false; };
   starRankStars = []() -> std::optional<int> { return std::nullopt; };

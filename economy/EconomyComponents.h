@@ -1,7 +1,8 @@
 #pragma once
-// Makes the store, its dialogs, the coin and donut counters, the win-screen offer and the piggy
-// bank's dialogs known to object templates by name, with their template fields, and makes the
-// store and the piggy bank layers of the scene so that they can be pushed by name.
+// Makes the store, its dialogs, the coin and donut counters, the win-screen offer, the reward
+// dialog, the free-coin offer and the piggy bank's dialogs known to object templates by name, with
+// their template fields, and makes the store and the piggy bank layers of the scene so that they
+// can be pushed by name.
 
 #include <array>
 #include <string_view>

@@ -18,6 +18,7 @@
 #include "engine/GameObject.h"
 #include "engine/Graphic.h"
 #include "engine/GridLayoutGroup.h"
+#include "engine/LinearLayoutGroup.h"
 #include "engine/Image.h"
 #include "engine/InputField.h"
 #include "engine/Log.h"
@@ -128,6 +129,14 @@ void RegisterInterface(ComponentRegistry& r) {
     const int count = f.value("constraintCount", 1);
     if (constraint == "FixedColumnCount") g.SetConstraint(GridLayoutGroup::Constraint::FixedColumnCount, count);
     else if (constraint == "FixedRowCount") g.SetConstraint(GridLayoutGroup::Constraint::FixedRowCount, count);
+  });
+  r.Register<LinearLayoutGroup>("LinearLayoutGroup", [](LinearLayoutGroup& g, const json& f, const TemplateContext&) {
+    const std::string direction = f.value("direction", std::string("Horizontal"));
+    g.SetDirection(direction == "Vertical" ? LinearLayoutGroup::Direction::Vertical : LinearLayoutGroup::Direction::Horizontal);
+    g.SetSpacing(f.value("spacing", g.spacing()));
+    g.SetChildAlignment(ReadAnchor(f, "childAlignment", g.childAlignment()));
+    g.SetChildForceExpand(f.value("childForceExpand", g.childForceExpand()));
+    g.SetChildControlCrossSize(f.value("childControlCrossSize", g.childControlCrossSize()));
   });
   r.Register<Mask>("Mask", [](Mask& m, const json& f, const TemplateContext&) {
     m.SetShowMaskGraphic(f.value("showMaskGraphic", m.showMaskGraphic()));
