@@ -243,7 +243,7 @@ void CompleteWindow::InitReward() {
 bool CompleteWindow::CheckVideoState() const {
   const GameData& data = GameData::Instance();
   const GameAdsController* ads = GameAdsController::Instance();
-  return PayCountHelper::GetPayCount() <= 0.f && ADCoinHelper::rewardCoinVideoCount > 0 && !data.challengeLevel &&
+  return !ADCoinHelper::HasPay() && ADCoinHelper::RewardCoinVideoCount() > 0 && !data.challengeLevel &&
          !data.christmasLevel && maxUnlockLevel > kVideoAboveMaxOrder && ads && ads->IsRewardedVideoValid();
 }
 

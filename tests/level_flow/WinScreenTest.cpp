@@ -124,6 +124,12 @@ class WinScreenTest : public test::GameSceneFixture {
     ASSERT_TRUE(Press("Home"));
     ASSERT_TRUE(UntilOnTop("Map"));
   }
+  /// Back on the map, past what it shows by itself on its return (a skill's announcement).
+  bool BackToMap() {
+    for (int i = 0; i < 3 && !UntilOnTop("Map", 2); ++i)
+      if (auto* dialog = dynamic_cast<Dialog*>(root->GetCurrentLayer())) dialog->Dismiss();
+    return Current(root) == "Map";
+  }
   static std::vector<std::string> Codes(const std::string& code) {
     std::vector<std::string> out;
     for (const JavaBridge::Call& call : JavaBridge::Calls())
@@ -334,7 +340,7 @@ TEST_F(WinScreenTest, APaidBreakIsBookedAndTheMapButtonShowsTheLockedNoticeUntil
     EXPECT_EQ(world.Find("/Canvas/PiggyLockedDialog/Panel/UnlockText")->GetComponent<engine::Text>()->text(),
               LanguageHelper::GetLanguageText(key));
     ASSERT_TRUE(Press("btn_ok"));
-    ASSERT_TRUE(UntilOnTop("Map"));
+    ASSERT_TRUE(BackToMap());
   }
 
   SetBank(4, 300, true);
