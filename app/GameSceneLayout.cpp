@@ -25,6 +25,8 @@
 #include "engine/Text.h"
 #include "engine/UiFactory.h"
 #include "engine/World.h"
+#include "events/EventComponents.h"
+#include "events/LiveEventMapEntry.h"
 #include "launcher/SkillComponents.h"
 #include "level_flow/LevelFlowComponents.h"
 #include "map/MapComponents.h"
@@ -140,7 +142,8 @@ T* FinishLayer(GameObject* root, GameMain* root_manager) {
 
 // What the features show on the map.
 std::vector<std::shared_ptr<MapEntry>> MapEntries() {
-  return {std::make_shared<WagmoorMapEntry>(), std::make_shared<SkillShopEntry>()};
+  return {std::make_shared<WagmoorMapEntry>(), std::make_shared<LiveEventMapEntry>(),
+          std::make_shared<SkillShopEntry>()};
 }
 
 void BuildMap(GameObject* container, GameMain* gameMain) {
@@ -186,6 +189,7 @@ void BuildMap(GameObject* container, GameMain* gameMain) {
   for (std::shared_ptr<MapEntry> entry : features) {
     const float x = (static_cast<float>(entries.size()) - static_cast<float>(features.size() - 1) * 0.5f) * kEntryStep;
     GameObject* button = AddButton(root, entry->Name(), "", kEntrySize, kEntryColor, {x, kEntriesY});
+    entry->OnButtonMade(*button);
     button->SetActive(false);
     entries.push_back({std::move(entry), button});
   }
@@ -273,6 +277,7 @@ GameMain* GameSceneLayout::Build(engine::World& world) {
   BoardComponents::Register();
   MapComponents::Register();
   EconomyComponents::Register();
+  EventComponents::Register();
   SkillComponents::Register();
 
   GameObject* cam = world.CreateObject("Main Camera");
@@ -306,6 +311,7 @@ GameMain* GameSceneLayout::Build(engine::World& world) {
     ShellDialogs::AddSceneDialogs(*gameMain);
     LevelFlowComponents::AddSceneDialogs(*gameMain);
     EconomyComponents::AddSceneDialogs(*gameMain);
+    EventComponents::AddSceneDialogs(*gameMain);
     SkillComponents::AddSceneDialogs(*gameMain);
     ExitGameDialog::Create(world, container);
   } catch (const std::exception& e) {
