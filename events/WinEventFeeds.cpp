@@ -5,8 +5,6 @@ namespace {
 
 int sSnowTotal = 0;
 
-int NoBuff() { return -1; }
-bool Locked() { return true; }
 void NoStars(int) {}
 void Nothing() {}
 int SnowTotal() { return sSnowTotal; }
@@ -17,10 +15,7 @@ void CountSnow(int snow) {
 
 }  // namespace
 
-std::function<int()> WinEventFeeds::winningBuff = NoBuff;
-std::function<bool()> WinEventFeeds::starRankLocked = Locked;
 std::function<void(int)> WinEventFeeds::addRankStars = NoStars;
-std::function<bool()> WinEventFeeds::powerBallLocked = Locked;
 std::function<void()> WinEventFeeds::countPowerBallLevel = Nothing;
 std::function<int()> WinEventFeeds::snowBalance = SnowTotal;
 std::function<void(int)> WinEventFeeds::addLevelSnow = CountSnow;
@@ -28,10 +23,7 @@ std::function<void(int)> WinEventFeeds::addLevelSnow = CountSnow;
 void WinEventFeeds::Reset() {
   sSnowTotal = 0;
   snowLevelCount = 0;
-  winningBuff = NoBuff;
-  starRankLocked = Locked;
   addRankStars = NoStars;
-  powerBallLocked = Locked;
   countPowerBallLevel = Nothing;
   snowBalance = SnowTotal;
   addLevelSnow = CountSnow;

@@ -1,9 +1,10 @@
 #pragma once
-// What the win screen tells the live events of a won level and asks of them.
-// interim: the events these entries stand for (the winning streak's buff, the star-rank league,
-// the power-ball lottery, the Christmas event's snow and ranking) come with the live-events
-// work; each entry then becomes a call of its event, and this class goes. Until then every
-// event reads as locked, no buff is on, and the snow of Christmas levels is counted in memory.
+// What the win screen tells the live events of a won level that they cannot take yet.
+// interim: the star-rank league's stars (StarRankListController::UserAddStar), the power-ball
+// lottery's count of won levels (PowerBallController::UpdateChooseCount) and the Christmas
+// event's snow and ranking come with those events' own work; each entry then becomes a call of
+// its event, and this class goes. Until then the stars and the count go nowhere and the snow of
+// Christmas levels is counted in memory.
 //
 // Entries may be replaced (tests); Reset restores the defaults. Main thread only.
 
@@ -12,13 +13,9 @@
 namespace bubble {
 
 struct WinEventFeeds {
-  /// WinningStreakActivity::InitWinningBuff: the buff's level, -1 without a buff.
-  static std::function<int()> winningBuff;
-  /// StarRankActivity::ActivityLocked and StarRankListController::UserAddStar.
-  static std::function<bool()> starRankLocked;
+  /// StarRankListController::UserAddStar.
   static std::function<void(int stars)> addRankStars;
-  /// PowerBallActivity::ActivityLocked and PowerBallController::UpdateChooseCount.
-  static std::function<bool()> powerBallLocked;
+  /// PowerBallController::UpdateChooseCount.
   static std::function<void()> countPowerBallLevel;
   /// ChristmasActivity: the snow balance, and a win's snow (snowLevelCount, SnowTotalCount and
   /// ChristmasRankListController::CalculateRankList).

@@ -30,6 +30,9 @@
 #include "engine/Text.h"
 #include "engine/World.h"
 #include "events/WinEventFeeds.h"
+#include "events/item_collect/WinningStreakActivity.h"
+#include "events/power_ball/PowerBallActivity.h"
+#include "events/star_rank/StarRankActivity.h"
 #include "level_flow/CompleteWindowAnimationEvent.h"
 #include "level_flow/ParticleHandler.h"
 #include "level_flow/ParticleTriggerHandler.h"
@@ -281,7 +284,8 @@ void CompleteWindow::ShowGetReward() {
 }
 
 void CompleteWindow::InitWinningBuff() {
-  if (engine::GameObject* buff = buffImage.get()) buff->SetActive(WinEventFeeds::winningBuff() != -1);
+  const bool buffed = WinningStreakActivity::Instance().InitWinningBuff({}) != -1;
+  if (engine::GameObject* buff = buffImage.get()) buff->SetActive(buffed);
 }
 
 void CompleteWindow::SetStars() {
@@ -291,7 +295,7 @@ void CompleteWindow::SetStars() {
   starCount = std::clamp(MathHelper::GetLevelStarsNum(levelOrder, currentScore), 0, 3);
   addStar = starCount - PrefsHelper::Instance().GetLevelStarsNum(levelOrder);
   GameSensorsModel::Instance().gameStars = addStar;
-  if (addStar > 0 && !WinEventFeeds::starRankLocked()) WinEventFeeds::addRankStars(addStar);
+  if (addStar > 0 && !StarRankActivity::Instance().ActivityLocked()) WinEventFeeds::addRankStars(addStar);
   CheckShowPiggyBank(addStar, starCount);
   CheckShowSnowflakes(starCount);
   for (std::size_t i = 0; i < stars.size(); ++i)
@@ -305,7 +309,7 @@ void CompleteWindow::SetScore() {
   const bool beaten = old < currentScore;
   if (beaten) {
     const GameData& data = GameData::Instance();
-    if (!data.challengeLevel && !data.christmasLevel && old == 0 && !WinEventFeeds::powerBallLocked())
+    if (!data.challengeLevel && !data.christmasLevel && old == 0 && !PowerBallActivity::Instance().ActivityLocked())
       WinEventFeeds::countPowerBallLevel();
     newRecord = true;
     progress.SetLevelScore(levelOrder, currentScore);

@@ -31,6 +31,8 @@
 #include "engine/ParticleSystem.h"
 #include "engine/Text.h"
 #include "events/WinEventFeeds.h"
+#include "events/power_ball/PowerBallActivity.h"
+#include "events/star_rank/StarRankActivity.h"
 #include "launcher/Emitter.h"
 #include "level_flow/CompleteWindow.h"
 #include "level_flow/CompleteWindowAnimationEvent.h"
@@ -153,9 +155,9 @@ TEST_F(WinScreenTest, AFirstWinRecordsPaysOnceFeedsTheEventsAndOpensItsFollowUps
   PrefsHelper::Instance().AddDonuts(560 - PrefsHelper::Instance().GetDonuts());
   std::vector<int> rankStars;
   int powerBallLevels = 0;
-  WinEventFeeds::starRankLocked = [] { return false; };
+  Prefs::Instance().SetBool(StarRankActivity::Instance().unlockKey, true);
+  Prefs::Instance().SetBool(PowerBallActivity::Instance().unlockKey, true);
   WinEventFeeds::addRankStars = [&](int stars) { rankStars.push_back(stars); };
-  WinEventFeeds::powerBallLocked = [] { return false; };
   WinEventFeeds::countPowerBallLevel = [&] { ++powerBallLevels; };
   const int coins = PrefsHelper::Instance().GetCoins();
 
