@@ -12,6 +12,7 @@
 #include "events/ActivityManager.h"
 #include "events/ItemCollectActivity.h"
 #include "level_flow/ObstacleGuideDialog.h"
+#include "map/MaxLevelEffect.h"
 #include "map/homeland/HomelandManager.h"
 #include "services/HalvikUtil.h"
 #include "services/WagmoorHelper.h"
@@ -33,6 +34,9 @@ constexpr const char* kCashTotalTab = "4";
 void ConnectDialogs() {
   DialogHooks& d = DialogHooks::Shared();
   d.openPrivacyStatement = [] { FeatureWiring::OpenPrivacyStatement(); };
+  d.setMapUserIcon = [] {
+    if (MaxLevelEffect* avatar = MaxLevelEffect::Instance()) avatar->SetUserIcon();
+  };
   d.sendFeedbackMail = [](const std::string& address, const std::string& subject, const std::vector<std::string>& lines,
                           const std::string& suggestionText, const std::string& infoText) {
     HalvikUtil::sendEmailWithCustomCommonInfo(address, subject, lines, suggestionText, infoText, false);

@@ -29,7 +29,8 @@
 #include "level_flow/RestartGame.h"
 #include "level_flow/WinningStopDialog.h"
 #include "map/MapComponents.h"
-#include "map/MapLayer.h"
+#include "map/MapLayout.h"
+#include "level_flow/GetInGameDialog.h"
 #include "map/homeland/HomelandLayout.h"
 #include "ui/UiComponents.h"
 #include "ui/animation/TextResource.h"
@@ -49,35 +50,23 @@ using engine::Vec2;
 constexpr const char* kServicesTemplate = "Prefabs/Game/BubbleServices";
 
 constexpr Color kClearColor{0.05f, 0.08f, 0.10f, 1.f};
-constexpr Color kMapColor{0.16f, 0.42f, 0.30f, 1.f};
-constexpr Color kTitleColor{1.f, 0.82f, 0.25f, 1.f};
 constexpr Color kPanelColor{0.98f, 0.93f, 0.80f, 1.f};
 constexpr Color kPanelTextColor{0.30f, 0.20f, 0.10f, 1.f};
 constexpr Color kGoColor{0.20f, 0.75f, 0.30f, 1.f};
 constexpr Color kStopColor{0.90f, 0.35f, 0.30f, 1.f};
 constexpr Color kMinorColor{0.25f, 0.35f, 0.60f, 1.f};
-constexpr Color kHomelandColor{0.85f, 0.55f, 0.25f, 1.f};
 constexpr Color kTopBarColor{0.10f, 0.14f, 0.30f, 0.92f};
 constexpr Color kBarBackColor{0.05f, 0.07f, 0.15f, 1.f};
 constexpr Color kBarFillColor{1.f, 0.75f, 0.20f, 1.f};
 constexpr Color kClear{0.f, 0.f, 0.f, 0.f};
 
 // Canvas units of the 1080 x 1920 reference screen.
-constexpr Vec2 kNodeSize{200.f, 200.f};
-constexpr float kNodeStep = 240.f;
-constexpr int kNodeColumns = 4;
-constexpr float kNodesTopY = 500.f;
 constexpr Vec2 kStarSize{52.f, 52.f};
-constexpr Vec2 kPageButtonSize{300.f, 120.f};
-constexpr float kPageButtonsY = -760.f;
-constexpr Vec2 kSettingsButtonSize{420.f, 100.f};
-constexpr Vec2 kSettingsButtonAt{0.f, -890.f};
 constexpr Vec2 kPanelSize{820.f, 640.f};
 constexpr Vec2 kDialogButtonSize{420.f, 130.f};
 constexpr Vec2 kTextSize{760.f, 200.f};
 constexpr int kTitleFontSize = 88;
 constexpr int kBodyFontSize = 56;
-constexpr int kNodeFontSize = 72;
 // The top bar is taller than what shows of it: its middle sits above the screen's top edge
 // (GameScoreManager::topBarMiddleCenterY), and its contents sit in the visible lower band.
 constexpr Vec2 kTopBarSize{1080.f, GameScoreManager::topBarHeight};
@@ -124,47 +113,6 @@ GameObject* DialogPanel(GameObject* root, Vec2 size = kPanelSize) {
   UiFactory::CreateImage(root, "Backing", {}, Color{0.f, 0.f, 0.f, 0.6f});
   Stretch(root->GetChild(0));
   return UiFactory::CreateImage(root, "Panel", size, kPanelColor)->gameObject();
-}
-
-void BuildMap(GameObject* container, GameMain* gameMain) {
-  GameObject* root = LayerRoot(container, "Map");
-  Stretch(UiFactory::CreateImage(root, "Background", {}, kMapColor)->gameObject());
-  Localized(AddText(root, "Title", "Level map", kTitleFontSize, {1000.f, 140.f}, {0.f, 800.f}, kTitleColor), "Map_Title");
-  Localized(AddButton(root, "Settings", "Settings", kSettingsButtonSize, kMinorColor, kSettingsButtonAt), "Setting_Title");
-  engine::Text* pageText = AddText(root, "PageText", "", kBodyFontSize, {1000.f, 90.f}, {0.f, 680.f});
-
-  std::vector<engine::Handle<GameObject>> nodes;
-  for (int slot = 0; slot < MapLayer::kLevelsPerPage; ++slot) {
-    const int column = slot % kNodeColumns;
-    const int row = slot / kNodeColumns;
-    const Vec2 at{(static_cast<float>(column) - (kNodeColumns - 1) * 0.5f) * kNodeStep,
-                  kNodesTopY - static_cast<float>(row) * kNodeStep};
-    GameObject* node = AddButton(root, MapLayer::kLevelNodePrefix + std::to_string(slot), std::to_string(slot + 1),
-                                 kNodeSize, Color::White(), at, kNodeFontSize);
-    Place(node->Find("Label"), {0.f, 20.f});
-    GameObject* stars = UiFactory::CreateRect(node, "Stars", {kStarSize.x * 3.f, kStarSize.y})->gameObject();
-    Place(stars, {0.f, -62.f});
-    for (int k = 0; k < MapLayer::kStarsPerLevel; ++k) {
-      engine::Image* empty = UiFactory::CreateImage(stars, "Star" + std::to_string(k), kStarSize, Color::White(),
-                                                    "UIRes/Common/StarEmpty");
-      empty->SetRaycastTarget(false);
-      Place(empty->gameObject(), {(static_cast<float>(k) - 1.f) * kStarSize.x, 0.f});
-      engine::Image* on = UiFactory::CreateImage(empty->gameObject(), "On", kStarSize, Color::White(), "UIRes/Common/Star");
-      on->SetRaycastTarget(false);
-    }
-    nodes.emplace_back(node);
-  }
-  // interim: the homeland entry of the map's hub.
-  GameObject* homeland = AddButton(root, "HomelandButton", "", {260.f, 120.f}, kHomelandColor, {0.f, kPageButtonsY});
-  GameObject* prev = Localized(AddButton(root, "PrevPage", "< Prev", kPageButtonSize, kMinorColor, {-300.f, kPageButtonsY}), "Map_btn_Prev");
-  GameObject* next = Localized(AddButton(root, "NextPage", "Next >", kPageButtonSize, kMinorColor, {300.f, kPageButtonsY}), "Map_btn_Next");
-
-  auto* map = FinishLayer<MapLayer>(root, gameMain);
-  map->levelNodes = std::move(nodes);
-  map->pageText = pageText;
-  map->prevPage = prev;
-  map->nextPage = next;
-  map->homelandButton = homeland;
 }
 
 void BuildGame(GameObject* container, GameMain* gameMain) {
@@ -227,6 +175,33 @@ void BuildGameInfo(GameObject* container, GameMain* gameMain) {
   GameObject* panel = UiFactory::CreateImage(root, "Panel", {900.f, 300.f}, Color{0.10f, 0.14f, 0.30f, 0.9f})->gameObject();
   engine::Text* info = AddText(panel, "Info", "", kBodyFontSize, {860.f, 260.f}, {});
   FinishLayer<GameInfoDialog>(root, gameMain)->info = info;
+}
+
+// interim: the pre-level dialog's content until the level entry work builds it.
+void BuildGetInGame(GameObject* container, GameMain* gameMain) {
+  GameObject* root = LayerRoot(container, "GetInGameDialog");
+  GameObject* panel = DialogPanel(root, {820.f, 700.f});
+  engine::Text* title = AddText(panel, "Title", "Level", kTitleFontSize, kTextSize, {0.f, 230.f}, kPanelTextColor);
+  std::vector<engine::Handle<GameObject>> stars;
+  for (int k = 0; k < 3; ++k) {
+    engine::Image* empty = UiFactory::CreateImage(panel, "Star" + std::to_string(k), {110.f, 110.f}, Color::White(),
+                                                  "UIRes/Common/StarEmpty");
+    empty->SetRaycastTarget(false);
+    Place(empty->gameObject(), {(static_cast<float>(k) - 1.f) * 130.f, k == 1 ? 90.f : 70.f});
+    engine::Image* on = UiFactory::CreateImage(empty->gameObject(), "On", {110.f, 110.f}, Color::White(), "UIRes/Common/Star");
+    on->SetRaycastTarget(false);
+    stars.emplace_back(empty->gameObject());
+  }
+  engine::Text* description = AddText(panel, "Description", "", kBodyFontSize, {760.f, 150.f}, {0.f, -60.f}, kPanelTextColor);
+  Localized(AddButton(panel, "Play", "Play", kDialogButtonSize, kGoColor, {0.f, -230.f}), "GetInGame_btn_Play");
+  engine::Image* close = UiFactory::CreateImage(panel, "Close", {96.f, 96.f}, Color::White(), "UIRes/Common/Close");
+  close->gameObject()->SetTag("Button");
+  close->gameObject()->AddComponent<engine::Button>();
+  Place(close->gameObject(), {370.f, 310.f});
+  auto* dialog = FinishLayer<GetInGameDialog>(root, gameMain);
+  dialog->title = title;
+  dialog->description = description;
+  dialog->stars = std::move(stars);
 }
 
 void BuildComplete(GameObject* container, GameMain* gameMain) {
@@ -298,11 +273,12 @@ GameMain* GameSceneLayout::Build(engine::World& world) {
   gameMain->m_DialogDefaultEnterAnimation = TextResource::Load("Layers/Animation/dialog_enter");
   gameMain->m_DialogDefaultExitAnimation = TextResource::Load("Layers/Animation/dialog_exit");
 
-  BuildMap(container, gameMain);
+  MapLayout::Build(container, *gameMain);
   HomelandLayout::Build(container, *gameMain);
   BuildGame(container, gameMain);
   BuildLoadGame(container, gameMain);
   BuildGameInfo(container, gameMain);
+  BuildGetInGame(container, gameMain);
   BuildComplete(container, gameMain);
   BuildLossOffer<BubbleBuyDialog>(container, gameMain, "BubbleBuyDialog");
   BuildLossOffer<WinningStopDialog>(container, gameMain, "WinningStopDialog");

@@ -4,10 +4,10 @@
 // which pushes the first layer as it wakes.
 //
 // Objects: "Main Camera"; "BubbleServices" (the bubble factory and colour sprites); "Canvas"
-// (the layers' container) with the layers "Map" (level nodes "Level_0".."Level_19", "PrevPage",
-// "NextPage", "PageText", "Settings", "HomelandButton"), "Homeland" (built by
+// (the layers' container) with the layers "Map" (built by map/MapLayout), "Homeland" (built by
 // map/homeland/HomelandLayout), "Game" ("TopBar" with the score, the star bar and "PauseButton",
 // "MovesText", "pass" in debug builds only, "Mask"), "LoadGame", "GameInfoDialog",
+// "GetInGameDialog" ("Play", "Close"),
 // "CompleteWindow" ("Continue"), "BubbleBuyDialog" and "WinningStopDialog" ("GiveUp"),
 // "QuitGameDialog" and "RestartGameDialog" ("Yes", "No"), the shell's scene dialogs (among them
 // "GameSettingDialog") and the exit confirmation "ExitGameDialog" from their templates;

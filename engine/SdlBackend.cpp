@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 
@@ -246,6 +247,15 @@ SDL_Texture* SdlBackend::TextTexture(const DrawCommand& c, int& w, int& h) {
 
 void SdlBackend::DrawOne(const DrawCommand& c) {
   auto [outW, outH] = OutputSize();
+  // Nothing of it on the surface: not drawn.
+  float minX = c.corners[0].x, maxX = minX, minY = c.corners[0].y, maxY = minY;
+  for (const Vec2& p : c.corners) {
+    minX = std::min(minX, p.x);
+    maxX = std::max(maxX, p.x);
+    minY = std::min(minY, p.y);
+    maxY = std::max(maxY, p.y);
+  }
+  if (maxX < 0.f || maxY < 0.f || minX > static_cast<float>(outW) || minY > static_cast<float>(outH)) return;
   if (c.clipped) {
     SDL_Rect r{static_cast<int>(std::floor(c.clip.x)), static_cast<int>(std::floor(outH - (c.clip.y + c.clip.height))),
                static_cast<int>(std::ceil(c.clip.width)), static_cast<int>(std::ceil(c.clip.height))};
@@ -271,6 +281,26 @@ void SdlBackend::DrawOne(const DrawCommand& c) {
   }
   SDL_Color col{Byte(c.color.r), Byte(c.color.g), Byte(c.color.b), Byte(c.color.a)};
   if (col.a == 0) return;
+  // An unrotated, unmirrored textured quad is a plain copy of part of its texture: the software
+  // renderer's triangle path reads past the pixels of tall textures (a section of the map).
+  const std::array<Vec2, 4>& corners = c.corners;
+  const bool upright = corners[0].x == corners[1].x && corners[2].x == corners[3].x && corners[1].y == corners[2].y &&
+                       corners[0].y == corners[3].y && corners[0].x < corners[3].x && corners[0].y < corners[1].y;
+  if (texture && upright) {
+    const SDL_FRect src{u0 * static_cast<float>(tw), vTop * static_cast<float>(th), (u1 - u0) * static_cast<float>(tw),
+                        (vBottom - vTop) * static_cast<float>(th)};
+    const SDL_Rect srcRect{static_cast<int>(std::floor(src.x + 0.5f)), static_cast<int>(std::floor(src.y + 0.5f)),
+                           std::max(1, static_cast<int>(std::floor(src.w + 0.5f))),
+                           std::max(1, static_cast<int>(std::floor(src.h + 0.5f)))};
+    const SDL_FRect dst{corners[0].x, static_cast<float>(outH) - corners[1].y, corners[3].x - corners[0].x,
+                        corners[1].y - corners[0].y};
+    SDL_SetTextureColorMod(texture, col.r, col.g, col.b);
+    SDL_SetTextureAlphaMod(texture, col.a);
+    SDL_RenderCopyF(renderer_, texture, &srcRect, &dst);
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    return;
+  }
   const float uvs[4][2] = {{u0, vBottom}, {u0, vTop}, {u1, vTop}, {u1, vBottom}};
   SDL_Vertex v[4];
   for (int i = 0; i < 4; ++i) {

@@ -3,12 +3,12 @@
 #include <string>
 
 #include "board/GameScoreManager.h"
+#include "core/common/GameData.h"
 #include "core/prefs/PrefsHelper.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Text.h"
 #include "map/MapLayer.h"
-#include "ui/layers/LayerDef.h"
 #include "ui/layers/LayerDef.h"
 #include "ui/widgets/TextLocalizer.h"
 
@@ -26,6 +26,8 @@ void CompleteWindow::SetScore(int levelOrder, int score) {
   mLevelOrder = levelOrder;
   mScore = score;
   PrefsHelper& progress = PrefsHelper::Instance();
+  // Read before the win unlocks the next level: winning the newest level walks the avatar on.
+  mWonNewest = levelOrder == progress.GetMaxUnlockedLevelId();
   progress.SetLevelScore(levelOrder, score);
   const int next = levelOrder + 1;
   if (next < MapLayer::LevelCount() && progress.isLevelUnlocked(next)) progress.SetCurrentLevelId(next);
@@ -41,6 +43,7 @@ void CompleteWindow::OnClick(engine::GameObject* go) {
   Dialog::OnClick(go);
   if (!go || !CanClick() || mLeaving || go->name() != "Continue") return;
   mLeaving = true;
+  if (mWonNewest) GameData::Instance().needMoveUser = true;
   Dismiss();
   PushLayer(LayerDef::LAYER_MAP);
 }

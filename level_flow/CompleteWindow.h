@@ -1,6 +1,7 @@
 #pragma once
 // The win screen "CompleteWindow": it records the won level's score (stars and the unlock of the
-// next level follow from it) and leads back to "Map" with the next level made current.
+// next level follow from it) and leads back to "Map" with the next level made current; after a
+// win of the newest level the map's avatar walks on to the next one.
 // interim: the score and stars and one button "Continue"; the reward counting, the cash-reward
 // level reward, the rating request and the replay button come with the level results work.
 //
@@ -23,7 +24,7 @@ class CompleteWindow : public Dialog {
 
   /// Records the win of the current level with the top bar's score.
   void OnShow() override;
-  /// "Continue" returns to "Map".
+  /// "Continue" returns to "Map" (asking for the avatar's walk after a win of the newest level).
   void OnClick(engine::GameObject* go) override;
 
   /// Records a win: the level's best score (with its stars and the next level's unlock); the
@@ -37,6 +38,7 @@ class CompleteWindow : public Dialog {
   int mLevelOrder = 0;
   int mScore = 0;
   bool mLeaving = false;
+  bool mWonNewest = false;
 };
 
 }  // namespace bubble

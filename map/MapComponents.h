@@ -5,8 +5,13 @@ namespace bubble {
 
 class MapComponents {
  public:
-  /// Registers "HomelandTipsDialog"; calling it again changes nothing.
+  /// Registers "HomelandTipsDialog" and the world map's pieces ("MapPart", "MapStartPart",
+  /// "MapPartLevel", "MapPartGarniture", "MapButton", and the animation event relay their icons
+  /// use); calling it again changes nothing.
   static void Register();
+
+ private:
+  static void RegisterWorldMap();
 };
 
 }  // namespace bubble

@@ -57,6 +57,9 @@
 #include "level_flow/CompleteWindow.h"
 #include "level_flow/GameInfoDialog.h"
 #include "map/MapLayer.h"
+#include "map/MapPartLevel.h"
+#include "map/MaxLevelEffect.h"
+#include "engine/Animator.h"
 #include "services/JavaBridge.h"
 #include "services/analytics/GameSensorsDataHelper.h"
 #include "services/analytics/GameSensorsModel.h"
@@ -87,25 +90,20 @@ TEST_F(GameSceneTest, TheMapComesFirstAndStartsOnlyUnlockedLevels) {
   EXPECT_EQ(mapShows, 1);
   EXPECT_FALSE(engine::SettingsStore::Shared().HasKey(GameLayer::kTestLevelKey));
 
-  engine::GameObject* node0 = world.Find("Level_0");
-  ASSERT_NE(node0, nullptr);
-  std::vector<bool> lit;
-  for (int k = 0; k < MapLayer::kStarsPerLevel; ++k)
-    lit.push_back(node0->Find("Stars")->GetChild(k)->Find("On")->activeSelf());
-  EXPECT_EQ(lit, (std::vector<bool>{true, true, false}));
-  EXPECT_FALSE(world.Find("Level_2")->Find("Stars")->activeSelf()) << "a locked level shows no stars";
-
+  ASSERT_NE(world.Find("Level_0"), nullptr);
   ASSERT_TRUE(Tap("Level_2"));
   Idle(root);
-  EXPECT_EQ(Current(root), "Map") << "a locked level does not start";
-
-  auto* map = dynamic_cast<MapLayer*>(root->GetLayer("Map"));
-  ASSERT_TRUE(Tap("NextPage"));
-  EXPECT_EQ(map->page(), 1);
-  EXPECT_EQ(map->OrderOfSlot(0), MapLayer::kLevelsPerPage);
-  ASSERT_TRUE(Tap("PrevPage"));
+  EXPECT_EQ(Current(root), "Map") << "a locked level opens nothing";
 
   ASSERT_TRUE(Tap("Level_1"));
+  Idle(root);
+  EXPECT_EQ(Current(root), "GetInGameDialog") << "an unlocked level opens its pre-level dialog";
+  EXPECT_EQ(PrefsHelper::Instance().GetCurrentLevelId(), 1);
+  ASSERT_TRUE(Tap("/Canvas/GetInGameDialog/Panel/Close"));
+  Idle(root);
+  EXPECT_EQ(Current(root), "Map");
+
+  ASSERT_TRUE(StartLevel("Level_1"));
   Idle(root);
   EXPECT_EQ(Current(root), "GameInfoDialog") << "the level's info banner over the game layer";
   EXPECT_EQ(PrefsHelper::Instance().GetCurrentLevelId(), 1);
@@ -118,7 +116,7 @@ TEST_F(GameSceneTest, ThePassThroughLayerLeadsBackIntoAFreshGameAfterASecond) {
   GameMain* root = EnterGameScene();
   ASSERT_NE(root, nullptr);
   Idle(root);
-  ASSERT_TRUE(Tap("Level_0"));
+  ASSERT_TRUE(StartLevel("Level_0"));
   Idle(root);
   ASSERT_TRUE(FramesUntil([] { return GameInfoDialog::IsInfoShowFinish(); }, 300));
   Idle(root);
@@ -162,7 +160,7 @@ TEST_F(GameSceneTest, ATestStartPlaysTheStoredLevelIdOnceThenTheCurrentLevel) {
   Idle(root);
   EXPECT_FALSE(old) << "hiding the game layer destroys its board";
   EXPECT_EQ(Board(), nullptr);
-  ASSERT_TRUE(Tap("Level_0"));
+  ASSERT_TRUE(StartLevel("Level_0"));
   Idle(root);
   GameView* second = Board();
   ASSERT_NE(second, nullptr);
@@ -291,7 +289,7 @@ TEST_F(GameSceneTest, ThePassButtonExistsAndActsOnlyInADebugBuild) {
   world.LoadSceneNow(std::string(GameScenes::kGameScene));
   root = GameMain::Instance();
   Idle(root);
-  ASSERT_TRUE(Tap("Level_0"));
+  ASSERT_TRUE(StartLevel("Level_0"));
   Idle(root);
   ASSERT_TRUE(FramesUntil([] { return GameInfoDialog::IsInfoShowFinish(); }, 300));
   Idle(root);
@@ -318,7 +316,7 @@ TEST_F(GameSceneTest, ButtonsAndDialogsPlayTheirSoundsThroughTheAudioManager) {
   ASSERT_NE(root, nullptr);
   Idle(root);
   audio.ClearRecords();
-  ASSERT_TRUE(Tap("Settings"));
+  ASSERT_TRUE(Tap("Setting"));
   Idle(root);
   EXPECT_EQ(Current(root), "SettingDialog");
   const std::vector<std::string> played = audio.PlayedClips();
@@ -342,28 +340,28 @@ TEST_F(GameSceneTest, TheLanguageDialogSwitchesTheTextsOfThePanelTheMapAndTheDia
   GameMain* root = GameMain::Instance();
   ASSERT_NE(root, nullptr);
   Idle(root);
-  EXPECT_EQ(text("/Canvas/Map/Title"), "Level map");
-  EXPECT_EQ(text("/Canvas/Map/PageText"), "Levels 1 - 20");
+  EXPECT_EQ(text("/Canvas/Map/BottomBar/Setting/Label"), "Settings");
+  EXPECT_EQ(text("/Canvas/Map/Top/Label"), "My level");
 
   // Map, settings, language: German.
-  ASSERT_TRUE(Tap("Settings"));
+  ASSERT_TRUE(Tap("Setting"));
   Idle(root);
   ASSERT_TRUE(Tap("/Canvas/SettingDialog/Panel/Language"));
   Idle(root);
   ASSERT_EQ(Current(root), "LanguageDialog");
   ASSERT_TRUE(Tap("/Canvas/LanguageDialog/Panel/2"));
   EXPECT_EQ(prefs.GetInt(PrefsKeyDef::GAME_LANGUAGE), static_cast<int>(Language::German));
-  EXPECT_EQ(text("/Canvas/Map/Title"), "Levelkarte") << "the map's labels follow at once, under the dialogs";
-  EXPECT_EQ(text("/Canvas/Map/Settings/Label"), "Einstellungen");
+  EXPECT_EQ(text("/Canvas/Map/Top/Label"), "Mein Level") << "the map's labels follow at once, under the dialogs";
+  EXPECT_EQ(text("/Canvas/Map/BottomBar/Setting/Label"), "Einstellungen");
   ASSERT_TRUE(Tap("/Canvas/LanguageDialog/Panel/Exit"));
   Idle(root);
   ASSERT_TRUE(Tap("/Canvas/SettingDialog/Panel/Exit"));
   Idle(root);
   ASSERT_EQ(Current(root), "Map");
-  EXPECT_EQ(text("/Canvas/Map/PageText"), "Level 1 - 20") << "the page line once the dialogs close";
+  EXPECT_EQ(text("/Canvas/Map/Homeland/Label"), "Zuhause") << "the hub's entries once the dialogs close";
 
   // Into a level: the banner, the top bar and the leave confirmation.
-  ASSERT_TRUE(Tap("Level_0"));
+  ASSERT_TRUE(StartLevel("Level_0"));
   Idle(root);
   EXPECT_EQ(text("/Canvas/GameInfoDialog/Panel/Info"), "Level 1\nLass alle Blasen platzen!");
   EXPECT_EQ(text("/Canvas/Game/TopBar/MovesLabel"), "Züge");
@@ -404,7 +402,7 @@ TEST_F(GameSceneTest, FiveAbandonedLevelsGiveTheNextLevelTheTablesFailureMovesWh
   const std::string nextKey = PrefsHelper::NumberedKey(PrefsKeyDef::LEVEL_MOVES_PREFIX, 1);
   for (int left = 1; left <= LevelDifficultyHelper::kFailuresBeforeAdjust; ++left) {
     SCOPED_TRACE(left);
-    ASSERT_TRUE(Tap("Level_0"));
+    ASSERT_TRUE(StartLevel("Level_0"));
     ASSERT_TRUE(FramesUntil(playing, 60 * 10));
     ASSERT_TRUE(Tap("PauseButton"));
     Idle(root);
@@ -428,7 +426,7 @@ TEST_F(GameSceneTest, FiveAbandonedLevelsGiveTheNextLevelTheTablesFailureMovesWh
   world.LoadSceneNow(std::string(GameScenes::kGameScene));  // the map shows the unlock
   root = GameMain::Instance();
   Idle(root);
-  ASSERT_TRUE(Tap("Level_1"));
+  ASSERT_TRUE(StartLevel("Level_1"));
   ASSERT_TRUE(FramesUntil(playing, 60 * 10));
   EXPECT_EQ(Board()->emitter()->bubbleCount(), adjusted) << "the launcher gets the adjusted moves";
 }
@@ -541,7 +539,7 @@ TEST_F(PlayedLevel, AWonLevelIsRecordedAndLeadsBackToTheMapAtTheNextLevel) {
   GameMain* root = EnterGameScene();
   ASSERT_NE(root, nullptr);
   Idle(root);
-  ASSERT_TRUE(Tap("Level_0"));
+  ASSERT_TRUE(StartLevel("Level_0"));
   ASSERT_EQ(PlayToTheEnd(root, false), "CompleteWindow");
   auto* window = dynamic_cast<CompleteWindow*>(root->GetCurrentLayer());
   ASSERT_NE(window, nullptr);
@@ -559,14 +557,26 @@ TEST_F(PlayedLevel, AWonLevelIsRecordedAndLeadsBackToTheMapAtTheNextLevel) {
   Idle(root);
   EXPECT_EQ(Current(root), "Map");
   EXPECT_EQ(Board(), nullptr);
-  EXPECT_TRUE(world.Find("Level_1")->GetComponent<engine::Button>()->interactable());
+
+  // The newest level was won: the avatar walks on from level 1 to level 2 while the walk's cover
+  // keeps taps off the map, and the new level's pre-level dialog opens when the walk ends.
+  MaxLevelEffect* avatar = MaxLevelEffect::Instance();
+  ASSERT_NE(avatar, nullptr);
+  EXPECT_EQ(avatar->userAnimator->currentStateName(), "Avatar_Guidelines_1");
+  EXPECT_TRUE(Active("/Canvas/Map/WalkMask"));
+  ASSERT_TRUE(FramesUntil([this, root] { return Current(root) == "GetInGameDialog"; }, 120));
+  EXPECT_FALSE(Active("/Canvas/Map/WalkMask"));
+  EXPECT_FALSE(GameData::Instance().needMoveUser);
+  ASSERT_TRUE(avatar->currentLevel);
+  EXPECT_EQ(avatar->currentLevel->m_LevelId(), 1);
+  EXPECT_TRUE(avatar->currentLevel->locationEffect->activeInHierarchy()) << "the new level takes the highlight";
 }
 
 TEST_F(PlayedLevel, ALostLevelOffersTheContinueAndGivingUpReturnsToTheMap) {
   GameMain* root = EnterGameScene();
   ASSERT_NE(root, nullptr);
   Idle(root);
-  ASSERT_TRUE(Tap("Level_0"));
+  ASSERT_TRUE(StartLevel("Level_0"));
   const std::string end = PlayToTheEnd(root, true);
   ASSERT_TRUE(end == "BubbleBuyDialog" || end == "WinningStopDialog") << end;
   EXPECT_EQ(PrefsHelper::Instance().GetLevelScore(0), 0) << "nothing is recorded for a loss";
@@ -584,7 +594,7 @@ TEST_F(PlayedLevel, ABlackHoleShotGrowsToTheHubsSkillGrade) {
   ASSERT_NE(root, nullptr);
   ASSERT_EQ(GameDataManager::Instance().GetSkillBubbleGrade(2), 2) << "the hub read the stored grade";
   Idle(root);
-  ASSERT_TRUE(Tap("Level_0"));
+  ASSERT_TRUE(StartLevel("Level_0"));
   auto playing = [root, this] {
     return Board() && Board()->emitter()->HasControl() && Current(root) == "Game" && !root->IsBusy();
   };
@@ -610,7 +620,7 @@ TEST_F(PlayedLevel, TheContinueOfferGivesFiveMovesForAVideoWatchedToItsEnd) {
   GameMain* root = EnterGameScene();
   ASSERT_NE(root, nullptr);
   Idle(root);
-  ASSERT_TRUE(Tap("Level_0"));
+  ASSERT_TRUE(StartLevel("Level_0"));
   EXPECT_TRUE(FramesUntil([this] { return Active("AdvertBanner"); }, 10)) << "the banner shows during play";
   const std::string end = PlayToTheEnd(root, true);
   ASSERT_TRUE(end == "BubbleBuyDialog" || end == "WinningStopDialog") << end;
@@ -651,7 +661,7 @@ TEST_F(PlayedLevel, TouchesOnTheInterfaceNeverShoot) {
   GameMain* root = EnterGameScene();
   ASSERT_NE(root, nullptr);
   Idle(root);
-  ASSERT_TRUE(Tap("Level_0"));
+  ASSERT_TRUE(StartLevel("Level_0"));
   ASSERT_TRUE(FramesUntil(
       [root, this] { return Board() && Board()->emitter()->HasControl() && Current(root) == "Game" && !root->IsBusy(); },
       60 * 10));
@@ -687,7 +697,7 @@ TEST_F(PlayedLevel, ThePauseDialogRestartsTheLevelOrLeavesItForTheMap) {
   GameMain* root = EnterGameScene();
   ASSERT_NE(root, nullptr);
   Idle(root);
-  ASSERT_TRUE(Tap("Level_0"));
+  ASSERT_TRUE(StartLevel("Level_0"));
   auto playing = [root, this] {
     return Board() && Board()->emitter()->HasControl() && Current(root) == "Game" && !root->IsBusy();
   };
@@ -726,7 +736,7 @@ TEST_F(PlayedLevel, APlayedLevelReportsItsStartItsReplayAndItsQuit) {
   ASSERT_NE(root, nullptr);
   Idle(root);
   JavaBridge::Clear();
-  ASSERT_TRUE(Tap("Level_0"));
+  ASSERT_TRUE(StartLevel("Level_0"));
   auto playing = [root, this] {
     return Board() && Board()->emitter()->HasControl() && Current(root) == "Game" && !root->IsBusy();
   };

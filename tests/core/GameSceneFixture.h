@@ -132,6 +132,13 @@ class GameSceneFixture : public ::testing::Test {
     Frames(kClickFrames);
     return tapped;
   }
+  /// Taps a level node of the map and the pre-level dialog's "Play": the way into a level.
+  bool StartLevel(const char* node) {
+    if (!Tap(node)) return false;
+    if (GameMain* root = GameMain::Instance()) Idle(root);
+    if (!Active("/Canvas/GetInGameDialog")) return false;
+    return Tap("/Canvas/GetInGameDialog/Panel/Play");
+  }
   GameView* Board() const {
     auto* game = dynamic_cast<GameLayer*>(GameMain::Instance()->GetLayer("Game"));
     return game ? game->gameView() : nullptr;

@@ -58,8 +58,9 @@ struct Shape {
 };
 constexpr std::array<Shape, 3> kShapes{{{"portrait", 540, 960}, {"wide", 720, 480}, {"tall", 400, 1000}}};
 // Objects of the map that must show whole at every shape: its corners and edges.
-constexpr std::array<const char*, 6> kMapParts{"/Canvas/Map/Title", "/Canvas/Map/Settings", "/Canvas/Map/PrevPage",
-                                               "/Canvas/Map/NextPage", "/Canvas/Map/Level_0", "/Canvas/Map/Level_19"};
+constexpr std::array<const char*, 6> kMapParts{"/Canvas/Map/BottomBar/Setting", "/Canvas/Map/BottomBar/Evaluate",
+                                               "/Canvas/Map/Top",  "/Canvas/Map/Homeland",
+                                               "Level_0",          "Level_9"};
 
 // The screen rectangle of an interface object: left, bottom, right, top in screen pixels.
 std::array<float, 4> ScreenRect(engine::GameObject& o) {
@@ -129,6 +130,11 @@ std::array<float, 4> ScreenRect(engine::GameObject& o) {
   // A level in the portrait window, resized to the wide one while it plays.
   resize(kShapes[0]);
   if (!stage.events().Tap("Level_0")) ::_exit(6);
+  if (!framesUntil([] { return GameMain::Instance()->IsCurrentLayer("GetInGameDialog") && !GameMain::Instance()->IsBusy(); },
+                   60 * 5))
+    ::_exit(6);
+  frames(2);
+  if (!stage.events().Tap("/Canvas/GetInGameDialog/Panel/Play")) ::_exit(6);
   auto board = [] {
     auto* game = dynamic_cast<GameLayer*>(GameMain::Instance()->GetLayer("Game"));
     return game ? game->gameView() : nullptr;
@@ -159,28 +165,13 @@ std::array<float, 4> ScreenRect(engine::GameObject& o) {
   ::_exit(0);
 }
 
-// A folder of the test's own for the child's report and screenshots, removed afterwards.
-struct ScratchDir {
-  ScratchDir() : path(fs::temp_directory_path() / ("bubble_window_" + std::to_string(::getpid()))) {
-    fs::create_directories(path);
-  }
-  ~ScratchDir() {
-    std::error_code ec;
-    fs::remove_all(path, ec);
-  }
-  fs::path path;
-};
-
 TEST(GameWindowTest, TheMapShowsWholeAtEveryWindowShapeAndAResizedLevelKeepsItsBoard) {
-  ScratchDir scratch;
+  engine::testing::ScratchDir scratch("bubble_window");
   const fs::path& dir = scratch.path;
   const engine::testing::WindowRun run = engine::testing::RunInWindow([&dir] { RunGame(dir); });
   if (run.skipped) GTEST_SKIP() << run.reason;
   ASSERT_EQ(run.exitCode, 0) << "the game run stopped early (see the exit codes in RunGame)";
-  if (const char* copyTo = std::getenv("BUBBLE_SHOT_DIR"); copyTo && *copyTo)
-    for (const auto& entry : fs::directory_iterator(dir))
-      if (entry.path().extension() == ".png")
-        fs::copy_file(entry.path(), fs::path(copyTo) / entry.path().filename(), fs::copy_options::overwrite_existing);
+  engine::testing::KeepScreenshots(dir);
 
   std::map<std::string, std::array<float, 2>> screens;
   std::map<std::string, float> cameras;
