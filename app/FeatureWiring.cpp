@@ -11,24 +11,24 @@
 #include "engine/Log.h"
 #include "events/ActivityManager.h"
 #include "events/ItemCollectActivity.h"
+#include "level_flow/DropTipDialog.h"
 #include "level_flow/ObstacleGuideDialog.h"
 #include "map/MaxLevelEffect.h"
 #include "map/homeland/HomelandManager.h"
-#include "services/HalvikUtil.h"
-#include "services/WagmoorHelper.h"
-#include "services/WagmoorSDK.h"
 #include "services/ads/AdsManager.h"
 #include "services/ads/GameAdsController.h"
 #include "services/analytics/PlayAnalyticsService.h"
 #include "services/sdk/ABTestRemoteConfig.h"
 #include "services/sdk/CompanySDKID.h"
+#include "services/sdk/HalvikUtil.h"
+#include "services/sdk/WagmoorHelper.h"
+#include "services/sdk/WagmoorSDK.h"
 #include "ui/layers/DialogHooks.h"
 
 namespace bubble {
 namespace {
 
-// The slot scene of the level's end, and the tab of the cash total record.
-constexpr const char* kLevelEndSlotScene = "1";
+// The tab of the cash total record at a level's start.
 constexpr const char* kCashTotalTab = "4";
 
 void ConnectDialogs() {
@@ -50,6 +50,9 @@ void ConnectLevelFlow() {
   h.initActivities = [] { ActivityManager::InitActivity(); };
   h.showObstacleGuide = [](int page) { ObstacleGuideDialog::Show(page); };
   h.isObstacleGuideShowFinish = [] { return ObstacleGuideDialog::IsGuideShowFinish(); };
+  h.showDropTip = [](int type, int count) {
+    if (DropTipDialog* toast = DropTipDialog::Instance()) toast->Show(type, count);
+  };
   h.roleSkillShown = [] { return HomelandManager::Instance().GetCurrentRole() != EmitterRole::Fox; };
 
   h.hideBanner = [] {
@@ -71,17 +74,24 @@ void ConnectLevelFlow() {
   h.cashFeatureShown = [] { return WagmoorHelper::CanShowWagmoor(); };
   h.cashSdkReady = [] { return WagmoorHelper::IsSDKReady(); };
   h.cashLevelRewardOn = [] { return ABTestRemoteConfig::DidWagmoorLevelRewardValid(); };
-  h.showCashSlot = [](std::function<void()> closed) { WagmoorHelper::ShowSlot(kLevelEndSlotScene, closed); };
+  h.showCashSlot = [](std::function<void()> closed) { WagmoorHelper::ShowSlot(WagmoorHelper::kSlotSceneWin, closed); };
   h.refreshCashBalance = [](std::function<void(bool success)> done) { WagmoorSDK::UpdateUserInfo(done); };
   h.reportCashTotal = [] {
-    PlayAnalytics::Shared().Statistic("bubble_dollar_total", std::to_string(WagmoorSDK::GetCash()),
+    PlayAnalytics::Shared().Statistic("bubble_dollar_total", WagmoorSDK::GetCashText(),
                                       WagmoorSDK::GetCurrencyFlag(), kCashTotalTab);
   };
+}
+
+
+void ConnectEvents() {
+  // The live events the board tells at a level's start, round ends, win and loss.
+  ItemCollectActivity::Instance().RegisterForLevels();
 }
 
 }  // namespace
 
 void FeatureWiring::Connect() {
+  ConnectEvents();
   PlayAnalytics::Install(&PlayAnalyticsService::Shared());
   ConnectDialogs();
   ConnectLevelFlow();

@@ -48,17 +48,17 @@
 #include "level_flow/ObstacleGuideDialog.h"
 #include "map/MapLayer.h"
 #include "map/homeland/HomelandManager.h"
-#include "services/HalvikProcessDaemonInterfaces.h"
-#include "services/HalvikRecommenDialog.h"
-#include "services/HalvikRecommenDialogInterfaces.h"
-#include "services/WagmoorHelper.h"
-#include "services/WagmoorSDK.h"
 #include "services/analytics/Analytics.h"
 #include "services/analytics/GameSensorsDataHelper.h"
 #include "services/analytics/GameSensorsModel.h"
 #include "services/analytics/PlayAnalyticsService.h"
 #include "services/sdk/ABTestRemoteConfig.h"
 #include "services/sdk/CompanySDKHelper.h"
+#include "services/sdk/HalvikProcessDaemonInterfaces.h"
+#include "services/sdk/HalvikRecommenDialog.h"
+#include "services/sdk/HalvikRecommenDialogInterfaces.h"
+#include "services/sdk/WagmoorHelper.h"
+#include "services/sdk/WagmoorSDK.h"
 #include "ui/profile/UserDataController.h"
 
 namespace bubble {
@@ -84,12 +84,6 @@ std::optional<std::int64_t> ParseInt64(const std::string& text) {
   auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (ec != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
   return value;
-}
-
-std::string IsoDate(const engine::CalendarTime& t) {
-  char out[16];
-  std::snprintf(out, sizeof out, "%04d-%02d-%02d", t.year, t.month, t.day);
-  return out;
 }
 
 // "yyyy-MM-dd" at midnight, in game-clock seconds; none when the text is not such a date.
@@ -240,7 +234,7 @@ void GameDataManager::OnPlayerFirstEnterGame() {
   const engine::CalendarTime trustedToday = engine::Clock::ToCalendar(clock.TrustedLocalSeconds());
   CompanySDKHelper::StatisticsFor103(CompanySDKID::IDForProtocol103, "player_first_enter",
                                      TimeHelper::ShortDate(deviceToday), "", TimeHelper::ShortDate(trustedToday));
-  Prefs::Instance().SetString(PrefsKeyDef::PLAYER_FIRST_ENTER_DATE, IsoDate(trustedToday));
+  Prefs::Instance().SetString(PrefsKeyDef::PLAYER_FIRST_ENTER_DATE, TimeHelper::IsoDate(trustedToday));
   const int playerLevel = HighestUnlocked() + 1;
   GameSensorsDataHelper::ProfileSet({KV::New("device_ID", CompanySDKHelper::GetUserId())});
   GameSensorsDataHelper::ProfileSet({KV::New("register_time", TimeHelper::ToUtcTimeSecond(TimeHelper::GetTimeNow()))});

@@ -14,6 +14,9 @@
 #include "engine/RectTransform.h"
 #include "services/ads/GameAdsController.h"
 #include "core/common/GameConfig.h"
+#include "board/ContinueVideos.h"
+#include "services/sdk/HalvikRecommenDialog.h"
+#include "services/sdk/WagmoorSDK.h"
 #include "level_flow/BubbleBuyDialog.h"
 #include "level_flow/GameInfoDialog.h"
 #include "services/ads/GameAdsController.h"
@@ -39,8 +42,8 @@ std::optional<int> ParseInt(std::string_view text) {
   return value;
 }
 
-// interim: the play flow reaches the layer stack, the info banner and the continue offer
-// through its hooks until it calls them itself; the scene's root connects them here.
+// The play flow reaches the layer stack and the info banner through its hooks; the scene's root
+// connects them for the scene's lifetime, and the continue offers' level start.
 void ConnectLevelFlow() {
   LevelFlowHooks& hooks = LevelFlowHooks::Shared();
   const LevelFlowHooks defaults;
@@ -57,7 +60,7 @@ void ConnectLevelFlow() {
     }
   };
   hooks.isInfoShowFinish = [] { return GameInfoDialog::IsInfoShowFinish(); };
-  hooks.setRemainVideoCount = [](int count) { BubbleBuyDialog::remainVideoCount = count; };
+  ContinueVideos::Install(&BubbleBuyDialog::Videos());
 }
 
 void DisconnectLevelFlow() {
@@ -65,7 +68,7 @@ void DisconnectLevelFlow() {
   const LevelFlowHooks defaults;
   hooks.pushLayer = defaults.pushLayer;
   hooks.isInfoShowFinish = defaults.isInfoShowFinish;
-  hooks.setRemainVideoCount = defaults.setRemainVideoCount;
+  ContinueVideos::Install(nullptr);
 }
 
 }  // namespace
@@ -158,6 +161,9 @@ void GameMain::HandleAppMessage(const std::string& msgString) {
     case MsgCode::MSG_ON_RESUME:
       mResumeTime = ParseMillis(msg.extra);
       OnAppResume(PauseDuration(mPauseTime, mResumeTime));
+      // The app's focus comes back with its resume: the native services hear of it too.
+      WagmoorSDK::OnApplicationFocus(true);
+      HalvikRecommenDialog::Instance().OnApplicationFocus(true);
       break;
     case MsgCode::MSG_DEBUG_COMMAND:
       HandleDebugCommand(msg.extra);

@@ -1,7 +1,9 @@
 #include "app/GameSceneLayout.h"
 
+#include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "app/GameLayer.h"
 #include "app/GameMain.h"
@@ -21,17 +23,13 @@
 #include "engine/Text.h"
 #include "engine/UiFactory.h"
 #include "engine/World.h"
-#include "level_flow/BubbleBuyDialog.h"
 #include "level_flow/CompleteWindow.h"
-#include "level_flow/GameInfoDialog.h"
 #include "level_flow/LevelFlowComponents.h"
-#include "level_flow/QuitGame.h"
-#include "level_flow/RestartGame.h"
-#include "level_flow/WinningStopDialog.h"
 #include "map/MapComponents.h"
 #include "map/MapLayout.h"
-#include "level_flow/GetInGameDialog.h"
 #include "map/homeland/HomelandLayout.h"
+#include "services/sdk/SdkComponents.h"
+#include "services/sdk/WagmoorMapEntry.h"
 #include "ui/UiComponents.h"
 #include "ui/animation/TextResource.h"
 #include "ui/dialogs/ExitGameDialog.h"
@@ -53,7 +51,6 @@ constexpr Color kClearColor{0.05f, 0.08f, 0.10f, 1.f};
 constexpr Color kPanelColor{0.98f, 0.93f, 0.80f, 1.f};
 constexpr Color kPanelTextColor{0.30f, 0.20f, 0.10f, 1.f};
 constexpr Color kGoColor{0.20f, 0.75f, 0.30f, 1.f};
-constexpr Color kStopColor{0.90f, 0.35f, 0.30f, 1.f};
 constexpr Color kMinorColor{0.25f, 0.35f, 0.60f, 1.f};
 constexpr Color kTopBarColor{0.10f, 0.14f, 0.30f, 0.92f};
 constexpr Color kBarBackColor{0.05f, 0.07f, 0.15f, 1.f};
@@ -115,6 +112,9 @@ GameObject* DialogPanel(GameObject* root, Vec2 size = kPanelSize) {
   return UiFactory::CreateImage(root, "Panel", size, kPanelColor)->gameObject();
 }
 
+// What the features show on the map.
+std::vector<std::shared_ptr<MapEntry>> MapEntries() { return {std::make_shared<WagmoorMapEntry>()}; }
+
 void BuildGame(GameObject* container, GameMain* gameMain) {
   GameObject* root = LayerRoot(container, "Game");
 
@@ -165,45 +165,6 @@ void BuildLoadGame(GameObject* container, GameMain* gameMain) {
   FinishLayer<LoadWindow>(root, gameMain);
 }
 
-void BuildGameInfo(GameObject* container, GameMain* gameMain) {
-  GameObject* root = LayerRoot(container, "GameInfoDialog");
-  // A transparent backing: a tap anywhere closes the banner.
-  engine::Image* backing = UiFactory::CreateImage(root, "Backing", {}, kClear);
-  Stretch(backing->gameObject());
-  backing->gameObject()->SetTag("ButtonNoAnim");
-  backing->gameObject()->AddComponent<engine::Button>();
-  GameObject* panel = UiFactory::CreateImage(root, "Panel", {900.f, 300.f}, Color{0.10f, 0.14f, 0.30f, 0.9f})->gameObject();
-  engine::Text* info = AddText(panel, "Info", "", kBodyFontSize, {860.f, 260.f}, {});
-  FinishLayer<GameInfoDialog>(root, gameMain)->info = info;
-}
-
-// interim: the pre-level dialog's content until the level entry work builds it.
-void BuildGetInGame(GameObject* container, GameMain* gameMain) {
-  GameObject* root = LayerRoot(container, "GetInGameDialog");
-  GameObject* panel = DialogPanel(root, {820.f, 700.f});
-  engine::Text* title = AddText(panel, "Title", "Level", kTitleFontSize, kTextSize, {0.f, 230.f}, kPanelTextColor);
-  std::vector<engine::Handle<GameObject>> stars;
-  for (int k = 0; k < 3; ++k) {
-    engine::Image* empty = UiFactory::CreateImage(panel, "Star" + std::to_string(k), {110.f, 110.f}, Color::White(),
-                                                  "UIRes/Common/StarEmpty");
-    empty->SetRaycastTarget(false);
-    Place(empty->gameObject(), {(static_cast<float>(k) - 1.f) * 130.f, k == 1 ? 90.f : 70.f});
-    engine::Image* on = UiFactory::CreateImage(empty->gameObject(), "On", {110.f, 110.f}, Color::White(), "UIRes/Common/Star");
-    on->SetRaycastTarget(false);
-    stars.emplace_back(empty->gameObject());
-  }
-  engine::Text* description = AddText(panel, "Description", "", kBodyFontSize, {760.f, 150.f}, {0.f, -60.f}, kPanelTextColor);
-  Localized(AddButton(panel, "Play", "Play", kDialogButtonSize, kGoColor, {0.f, -230.f}), "GetInGame_btn_Play");
-  engine::Image* close = UiFactory::CreateImage(panel, "Close", {96.f, 96.f}, Color::White(), "UIRes/Common/Close");
-  close->gameObject()->SetTag("Button");
-  close->gameObject()->AddComponent<engine::Button>();
-  Place(close->gameObject(), {370.f, 310.f});
-  auto* dialog = FinishLayer<GetInGameDialog>(root, gameMain);
-  dialog->title = title;
-  dialog->description = description;
-  dialog->stars = std::move(stars);
-}
-
 void BuildComplete(GameObject* container, GameMain* gameMain) {
   GameObject* root = LayerRoot(container, "CompleteWindow");
   GameObject* panel = DialogPanel(root);
@@ -216,36 +177,11 @@ void BuildComplete(GameObject* container, GameMain* gameMain) {
   window->starsText = stars;
 }
 
-template <class T>
-void BuildLossOffer(GameObject* container, GameMain* gameMain, std::string name) {
-  GameObject* root = LayerRoot(container, std::move(name));
-  GameObject* panel = DialogPanel(root);
-  engine::Text* info = AddText(panel, "Info", "", kBodyFontSize, kTextSize, {0.f, 160.f}, kPanelTextColor);
-  GameObject* video = Localized(AddButton(panel, "Video", "Watch a video: +5 moves", {700.f, 130.f}, kGoColor, {0.f, -60.f}, 44),
-                                "BubbleBuy_Video");
-  Localized(AddButton(panel, "GiveUp", "Give up", kDialogButtonSize, kStopColor, {0.f, -220.f}), "BubbleBuy_btn_GiveUp");
-  T* offer = FinishLayer<T>(root, gameMain);
-  offer->info = info;
-  offer->videoButton = video;
-}
-
-template <class T>
-void BuildConfirmation(GameObject* container, GameMain* gameMain, std::string name, std::string question,
-                       std::string questionKey) {
-  GameObject* root = LayerRoot(container, std::move(name));
-  GameObject* panel = DialogPanel(root);
-  Localized(AddText(panel, "Info", std::move(question), kBodyFontSize, kTextSize, {0.f, 120.f}, kPanelTextColor),
-            std::move(questionKey));
-  Localized(AddButton(panel, "Yes", "Yes", kDialogButtonSize, kStopColor, {-200.f, -180.f}), "Quit_btn_Yes");
-  Localized(AddButton(panel, "No", "No", kDialogButtonSize, kGoColor, {200.f, -180.f}), "Quit_btn_No");
-  FinishLayer<T>(root, gameMain);
-}
-
 }  // namespace
 
 GameMain* GameSceneLayout::Build(engine::World& world) {
   UiComponents::RegisterUiComponents();
-  ShellDialogs::RegisterComponents();
+  SdkComponents::Register();
   LevelFlowComponents::Register();
   BoardComponents::Register();
   MapComponents::Register();
@@ -273,20 +209,14 @@ GameMain* GameSceneLayout::Build(engine::World& world) {
   gameMain->m_DialogDefaultEnterAnimation = TextResource::Load("Layers/Animation/dialog_enter");
   gameMain->m_DialogDefaultExitAnimation = TextResource::Load("Layers/Animation/dialog_exit");
 
-  MapLayout::Build(container, *gameMain);
+  MapLayout::Build(container, *gameMain, MapEntries());
   HomelandLayout::Build(container, *gameMain);
   BuildGame(container, gameMain);
   BuildLoadGame(container, gameMain);
-  BuildGameInfo(container, gameMain);
-  BuildGetInGame(container, gameMain);
   BuildComplete(container, gameMain);
-  BuildLossOffer<BubbleBuyDialog>(container, gameMain, "BubbleBuyDialog");
-  BuildLossOffer<WinningStopDialog>(container, gameMain, "WinningStopDialog");
-  BuildConfirmation<QuitGame>(container, gameMain, "QuitGameDialog", "Leave the level?", "QuitGame_Description");
-  BuildConfirmation<RestartGame>(container, gameMain, "RestartGameDialog", "Play the level again?",
-                                 "RestartGame_Description");
   try {
     ShellDialogs::AddSceneDialogs(*gameMain);
+    LevelFlowComponents::AddSceneDialogs(*gameMain);
     ExitGameDialog::Create(world, container);
   } catch (const std::exception& e) {
     engine::Log::Error("Game scene: a shell dialog could not be made: ", e.what());

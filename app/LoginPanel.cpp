@@ -17,8 +17,8 @@
 #include "engine/SettingsStore.h"
 #include "engine/Text.h"
 #include "engine/World.h"
-#include "services/WagmoorHelper.h"
 #include "services/sdk/CompanySDKHelper.h"
+#include "services/sdk/WagmoorHelper.h"
 #include "ui/widgets/LanguageLabel.h"
 #include "ui/widgets/TextLocalizer.h"
 
@@ -48,7 +48,7 @@ void LoginPanel::Awake() {
 
 void LoginPanel::OnButtonClick(engine::GameObject* go) {
   if (!go) return;
-  if (AudioManager* audio = AudioManager::Instance()) audio->PlaySound(kButtonSound);
+  AudioManager::Play(kButtonSound);
   const std::string& name = go->name();
   if (name == "Button1") {
     if (!loadingObj) {

@@ -27,6 +27,7 @@
 #include "ui/animation/UIAnimationSampleScene.h"
 #include "ui/layers/LayerSampleScene.h"
 #include "services/JavaBridge.h"
+#include "services/sdk/NativeSdkStandIn.h"
 #include "ui/layers/LayerSampleScene.h"
 #include "ui/animation/UIAnimationSampleScene.h"
 
@@ -86,6 +87,8 @@ int main(int argc, char** argv) {
   stageOptions.mode = options.headless ? engine::Stage::Mode::Headless : engine::Stage::Mode::Window;
   engine::Stage stage(world, stageOptions);
   if (!stage.ok()) return 1;
+  // The native SDKs that answer the game are played here as a local script says (see README).
+  bubble::NativeSdkStandIn::Install(world, bubble::NativeSdkStandIn::LoadScript(bubble::NativeSdkStandIn::DefaultScriptPath()));
   engine::SampleScene::Register(world);
   bubble::GameScenes::Register(world);
   bubble::LanguageSampleScene::Register(world);

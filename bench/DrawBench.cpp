@@ -1,11 +1,16 @@
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
 #include <string>
 
+#include "app/GameScenes.h"
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
+#include "engine/Log.h"
 #include "engine/RectTransform.h"
+#include "engine/Resources.h"
+#include "engine/SettingsStore.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/Stage.h"
@@ -51,5 +56,42 @@ void BM_HeadlessFrame400Sprites50Texts(benchmark::State& state) {
       benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_HeadlessFrame400Sprites50Texts)->Unit(benchmark::kMicrosecond);
+
+// The start panel in the window, once its tables are loaded and nothing moves: frames as the app
+// runs them, unpaced, with the app's renderer (sdl_software:0) and SDL's software renderer
+// (sdl_software:1). Needs a display (`xvfb-run -a`). The figure is the CPU time of the whole
+// process per frame.
+void BM_WindowStartPanelFrames(benchmark::State& state) {
+  constexpr int kSettleFrames = 360;  // the hub loads its tables 4 s after the start
+  std::error_code ec;
+  const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  engine::Resources::Shared().SetRoot(engine::Resources::DefaultRoot("", ec ? nullptr : exe.c_str()));
+  engine::SettingsStore::Install(engine::SettingsStore::OpenInMemory());
+  engine::Log::SetSink([](engine::LogLevel, std::string_view) {});
+  {
+    engine::World world;
+    engine::Stage::Options options;
+    options.mode = engine::Stage::Mode::Window;
+    options.softwareRenderer = state.range(0) != 0;
+    engine::Stage stage(world, options);
+    if (!stage.ok()) {
+      state.SkipWithError("no window (run under xvfb-run -a)");
+    } else {
+      bubble::GameScenes::Register(world);
+      world.LoadSceneNow(std::string(bubble::GameScenes::kStartScene));
+      for (int i = 0; i < kSettleFrames; ++i) stage.RunFrame(false);
+      for (auto _ : state) stage.RunFrame(false);
+      state.counters["commands"] = static_cast<double>(stage.lastFrame().size());
+    }
+  }
+  engine::Log::SetSink({});
+}
+BENCHMARK(BM_WindowStartPanelFrames)
+    ->ArgName("sdl_software")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(1000)
+    ->MeasureProcessCPUTime();
 
 }  // namespace

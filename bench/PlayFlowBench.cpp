@@ -1,7 +1,12 @@
-// Simulated frames per second of a level in play: campaign level 12 (43 moves) on the real board
-// at the fixed 1/60 s step, the launcher shooting a fan of aims whenever it may, the level
-// started again whenever it ends. Once without drawing (as the autoplay tool runs) and once with
-// a headless stage, which lays out and builds the draw list in every frame's render phase.
+// Frames of a level in play: campaign level 12 (43 moves) on the real board at the fixed 1/60 s
+// step, the launcher shooting a fan of aims whenever it may, the level started again whenever it
+// ends. Three ways: without drawing (as the autoplay tool runs); with a headless stage, which lays
+// out and builds the draw list in every frame's render phase (as `bubble --headless`); and in the
+// window, frame by frame as the app runs them but unpaced, which needs a display
+// (`xvfb-run -a build/bench/bubble_bench --benchmark_filter=Window`): with the renderer the app
+// picks (sdl_software:0; OpenGL, in software under Xvfb) and with SDL's own software renderer
+// (sdl_software:1). The window's figure is the CPU time of the whole process per frame, the
+// renderer's threads included.
 
 #include <benchmark/benchmark.h>
 
@@ -31,7 +36,9 @@ constexpr double kFrame = 1.0 / 60.0;
 constexpr int kLevelId = 11;
 constexpr int kAims = 9;  // aims from 50 to 130 degrees, taken in turn
 
-void PlayLevelFrames(benchmark::State& state, bool draw) {
+enum class Drawing { None, Headless, Window };
+
+void PlayLevelFrames(benchmark::State& state, Drawing drawing) {
   std::error_code ec;
   const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
   engine::Resources::Shared().SetRoot(engine::Resources::DefaultRoot("", ec ? nullptr : exe.c_str()));
@@ -42,7 +49,17 @@ void PlayLevelFrames(benchmark::State& state, bool draw) {
 
   engine::World world;
   std::unique_ptr<engine::Stage> stage;
-  if (draw) stage = std::make_unique<engine::Stage>(world);
+  if (drawing == Drawing::Headless) stage = std::make_unique<engine::Stage>(world);
+  if (drawing == Drawing::Window) {
+    engine::Stage::Options options;
+    options.mode = engine::Stage::Mode::Window;
+    options.softwareRenderer = state.range(0) != 0;
+    stage = std::make_unique<engine::Stage>(world, options);
+    if (!stage->ok()) {
+      state.SkipWithError("no window (run under xvfb-run -a)");
+      return;
+    }
+  }
   world.CreateObject("Main Camera")->AddComponent<engine::Camera>();
   engine::TemplateLoader::Instantiate(world, bubble::BoardPreview::kServicesTemplate);
   world.CreateObject("TopBar")->AddComponent<bubble::GameScoreManager>();
@@ -66,7 +83,8 @@ void PlayLevelFrames(benchmark::State& state, bool draw) {
       const float radians = degrees * 3.14159265f / 180.f;
       launcher->ShootTowards({std::cos(radians), std::sin(radians)});
     }
-    world.Step(kFrame);
+    if (drawing == Drawing::Window) stage->RunFrame(false);
+    else world.Step(kFrame);
   }
   state.SetItemsProcessed(state.iterations());
   state.counters["levels"] = static_cast<double>(levels);
@@ -75,10 +93,19 @@ void PlayLevelFrames(benchmark::State& state, bool draw) {
   engine::Log::SetSink({});
 }
 
-void BM_LevelInPlayFrames(benchmark::State& state) { PlayLevelFrames(state, false); }
+void BM_LevelInPlayFrames(benchmark::State& state) { PlayLevelFrames(state, Drawing::None); }
 BENCHMARK(BM_LevelInPlayFrames)->Unit(benchmark::kMicrosecond)->Iterations(20000);
 
-void BM_LevelInPlayFramesHeadlessDrawing(benchmark::State& state) { PlayLevelFrames(state, true); }
+void BM_LevelInPlayFramesHeadlessDrawing(benchmark::State& state) { PlayLevelFrames(state, Drawing::Headless); }
 BENCHMARK(BM_LevelInPlayFramesHeadlessDrawing)->Unit(benchmark::kMicrosecond)->Iterations(20000);
+
+void BM_WindowLevelInPlayFrames(benchmark::State& state) { PlayLevelFrames(state, Drawing::Window); }
+BENCHMARK(BM_WindowLevelInPlayFrames)
+    ->ArgName("sdl_software")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(2000)
+    ->MeasureProcessCPUTime();
 
 }  // namespace

@@ -6,13 +6,21 @@
 
 #include "board/BoardMovement.h"
 #include "board/Bubble.h"
+#include "board/BubbleDropMove.h"
+#include "board/BubbleMovement.h"
 #include "board/CameraAdjust.h"
 #include "board/ColorBubble.h"
 #include "board/ColorBubbleHelper.h"
-#include "board/EffectComponents.h"
+#include "board/DestroyDelay.h"
+#include "board/DestroyOnParticleFinish.h"
+#include "board/DestroyOnTrailFinish.h"
+#include "board/DropEffector.h"
 #include "board/Factory.h"
-#include "board/FlightComponents.h"
+#include "board/GameScoreManager.h"
 #include "board/GameView.h"
+#include "board/MoveAndRotate.h"
+#include "board/PinwheelEffectMove.h"
+#include "board/RippleEffector.h"
 #include "engine/Animator.h"
 #include "engine/AnimatorController.h"
 #include "engine/Camera.h"
@@ -37,24 +45,6 @@ namespace {
 using engine::ComponentRegistry;
 using engine::TemplateContext;
 using Json = nlohmann::json;
-
-std::optional<engine::Vec2> ReadVec2(const Json& f, const char* key) {
-  auto it = f.find(key);
-  if (it == f.end() || !it->is_array() || it->size() < 2 || !(*it)[0].is_number() || !(*it)[1].is_number())
-    return std::nullopt;
-  return engine::Vec2{(*it)[0].get<float>(), (*it)[1].get<float>()};
-}
-
-std::optional<engine::Color> ReadColor(const Json& f, const char* key) {
-  auto it = f.find(key);
-  if (it == f.end() || !it->is_array() || it->size() < 3) return std::nullopt;
-  engine::Color c;
-  c.r = (*it)[0].get<float>();
-  c.g = (*it)[1].get<float>();
-  c.b = (*it)[2].get<float>();
-  c.a = it->size() > 3 ? (*it)[3].get<float>() : 1.f;
-  return c;
-}
 
 engine::GameObject* ReadObject(const Json& f, const char* key, const TemplateContext& ctx) {
   auto it = f.find(key);
@@ -126,58 +116,6 @@ void ReadGameView(GameView& v, const Json& f, const TemplateContext& ctx) {
   v.brushEffectPrefab = ReadString(f, "brushEffectPrefab", v.brushEffectPrefab);
 }
 
-void RegisterEngineComponents() {
-  Add<engine::SpriteRenderer>("SpriteRenderer", [](engine::SpriteRenderer& r, const Json& f, const TemplateContext&) {
-    if (f.contains("sprite")) r.SetSprite(f["sprite"].get<std::string>());
-    r.SetSortingOrder(f.value("sortingOrder", r.sortingOrder()));
-    if (auto c = ReadColor(f, "color")) r.SetColor(*c);
-  });
-  Add<engine::CircleCollider2D>("CircleCollider2D",
-                                [](engine::CircleCollider2D& c, const Json& f, const TemplateContext&) {
-                                  c.SetRadius(f.value("radius", c.radius()));
-                                  c.SetTrigger(f.value("isTrigger", c.isTrigger()));
-                                  if (auto o = ReadVec2(f, "offset")) c.SetOffset(*o);
-                                });
-  Add<engine::EdgeCollider2D>("EdgeCollider2D", [](engine::EdgeCollider2D& c, const Json& f, const TemplateContext&) {
-    if (auto it = f.find("points"); it != f.end() && it->is_array()) {
-      std::vector<engine::Vec2> points;
-      for (const Json& p : *it) points.push_back({p[0].get<float>(), p[1].get<float>()});
-      c.SetPoints(std::move(points));
-    }
-    c.SetTrigger(f.value("isTrigger", c.isTrigger()));
-  });
-  Add<engine::SortingGroup>("SortingGroup", [](engine::SortingGroup& g, const Json& f, const TemplateContext&) {
-    g.SetSortingOrder(f.value("sortingOrder", g.sortingOrder()));
-  });
-  Add<engine::Animator>("Animator", [](engine::Animator& a, const Json& f, const TemplateContext& ctx) {
-    auto it = f.find("controller");
-    if (it == f.end()) return;
-    std::shared_ptr<const engine::AnimatorController> controller =
-        it->is_string() ? engine::AnimatorController::Load(it->get<std::string>())
-                        : engine::AnimatorController::FromJson(*it, ctx.root()->name());
-    if (controller) a.SetController(std::move(controller));
-  });
-  Add<engine::Camera>("Camera", [](engine::Camera& c, const Json& f, const TemplateContext&) {
-    c.SetOrthographicSize(f.value("orthographicSize", c.orthographicSize()));
-    if (auto col = ReadColor(f, "backgroundColor")) c.SetBackgroundColor(*col);
-  });
-  Add<engine::Canvas>("Canvas", [](engine::Canvas& c, const Json& f, const TemplateContext&) {
-    c.SetSortingOrder(f.value("sortingOrder", c.sortingOrder()));
-    c.SetOverrideSorting(f.value("overrideSorting", c.overrideSorting()));
-  });
-  Add<engine::RectTransform>("RectTransform", [](engine::RectTransform& r, const Json& f, const TemplateContext&) {
-    if (auto v = ReadVec2(f, "anchorMin")) r.SetAnchorMin(*v);
-    if (auto v = ReadVec2(f, "anchorMax")) r.SetAnchorMax(*v);
-    if (auto v = ReadVec2(f, "pivot")) r.SetPivot(*v);
-    if (auto v = ReadVec2(f, "sizeDelta")) r.SetSizeDelta(*v);
-    if (auto v = ReadVec2(f, "anchoredPosition")) r.SetAnchoredPosition(*v);
-  });
-  Add<engine::Image>("Image", [](engine::Image& i, const Json& f, const TemplateContext&) {
-    if (f.contains("sprite")) i.SetSprite(f["sprite"].get<std::string>());
-    if (auto c = ReadColor(f, "color")) i.SetColor(*c);
-  });
-}
-
 void RegisterBoardComponents() {
   Add<GameView>("GameView", ReadGameView);
   Add<BoardMovement>("BoardMovement", [](BoardMovement& b, const Json& f, const TemplateContext&) {
@@ -196,6 +134,18 @@ void RegisterBoardComponents() {
   AddPlain<Bubble>("Bubble");
   AddPlain<CameraAdjust>("CameraAdjust");
   AddPlain<Emitter>("Emitter");
+  // The shot's flight, the landing effects and the top bar.
+  AddPlain<BubbleMovement>("BubbleMovement");
+  AddPlain<RippleEffector>("RippleEffector");
+  AddPlain<DestroyDelay>("DestroyDelay");
+  AddPlain<GameScoreManager>("GameScoreManager");
+  // Effects; none reads template fields (a pinwheel blade's trigger is the collider on its object).
+  AddPlain<MoveAndRotate>("MoveAndRotate");
+  AddPlain<PinwheelEffectMove>("PinwheelEffectMove");
+  AddPlain<BubbleDropMove>("BubbleDropMove");
+  AddPlain<DropEffector>("DropEffector");
+  AddPlain<DestroyOnParticleFinish>("DestroyOnParticleFinish");
+  AddPlain<DestroyOnTrailFinish>("DestroyOnTrailFinish");
 }
 
 }  // namespace
@@ -203,10 +153,7 @@ void RegisterBoardComponents() {
 void BoardComponents::Register() {
   if (engine::LayerNames::NameToLayer("Bubbles") < 0) engine::LayerNames::Define(kBubblesLayer, "Bubbles");
   if (engine::LayerNames::NameToLayer("Bounds") < 0) engine::LayerNames::Define(kBoundsLayer, "Bounds");
-  RegisterEngineComponents();
   RegisterBoardComponents();
-  FlightComponents::Register();
-  EffectComponents::Register();
 }
 
 }  // namespace bubble

@@ -1,8 +1,9 @@
 #pragma once
-// Makes the board's components known to object templates by name, with their field readers,
-// together with the engine components the board and bubble templates carry, and names the two
-// physics layers of the board. Call Register once before the first board or bubble template is
-// made; later calls change nothing.
+// The board folder's one registration file: makes the board's components known to object
+// templates by name, with their field readers, and names the two physics layers of the board.
+// The engine's own components (SpriteRenderer, colliders, Image...) come registered with the
+// engine (engine/EngineComponents). Call Register once before the first board or bubble template
+// is made; later calls change nothing.
 //
 // Template fields, by component:
 //   GameView        colCount, bubbleRadius, bottomEdge, forestBG, candyBG, shakeAnim, animalParent,
@@ -13,11 +14,9 @@
 //   BoardMovement   distance
 //   Factory         bubblePrefab, reindeerPrefab
 //   ColorBubbleHelper  soleColor, leftColor, rightColor: [{"color": 1, "sprite": "Bubbles/Color/Blue"}]
-//   SpriteRenderer  sprite, sortingOrder, color ([r, g, b, a])
-//   CircleCollider2D radius, isTrigger, offset;  EdgeCollider2D points, isTrigger
-//   SortingGroup    sortingOrder;  Animator controller (resource path or inline JSON)
-//   Camera          orthographicSize, backgroundColor;  Canvas sortingOrder, overrideSorting
-//   RectTransform   anchorMin, anchorMax, pivot, sizeDelta, anchoredPosition;  Image sprite, color
+//   ColorBubble, Bubble, CameraAdjust, Emitter, BubbleMovement, RippleEffector, DestroyDelay,
+//   GameScoreManager, MoveAndRotate, PinwheelEffectMove, BubbleDropMove, DropEffector,
+//   DestroyOnParticleFinish, DestroyOnTrailFinish: no fields
 
 namespace bubble {
 

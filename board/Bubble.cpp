@@ -47,9 +47,6 @@ engine::GameObject* SpawnEffect(engine::World& world, std::string_view path, eng
   return effect;
 }
 
-void PlaySound(std::string_view name) {
-  if (AudioManager* audio = AudioManager::Instance()) audio->PlaySound(std::string(name));
-}
 
 std::string EffectPath(std::string_view name) { return std::string(Bubble::effectDir) + std::string(name); }
 
@@ -339,7 +336,7 @@ void Bubble::SelfBlastAsVictim(SuperPower hitByPower) {
     switch (hitByPower) {
       case SuperPower::None:
         SpawnEffect(world(), EffectPath("GeneralExplosion"), at, GameView::EFFECT_SORTING_ORDER);
-        PlaySound("pop");
+        AudioManager::Play("pop");
         break;
       case SuperPower::Bomb:
         SpawnEffect(world(), EffectPath("BombExplosion"), at, GameView::EFFECT_SORTING_ORDER);
@@ -364,11 +361,11 @@ void Bubble::SelfBlastAsShot() {
   switch (superPower_) {
     case SuperPower::Bomb:
       SpawnEffect(world(), EffectPath("BigBombExplosion"), at, GameView::EFFECT_SORTING_ORDER);
-      PlaySound("boom");
+      AudioManager::Play("boom");
       break;
     case SuperPower::Beam:
       SpawnEffect(world(), EffectPath("LaserExplosion"), at, std::nullopt);
-      PlaySound("shoot_beam");
+      AudioManager::Play("shoot_beam");
       break;
     case SuperPower::Lightning:
       if (engine::GameObject* blast = SpawnEffect(world(), EffectPath("LightningExplosion"), at, std::nullopt))
@@ -386,7 +383,7 @@ void Bubble::SelfBlastAsShot() {
     case SuperPower::None:
     case SuperPower::BlackHole:
       SpawnEffect(world(), EffectPath("GeneralExplosion"), at, GameView::EFFECT_SORTING_ORDER);
-      PlaySound("pop");
+      AudioManager::Play("pop");
       break;
   }
   StartRoutine(DestroyWhenEffectEnds());
@@ -420,7 +417,7 @@ void Bubble::SelfBlastWithoutHit() {
   const engine::Vec2 at = gameObject()->position();
   for (std::size_t i = 0; i < bubbleModel_.colors.size(); ++i) {
     SpawnEffect(world(), EffectPath("GeneralExplosion"), at, GameView::EFFECT_SORTING_ORDER);
-    PlaySound("pop");
+    AudioManager::Play("pop");
   }
   DestroySelf();
 }

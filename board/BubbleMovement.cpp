@@ -53,9 +53,6 @@ std::string_view ColorName(BubbleModel::Color color) {
   return {};
 }
 
-void PlaySound(const std::string& name) {
-  if (AudioManager* audio = AudioManager::Instance()) audio->PlaySound(name);
-}
 
 void SetSortingOrder(engine::GameObject* object, int order) {
   auto* group = object->GetComponent<engine::SortingGroup>();
@@ -162,7 +159,7 @@ void BubbleMovement::ShootBubble(engine::Vec2 dir) {
     return;
   }
   Invoke(kChangeSortCall, kChangeSortDelay, [this] { SetSortingOrder(gameObject(), GameView::BUBBLE_SORTING_ORDER); });
-  PlaySound("shoot");
+  AudioManager::Play("shoot");
   flying_ = true;
   MoveNormalSegment(false);
 
@@ -186,7 +183,7 @@ void BubbleMovement::MoveNormalSegment(bool afterWall) {
   engine::CircleCollider2D* own = b->collider();
   const bool ownWasOn = own && own->enabled();
   if (afterWall) {
-    PlaySound("rebound");
+    AudioManager::Play("rebound");
     if (own) own->SetEnabled(false);
   }
   const Step step = NormalShootStep(gameObject()->position(), param_->moveDir);

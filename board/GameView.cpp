@@ -117,7 +117,7 @@ void GameView::SetBubbleAtCell(int rowFromTop, int colFromLeft, Bubble* bubble, 
   }
   if (setTransform && bubble) {
     engine::GameObject* o = bubble->gameObject();
-    o->SetPosition(bossLevel ? bossStartPos : GetCellCenterWorldPosition(rowFromTop, colFromLeft));
+    o->SetPosition(bossLevel ? boss.bossStartPos : GetCellCenterWorldPosition(rowFromTop, colFromLeft));
     if (engine::GameObject* container = bubblesContainer_.get()) {
       const engine::Vec2 world = o->position();
       o->SetParent(container);

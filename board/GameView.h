@@ -1,7 +1,10 @@
 #pragma once
 // The board of one level: the hexagonal grid of bubbles hanging from the "Board" object, its cell
 // operations, the per-colour staging counts, and the round flags through which the level's play
-// flow waits for the shot, the launcher and the obstacles.
+// flow waits for the shot, the launcher and the obstacles. The round's flags and the state of
+// each level mode are grouped in documented records (RoundFlags round; BossState boss;
+// ChristmasState christmas; AnimalState animal; ObstacleWork obstacles), each field naming who
+// sets it and who waits on it.
 //
 // One class, several owners: the grid and its geometry live in board/GameView.cpp, the colour
 // match in board/GameViewMatch.cpp, holding and dropping in board/GameViewDrop.cpp, a level's
@@ -84,19 +87,24 @@ class GameView : public engine::Component {
   GameView();
   ~GameView() override;
 
+  /// Finds the launcher, the board movement and the bubble container under the board template.
   void Awake() override;
   /// Keeps the bottom edge below the camera's view when the camera is refitted (a resize).
   void LateUpdate() override;
 
   // --- grid and geometry (board/GameView.cpp) ---
+  /// Cells per row and the bubble radius (world units), from the board template.
   int colCount() const { return colCount_; }
   float bubbleRadius() const { return bubbleRadius_; }
+  /// The launcher, the board's scrolling, the bubbles' parent and the "Board" object; null when
+  /// the template lacks them or they are gone.
   Emitter* emitter() const;
   BoardMovement* board() const;
   engine::GameObject* bubblesContainer() const;
   engine::GameObject* boardObject() const;
   /// The lowest row holding a bubble; -1 when no row does.
   int lastBusyRow() const;
+  /// Rows the grid holds so far (some may be empty).
   int rowCount() const { return static_cast<int>(bubbleRows.size()); }
 
   /// The bubble in a cell; null for a row that does not exist yet or an empty cell.
@@ -116,6 +124,7 @@ class GameView : public engine::Component {
   engine::Vec2 GetCellCenterWorldPosition(int rowFromTop, int colFromLeft) const;
   /// The cell centre in the bubble container's space, through the temporary object.
   engine::Vec2 GetCellCenterLocalPosition(int row, int col);
+  /// Destroys the conversion helper object.
   void ClearTempObj();
   /// The neighbour cell (x = row, y = column) in direction 0..5, unchecked.
   static Vector2Int GetNeighborRC(int rowFromTop, int colFromLeft, int index);
@@ -136,14 +145,17 @@ class GameView : public engine::Component {
   std::optional<std::vector<BubbleModel::Color>> GetBubbleColors(const Bubble* bubble) const;
   /// The colours whose staging count is above 0, in increasing order.
   std::vector<BubbleModel::Color> stagingColors() const;
+  /// Counts the colours of a bubble entering or leaving the part of the board in play.
   void IncreaseStagingColors(const std::vector<BubbleModel::Color>& colors);
   void DecreaseStagingColors(const std::vector<BubbleModel::Color>& colors);
   /// Recounts the staging colours over the part of the board in play; returns the bubbles seen
   /// (all of the lowest nine rows when `first`, else the on-screen ones).
   std::vector<Bubble*> FixStagingColors(bool first);
+  /// True while some staging count is above 0 (a coloured bubble is left to clear).
   bool HasStagedColoredBubbles() const;
   /// True while the launcher has moves left.
   bool HasBubblesToShoot() const;
+  /// Plays the board's shake animation.
   void PlayShakeAnim();
 
   /// Makes a bubble of a cell record with the factory, builds it and stores it in the cell.
@@ -221,7 +233,9 @@ class GameView : public engine::Component {
   engine::Routine CalculateScore();
   /// Records the win, sends its statistics and leads to the result window.
   void Win();
+  /// Opens the result: the event wheel after a collecting win, the boss result, else the win screen.
   void ShowCompleteWindow();
+  /// The cash slot closed: the banner comes back when it was hidden for it, then the result.
   void ShowSlotCallback();
   /// Whether a win at this order unlocks the live events.
   static bool CheckActivityUnlock(int levelOrder);
@@ -260,147 +274,264 @@ class GameView : public engine::Component {
   void ChangeBubbleColor();
 
   // --- round flags' setters (board/GameViewRoundFlags.cpp) ---
+  /// Set round.stopFlag, round.blastFlag and round.colorMatchFlag (see RoundFlags).
   void BubbleStop(Bubble* bubble);
   void BubbleBlast(Bubble* bubble);
   void BubbleColorMatch();
 
   // --- super powers' target finders (launcher/GameViewTargets.cpp) ---
+  /// The bubbles each super power or booster takes from where the shot landed, as rings outward
+  /// (a bomb to maxDepth rings; the remover, lightning and their grades; pierce, kite, pinwheel).
   std::vector<BubbleList> FindNewBubbleToBomb(Bubble* bubble, int maxDepth);
   std::vector<BubbleList> FindBubbleToRemove(Bubble* bubble, int grade);
   BubbleList FindBubbleToLightning(Bubble* bubble, int grade);
   std::vector<BubbleList> FindBubbleToPierce(Bubble* bubble);
   std::vector<BubbleList> FindBubbleToKite(Bubble* bubble);
   BubbleList FindBubbleToPinwheel(Bubble* bubble);
+  /// Prepares the images of the aiming guide's tip line.
   void InitTipLineImages();
 
   // --- board-wide obstacle work (obstacles/GameViewObstacleWork.cpp) ---
+  /// Keeps or forgets a cloud in obstacles.cloudObstacles (once each).
   void AddCloudObstacle(BubbleObstacle* cloud);
   void RemoveCloudObstacle(BubbleObstacle* cloud);
+  /// The neighbours carrying fire, a bomb slime, dye or a cloud.
   std::vector<Bubble*> FindFireBubble(const Bubble* bubble) const;
   std::vector<Bubble*> FindBombSlimes(const Bubble* bubble) const;
   std::vector<Bubble*> FindDyeingBubbles(const Bubble* bubble) const;
   std::vector<Bubble*> FindClouds(const Bubble* bubble) const;
+  /// Adds what a fire source burns to the match's rings.
   void FindBubbleToFire(const std::vector<Bubble*>& fireSource, std::vector<BubbleList>& colorMatchedList,
                         Bubble* source);
+  /// The two rings around slime and fire sources that a match reaches (`type` picks the set).
   void FindBubbleTwoCircleAround(const std::vector<Bubble*>& slimeSource, const std::vector<Bubble*>& fireSource,
                                  const std::vector<BubbleList>& colorMatchedList, Bubble* source, int type);
+  /// The end of a bomb slime's blast.
   void EndSlimeBomb();
+  /// Winged bubbles among the dropped ones (they fly instead of falling); their count.
   int FindWingsObstacles(const std::vector<Bubble*>& dropList);
+  /// Picks the free cells the winged bubbles fly to (obstacles.wingsEndList).
   void FindEmptyBubbleRowsPos(int wingsCount);
+  /// Frees the caged animals among the dropped bubbles.
   void FindAnimals(const std::vector<Bubble*>& dropList);
+  /// Leaves out of the list the bubbles with an obstacle of that priority.
   void RemoveBubbleWithPriority(std::vector<Bubble*>& bubbleList, int priority) const;
+  /// Leaves out of the visible bubbles those already used by a bonus piece.
   void RemoveUsedBubble(std::vector<Bubble*>& visibleBubbles, const std::vector<Bubble*>& usedBubbles) const;
+  /// Sets the drawing order of the bubble's sorting group.
   void RefreshSortGroup(Bubble* bubble, int order) const;
+  /// Refills the round's sound budgets (obstacles.soundClampCount).
   void InitSoundClampCount();
 
   // --- bonus pieces (obstacles/GameViewBonusPieces.cpp) ---
+  /// Puts the advert coin, the hammer and the critters of a level on some of the candidates;
+  /// each returns the bubble it used (null for none).
   Bubble* AddADCoinBubble(std::vector<Bubble*>& coinBubbles);
   Bubble* AddHammerBubble(std::vector<Bubble*>& bubbles);
   void GenerateScorpions(const std::vector<Bubble*>& visibleBubble);
+  /// A bonus piece's bubble popped; a coin clears round.coinBubbleFlag until CoinBubbleEnd.
   void BubbleRenderStart(Bubble* coinBubble);
   void CoinBubbleEnd();
+  /// Places the fire bubbles of a level over time.
   engine::Routine SetFireBubbleInBoard();
 
   // --- boss levels (obstacles/GameViewBoss.cpp) ---
+  /// Sets a boss level up (bubbles flying from boss.bossStartPos to their cells).
   void PlayBossLevel(bool firstLevel);
+  /// Sets boss.bossHitFlag.
   void SetBossHitFlag(bool state);
+  /// One boss-level bubble reached its cell (see BossState).
   void OnSetBubblePosEnd();
 
   // --- Christmas and animal levels (obstacles/GameViewLevelModes.cpp) ---
+  /// Moves the reindeer and the board after a round of a Christmas level.
   void AdjustChristmasPostion();
+  /// Forgets the Christmas view and the reindeer (the latter also clears reindeerMoveToTop).
   void ClearChristmasView();
   void ClearReindeerMovement();
+  /// Setters of the flags in ChristmasState and of round.blastAllBubbleFlag.
   void SetChristmasViewFlag(bool state);
   void SetBlastAllBubbleFlag(bool state);
   void SetReindeerMoveToTop(bool state);
   void SetReindeerMoveFlag(bool state);
   void SetChristmasBoardMoveFlag(bool state);
   void SetChristmasClearFlag(bool state);
+  /// Starts the end sweep of the remaining bubbles; false when there is nothing to sweep.
   bool BlastAllBubble();
+  /// Resets the animal state for a level.
   void InitAnimalsInfo(int levelOrder);
+  /// Shows "count / total" on the animal panel and keeps both in AnimalState.
   void ShowAnimalCount(int count, int total);
+  /// Whether every animal of the level is saved (at least one).
   bool SaveAllAnimals() const;
+  /// The win effect of an animal level.
   void PlayAnimalWinEffect();
 
   // --- grid state ---
+  /// The grid, row 0 at the top; the only writer is SetBubbleAtCell.
   std::vector<Row> bubbleRows;
+  /// Bubbles of each colour value in the part of the board in play (FixStagingColors); they
+  /// choose the launcher's colours.
   std::array<int, BubbleModel::kColorSlots> stagingColorCounts{};
+  /// The world heights between which a bubble counts as on screen.
   float viewportTop = kDefaultViewportTop;
   float viewportBottom = kDefaultViewportBottom;
-  std::vector<engine::Handle<BubbleObstacle>> cloudObstacles;
+  /// A helper object for cell-centre conversions (GetCellCenterLocalPosition; ClearTempObj).
   engine::Handle<engine::GameObject> tempObj;
 
   // --- scene values (set by the board template, never by the board) ---
-  engine::Handle<engine::Canvas> backgroundCanvas;
+  engine::Handle<engine::Canvas> backgroundCanvas;  // the background's canvas
+  /// The water obstacles of the level; they spread after a round without a match or a pop.
   std::unique_ptr<WaterObstacleManager> waterObstacleManager;
-  engine::Handle<engine::Animator> shakeAnim;
-  engine::Handle<engine::GameObject> bottomEdge;
-  engine::Handle<engine::GameObject> forestBG;
-  engine::Handle<engine::GameObject> candyBG;
+  engine::Handle<engine::Animator> shakeAnim;   // the board's shake (PlayShakeAnim)
+  engine::Handle<engine::GameObject> bottomEdge;  // the border below the view that stops drops
+  engine::Handle<engine::GameObject> forestBG;    // the background of normal levels
+  engine::Handle<engine::GameObject> candyBG;     // the background of challenge levels
+  /// Groups of interface objects shown together; indices kSkillParentBars, ...Brush, ...RoleSkill.
   std::vector<SkillParent> skillParents;
   std::string remainBubbleEffect;  // effect template of the win tally
-  float gravityScale = 1.f;
+  float gravityScale = 1.f;        // gravity of dropped bubbles
   std::vector<std::shared_ptr<engine::Sprite>> bubbleImages;  // indexed by colour
-  float iceMoveTime = 0.f;
-  float scaleChangeTime = 0.f;
-  float smallMoveTime = 0.f;
-  engine::Handle<engine::GameObject> animalParent;
-  engine::Handle<engine::Text> animalCountText;
-  std::string christmasViewPrefab;
+  float iceMoveTime = 0.f;      // seconds of the ice obstacle's moves
+  float scaleChangeTime = 0.f;  // seconds of a bubble's scale changes
+  float smallMoveTime = 0.f;    // seconds of a bubble's small moves
+  engine::Handle<engine::GameObject> animalParent;   // the animal counter panel
+  engine::Handle<engine::Text> animalCountText;      // its "saved / total" text
+  std::string christmasViewPrefab;  // templates the level modes and bonus pieces make
   std::string slimePrefab;
   std::string hammerPrefab;
   std::string dyePrefab;
   std::string brushEffectPrefab;
 
   // --- level run ---
+  /// The running play flow (GameFlow), stopped by ClearBubbles and replaced by StartGame.
   engine::RoutineHandle gameFlow;
+  /// Called with true when the win tally starts and with false when the result is shown.
   std::vector<std::function<void(bool)>> onWin;
+  /// The message the level's dialogs are pushed with (the continue offer's price in arg2).
   Message msg;
+  /// The banner was hidden for the cash slot and comes back when the slot closes.
   bool NeedShowBannerAfterShowSlot = false;
+  /// The parent of the win tally's effects, made on the first win.
   engine::Handle<engine::GameObject> remainBubbleEffectContainer;
 
-  // --- round flags ---
-  bool stopFlag = false;
-  bool blastFlag = false;
-  bool colorMatchFlag = false;
-  bool flyEndFlag = false;
-  bool coinBubbleFlag = false;
-  bool iceSpreadEndFlag = false;
-  int animalMoveCount = 0;
-  bool bossHitFlag = false;
-  bool saveAllAnimals = false;
-  bool reindeerMoveToTop = false;
-  bool reindeerMoveFlag = false;
-  bool christmasBoardMoveFlag = false;
-  bool christmasClearFlag = false;
-  bool blastAllBubbleFlag = false;
-  bool christmasViewFlag = false;
+  /// The flags of one round. GameLoop clears or arms them when a round starts and then waits on
+  /// them in this order: stopFlag, iceSpreadEndFlag, (the drop) flyEndFlag, animalMoveCount,
+  /// coinBubbleFlag. A wait that lasts over kLongWaitSeconds names its flag in a debug build.
+  struct RoundFlags {
+    /// The shot has landed or is lost. Cleared at the round's start; set by BubbleStop (the shot's
+    /// flight); GameLoop waits for it before the ice and the drop.
+    bool stopFlag = false;
+    /// The landed shot blasted bubbles. Cleared at the round's start; set by BubbleBlast (the hit
+    /// protocol); read after the round by the water spread and the item-collect round end.
+    bool blastFlag = false;
+    /// The shot made a colour match. Cleared at the round's start; set by BubbleColorMatch (the
+    /// match); read by the water spread after the board moved.
+    bool colorMatchFlag = false;
+    /// The drop's flights are over. Set by BubbleDrop (false while winged bubbles fly to their
+    /// new cells, which set it when they land); GameLoop waits for it after the drop.
+    bool flyEndFlag = false;
+    /// No bonus-coin dialog is pending. Armed at the round's start; cleared by BubbleRenderStart
+    /// when a coin bubble pops and set again by CoinBubbleEnd; GameLoop waits for it.
+    bool coinBubbleFlag = false;
+    /// The ice has finished spreading. Armed at the round's start; the ice obstacle clears it
+    /// while it spreads; GameLoop waits for it after stopFlag.
+    bool iceSpreadEndFlag = false;
+    /// Animals still walking after the drop. Raised and lowered by the animal obstacles, cleared
+    /// by InitAnimalsInfo; GameLoop waits for 0.
+    int animalMoveCount = 0;
+    /// The sweep of the remaining bubbles at a level's end (reindeer at the top, every animal
+    /// saved) is running. Set by SetBlastAllBubbleFlag (BlastAllBubble and its end); GameFlow
+    /// waits for it to clear before the win.
+    bool blastAllBubbleFlag = false;
+  };
+  RoundFlags round;
 
-  // --- state of the obstacle and special-mode work ---
-  engine::Vec2 bossStartPos;
-  std::map<int, engine::Handle<BossMovePoint>> bossMovePoints;
-  bool setBubblePosEnd = false;
-  int totalBubbleCount = 0;
-  BubbleList bubbleToSpreadSlime;  // sets: no bubble twice
-  BubbleList bubbleToFire;
-  BubbleList bubbleToChangeColor;
-  std::vector<Vector2Int> wingsEndList;
-  bool fireFlag = false;
-  engine::Handle<ReindeerMovement> reindeerMovement;
-  engine::Handle<ChristmasView> christmasView;
-  std::map<std::string, int> soundClampCount;
-  static constexpr std::array<const char*, 3> soundNames{"wings_fly", "binary_stone", "colorchange"};
-  static constexpr std::array<int, 3> soundClampCounts{10, 1, 1};
-  engine::Handle<engine::GameObject> hammerRender;
-  static constexpr std::array<int, 6> spreadOrder{3, 0, 2, 1, 4, 5};
-  static constexpr engine::Vec2 smallScale{0.5f, 0.5f};
-  bool iceSoundIsPlaying = false;
-  bool isClear = false;
-  BubbleList clearList;
-  std::vector<engine::Handle<engine::GameObject>> animalUnusePositions;
-  std::vector<engine::Handle<engine::GameObject>> animalUsedPositions;
-  int currentAnimalCount = 0;
-  int totalAnimalCount = 0;
+  /// Boss levels.
+  struct BossState {
+    /// The boss was hit: the rounds end and every bubble drops. Set by SetBossHitFlag (the boss
+    /// obstacle), cleared by PlayLevel; read by GameLoop, GameFlow and FindDropBubbles.
+    bool bossHitFlag = false;
+    /// Where SetBubbleAtCell places a bubble on a boss level before it moves to its cell.
+    engine::Vec2 bossStartPos;
+    /// The boss's move points by number, set up by the boss level.
+    std::map<int, engine::Handle<BossMovePoint>> bossMovePoints;
+    /// Every bubble of the boss level has reached its cell. Set by OnSetBubblePosEnd when
+    /// totalBubbleCount reaches 0; PlayBossLevel waits for it.
+    bool setBubblePosEnd = false;
+    /// Bubbles of the boss level still moving to their cells.
+    int totalBubbleCount = 0;
+  };
+  BossState boss;
+
+  /// Christmas levels: the reindeer that climbs the board and the Christmas view.
+  struct ChristmasState {
+    /// The reindeer reached the top: the rounds end and the end sweep runs. Set by
+    /// SetReindeerMoveToTop (the reindeer), cleared by ClearReindeerMovement.
+    bool reindeerMoveToTop = false;
+    /// The reindeer is moving after a round. Set by SetReindeerMoveFlag (the reindeer); GameLoop
+    /// and SetupEmitterAndBoard wait for it to clear, with the two flags below.
+    bool reindeerMoveFlag = false;
+    /// The board follows the reindeer. Set by SetChristmasBoardMoveFlag (the board's follow).
+    bool christmasBoardMoveFlag = false;
+    /// The reindeer clears the bubbles on its path. Set by SetChristmasClearFlag.
+    bool christmasClearFlag = false;
+    /// The reindeer's end run is playing. Set by SetChristmasViewFlag (LevelFlowHooks
+    /// startReindeerRun clears it when the run is over); GameFlow waits for it before the win.
+    bool christmasViewFlag = false;
+    /// The reindeer of a special Christmas level; null on other levels (ClearReindeerMovement).
+    engine::Handle<ReindeerMovement> reindeerMovement;
+    /// The Christmas view of the level (ClearChristmasView).
+    engine::Handle<ChristmasView> christmasView;
+  };
+  ChristmasState christmas;
+
+  /// Animal levels: caged animals freed by clearing the bubbles around them.
+  struct AnimalState {
+    /// Every animal is saved: the rounds end and the end sweep runs. Cleared by InitAnimalsInfo;
+    /// set by GameLoop at each round's end (SaveAllAnimals).
+    bool saveAllAnimals = false;
+    /// The counter panel's free and taken places for freed animals.
+    std::vector<engine::Handle<engine::GameObject>> animalUnusePositions;
+    std::vector<engine::Handle<engine::GameObject>> animalUsedPositions;
+    /// Animals saved so far and animals of the level (ShowAnimalCount); a loss with animals saved
+    /// offers the streak-stop dialog.
+    int currentAnimalCount = 0;
+    int totalAnimalCount = 0;
+  };
+  AnimalState animal;
+
+  /// Board-wide work of the obstacles, between the bubbles they touch. A kind's own state moves
+  /// into its class under obstacles/ when that kind is built.
+  struct ObstacleWork {
+    /// The clouds on the board: a cloud holding a cloudless bubble holds what hangs from it.
+    std::vector<engine::Handle<BubbleObstacle>> cloudObstacles;
+    /// Bubbles the slime spreads to, the fire burns and the colour change recolours after a
+    /// round; each a set (no bubble twice).
+    BubbleList bubbleToSpreadSlime;
+    BubbleList bubbleToFire;
+    BubbleList bubbleToChangeColor;
+    /// The cells winged bubbles fly to (FindEmptyBubbleRowsPos).
+    std::vector<Vector2Int> wingsEndList;
+    /// The fire spread this round.
+    bool fireFlag = false;
+    /// How often each clamped sound may still play this round (InitSoundClampCount).
+    std::map<std::string, int> soundClampCount;
+    static constexpr std::array<const char*, 3> soundNames{"wings_fly", "binary_stone", "colorchange"};
+    static constexpr std::array<int, 3> soundClampCounts{10, 1, 1};
+    /// The hammer bonus piece's picture while it is on the board.
+    engine::Handle<engine::GameObject> hammerRender;
+    /// The order of the six neighbour directions in which slime and water spread.
+    static constexpr std::array<int, 6> spreadOrder{3, 0, 2, 1, 4, 5};
+    /// The scale of a bubble shrunk by an obstacle.
+    static constexpr engine::Vec2 smallScale{0.5f, 0.5f};
+    /// The ice's moving sound is playing.
+    bool iceSoundIsPlaying = false;
+    /// The bubbles an obstacle's clear removes, and whether it runs.
+    bool isClear = false;
+    BubbleList clearList;
+  };
+  ObstacleWork obstacles;
 
   // Template values: read by the board template's field reader.
   void SetTemplateValues(int colCount, float bubbleRadius) {

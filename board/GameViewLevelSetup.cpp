@@ -6,9 +6,11 @@
 
 #include "board/BoardMovement.h"
 #include "board/Bubble.h"
+#include "board/ContinueVideos.h"
 #include "board/GameScoreManager.h"
 #include "board/GameView.h"
 #include "board/LevelDifficultyHelper.h"
+#include "board/LevelEvents.h"
 #include "board/LevelFlowHooks.h"
 #include "core/common/GameData.h"
 #include "core/common/PlayAnalytics.h"
@@ -77,7 +79,7 @@ void GameView::PlayLevel(int levelOrder, bool isTest) {
   const bool challenge = hooks.isChallengeLevel(levelOrder);
   const bool christmas = !challenge && hooks.isChristmasLevel(levelOrder);
   ReportLevelStart(levelOrder, levelId);
-  hooks.setRemainVideoCount(kVideoContinuesPerLevel);
+  ContinueVideos::Shared().SetRemainVideoCount(kVideoContinuesPerLevel);
 
   std::shared_ptr<const LevelModel> asset = LevelUtils::LoadLevel(levelId);
   if (!asset) {
@@ -89,9 +91,10 @@ void GameView::PlayLevel(int levelOrder, bool isTest) {
   if (GameScoreManager* score = GameScoreManager::Instance()) score->FixStarPos(asset->stars, levelOrder);
   LoadLevel(*asset);
   ChangeLevelDifficulty(challenge ? levelOrder : levelId);
-  bossHitFlag = false;
+  boss.bossHitFlag = false;
   InitAnimalsInfo(levelOrder);
   StartGame(true);
+  LevelEvents::LevelStart(levelOrder);
 
   if (hooks.cashFeatureShown() && hooks.cashLevelRewardOn() && hooks.cashSdkReady()) {
     engine::Handle<GameView> self(this);
@@ -181,9 +184,9 @@ void GameView::ClearBubbles() {
   bubbleRows.clear();
   LevelFlowHooks& hooks = LevelFlowHooks::Shared();
   hooks.destroyBossBubble();
-  colorMatchFlag = false;
-  stopFlag = false;
-  blastFlag = false;
+  round.colorMatchFlag = false;
+  round.stopFlag = false;
+  round.blastFlag = false;
   if (Emitter* e = emitter()) e->ResetParam();
   hooks.hideBuyButton(true);
 }

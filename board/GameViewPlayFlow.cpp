@@ -7,6 +7,7 @@
 #include "board/BoardMovement.h"
 #include "board/Bubble.h"
 #include "board/GameView.h"
+#include "board/LevelEvents.h"
 #include "board/LevelFlowHooks.h"
 #include "core/common/ColorHelper.h"
 #include "core/common/EventDef.h"
@@ -91,17 +92,17 @@ engine::Routine GameView::GameFlow(bool first) {
   co_await SetFireBubbleInBoard();
   co_await GameLoop();
 
-  if (HasStagedColoredBubbles() && !reindeerMoveToTop && !saveAllAnimals) {
+  if (HasStagedColoredBubbles() && !christmas.reindeerMoveToTop && !animal.saveAllAnimals) {
     Lose();
     co_return;
   }
-  if (reindeerMoveToTop) {
+  if (christmas.reindeerMoveToTop) {
     SetChristmasViewFlag(true);
     LevelFlowHooks::Shared().startReindeerRun(*this);
-    if (BlastAllBubble()) co_await WaitFlag(this, "blastAllBubbleFlag", [this] { return !blastAllBubbleFlag; });
-    co_await WaitFlag(this, "christmasViewFlag", [this] { return !christmasViewFlag; });
-  } else if (saveAllAnimals) {
-    if (BlastAllBubble()) co_await WaitFlag(this, "blastAllBubbleFlag", [this] { return !blastAllBubbleFlag; });
+    if (BlastAllBubble()) co_await WaitFlag(this, "blastAllBubbleFlag", [this] { return !round.blastAllBubbleFlag; });
+    co_await WaitFlag(this, "christmasViewFlag", [this] { return !christmas.christmasViewFlag; });
+  } else if (animal.saveAllAnimals) {
+    if (BlastAllBubble()) co_await WaitFlag(this, "blastAllBubbleFlag", [this] { return !round.blastAllBubbleFlag; });
   }
   if (Emitter* e = emitter()) e->PlayWin();
   PlayAnimalWinEffect();
@@ -176,21 +177,22 @@ engine::Routine GameView::SetupEmitterAndBoard(bool first) {
   if (Emitter* em = emitter()) em->StartCheckTime();
   if (specialChristmas) {
     AdjustChristmasPostion();
-    co_await WaitFlag(this, "reindeerMoveFlag/christmasBoardMoveFlag/christmasClearFlag",
-                      [this] { return !reindeerMoveFlag && !christmasBoardMoveFlag && !christmasClearFlag; });
+    co_await WaitFlag(this, "reindeerMoveFlag/christmasBoardMoveFlag/christmasClearFlag", [this] {
+      return !christmas.reindeerMoveFlag && !christmas.christmasBoardMoveFlag && !christmas.christmasClearFlag;
+    });
   }
 }
 
 engine::Routine GameView::GameLoop() {
   GameData& hub = GameData::Instance();
-  LevelFlowHooks& hooks = LevelFlowHooks::Shared();
-  while (HasStagedColoredBubbles() && HasBubblesToShoot() && !bossHitFlag && !reindeerMoveToTop && !saveAllAnimals) {
+  while (HasStagedColoredBubbles() && HasBubblesToShoot() && !boss.bossHitFlag && !christmas.reindeerMoveToTop &&
+         !animal.saveAllAnimals) {
     Emitter* e = emitter();
-    blastFlag = false;
-    colorMatchFlag = false;
-    stopFlag = false;
-    coinBubbleFlag = true;
-    iceSpreadEndFlag = true;
+    round.blastFlag = false;
+    round.colorMatchFlag = false;
+    round.stopFlag = false;
+    round.coinBubbleFlag = true;
+    round.iceSpreadEndFlag = true;
     InitSoundClampCount();
 
     if (!e->firstBubble) {
@@ -212,18 +214,19 @@ engine::Routine GameView::GameLoop() {
     // The player's aim has no time limit and is no flag: it is not reported as a long wait.
     co_await engine::WaitUntil([this] { return !emitter() || !emitter()->firstBubble; });
     if (Emitter* em = emitter()) em->ReleaseControl();
-    co_await WaitFlag(this, "stopFlag", [this] { return stopFlag; });
-    co_await WaitFlag(this, "iceSpreadEndFlag", [this] { return iceSpreadEndFlag; });
+    co_await WaitFlag(this, "stopFlag", [this] { return round.stopFlag; });
+    co_await WaitFlag(this, "iceSpreadEndFlag", [this] { return round.iceSpreadEndFlag; });
 
     BubbleDrop();
-    co_await WaitFlag(this, "flyEndFlag", [this] { return flyEndFlag; });
-    co_await WaitFlag(this, "animalMoveCount", [this] { return animalMoveCount == 0; });
-    co_await WaitFlag(this, "coinBubbleFlag", [this] { return coinBubbleFlag; });
+    co_await WaitFlag(this, "flyEndFlag", [this] { return round.flyEndFlag; });
+    co_await WaitFlag(this, "animalMoveCount", [this] { return round.animalMoveCount == 0; });
+    co_await WaitFlag(this, "coinBubbleFlag", [this] { return round.coinBubbleFlag; });
 
-    if (HasReindeer(reindeerMovement)) {
+    if (HasReindeer(christmas.reindeerMovement)) {
       AdjustChristmasPostion();
-      co_await WaitFlag(this, "reindeerMoveFlag/christmasBoardMoveFlag/christmasClearFlag",
-                        [this] { return !reindeerMoveFlag && !christmasBoardMoveFlag && !christmasClearFlag; });
+      co_await WaitFlag(this, "reindeerMoveFlag/christmasBoardMoveFlag/christmasClearFlag", [this] {
+        return !christmas.reindeerMoveFlag && !christmas.christmasBoardMoveFlag && !christmas.christmasClearFlag;
+      });
     } else {
       co_await AdjustBoardPosition();
     }
@@ -231,8 +234,8 @@ engine::Routine GameView::GameLoop() {
     std::vector<Bubble*> visible = FixStagingColors(false);
     ChangeBubbleColor();
     RemoveBubbleWithPriority(visible, kAnimalPriority);
-    hooks.itemCollectRoundEnd(visible, !blastFlag);
-    saveAllAnimals = SaveAllAnimals();
+    LevelEvents::RoundEnd(visible, !round.blastFlag);
+    animal.saveAllAnimals = SaveAllAnimals();
     EventDispatcher::TriggerEvent(EventDef::EVENT_ROUND_END);
   }
 }
@@ -245,7 +248,7 @@ engine::Routine GameView::AdjustBoardPosition() {
     const BoardMovement* moving = board();
     return !moving || engine::Tween::Count(moving->gameObject()) == 0;
   });
-  if (!blastFlag && !colorMatchFlag && waterObstacleManager) waterObstacleManager->Spread();
+  if (!round.blastFlag && !round.colorMatchFlag && waterObstacleManager) waterObstacleManager->Spread();
 }
 
 }  // namespace bubble

@@ -5,10 +5,10 @@
 
 namespace bubble {
 
-void GameView::BubbleStop(Bubble* /*bubble*/) { stopFlag = true; }
+void GameView::BubbleStop(Bubble* /*bubble*/) { round.stopFlag = true; }
 
-void GameView::BubbleBlast(Bubble* /*bubble*/) { blastFlag = true; }
+void GameView::BubbleBlast(Bubble* /*bubble*/) { round.blastFlag = true; }
 
-void GameView::BubbleColorMatch() { colorMatchFlag = true; }
+void GameView::BubbleColorMatch() { round.colorMatchFlag = true; }
 
 }  // namespace bubble

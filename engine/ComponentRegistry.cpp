@@ -1,5 +1,6 @@
 #include "engine/ComponentRegistry.h"
 
+#include "engine/EngineComponents.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 
@@ -13,7 +14,11 @@ GameObject* TemplateContext::Find(std::string_view path) const {
 }
 
 ComponentRegistry& ComponentRegistry::Shared() {
-  static ComponentRegistry shared;
+  static ComponentRegistry shared = [] {
+    ComponentRegistry registry;
+    EngineComponents::Register(registry);
+    return registry;
+  }();
   return shared;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // Maps component type names to a factory and a field reader, so that object templates can name
-// the components they carry. Game components register once at start-up:
+// the components they carry. The engine's own components are registered when Shared() is first
+// used (EngineComponents); game components register once at start-up, one registration file per
+// folder:
 //
 //   ComponentRegistry::Shared().Register<LayerMain>("LayerMain",
 //       [](LayerMain& c, const nlohmann::json& fields, const TemplateContext& ctx) { ... });
@@ -37,9 +39,11 @@ class ComponentRegistry {
   using Factory = std::function<std::unique_ptr<Component>()>;
   using Reader = std::function<void(Component&, const nlohmann::json&, const TemplateContext&)>;
 
+  /// The registry templates use, holding the engine's components from its first use.
   static ComponentRegistry& Shared();
 
-  /// Registers T under a name, with an optional reader of its template fields.
+  /// Registers T under a name, with an optional reader of its template fields; a name already
+  /// registered is replaced.
   template <class T>
   void Register(std::string name,
                 std::function<void(T&, const nlohmann::json&, const TemplateContext&)> reader = {}) {

@@ -31,4 +31,11 @@ int DrawList::IndexOf(const GameObject* source) const {
   return -1;
 }
 
+bool DrawList::SameLook(const DrawList& other) const {
+  if (!(background_ == other.background_) || commands_.size() != other.commands_.size()) return false;
+  for (std::size_t i = 0; i < commands_.size(); ++i)
+    if (!commands_[i].SameLook(other.commands_[i])) return false;
+  return true;
+}
+
 }  // namespace engine

@@ -32,6 +32,13 @@ struct DrawCommand {
   float fontPixels = 0.f;
   bool rightToLeft = false;
   const GameObject* source = nullptr;
+
+  /// True when both draw the same pixels (`source` aside).
+  bool SameLook(const DrawCommand& o) const {
+    return kind == o.kind && sprite == o.sprite && corners == o.corners && uv == o.uv && color == o.color &&
+           grey == o.grey && clipped == o.clipped && (!clipped || clip == o.clip) && text == o.text && font == o.font &&
+           fontPixels == o.fontPixels && rightToLeft == o.rightToLeft;
+  }
 };
 
 /// The state that a graphic draws with: where its local space lands on the screen, the alpha
@@ -61,6 +68,8 @@ class DrawList {
   void SetBackground(Color c) { background_ = c; }
   /// The index of the first command made by an object, or -1.
   int IndexOf(const GameObject* source) const;
+  /// True when both frames draw the same pixels: same background and the same commands in order.
+  bool SameLook(const DrawList& other) const;
 
  private:
   std::vector<DrawCommand> commands_;

@@ -4,10 +4,7 @@
 
 namespace engine {
 
-void HeadlessBackend::Draw(const DrawList& frame) {
-  last_ = frame;
-  ++frames_;
-}
+void HeadlessBackend::Draw(const DrawList&) { ++frames_; }
 
 bool HeadlessBackend::SaveScreenshot(const std::string& path) {
   Log::Error("No screenshot ", path, ": a headless run draws nothing (run with the window, or under Xvfb)");

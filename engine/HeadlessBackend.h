@@ -1,6 +1,6 @@
 #pragma once
-// A backend without a window: it keeps the last frame's drawing commands (for tests and
-// benchmarks) and draws nothing. Text is measured with the fixed measurer; the surface keeps
+// A backend without a window: it counts the frames it is given and draws nothing (the Stage keeps
+// the last frame's commands for tests and benchmarks). Text is measured with the fixed measurer; the surface keeps
 // the screen size the Stage was given.
 
 #include "engine/DrawList.h"
@@ -18,12 +18,10 @@ class HeadlessBackend : public RenderBackend {
   TextMeasurer& measurer() override { return measurer_; }
   std::pair<int, int> OutputSize() const override { return {width_, height_}; }
 
-  const DrawList& lastFrame() const { return last_; }
   long framesDrawn() const { return frames_; }
 
  private:
   int width_, height_;
-  DrawList last_;
   long frames_ = 0;
   FixedTextMeasurer measurer_;
 };

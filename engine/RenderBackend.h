@@ -19,6 +19,9 @@ class RenderBackend {
   virtual bool PumpEvents() { return true; }
   /// Draws a frame; it shows on the next Present.
   virtual void Draw(const DrawList& frame) = 0;
+  /// True when what was presented last may no longer be on the screen (the window was exposed
+  /// or resized), so even an unchanged frame must be drawn again. Draw clears it.
+  virtual bool NeedsRedraw() const { return false; }
   virtual void Present() {}
   /// Writes the last drawn frame as a PNG; false (logged) when it cannot.
   virtual bool SaveScreenshot(const std::string& path) = 0;

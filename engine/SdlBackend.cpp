@@ -16,6 +16,8 @@
 namespace engine {
 namespace {
 constexpr std::uint64_t kUnusedFrames = 300;  // textures idle this long are dropped (5 s at 60 fps)
+constexpr int kAtlasSize = 2048;              // pixels a side of an atlas page
+constexpr int kAtlasMaxSprite = 256;          // larger sprites keep a texture of their own
 
 Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); }
 
@@ -33,6 +35,27 @@ SDL_Surface* GreyCopy(SDL_Surface* src) {
   }
   SDL_UnlockSurface(s);
   return s;
+}
+
+bool SameRect(const SDL_Rect& a, const SDL_Rect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
+
+// True when every pixel (of `rect`, or of the whole surface) has full alpha and no colour key
+// makes any transparent.
+bool Opaque(SDL_Surface* src, const SDL_Rect* rect) {
+  if (SDL_HasColorKey(src)) return false;
+  if (!src->format->Amask) return true;
+  SDL_Surface* s = SDL_ConvertSurfaceFormat(src, SDL_PIXELFORMAT_RGBA32, 0);
+  if (!s) return false;
+  const SDL_Rect area = rect ? *rect : SDL_Rect{0, 0, s->w, s->h};
+  bool opaque = true;
+  SDL_LockSurface(s);
+  for (int y = area.y; y < area.y + area.h && opaque; ++y) {
+    const auto* row = static_cast<const Uint8*>(s->pixels) + y * s->pitch;
+    for (int x = area.x; x < area.x + area.w && opaque; ++x) opaque = row[x * 4 + 3] == 255;
+  }
+  SDL_UnlockSurface(s);
+  SDL_FreeSurface(s);
+  return opaque;
 }
 
 std::optional<KeyCode> KeyOf(SDL_Keycode k) {
@@ -56,7 +79,9 @@ std::optional<KeyCode> KeyOf(SDL_Keycode k) {
 }  // namespace
 
 SdlBackend::SdlBackend(Options options) : options_(std::move(options)) {
+  // The hint outlives this backend: set or cleared for each, so one choice never leaks into the next.
   if (options_.software) SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+  else SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
   if (options_.offscreen) {
     target_ = SDL_CreateRGBSurfaceWithFormat(0, options_.width, options_.height, 32, SDL_PIXELFORMAT_RGBA32);
     if (target_) renderer_ = SDL_CreateSoftwareRenderer(target_);
@@ -84,7 +109,9 @@ SdlBackend::SdlBackend(Options options) : options_(std::move(options)) {
 
 SdlBackend::~SdlBackend() {
   for (auto* cache : {&sprites_, &greySprites_})
-    for (auto& [id, t] : *cache) SDL_DestroyTexture(t.texture);
+    for (auto& [id, t] : *cache)
+      if (!t.page) SDL_DestroyTexture(t.texture);
+  for (auto& page : pages_) SDL_DestroyTexture(page->texture);
   for (auto& [key, t] : texts_) SDL_DestroyTexture(t.texture);
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
@@ -198,6 +225,12 @@ bool SdlBackend::PumpEvents() {
       case SDL_TEXTINPUT:
         Input::InjectText(e.text.text);
         break;
+      case SDL_WINDOWEVENT:
+        // The window's pixels may be gone or the wrong size: the next frame is drawn whatever it holds.
+        if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+            e.window.event == SDL_WINDOWEVENT_SHOWN || e.window.event == SDL_WINDOWEVENT_RESTORED)
+          needsRedraw_ = true;
+        break;
       default:
         break;
     }
@@ -205,7 +238,71 @@ bool SdlBackend::PumpEvents() {
   return open;
 }
 
-SDL_Texture* SdlBackend::SpriteTexture(const DrawCommand& c, int& w, int& h) {
+bool SdlBackend::PlaceInAtlas(SDL_Surface* pixels, const SDL_Rect& rect, CachedTexture& out) {
+  // A transparent pixel on each side keeps neighbours apart however the texture is sampled.
+  const int w = rect.w + 2, h = rect.h + 2;
+  if (rect.w > kAtlasMaxSprite || rect.h > kAtlasMaxSprite) return false;
+  AtlasPage* page = nullptr;
+  SDL_Rect at{0, 0, w, h};
+  for (auto& p : pages_) {
+    if (p->shelfX + w <= kAtlasSize && p->shelfY + std::max(p->shelfHeight, h) <= kAtlasSize) {
+      at.x = p->shelfX;
+      at.y = p->shelfY;
+      p->shelfX += w;
+      p->shelfHeight = std::max(p->shelfHeight, h);
+    } else if (p->shelfY + p->shelfHeight + h <= kAtlasSize) {
+      p->shelfY += p->shelfHeight;
+      p->shelfX = w;
+      p->shelfHeight = h;
+      at.x = 0;
+      at.y = p->shelfY;
+    } else {
+      continue;
+    }
+    page = p.get();
+    break;
+  }
+  if (!page) {
+    SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, kAtlasSize, kAtlasSize);
+    if (!t) return false;
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    pages_.push_back(std::make_unique<AtlasPage>(AtlasPage{t, w, 0, h, 0}));
+    page = pages_.back().get();
+  }
+  // ABGR8888 is RGBA32's byte order on little-endian machines; converting names it either way.
+  SDL_Surface* framed = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+  if (!framed) return false;
+  SDL_FillRect(framed, nullptr, 0);
+  SDL_Rect inner{1, 1, rect.w, rect.h};
+  SDL_Rect from = rect;
+  SDL_SetSurfaceBlendMode(pixels, SDL_BLENDMODE_NONE);
+  SDL_BlitSurface(pixels, &from, framed, &inner);
+  SDL_SetSurfaceBlendMode(pixels, SDL_BLENDMODE_BLEND);
+  SDL_Surface* upload = SDL_ConvertSurfaceFormat(framed, SDL_PIXELFORMAT_ABGR8888, 0);
+  SDL_FreeSurface(framed);
+  if (!upload) return false;
+  SDL_UpdateTexture(page->texture, &at, upload->pixels, upload->pitch);
+  SDL_FreeSurface(upload);
+  ++page->users;
+  out.texture = page->texture;
+  out.width = out.height = kAtlasSize;
+  out.originX = static_cast<float>(at.x + 1 - rect.x);
+  out.originY = static_cast<float>(at.y + 1 - rect.y);
+  out.page = page;
+  return true;
+}
+
+void SdlBackend::Release(CachedTexture& t) {
+  if (!t.page) {
+    SDL_DestroyTexture(t.texture);
+    return;
+  }
+  if (--t.page->users > 0) return;
+  SDL_DestroyTexture(t.page->texture);
+  std::erase_if(pages_, [&](const auto& p) { return p.get() == t.page; });
+}
+
+const SdlBackend::CachedTexture* SdlBackend::SpriteTexture(const DrawCommand& c) {
   const Sprite& s = *c.sprite;
   auto& cache = c.grey ? greySprites_ : sprites_;
   auto it = cache.find(s.id());
@@ -213,19 +310,29 @@ SDL_Texture* SdlBackend::SpriteTexture(const DrawCommand& c, int& w, int& h) {
     SDL_Surface* pixels = s.surface();
     if (!pixels) return nullptr;
     SDL_Surface* grey = c.grey ? GreyCopy(pixels) : nullptr;
-    SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, grey ? grey : pixels);
+    SDL_Surface* source = grey ? grey : pixels;
+    const Rect r = s.rect();
+    const SDL_Rect rect{static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.width), static_cast<int>(r.height)};
+    const bool whole = rect.x == r.x && rect.y == r.y && rect.w == r.width && rect.h == r.height && rect.x >= 0 &&
+                       rect.y >= 0 && rect.w > 0 && rect.h > 0 && rect.x + rect.w <= source->w && rect.y + rect.h <= source->h;
+    CachedTexture entry;
+    entry.lastUsed = frame_;
+    if (!whole || !PlaceInAtlas(source, rect, entry)) {
+      entry.texture = SDL_CreateTextureFromSurface(renderer_, source);
+      if (entry.texture) SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
+      entry.width = source->w;
+      entry.height = source->h;
+    }
+    entry.opaque = entry.texture && Opaque(source, whole ? &rect : nullptr);
     if (grey) SDL_FreeSurface(grey);
-    if (!t) return nullptr;
-    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    it = cache.emplace(s.id(), CachedTexture{t, pixels->w, pixels->h, frame_}).first;
+    if (!entry.texture) return nullptr;
+    it = cache.emplace(s.id(), entry).first;
   }
   it->second.lastUsed = frame_;
-  w = it->second.width;
-  h = it->second.height;
-  return it->second.texture;
+  return &it->second;
 }
 
-SDL_Texture* SdlBackend::TextTexture(const DrawCommand& c, int& w, int& h) {
+const SdlBackend::CachedTexture* SdlBackend::TextTexture(const DrawCommand& c) {
   int px = std::max(1, static_cast<int>(std::lround(c.fontPixels)));
   std::string key = c.font + '\x1f' + std::to_string(px) + '\x1f' + c.text;
   auto it = texts_.find(key);
@@ -237,97 +344,129 @@ SDL_Texture* SdlBackend::TextTexture(const DrawCommand& c, int& w, int& h) {
     SDL_FreeSurface(s);
     if (!t) return nullptr;
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    it = texts_.emplace(key, CachedTexture{t, sw, sh, frame_}).first;
+    it = texts_.emplace(key, CachedTexture{t, sw, sh, frame_, false}).first;
   }
   it->second.lastUsed = frame_;
-  w = it->second.width;
-  h = it->second.height;
-  return it->second.texture;
+  return &it->second;
 }
 
-void SdlBackend::DrawOne(const DrawCommand& c) {
-  auto [outW, outH] = OutputSize();
-  // Nothing of it on the surface: not drawn.
-  float minX = c.corners[0].x, maxX = minX, minY = c.corners[0].y, maxY = minY;
-  for (const Vec2& p : c.corners) {
-    minX = std::min(minX, p.x);
-    maxX = std::max(maxX, p.x);
-    minY = std::min(minY, p.y);
-    maxY = std::max(maxY, p.y);
-  }
-  if (maxX < 0.f || maxY < 0.f || minX > static_cast<float>(outW) || minY > static_cast<float>(outH)) return;
+void SdlBackend::AddQuad(const DrawCommand& c, int outH) {
+  BatchKey key;
   if (c.clipped) {
-    SDL_Rect r{static_cast<int>(std::floor(c.clip.x)), static_cast<int>(std::floor(outH - (c.clip.y + c.clip.height))),
-               static_cast<int>(std::ceil(c.clip.width)), static_cast<int>(std::ceil(c.clip.height))};
-    if (r.w <= 0 || r.h <= 0) return;
-    SDL_RenderSetClipRect(renderer_, &r);
-  } else {
-    SDL_RenderSetClipRect(renderer_, nullptr);
+    key.clipped = true;
+    key.clip = SDL_Rect{static_cast<int>(std::floor(c.clip.x)), static_cast<int>(std::floor(outH - (c.clip.y + c.clip.height))),
+                        static_cast<int>(std::ceil(c.clip.width)), static_cast<int>(std::ceil(c.clip.height))};
+    if (key.clip.w <= 0 || key.clip.h <= 0) return;
   }
-  SDL_Texture* texture = nullptr;
+  const CachedTexture* texture = nullptr;
   float u0 = 0, u1 = 1, vTop = 0, vBottom = 1;  // texture coordinates, v down
-  int tw = 1, th = 1;
   if (c.kind == DrawCommand::Kind::Text) {
-    texture = TextTexture(c, tw, th);
+    texture = TextTexture(c);
     if (!texture) return;
   } else if (c.sprite) {
-    texture = SpriteTexture(c, tw, th);
+    texture = SpriteTexture(c);
     if (!texture) return;
-    Rect r = c.sprite->rect();
-    u0 = (r.x + c.uv.x * r.width) / static_cast<float>(tw);
-    u1 = (r.x + (c.uv.x + c.uv.width) * r.width) / static_cast<float>(tw);
-    vBottom = (r.y + (1.f - c.uv.y) * r.height) / static_cast<float>(th);
-    vTop = (r.y + (1.f - (c.uv.y + c.uv.height)) * r.height) / static_cast<float>(th);
+    const float tw = static_cast<float>(texture->width), th = static_cast<float>(texture->height);
+    const Rect r = c.sprite->rect();
+    const float x = r.x + texture->originX, y = r.y + texture->originY;
+    u0 = (x + c.uv.x * r.width) / tw;
+    u1 = (x + (c.uv.x + c.uv.width) * r.width) / tw;
+    vBottom = (y + (1.f - c.uv.y) * r.height) / th;
+    vTop = (y + (1.f - (c.uv.y + c.uv.height)) * r.height) / th;
   }
   SDL_Color col{Byte(c.color.r), Byte(c.color.g), Byte(c.color.b), Byte(c.color.a)};
   if (col.a == 0) return;
-  // An unrotated, unmirrored textured quad is a plain copy of part of its texture: the software
-  // renderer's triangle path reads past the pixels of tall textures (a section of the map).
-  const std::array<Vec2, 4>& corners = c.corners;
-  const bool upright = corners[0].x == corners[1].x && corners[2].x == corners[3].x && corners[1].y == corners[2].y &&
-                       corners[0].y == corners[3].y && corners[0].x < corners[3].x && corners[0].y < corners[1].y;
-  if (texture && upright) {
-    const SDL_FRect src{u0 * static_cast<float>(tw), vTop * static_cast<float>(th), (u1 - u0) * static_cast<float>(tw),
-                        (vBottom - vTop) * static_cast<float>(th)};
-    const SDL_Rect srcRect{static_cast<int>(std::floor(src.x + 0.5f)), static_cast<int>(std::floor(src.y + 0.5f)),
-                           std::max(1, static_cast<int>(std::floor(src.w + 0.5f))),
-                           std::max(1, static_cast<int>(std::floor(src.h + 0.5f)))};
-    const SDL_FRect dst{corners[0].x, static_cast<float>(outH) - corners[1].y, corners[3].x - corners[0].x,
-                        corners[1].y - corners[0].y};
-    SDL_SetTextureColorMod(texture, col.r, col.g, col.b);
-    SDL_SetTextureAlphaMod(texture, col.a);
-    SDL_RenderCopyF(renderer_, texture, &srcRect, &dst);
-    SDL_SetTextureColorMod(texture, 255, 255, 255);
-    SDL_SetTextureAlphaMod(texture, 255);
+  key.texture = texture ? texture->texture : nullptr;
+  // Opaque pixels at full alpha come out the same without blending, which costs less.
+  key.blend = col.a == 255 && (!texture || texture->opaque) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+  // An unrotated, unmirrored quad of a texture of its own (a text, a large picture) is a plain
+  // copy: such a texture makes a batch of its own anyway, and the software renderer's triangle
+  // path reads past the pixels of tall textures (a section of the map).
+  const std::array<Vec2, 4>& q = c.corners;
+  const bool upright = q[0].x == q[1].x && q[2].x == q[3].x && q[1].y == q[2].y && q[0].y == q[3].y && q[0].x < q[3].x &&
+                       q[0].y < q[1].y;
+  if (texture && !texture->page && upright) {
+    Flush();
+    batch_ = key;
+    ApplyClip();
+    const float tw = static_cast<float>(texture->width), th = static_cast<float>(texture->height);
+    const SDL_Rect src{static_cast<int>(std::lround(u0 * tw)), static_cast<int>(std::lround(vTop * th)),
+                       std::max(1, static_cast<int>(std::lround((u1 - u0) * tw))),
+                       std::max(1, static_cast<int>(std::lround((vBottom - vTop) * th)))};
+    const SDL_FRect dst{q[0].x, static_cast<float>(outH) - q[1].y, q[3].x - q[0].x, q[1].y - q[0].y};
+    SDL_SetTextureBlendMode(texture->texture, key.blend);
+    SDL_SetTextureColorMod(texture->texture, col.r, col.g, col.b);
+    SDL_SetTextureAlphaMod(texture->texture, col.a);
+    SDL_RenderCopyF(renderer_, texture->texture, &src, &dst);
+    SDL_SetTextureColorMod(texture->texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture->texture, 255);
     return;
   }
+  if (!(key == batch_)) {
+    Flush();
+    batch_ = key;
+  }
   const float uvs[4][2] = {{u0, vBottom}, {u0, vTop}, {u1, vTop}, {u1, vBottom}};
-  SDL_Vertex v[4];
+  const int base = static_cast<int>(vertices_.size());
   for (int i = 0; i < 4; ++i) {
     Vec2 p = c.corners[static_cast<std::size_t>(i)];
-    v[i].position = SDL_FPoint{p.x, static_cast<float>(outH) - p.y};
-    v[i].color = col;
-    v[i].tex_coord = SDL_FPoint{uvs[i][0], uvs[i][1]};
+    vertices_.push_back(SDL_Vertex{SDL_FPoint{p.x, static_cast<float>(outH) - p.y}, col, SDL_FPoint{uvs[i][0], uvs[i][1]}});
   }
-  static const int kIndices[6] = {0, 1, 2, 0, 2, 3};
-  SDL_RenderGeometry(renderer_, texture, v, 4, kIndices, 6);
+  for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + i);
+}
+
+bool SdlBackend::BatchKey::operator==(const BatchKey& o) const {
+  return texture == o.texture && blend == o.blend && clipped == o.clipped && (!clipped || SameRect(clip, o.clip));
+}
+
+void SdlBackend::ApplyClip() {
+  if (batch_.clipped != rendererClipped_ || (batch_.clipped && !SameRect(batch_.clip, rendererClip_))) {
+    SDL_RenderSetClipRect(renderer_, batch_.clipped ? &batch_.clip : nullptr);
+    rendererClipped_ = batch_.clipped;
+    rendererClip_ = batch_.clip;
+  }
+}
+
+void SdlBackend::Flush() {
+  if (indices_.empty()) return;
+  ApplyClip();
+  if (batch_.texture) SDL_SetTextureBlendMode(batch_.texture, batch_.blend);
+  else SDL_SetRenderDrawBlendMode(renderer_, batch_.blend);
+  SDL_RenderGeometry(renderer_, batch_.texture, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
+                     static_cast<int>(indices_.size()));
+  vertices_.clear();
+  indices_.clear();
 }
 
 void SdlBackend::Draw(const DrawList& frame) {
   if (!renderer_) return;
   ++frame_;
+  needsRedraw_ = false;
   Color bg = frame.background();
-  // The bars are black; clearing ignores the drawing rectangle, filling keeps to it.
+  const auto [surfaceW, surfaceH] = SurfaceSize(renderer_, options_.width, options_.height);
   SDL_Rect view = Viewport();
   SDL_RenderSetViewport(renderer_, nullptr);
   SDL_RenderSetClipRect(renderer_, nullptr);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
-  SDL_RenderSetViewport(renderer_, &view);
-  SDL_SetRenderDrawColor(renderer_, Byte(bg.r), Byte(bg.g), Byte(bg.b), 255);
-  SDL_RenderFillRect(renderer_, nullptr);
-  for (const DrawCommand& c : frame.commands()) DrawOne(c);
+  rendererClipped_ = false;
+  if (view.x == 0 && view.y == 0 && view.w == surfaceW && view.h == surfaceH) {
+    SDL_SetRenderDrawColor(renderer_, Byte(bg.r), Byte(bg.g), Byte(bg.b), 255);
+    SDL_RenderClear(renderer_);
+    SDL_RenderSetViewport(renderer_, &view);
+  } else {
+    // The bars are black; clearing ignores the drawing rectangle, filling keeps to it.
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    SDL_RenderSetViewport(renderer_, &view);
+    SDL_SetRenderDrawColor(renderer_, Byte(bg.r), Byte(bg.g), Byte(bg.b), 255);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_RenderFillRect(renderer_, nullptr);
+  }
+  batch_ = BatchKey{};
+  for (const DrawCommand& c : frame.commands()) AddQuad(c, view.h);
+  Flush();
   SDL_RenderSetClipRect(renderer_, nullptr);
+  rendererClipped_ = false;
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   Sweep();
 }
 
@@ -336,7 +475,7 @@ void SdlBackend::Sweep() {
   for (auto* cache : {&sprites_, &greySprites_})
     for (auto it = cache->begin(); it != cache->end();)
       if (old(it->second)) {
-        SDL_DestroyTexture(it->second.texture);
+        Release(it->second);
         it = cache->erase(it);
       } else {
         ++it;

@@ -7,21 +7,23 @@
 // display (pixel tests, screenshots on machines without one).
 //
 // Owns the window, the renderer, the textures made from sprites and texts (dropped when unused
-// for a while) and the fonts. SDL's video part is started with the window and stopped with it.
+// for a while) and the fonts. Small sprites share large atlas textures, so that quads of
+// different sprites still go to the renderer in one call. SDL's video part is started with the window and stopped with it.
 
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
+
+#include <SDL_rect.h>
+#include <SDL_render.h>
 
 #include "engine/FontLibrary.h"
 #include "engine/RenderBackend.h"
 
 struct SDL_Window;
-struct SDL_Renderer;
-struct SDL_Texture;
 struct SDL_Surface;
-struct SDL_Rect;
 
 namespace engine {
 
@@ -51,7 +53,10 @@ class SdlBackend : public RenderBackend {
   bool ok() const override { return renderer_ != nullptr; }
   bool hasWindow() const override { return window_ != nullptr; }
   bool PumpEvents() override;
+  /// Draws the frame's commands in order, in as few renderer calls as the order allows:
+  /// consecutive quads sharing a texture, a blend mode and a clip go in one call.
   void Draw(const DrawList& frame) override;
+  bool NeedsRedraw() const override { return needsRedraw_; }
   void Present() override;
   bool SaveScreenshot(const std::string& path) override;
   TextMeasurer& measurer() override { return fonts_; }
@@ -61,16 +66,39 @@ class SdlBackend : public RenderBackend {
   void SetWindowSize(int width, int height);
 
  private:
+  /// A large texture that small sprites are packed into, shelf by shelf.
+  struct AtlasPage {
+    SDL_Texture* texture = nullptr;
+    int shelfX = 0, shelfY = 0, shelfHeight = 0;
+    int users = 0;  // cached sprites placed here
+  };
   struct CachedTexture {
     SDL_Texture* texture = nullptr;
-    int width = 0, height = 0;
+    int width = 0, height = 0;  // of the whole texture
     std::uint64_t lastUsed = 0;
+    bool opaque = false;        // every pixel has full alpha: drawn without blending
+    float originX = 0.f, originY = 0.f;  // where the sprite's own rectangle starts in the texture
+    AtlasPage* page = nullptr;           // the atlas it lives in, or null for a texture of its own
   };
-  SDL_Texture* SpriteTexture(const DrawCommand& c, int& w, int& h);
-  SDL_Texture* TextTexture(const DrawCommand& c, int& w, int& h);
+  /// What one renderer call shares.
+  struct BatchKey {
+    SDL_Texture* texture = nullptr;
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    bool clipped = false;
+    SDL_Rect clip{};
+    bool operator==(const BatchKey& o) const;
+  };
+  /// Sets the renderer's clip to the current batch's.
+  void ApplyClip();
+  const CachedTexture* SpriteTexture(const DrawCommand& c);
+  /// Packs a sprite's pixels into an atlas page; false when it is too large or no page is left.
+  bool PlaceInAtlas(SDL_Surface* pixels, const SDL_Rect& rect, CachedTexture& out);
+  void Release(CachedTexture& t);
+  const CachedTexture* TextTexture(const DrawCommand& c);
   /// The drawing rectangle in surface pixels (top-left origin).
   SDL_Rect Viewport() const;
-  void DrawOne(const DrawCommand& c);
+  void AddQuad(const DrawCommand& c, int outH);
+  void Flush();
   void Sweep();
   int FingerId(std::int64_t sdlFinger);
 
@@ -82,8 +110,16 @@ class SdlBackend : public RenderBackend {
   FontLibrary fonts_;
   std::unordered_map<std::uint64_t, CachedTexture> sprites_, greySprites_;
   std::unordered_map<std::string, CachedTexture> texts_;
+  std::vector<std::unique_ptr<AtlasPage>> pages_;
   std::unordered_map<std::int64_t, int> fingers_;
   std::uint64_t frame_ = 0;
+  bool needsRedraw_ = true;
+  // The batch being gathered, and the clip the renderer has now.
+  BatchKey batch_;
+  std::vector<SDL_Vertex> vertices_;
+  std::vector<int> indices_;
+  bool rendererClipped_ = false;
+  SDL_Rect rendererClip_{};
 };
 
 }  // namespace engine

@@ -69,8 +69,20 @@ void Stage::SyncScreen() {
 
 void Stage::DrawNow() {
   SyncScreen();
+  std::swap(frame_, priorFrame_);
   DrawListBuilder::Build(world_, &frame_);
+  if (framesDrawn_ > 0 && !backend_->NeedsRedraw() && frame_.SameLook(priorFrame_)) {
+    ++framesSkipped_;
+    return;
+  }
+  DrawToBackend();
+}
+
+void Stage::DrawToBackend() {
   backend_->Draw(frame_);
+  ++framesDrawn_;
+  drawnSincePresent_ = true;
+  backBufferCurrent_ = true;
 }
 
 bool Stage::RunFrame(bool pace, const std::string& screenshotPath) {
@@ -80,7 +92,12 @@ bool Stage::RunFrame(bool pace, const std::string& screenshotPath) {
   SyncScreen();
   world_.Step(kFrameSeconds);
   if (!screenshotPath.empty() && !SaveScreenshot(screenshotPath)) open = false;
-  backend_->Present();
+  if (drawnSincePresent_) {
+    backend_->Present();
+    drawnSincePresent_ = false;
+    // What a buffer holds after it was shown is undefined: the next frame is drawn whole.
+    backBufferCurrent_ = false;
+  }
   if (pace && hasWindow()) {
     double now = static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
     double wait = lastFrameEnd_ + kFrameSeconds - now;
@@ -90,6 +107,9 @@ bool Stage::RunFrame(bool pace, const std::string& screenshotPath) {
   return open && !Device::Shared().QuitRequested();
 }
 
-bool Stage::SaveScreenshot(const std::string& path) { return backend_->SaveScreenshot(path); }
+bool Stage::SaveScreenshot(const std::string& path) {
+  if (!backBufferCurrent_) DrawToBackend();  // the last frame was left out or already shown
+  return backend_->SaveScreenshot(path);
+}
 
 }  // namespace engine

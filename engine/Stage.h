@@ -8,6 +8,10 @@
 // step the world themselves: drawing then happens in the world's render phase, and a screenshot
 // reads the frame drawn last.
 //
+// A frame that would draw exactly what the last one drew (same background, same commands) is
+// neither drawn again nor presented: a still screen costs only its layout and draw list. The
+// window is drawn again anyway after it was exposed or resized, and before a screenshot.
+//
 // Screen size: the window mode sets Screen each frame to the largest centred 9:16 rectangle of
 // the window (the reference shape; black bars fill the rest, and pointer positions are taken
 // relative to it), so a window of any shape shows the whole screen; the offscreen mode sets it
@@ -54,8 +58,11 @@ class Stage {
   Mode mode() const { return options_.mode; }
   EventSystem& events() { return *events_; }
   RenderBackend& backend() { return *backend_; }
-  /// The commands of the frame drawn last.
+  /// The commands of the last frame (built in every render phase, also when not drawn again).
   const DrawList& lastFrame() const { return frame_; }
+  /// Frames given to the backend, and frames left out because nothing changed.
+  long framesDrawn() const { return framesDrawn_; }
+  long framesSkipped() const { return framesSkipped_; }
 
   /// Runs one frame as the app does; with a path, writes that frame as a PNG before showing it.
   /// False once quitting was asked for (Device::Quit; closing the window asks for it too).
@@ -67,12 +74,18 @@ class Stage {
 
  private:
   void SyncScreen();
+  void DrawToBackend();
 
   World& world_;
   Options options_;
   std::unique_ptr<RenderBackend> backend_;
   std::unique_ptr<EventSystem> events_;
   DrawList frame_;
+  DrawList priorFrame_;  // the frame before, kept to compare and to reuse its storage
+  bool drawnSincePresent_ = false;  // the backend holds a frame not yet shown
+  bool backBufferCurrent_ = false;  // the backend's buffer holds frame_ (screenshots read it)
+  long framesDrawn_ = 0;
+  long framesSkipped_ = 0;
   int renderHook_ = 0;
   double lastFrameEnd_ = 0.0;
   Stage* previous_ = nullptr;

@@ -2,6 +2,7 @@
 // Helpers for component field readers: vectors and references to other objects of the same
 // template (by path from its root), read from a component's "fields" object.
 
+#include <stdexcept>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -22,6 +23,14 @@ inline Vec2 ReadVec2(const nlohmann::json& f, const char* key, Vec2 fallback) {
   const nlohmann::json& v = f.at(key);
   return {v.at(0).get<float>(), v.at(1).get<float>()};
 }
+
+/// A colour from hexadecimal text "RRGGBB" or "AARRGGBB", with any "#" or "0x" left out;
+/// throws std::invalid_argument for other text.
+Color ParseHexColor(const std::string& hex);
+
+/// The colour at `key` as [r, g, b] / [r, g, b, a] in 0..1 or as hexadecimal text (see
+/// ParseHexColor), or the fallback when absent. A malformed value throws.
+Color ReadColor(const nlohmann::json& f, const char* key, Color fallback);
 
 /// The object (T = GameObject) or its component T at the template path under `key`.
 template <class T>

@@ -68,7 +68,7 @@ float Text::wrapWidth() const {
   return rt ? rt->rect().width : 0.f;
 }
 
-std::vector<Text::Line> Text::Layout(float wrap) const {
+std::vector<Text::Line> Text::MeasureLines(float wrap) const {
   TextMeasurer& m = TextMeasurer::Current();
   float size = static_cast<float>(fontSize_);
   std::vector<Line> lines(1);
@@ -93,52 +93,75 @@ std::vector<Text::Line> Text::Layout(float wrap) const {
   return lines;
 }
 
+bool Text::Measured::Fits(const Text& t, float wrapWidth, const TextMeasurer* m) const {
+  return measurer == m && wrap == wrapWidth && fontSize == t.fontSize_ && richText == t.richText_ &&
+         color == t.color() && text == t.text_ && font == t.font_;
+}
+
+const Text::Measured& Text::Measure(float wrap) const {
+  TextMeasurer& m = TextMeasurer::Current();
+  for (const Measured& cached : measured_)
+    if (cached.Fits(*this, wrap, &m)) return cached;
+  Measured& slot = measured_[measuredNext_];
+  measuredNext_ = 1 - measuredNext_;
+  slot = Measured{text_, font_, fontSize_, richText_, color(), wrap, &m, MeasureLines(wrap), {}, 0.f};
+  const float size = static_cast<float>(fontSize_);
+  slot.fontLineHeight = m.LineHeight(font_, size);
+  for (const Line& line : slot.lines) {
+    auto& runs = slot.drawn.emplace_back();
+    for (const auto& run : line.runs) {
+      std::string shown = &run == &line.runs.back() ? TrimmedEnd(run.text) : run.text;
+      const float w = m.Width(shown, font_, size);
+      const bool rtl = Utf8::HasArabic(shown);
+      runs.push_back({std::move(shown), run.color, w, rtl});
+    }
+  }
+  return slot;
+}
+
+std::vector<Text::Line> Text::Layout(float wrap) const { return Measure(wrap).lines; }
+
 float Text::preferredWidth() const {
   float w = 0.f;
-  for (auto& line : Layout(0.f)) w = std::max(w, line.width);
+  for (auto& line : Measure(0.f).lines) w = std::max(w, line.width);
   return w;
 }
 
 float Text::preferredHeight() const {
-  return static_cast<float>(Layout(wrapWidth()).size()) * lineHeight();
+  return static_cast<float>(Measure(wrapWidth()).lines.size()) * lineHeight();
 }
 
 void Text::EmitDraw(DrawList& out, const DrawContext& ctx) const {
   RectTransform* rt = rectTransform();
   if (!rt || text_.empty()) return;
   Rect r = rt->rect();
-  std::vector<Line> lines = Layout(wrapWidth());
-  TextMeasurer& m = TextMeasurer::Current();
-  float size = static_cast<float>(fontSize_);
-  float lh = lineHeight();
+  const Measured& layout = Measure(wrapWidth());
+  float lh = layout.fontLineHeight * lineSpacing_;
   int a = static_cast<int>(alignment_);
   float ax = static_cast<float>(a % 3) * 0.5f;        // 0 left, 0.5 centre, 1 right
   float ay = 1.f - static_cast<float>(a / 3) * 0.5f;  // 1 upper, 0.5 middle, 0 lower
-  float total = lh * static_cast<float>(lines.size());
+  float total = lh * static_cast<float>(layout.lines.size());
   float top = r.y + r.height - (r.height - total) * (1.f - ay);
   float det = std::fabs(ctx.toScreen.a * ctx.toScreen.d - ctx.toScreen.b * ctx.toScreen.c);
-  float pixels = size * std::sqrt(det);
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    const Line& line = lines[i];
-    float x = r.x + (r.width - line.width) * ax;
+  float pixels = static_cast<float>(fontSize_) * std::sqrt(det);
+  for (std::size_t i = 0; i < layout.lines.size(); ++i) {
+    float x = r.x + (r.width - layout.lines[i].width) * ax;
     float lineTop = top - lh * static_cast<float>(i);
-    float runTop = lineTop - (lh - m.LineHeight(font_, size)) * 0.5f;
-    float runBottom = runTop - m.LineHeight(font_, size);
-    for (const auto& run : line.runs) {
-      std::string shown = &run == &line.runs.back() ? TrimmedEnd(run.text) : run.text;
-      float w = m.Width(shown, font_, size);
-      if (!shown.empty() && w > 0.f) {
+    float runTop = lineTop - (lh - layout.fontLineHeight) * 0.5f;
+    float runBottom = runTop - layout.fontLineHeight;
+    for (const DrawnRun& run : layout.drawn[i]) {
+      if (!run.text.empty() && run.width > 0.f) {
         // Untagged runs carry the text's colour; tagged ones replace it. The tint applies to both.
         Color t = tint();
         Color c{run.color.r * t.r, run.color.g * t.g, run.color.b * t.b, run.color.a * t.a};
-        DrawCommand& cmd = out.AddQuad(ctx, Rect{x, runBottom, w, runTop - runBottom}, nullptr, {0, 0, 1, 1}, c);
+        DrawCommand& cmd = out.AddQuad(ctx, Rect{x, runBottom, run.width, runTop - runBottom}, nullptr, {0, 0, 1, 1}, c);
         cmd.kind = DrawCommand::Kind::Text;
-        cmd.text = shown;
+        cmd.text = run.text;
         cmd.font = font_;
         cmd.fontPixels = pixels;
-        cmd.rightToLeft = Utf8::HasArabic(shown);
+        cmd.rightToLeft = run.rightToLeft;
       }
-      x += w;
+      x += run.width;
     }
   }
 }

@@ -5,7 +5,8 @@
 // Lines break at newlines and, with horizontal wrapping on, at spaces and between wide
 // characters to fit the rectangle's width. Preferred width and height come from the current
 // TextMeasurer (real fonts in the window, the fixed measurer headless) and are computed on
-// demand, so they follow a text set in the same frame. Text in Arabic script is shaped and laid
+// demand, so they follow a text set in the same frame. A layout is measured once and kept until
+// the text, its colour, font, size, wrapping width or the measurer change. Text in Arabic script is shaped and laid
 // out right to left by the window's fonts.
 
 #include <string>
@@ -13,6 +14,7 @@
 
 #include "engine/Graphic.h"
 #include "engine/RichText.h"
+#include "engine/TextMeasurer.h"
 
 namespace engine {
 
@@ -56,8 +58,32 @@ class Text : public Graphic {
   void EmitDraw(DrawList& out, const DrawContext& ctx) const override;
 
  private:
+  /// One run as drawn: trailing spaces of a line's last run left out.
+  struct DrawnRun {
+    std::string text;
+    Color color;
+    float width = 0.f;
+    bool rightToLeft = false;
+  };
+  /// A measured layout and what it was measured for.
+  struct Measured {
+    std::string text, font;
+    int fontSize = 0;
+    bool richText = true;
+    Color color;
+    float wrap = 0.f;
+    const TextMeasurer* measurer = nullptr;
+    std::vector<Line> lines;
+    std::vector<std::vector<DrawnRun>> drawn;  // per line
+    float fontLineHeight = 0.f;                // the measurer's line height at this size
+    bool Fits(const Text& t, float wrapWidth, const TextMeasurer* m) const;
+  };
+
   float lineHeight() const;
   float wrapWidth() const;
+  /// The layout at a wrapping width, measured now only when something it depends on changed.
+  const Measured& Measure(float wrap) const;
+  std::vector<Line> MeasureLines(float wrap) const;
 
   std::string text_;
   std::string font_;
@@ -66,6 +92,9 @@ class Text : public Graphic {
   bool richText_ = true;
   float lineSpacing_ = 1.f;
   Overflow horizontalOverflow_ = Overflow::Wrap;
+  // The last two layouts: one at the rectangle's width, one unwrapped for the preferred width.
+  mutable Measured measured_[2];
+  mutable int measuredNext_ = 0;
 };
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include "board/Factory.h"
 #include "board/GameScoreManager.h"
 #include "board/GameView.h"
+#include "board/LevelFlowHooks.h"
 #include "core/common/GameData.h"
 #include "core/common/MathHelper.h"
 #include "core/common/TimeHelper.h"
@@ -22,11 +23,22 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/World.h"
+#include "launcher/BubbleBuyType.h"
 
 namespace bubble {
 namespace {
 // A shot must climb at least this much per unit of travel, so it always reaches the grid.
 constexpr float kMinUpward = 0.05f;
+
+bool IsBoosterKind(int type) {
+  switch (static_cast<BubbleBuyType>(type)) {
+    case BubbleBuyType::Bomb:
+    case BubbleBuyType::Beam:
+    case BubbleBuyType::Pinwheel:
+    case BubbleBuyType::Brush: return true;
+    default: return false;
+  }
+}
 }  // namespace
 
 void Emitter::InitParam(int moves) {
@@ -161,6 +173,7 @@ void Emitter::Shoot(engine::Vec2 dir) {
   o->SetPosition(at);
   o->SetLocalScale({1.f, 1.f});
   SetBubbleCount(bubbleCount_ - 1);
+  if (bubbleCount_ == kMovesLeftNotice) LevelFlowHooks::Shared().showDropTip(kMovesLeftTip, 0);
   ++currentLevelShootCount;
   PlayAnalytics::Shared().SetShots(currentLevelShootCount);
   movement->ShootBubble(dir);
@@ -193,6 +206,20 @@ void Emitter::SetMsg(int type) {
   view->msg.arg1 = kMsgContinue;
   view->msg.arg2 = kContinuePrice;
   view->msg.extra = "+" + std::to_string(kContinueMoves);
+}
+
+void Emitter::SetSpecialBubbleCount(int type, int count, bool use) {
+  if (!IsBoosterKind(type)) {
+    engine::Log::Error("Emitter::SetSpecialBubbleCount: kind ", type, " is not a booster");
+    return;
+  }
+  int& stock = specialBubbleCounts_[static_cast<std::size_t>(type)];
+  stock = std::max(0, stock + count);
+  if (use) engine::Log::Info("Booster kind ", type, " is ready; the launcher cannot fire boosters yet");
+}
+
+int Emitter::SpecialBubbleCount(int type) const {
+  return IsBoosterKind(type) ? specialBubbleCounts_[static_cast<std::size_t>(type)] : 0;
 }
 
 void Emitter::UpdateBombEnergy(int dropCount, bool clear) {

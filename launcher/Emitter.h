@@ -10,6 +10,7 @@
 // Ownership: a component on the board's child "Emitter"; the queued bubbles are its children
 // and die with it or with ResetParam. The shot leaves the queue at once when it is fired.
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,9 @@ class Emitter : public engine::Component {
   /// Moves a continue after running out adds, and its coin price.
   static constexpr int kContinueMoves = 5;
   static constexpr int kContinuePrice = 15;
+  /// The moves left at which a shot brings the "10 moves left" toast (its toast type).
+  static constexpr int kMovesLeftNotice = 10;
+  static constexpr int kMovesLeftTip = 4;
   /// The purchase request of the five-move continue (Message.arg1).
   static constexpr int kMsgContinue = 3;
   /// Where the queued bubbles behind the head wait, relative to the launcher (world units).
@@ -80,6 +84,12 @@ class Emitter : public engine::Component {
   void AddBubbleCount(int count);
   /// Fills the board's purchase request; kMsgContinue is the five-move offer after a loss.
   void SetMsg(int type);
+  /// Adds `count` boosters of a purchase kind (BubbleBuyType: bomb, beam, pinwheel, brush) to the
+  /// level's stock; `use` asks for one on the launcher at once. Other kinds are refused (logged).
+  /// interim: the stock is only counted; the booster on the launcher comes with the boosters.
+  void SetSpecialBubbleCount(int type, int count, bool use);
+  /// The level's stock of a purchase kind; 0 for kinds that are not boosters.
+  int SpecialBubbleCount(int type) const;
   void SetLineColor(SuperPower /*power*/) {}
   void PlayWin() {}
   void PlayBigHappy(bool /*play*/) {}
@@ -116,6 +126,7 @@ class Emitter : public engine::Component {
 
   int bubbleCount_ = 0;
   bool controlled_ = false;
+  std::array<int, 6> specialBubbleCounts_{};  // by BubbleBuyType; the move kinds stay 0
 };
 
 }  // namespace bubble

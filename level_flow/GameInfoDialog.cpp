@@ -1,44 +1,84 @@
 #include "level_flow/GameInfoDialog.h"
 
-#include <string>
-
+#include "board/LevelFlowHooks.h"
+#include "core/tables/ChristmasLevelData.h"
+#include "core/texts/LanguageKey.h"
 #include "core/prefs/PrefsHelper.h"
+#include "engine/GameObject.h"
+#include "engine/Image.h"
+#include "engine/RectTransform.h"
 #include "engine/Text.h"
+#include "level_flow/HardLevelTag.h"
+#include "ui/layers/LayerManager.h"
 #include "ui/widgets/TextLocalizer.h"
+#include "ui/layers/UiSound.h"
 
 namespace bubble {
 
 void GameInfoDialog::OnShow() {
-  Dialog::OnShow();
-  sShowing = true;
-  TextLocalizer::ApplyFormat(info.get(), "GameInfo_Level", {std::to_string(PrefsHelper::Instance().GetCurrentLevelId() + 1)});
+  LayerMain::OnShow();
+  UiSound::Play("difficulty");
+  InitContent();
+  if (engine::GameObject* panel = body.get()) panel->SetActive(true);
+  infoShowFinished = false;
+  mShowing = true;
   if (mCloser.IsRunning()) StopRoutine(mCloser);
   mCloser = StartRoutine(CloseLater());
 }
 
+void GameInfoDialog::InitContent() {
+  const int order = PrefsHelper::Instance().GetCurrentLevelId();
+  bool santa = false;
+  if (LevelFlowHooks::Shared().isChristmasLevel(order)) {
+    const bool* special = ChristmasLevelData::Instance().specialLevel.find(order);
+    santa = special && *special;
+  }
+  const bool animals = !santa && PrefsHelper::Instance().IsAnimalLevel(order);
+  if (engine::Image* picture = image.get()) {
+    picture->SetSprite(sprites[animals ? kAnimalsGoal : kBubblesGoal]);
+    picture->SetNativeSize();
+  }
+  TextLocalizer::Apply(target.get(), santa      ? LanguageKey::CHRISTMAS_LEVEL_SANTATARGET
+                                     : animals ? LanguageKey::GAME_ANIMAL_TARGET
+                                               : LanguageKey::GAMEINFO_TARGET);
+  HardLevelTag::Show(order, hardTag.get(), passRateText.get(), hardText.get());
+}
+
 void GameInfoDialog::OnHide() {
   Dialog::OnHide();
-  sShowing = false;
-  if (mCloser.IsRunning()) StopRoutine(mCloser);
-  mCloser = {};
+  if (engine::GameObject* panel = body.get()) {
+    panel->SetActive(false);
+    if (auto* rect = panel->GetComponent<engine::RectTransform>()) rect->SetAnchoredPosition({0.f, 0.f});
+  }
+  // The close routine ends by itself once the banner is hidden.
+  infoShowFinished = true;
+  mShowing = false;
 }
 
+// Gone with its scene while showing: nothing is showing any more.
 void GameInfoDialog::OnDestroy() {
-  // Gone with its scene while showing: nothing is showing any more.
-  if (IsVisible()) sShowing = false;
+  if (mShowing) infoShowFinished = true;
+  mShowing = false;
 }
 
-void GameInfoDialog::OnClick(engine::GameObject* go) {
-  Dialog::OnClick(go);
-  Dismiss();
+GameInfoDialog::~GameInfoDialog() {
+  if (mShowing) infoShowFinished = true;
 }
 
 engine::Routine GameInfoDialog::CloseLater() {
   co_await engine::WaitForSeconds(kShowSeconds);
-  // The stack refuses the close while another layer animates; try again once it may.
+  // Closes this layer wherever it stands on the stack, never the top one in its place; the
+  // stack takes no close while a layer animates, so the close is asked again the next frame.
   while (IsVisible()) {
-    co_await engine::WaitUntil([this] { return !IsVisible() || CanClick(); });
-    if (IsVisible()) Dismiss();
+    LayerManager* stack = m_GameMain.get();
+    if (!stack) break;
+    if (stack->CloseLayer(*this, true)) co_return;
+    if (!stack->IsBusy()) {
+      // Shown but not on the stack: nothing will ever hide it, so it stops counting as shown.
+      infoShowFinished = true;
+      mShowing = false;
+      co_return;
+    }
     co_await engine::NextFrame();
   }
 }

@@ -2,17 +2,25 @@
 
 #include <string>
 
+#include "board/GameView.h"
 #include "board/LevelDifficultyHelper.h"
 #include "board/LevelFlowHooks.h"
 #include "core/common/GameData.h"
+#include "core/texts/LanguageHelper.h"
+#include "core/texts/LanguageKey.h"
 #include "core/prefs/PrefsHelper.h"
 #include "engine/GameObject.h"
+#include "engine/Text.h"
+#include "engine/World.h"
+#include "level_flow/LevelEndLinks.h"
+#include "level_flow/LevelReplay.h"
 #include "level_flow/LevelResultEvent.h"
-#include "services/ads/GameAdsController.h"
 #include "services/analytics/Analytics.h"
 #include "services/analytics/GameSensorsDataHelper.h"
 #include "services/sdk/CompanySDKHelper.h"
+#include "services/sdk/CompanySDKID.h"
 #include "ui/layers/LayerDef.h"
+#include "ui/widgets/TextLocalizer.h"
 
 namespace bubble {
 namespace {
@@ -21,42 +29,85 @@ constexpr const char* kQuitEntrance = "1";  // left from the pause menu
 constexpr const char* kQuitPage = "从暂停界面退出";
 constexpr int kLevelEndQuit = 2;
 
-// The abandoned level: statistics, event, the level end (none on a boss run) and its result.
-void ReportQuit() {
-  const int order = PrefsHelper::Instance().GetCurrentLevelId();
+}  // namespace
+
+std::optional<std::string> QuitGame::Warning(const GameView* board, bool bossCase) {
   LevelFlowHooks& hooks = LevelFlowHooks::Shared();
-  // An abandoned normal level counts as a failure for the level difficulty adjustment.
-  if (!hooks.isChallengeLevel(order) && !hooks.isChristmasLevel(order)) LevelDifficultyHelper::UpdateFailedCount();
-  const int id = GameData::Instance().OrderToLevel(order + 1);
-  CompanySDKHelper::StatisticsFor103(CompanySDKID::IDForProtocol103, "bubble_game_quit", "", kQuitEntrance,
-                                     std::to_string(id + 1));
-  GameSensorsDataHelper::Track(GameSensorsEvent::BUBBLE_GAME_QUIT, {KV::New("quit_page", kQuitPage)});
-  if (!LevelFlowHooks::Shared().isBossLevel()) Analytics::Instance().LogLevelEnd(order, kLevelEndQuit);
-  LevelResultEvent::Send(order, LevelResultEvent::kFail);
+  if (hooks.hasWinningBuff()) return LanguageHelper::GetLanguageText(LanguageKey::BLESSING_FAIL);
+  if (bossCase && hooks.isBossLevel()) return LanguageHelper::GetLanguageText(LanguageKey::BOSS_QUITTIPS);
+  const int rescued = board ? board->animal.currentAnimalCount : 0;
+  if (rescued > 0)
+    return TextLocalizer::Format(LanguageHelper::GetLanguageText(LanguageKey::GAME_ANIMAL_FAIL), {std::to_string(rescued)});
+  return std::nullopt;
 }
 
-}  // namespace
+void QuitGame::ShowWarning(engine::Text* line, const std::optional<std::string>& warning) {
+  if (!line) return;
+  line->gameObject()->SetActive(warning.has_value());
+  if (!warning) return;
+  line->SetText(*warning);
+  line->SetFont(LanguageHelper::CurrentFont());
+}
 
 void QuitGame::OnShow() {
   Dialog::OnShow();
-  mLeaving = false;
+  gameView = world().FindObjectOfType<GameView>();
+  levelOrder = PrefsHelper::Instance().GetCurrentLevelId();
+  currentLevel = GameData::Instance().OrderToLevel(levelOrder + 1);
+  InitText();
+  if (engine::GameObject* restart = restartBtn.get()) restart->SetActive(!LevelFlowHooks::Shared().isBossLevel());
+  ReleaseControl();
+}
+
+void QuitGame::InitText() {
+  TextLocalizer::Apply(dialogTitle.get(), LanguageKey::QUITGAME_TITLE);
+  TextLocalizer::Apply(description.get(), LanguageKey::QUITGAME_DESCRIPTION);
+  ShowWarning(hpDescription.get(), Warning(gameView.get(), true));
 }
 
 void QuitGame::OnClick(engine::GameObject* go) {
+  if (!go || !CanClick() || !CanClickButton()) return;
+  GetControl();
+  button = go;
   Dialog::OnClick(go);
-  if (!go || !CanClick() || mLeaving) return;
-  if (go->name() == "Yes") {
-    mLeaving = true;
+  const std::string& name = go->name();
+  if (name == "Exit") {
+    OnClickAfterAD();
+    return;
+  }
+  // A button this dialog does not know does nothing, and offers no advert.
+  if (name != "Home" && name != "Restart") {
+    ReleaseControl();
+    return;
+  }
+  LevelEndLinks::AfterInterstitial(*this, &QuitGame::OnClickAfterAD);
+}
+
+void QuitGame::OnClickAfterAD() {
+  engine::GameObject* pressed = button.get();
+  const std::string name = pressed ? pressed->name() : std::string();
+  LevelFlowHooks& hooks = LevelFlowHooks::Shared();
+  if (name == "Home") {
     Dismiss();
-    ReportQuit();
-    engine::Handle<QuitGame> self(this);
-    auto toMap = [self] {
-      if (QuitGame* dialog = self.get()) dialog->PushLayer(LayerDef::LAYER_MAP);
-    };
-    if (GameAdsController* ads = GameAdsController::Instance()) ads->OnGameFinish(toMap);
-    else toMap();
-  } else if (go->name() == "No") {
+    if (!hooks.isChallengeLevel(levelOrder) && !hooks.isChristmasLevel(levelOrder)) {
+      LevelDifficultyHelper::UpdateFailedCount();
+      hooks.clearWinningStreak();
+    }
+    CompanySDKHelper::StatisticsFor103(CompanySDKID::IDForProtocol103, "bubble_game_quit", "", kQuitEntrance,
+                                       std::to_string(currentLevel + 1));
+    GameSensorsDataHelper::Track(GameSensorsEvent::BUBBLE_GAME_QUIT, {KV::New("quit_page", kQuitPage)});
+    // A boss run left half-way records no level end.
+    if (!hooks.isBossLevel()) Analytics::Instance().LogLevelEnd(levelOrder, kLevelEndQuit);
+    LevelResultEvent::Send(levelOrder, LevelResultEvent::kFail);
+    LevelEndLinks::Push(*this, LayerDef::LAYER_MAP);
+  } else if (name == "Restart") {
     Dismiss();
+    LevelReplay::RecordMenuReplay(levelOrder, currentLevel);
+    LevelReplay::Start(*this, gameView, levelOrder, state);
+  } else if (name == "Exit") {
+    Dismiss();
+  } else {
+    ReleaseControl();
   }
 }
 

@@ -12,11 +12,15 @@
 #include "core/prefs/Prefs.h"
 #include "core/prefs/PrefsHelper.h"
 #include "core/prefs/PrefsKeyDef.h"
+#include "core/texts/LanguageHelper.h"
 #include "core/texts/LanguageKey.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/TemplateLoader.h"
+#include "engine/Text.h"
 #include "events/ActivityManager.h"
+#include "level_flow/ObstacleTipDialog.h"
+#include "map/MapPartLevel.h"
 #include "map/homeland/HomelandManager.h"
 #include "map/homeland/HomelandTipsDialog.h"
 #include "services/ads/GameAdsController.h"
@@ -25,6 +29,7 @@
 #include "ui/layers/Dialog.h"
 #include "ui/layers/LayerDef.h"
 #include "ui/layers/LayerManager.h"
+#include "ui/widgets/TextLocalizer.h"
 
 namespace bubble {
 namespace {
@@ -76,6 +81,7 @@ void MapLayer::OnShow() {
   mMapShowPosted = false;
   ClearShowDialogs();
   ActivityManager::InitActivity();
+  RefreshEntries();
   InitUnderBtnImage();
   InitEndImage();
   if (firstShow) {
@@ -108,6 +114,7 @@ void MapLayer::OnTranslucentShow() {
   LayerMain::OnTranslucentShow();
   SetSnowflakesBarShow(false);
   RefreshDailyRewardImage();
+  RefreshEntries();
   SetChristmasButtonShow(std::nullopt, false);
   InitHomeland();
   if (!showDialogs.empty()) ShowDialog();
@@ -186,10 +193,52 @@ bool MapLayer::PushKnownLayer(std::string_view layer) {
   return true;
 }
 
+void MapLayer::RefreshEntries() {
+  mShownEntries.clear();
+  for (const EntrySlot& slot : entries) {
+    const bool shown = slot.entry && slot.entry->Visible();
+    if (shown) mShownEntries.push_back(slot.entry.get());
+    engine::GameObject* button = slot.button.get();
+    if (!button) continue;
+    button->SetActive(shown);
+    if (!shown) continue;
+    if (engine::GameObject* label = button->Find("Label"))
+      if (auto* text = label->GetComponent<engine::Text>()) {
+        TextLocalizer localized(*text);
+        localized.SetFont(LanguageHelper::CurrentFont());
+        localized.SetText(slot.entry->Caption());
+      }
+  }
+  for (MapPartLevel* node : gameObject()->GetComponentsInChildren<MapPartLevel>(true)) node->RefreshMark();
+}
+
+std::string MapLayer::LevelMark(int order) const {
+  for (const MapEntry* entry : mShownEntries)
+    if (std::string mark = entry->LevelMark(order); !mark.empty()) return mark;
+  return {};
+}
+
+void MapLayer::ShowNotice(const std::string& text, double seconds) {
+  engine::GameObject* panel = noticePanel.get();
+  if (!panel) return;
+  if (engine::Text* shown = notice.get()) shown->SetText(text);
+  panel->SetActive(true);
+  engine::Handle<engine::GameObject> target = noticePanel;
+  CancelInvoke("HideNotice");
+  Invoke("HideNotice", seconds, [target] {
+    if (engine::GameObject* p = target.get()) p->SetActive(false);
+  });
+}
+
 void MapLayer::OnClick(engine::GameObject* go) {
   LayerMain::OnClick(go);
   if (!go || !CanClick()) return;
   const std::string& name = go->name();
+  for (const EntrySlot& slot : entries)
+    if (slot.entry && name == slot.entry->Name()) {
+      if (slot.entry->Visible()) slot.entry->OnTap(*this);
+      return;
+    }
   if (name == "Top") {
     FixViewNewPos(true);
   } else if (name == "Setting") {
@@ -204,7 +253,7 @@ void MapLayer::OnClick(engine::GameObject* go) {
   } else if (name == "Tip") {
     MainClick("教程按钮");
     Statistic("bubble_catalogue_click", "", "");
-    ShowDialogTemplate("ObstacleTipDialog");
+    ObstacleTipDialog::Show();
   } else if (name == "Test") {
     // Only a debug build has the button; a stray tap elsewhere opens nothing.
     if (GameConfig::debug_version) ShowDialogTemplate("RecommendTableDialog");

@@ -7,6 +7,9 @@
 // above the map closes, and posts "event_on_map_show" as the queue's last entry, on which the
 // nodes refresh and the avatar walks to a newly won level.
 //
+// Features add their own entries (MapEntry): each has a button on the map, shown while the entry
+// says so, and may put a mark on level nodes.
+//
 // One class over four parts of the map, each in its own source file: the view positioning
 // (MapLayerView.cpp), the layer with its hub and pop-up queue (MapLayer.cpp, MapLayerPopups.cpp)
 // and the event maps and event entries (MapLayerEvents.cpp).
@@ -25,6 +28,7 @@
 
 #include "engine/Object.h"
 #include "engine/Routine.h"
+#include "map/MapEntry.h"
 #include "ui/layers/LayerMain.h"
 
 namespace engine {
@@ -78,6 +82,15 @@ class MapLayer : public LayerMain {
   engine::Handle<engine::Text> tipText, AddWagmoorCashText;
   /// The homeland entry, a button with a child text "Label".
   engine::Handle<engine::GameObject> homelandButton;
+  /// A feature's entry and its button, named after the entry, with a child "Label" (text).
+  struct EntrySlot {
+    std::shared_ptr<MapEntry> entry;
+    engine::Handle<engine::GameObject> button;
+  };
+  std::vector<EntrySlot> entries;
+  /// Where short notices show: the panel, hidden while none does, and its text.
+  engine::Handle<engine::GameObject> noticePanel;
+  engine::Handle<engine::Text> notice;
 
   // --- state ---
   std::vector<engine::Handle<MapButton>> mMapButtonList;
@@ -108,8 +121,14 @@ class MapLayer : public LayerMain {
   void OnTranslucentShow() override;
   void OnEnterAnimationEnd() override;
   void OnHide() override;
-  /// The hub buttons by name; any other name is ignored.
+  /// The features' entries and the hub buttons by name; any other name is ignored.
   void OnClick(engine::GameObject* go) override;
+  /// Shows `text` in the notice for `seconds`; a later notice replaces it.
+  void ShowNotice(const std::string& text, double seconds);
+  /// Shows the entries that show now, with their captions, and the nodes' marks.
+  void RefreshEntries();
+  /// The mark of the first shown entry that marks level `order`; empty: none.
+  std::string LevelMark(int order) const;
   /// The back key does nothing on the map (the exit confirmation takes it).
   void OnBackPressed() override {}
 
@@ -182,6 +201,8 @@ class MapLayer : public LayerMain {
 
  private:
   bool mMapShowPosted = false;
+  /// The entries that showed at the last refresh.
+  std::vector<MapEntry*> mShownEntries;
   void QueueDialog(Action action);
   /// The daily reward from the hub: its fixed entry ("Daily") or the corner button.
   void OpenDailyReward(bool fixedEntrance);

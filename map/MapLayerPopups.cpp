@@ -20,6 +20,8 @@
 #include "core/prefs/Prefs.h"
 #include "core/prefs/PrefsKeyDef.h"
 #include "core/prefs/PrefsMathHelperStore.h"
+#include "core/texts/LanguageHelper.h"
+#include "core/texts/LanguageKey.h"
 #include "engine/AssetBundle.h"
 #include "engine/Device.h"
 #include "engine/GameObject.h"
@@ -30,13 +32,13 @@
 #include "engine/Text.h"
 #include "events/ActivityHelper.h"
 #include "map/MapLayer.h"
-#include "services/WagmoorHelper.h"
-#include "services/WagmoorSDK.h"
 #include "services/analytics/GameSensorsDataHelper.h"
 #include "services/analytics/GameSensorsEvent.h"
 #include "services/sdk/ABTestRemoteConfig.h"
 #include "services/sdk/CompanySDKHelper.h"
 #include "services/sdk/CompanySDKID.h"
+#include "services/sdk/WagmoorHelper.h"
+#include "services/sdk/WagmoorSDK.h"
 #include "ui/layers/DialogHooks.h"
 #include "ui/dialogs/UpdateGameDialog.h"
 #include "ui/dialogs/UpdateSuccessDialog.h"
@@ -50,6 +52,8 @@ constexpr const char* kAutoPopUp = "主动弹出";
 constexpr const char* kDailyAutoWay = "自动弹出";
 constexpr const char* kDailyFixedWay = "固定入口进入";
 constexpr const char* kDiscountEventType = "技能升级折扣活动";
+constexpr const char* kCashPageWay = "地图界面入口";
+constexpr double kNoticeSeconds = 2.0;
 constexpr double kCashStepSeconds = 0.1;
 constexpr float kCashFineStep = 0.01f;
 constexpr float kCashCoarseAbove = 0.1f;
@@ -77,11 +81,7 @@ std::string TodayCompact() {
 
 int DailyRewardDay() { return MathHelper::GetDailyRewardDay(PrefsMathHelperStore::Shared(), TimeHelper::GetDateNow()); }
 
-std::string CashText(float amount) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.2f", static_cast<double>(amount));
-  return WagmoorSDK::GetCurrencyFlag() + text;
-}
+std::string CashText(float amount) { return WagmoorHelper::CashText(static_cast<double>(amount)); }
 
 // The remote bundle's address and digest, settings of the deployment; empty for none.
 BundleResourceBase RemoteResourceDescription() {
@@ -191,7 +191,12 @@ void MapLayer::OpenDailyReward(bool fixedEntrance) {
     if (WagmoorHelper::CanShowWagmoor()) {
       MainClick("礼品卡按钮");
       Statistic("bubble_wagmoor_click", "1", "");
-      // interim: the cash detail page and its loading notice come with the cash-reward feature.
+      if (!WagmoorHelper::IsSDKReady()) {
+        ShowNotice(LanguageHelper::TryGetLanguageText(LanguageKey::WAGMOOR_LOADING).value_or(""), kNoticeSeconds);
+        return;
+      }
+      GameSensorsDataHelper::TrackWithLevelInfo(GameSensorsEvent::BUBBLE_WAGMOOR_SHOW, {KV::New("show_type", kCashPageWay)});
+      WagmoorHelper::OpenDetail();
       return;
     }
     MainClick("签到按钮");

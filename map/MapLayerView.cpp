@@ -5,6 +5,7 @@
 
 #include "core/common/GameData.h"
 #include "core/common/MathHelper.h"
+#include "core/levels/LevelOrders.h"
 #include "core/prefs/PrefsHelper.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -36,7 +37,7 @@ void MapLayer::FixViewPos(bool state) {
   if (!view || !view->gameObject()->activeSelf()) return;
   PrefsHelper& progress = PrefsHelper::Instance();
   const int current = progress.GetCurrentLevelId();
-  const bool eventLevel = PrefsHelper::hooks.isChallengeLevel(current) || PrefsHelper::hooks.isChristmasLevel(current);
+  const bool eventLevel = LevelOrders::IsChallengeOrder(current) || LevelOrders::IsChristmasOrder(current);
   view->GoToLevel(eventLevel ? progress.GetMaxUnlockedLevelId() : current, state);
 }
 

@@ -15,6 +15,7 @@
 #include "engine/Text.h"
 #include "engine/UiFactory.h"
 #include "map/MapButton.h"
+#include "map/MapEntry.h"
 #include "map/MapLayer.h"
 #include "map/MapPart.h"
 #include "map/MapPartLevelHelper.h"
@@ -50,6 +51,15 @@ constexpr Vec2 kPortraitSize{92.f, 92.f};
 constexpr float kPortraitY = 15.f;  // of the pin's head above its centre
 constexpr float kInitialContentHeight = 3894.f;
 constexpr float kWheelUnitsPerNotch = 160.f;
+
+constexpr Vec2 kEntrySize{360.f, 90.f};
+constexpr float kEntriesY = 860.f;
+constexpr float kEntryStep = 380.f;
+constexpr int kEntryFontSize = 44;
+constexpr Color kEntryColor{0.15f, 0.55f, 0.35f, 1.f};
+constexpr Vec2 kNoticeSize{900.f, 200.f};
+constexpr int kNoticeFontSize = 48;
+constexpr Color kNoticeColor{0.f, 0.f, 0.f, 0.75f};
 
 constexpr const char* kAvatarController = "Layers/Animation/Map/Avatar";
 
@@ -126,7 +136,7 @@ MaxLevelEffect* AddAvatar(GameObject* root, GameObject* walkMask) {
 
 }  // namespace
 
-MapLayer* MapLayout::Build(GameObject* container, LayerManager& stack) {
+MapLayer* MapLayout::Build(GameObject* container, LayerManager& stack, std::vector<std::shared_ptr<MapEntry>> entries) {
   GameObject* root = UiFactory::CreateRect(container, "Map", {})->gameObject();
   layout::Stretch(root);
   layout::Stretch(UiFactory::CreateImage(root, "Background", {}, kGrassColor)->gameObject());
@@ -143,7 +153,19 @@ MapLayer* MapLayout::Build(GameObject* container, LayerManager& stack) {
   engine::Image* bar = UiFactory::CreateImage(root, "BottomBar", {}, kBarColor);
   layout::PinTo(bar->gameObject(), 0.f, {1080.f, kBottomBarHeight}, {});
   AddHubButton(bar->gameObject(), "Setting", "UIRes/Map/Btn_Setting", "Setting_Title", "Settings", {-360.f, 20.f});
+  AddHubButton(bar->gameObject(), "Tip", "UIRes/Map/Btn_Tip", "Teach_Catalog", "Obstacles", {0.f, 20.f});
   AddHubButton(bar->gameObject(), "Evaluate", "UIRes/Map/Btn_Evaluate", "Setting_Rate", "Rate us", {360.f, 20.f});
+  // The features' entries: a row at the top of the screen, each shown while its entry says so.
+  std::vector<MapLayer::EntrySlot> slots;
+  for (std::shared_ptr<MapEntry>& entry : entries) {
+    const float x = (static_cast<float>(slots.size()) - static_cast<float>(entries.size() - 1) * 0.5f) * kEntryStep;
+    GameObject* button = layout::AddButton(root, entry->Name(), "", kEntrySize, kEntryColor, {x, kEntriesY}, kEntryFontSize);
+    button->SetActive(false);
+    slots.push_back({std::move(entry), button});
+  }
+  GameObject* noticePanel = UiFactory::CreateImage(root, "Notice", kNoticeSize, kNoticeColor)->gameObject();
+  engine::Text* notice = layout::AddText(noticePanel, "Text", "", kNoticeFontSize, kNoticeSize, {});
+  noticePanel->SetActive(false);
   if (GameConfig::debug_version) AddHubButton(root, "Test", "UIRes/Common/Icon", nullptr, "Test", {-kSideButtonsX, 300.f});
 
   // Covers: the first show's jump to the newest level, and taps during the avatar's walk.
@@ -180,6 +202,9 @@ MapLayer* MapLayout::Build(GameObject* container, LayerManager& stack) {
   map->endImage = world.endImage;
   map->mask = mask->gameObject();
   map->homelandButton = homeland;
+  map->entries = std::move(slots);
+  map->noticePanel = noticePanel;
+  map->notice = notice;
   map->m_GameMain = &stack;
   stack.m_Layers.emplace_back(map);
   return map;

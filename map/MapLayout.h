@@ -6,7 +6,11 @@
 // Objects under the layer: "Background", "WorldMap" (the scroll view) with "Content" and
 // "EndImage", "Avatar" (until it first stands on a node, then in the content) with
 // "Offset/Figure/Portrait", the side buttons "Top" and "Homeland", the bottom bar with
-// "Setting" and "Evaluate", "Test" in debug builds only, "Mask" and "WalkMask".
+// "Setting", "Tip" and "Evaluate", a button per feature entry (named after it) at the top,
+// "Notice" with its "Text", "Test" in debug builds only, "Mask" and "WalkMask".
+
+#include <memory>
+#include <vector>
 
 namespace engine {
 class GameObject;
@@ -15,6 +19,7 @@ class GameObject;
 namespace bubble {
 
 class LayerManager;
+class MapEntry;
 class MapLayer;
 
 class MapLayout {
@@ -24,8 +29,10 @@ class MapLayout {
   /// Canvas units below the first section.
   static constexpr float kBottomOffset = 140.f;
 
-  /// Builds the layer, inactive, registers it with the stack and returns it.
-  static MapLayer* Build(engine::GameObject* container, LayerManager& stack);
+  /// Builds the layer with the features' entries, inactive, registers it with the stack and
+  /// returns it.
+  static MapLayer* Build(engine::GameObject* container, LayerManager& stack,
+                         std::vector<std::shared_ptr<MapEntry>> entries = {});
 };
 
 }  // namespace bubble

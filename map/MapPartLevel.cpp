@@ -8,6 +8,7 @@
 #include "core/common/EventDef.h"
 #include "core/common/EventDispatcher.h"
 #include "core/common/GameData.h"
+#include "core/levels/LevelOrders.h"
 #include "core/prefs/Prefs.h"
 #include "core/prefs/PrefsHelper.h"
 #include "core/prefs/PrefsKeyDef.h"
@@ -17,10 +18,11 @@
 #include "engine/Log.h"
 #include "engine/RectTransform.h"
 #include "engine/Text.h"
+#include "level_flow/GetInGameDialog.h"
 #include "map/MapLayer.h"
 #include "map/MapPartLevelHelper.h"
 #include "map/MaxLevelEffect.h"
-#include "services/WagmoorHelper.h"
+#include "services/sdk/WagmoorHelper.h"
 #include "services/sdk/ABTestRemoteConfig.h"
 #include "ui/layers/LayerDef.h"
 #include "ui/layers/LayerManager.h"
@@ -42,9 +44,7 @@ bool OnEventMap() {
   return hub.challengeLevel || hub.christmasLevel;
 }
 
-// interim: no level carries a cash reward and the golden egg was never unlocked until the
-// cash-reward feature and the golden-egg event answer for themselves.
-bool LevelHasCashReward(int) { return false; }
+// interim: the golden egg was never unlocked until the golden-egg event answers for itself.
 bool GoldenEggHasUnlocked() { return false; }
 
 }  // namespace
@@ -55,6 +55,7 @@ void MapPartLevel::Awake() {
   FindIcon("Treasure", treasure, treasureAnimator);
   FindIcon("MoneyIcon", moneyIcon, moneyAnimator);
   FindIcon("GlodenEgg", goldenEggIcon, goldenEggAnimator);
+  mark = gameObject()->Find("Mark");
 }
 
 void MapPartLevel::FindIcon(const char* name, engine::Handle<engine::GameObject>& icon,
@@ -113,13 +114,23 @@ void MapPartLevel::refreshLevel(int id, bool fromMapShow) {
   if (engine::Text* number = m_LevelIdText.get()) number->SetText(std::to_string(id % kChallengeStart + 1));
   SetLevelSprite();
   if (id < kChallengeStart) RefreshRewardIcon(id);
+  RefreshMark();
   RefreshAvatar(id, fromMapShow);
+}
+
+void MapPartLevel::RefreshMark() {
+  engine::GameObject* shown = mark.get();
+  if (!shown) return;
+  const MapLayer* map = gameObject()->GetComponentInParent<MapLayer>();
+  const std::string text = map && mLevelId >= 0 ? map->LevelMark(mLevelId) : std::string();
+  shown->SetActive(!text.empty());
+  if (auto* label = shown->GetComponent<engine::Text>()) label->SetText(text);
 }
 
 void MapPartLevel::RefreshRewardIcon(int id) {
   Prefs& prefs = Prefs::Instance();
   bool golden = false;
-  if (LevelHasCashReward(id)) {
+  if (WagmoorHelper::DidThisLevelWagmoorLevelRewardValid(id)) {
     ShowEffect(moneyIcon.get(), !prefs.GetBool(Key(PrefsKeyDef::WAGMOOR_REWARD_GET_STATUS_PRE, id + 1)) && CanShowIcon(id));
     ShowEffect(treasure.get(), false);
   } else {
@@ -182,7 +193,7 @@ void MapPartLevel::SetLevelSprite() {
   engine::Image* picture = m_Bg.get();
   if (!helper || !picture || mLevelId < 0) return;
   PrefsHelper& progress = PrefsHelper::Instance();
-  const bool challenge = PrefsHelper::hooks.isChallengeLevel(mLevelId);
+  const bool challenge = LevelOrders::IsChallengeOrder(mLevelId);
   const bool animal = progress.IsAnimalLevel(mLevelId);
   const MapPartLevelSprite& pair = challenge ? ((mLevelId + 1) % kSpecialChallengeEvery == 0 ? helper->challengeSpecial
                                                 : animal                                     ? helper->animal
@@ -238,7 +249,7 @@ void MapPartLevel::OnClick(engine::GameObject*) {
   if (AudioManager* audio = AudioManager::Instance()) audio->PlaySound(kClickSound);
   PrefsHelper::Instance().SetCurrentLevelId(mLevelId);
   // interim: the boss event's level flag is cleared here once the boss event exists.
-  stack->PushLayer(LayerDef::LAYER_GETINGAMEDIALOG);
+  GetInGameDialog::Show();
 }
 
 void MapPartLevel::OnStarsChange(const std::string& key) {

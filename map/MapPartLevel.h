@@ -12,12 +12,14 @@
 // The node's parts are children of its object, found when it is created: "Stars" (its children
 // are the star groups: group 0 two stars, group 1 the centre star and the two side stars),
 // "Treasure", "MoneyIcon" and "GlodenEgg" (optional icons whose first child carries the
-// animator and the animation event relay). The number text, the picture and the highlight are
+// animator and the animation event relay), and "Mark" (optional text: a feature's mark on the
+// level, MapLayer::LevelMark). The number text, the picture and the highlight are
 // set in the template. Main thread only.
 
 #include <string>
 #include <vector>
 
+#include "core/levels/LevelOrders.h"
 #include "engine/Component.h"
 #include "engine/Object.h"
 
@@ -33,11 +35,11 @@ namespace bubble {
 class MapPartLevel : public engine::Component {
  public:
   /// Orders at and above these are challenge and Christmas levels.
-  static constexpr int kChallengeStart = 10000;
-  static constexpr int kChristmasStart = 20000;
+  static constexpr int kChallengeStart = LevelOrders::kChallengeStart;
+  static constexpr int kChristmasStart = LevelOrders::kChristmasStart;
   /// The last orders of the two event maps.
-  static constexpr int kChallengeLast = kChallengeStart + 14;
-  static constexpr int kChristmasLast = kChristmasStart + 29;
+  static constexpr int kChallengeLast = kChallengeStart + LevelOrders::kChallengeLevels - 1;
+  static constexpr int kChristmasLast = kChristmasStart + LevelOrders::kChristmasLevels - 1;
   /// The only order that may show the golden-egg hint.
   static constexpr int kGoldenEggHintOrder = 6;
   /// Every fifth challenge level has its own picture.
@@ -56,6 +58,7 @@ class MapPartLevel : public engine::Component {
   std::vector<engine::Handle<engine::GameObject>> m_Stars;
   engine::Handle<engine::GameObject> treasure, moneyIcon, goldenEggIcon;
   engine::Handle<engine::Animator> treasureAnimator, moneyAnimator, goldenEggAnimator;
+  engine::Handle<engine::GameObject> mark;
   /// Open the level when the icon's up animation ends.
   bool needPlayNextLevel = false;
 
@@ -71,6 +74,8 @@ class MapPartLevel : public engine::Component {
   /// Number, picture, reward icon and the avatar's place for order `id`. `fromMapShow` is true
   /// when the map posted "event_on_map_show": only then does a pending walk to a won level start.
   void refreshLevel(int id, bool fromMapShow = false);
+  /// Shows the map's mark for the bound level, or hides it.
+  void RefreshMark();
   /// 0 hides every star; 1 the centre star, 2 the pair, 3 the centre star with both side stars.
   void SetStars(int starsNum);
   /// The picture by level kind and lock state, at its own size.

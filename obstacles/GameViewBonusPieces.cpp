@@ -17,10 +17,10 @@ Bubble* GameView::AddHammerBubble(std::vector<Bubble*>& /*bubbles*/) { return nu
 void GameView::GenerateScorpions(const std::vector<Bubble*>& /*visibleBubble*/) {}
 
 void GameView::BubbleRenderStart(Bubble* coinBubble) {
-  if (coinBubble && coinBubble->coinFlag) coinBubbleFlag = false;  // the bonus-coin dialog is about to open
+  if (coinBubble && coinBubble->coinFlag) round.coinBubbleFlag = false;  // the bonus-coin dialog is about to open
 }
 
-void GameView::CoinBubbleEnd() { coinBubbleFlag = true; }
+void GameView::CoinBubbleEnd() { round.coinBubbleFlag = true; }
 
 engine::Routine GameView::SetFireBubbleInBoard() { co_return; }
 

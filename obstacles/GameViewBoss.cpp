@@ -12,11 +12,11 @@ void GameView::PlayBossLevel(bool firstLevel) {
   engine::Log::Warning("PlayBossLevel(", firstLevel, "): boss levels are not playable yet");
 }
 
-void GameView::SetBossHitFlag(bool state) { bossHitFlag = state; }
+void GameView::SetBossHitFlag(bool state) { boss.bossHitFlag = state; }
 
 void GameView::OnSetBubblePosEnd() {
-  --totalBubbleCount;
-  if (totalBubbleCount <= 0) setBubblePosEnd = true;
+  --boss.totalBubbleCount;
+  if (boss.totalBubbleCount <= 0) boss.setBubblePosEnd = true;
 }
 
 }  // namespace bubble

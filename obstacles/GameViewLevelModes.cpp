@@ -10,38 +10,40 @@ namespace bubble {
 
 void GameView::AdjustChristmasPostion() {}
 
-void GameView::ClearChristmasView() { christmasView.reset(); }
+void GameView::ClearChristmasView() { christmas.christmasView.reset(); }
 
 void GameView::ClearReindeerMovement() {
-  reindeerMovement.reset();
-  reindeerMoveToTop = false;
+  christmas.reindeerMovement.reset();
+  christmas.reindeerMoveToTop = false;
 }
 
-void GameView::SetChristmasViewFlag(bool state) { christmasViewFlag = state; }
+void GameView::SetChristmasViewFlag(bool state) { christmas.christmasViewFlag = state; }
 
-void GameView::SetBlastAllBubbleFlag(bool state) { blastAllBubbleFlag = state; }
+void GameView::SetBlastAllBubbleFlag(bool state) { round.blastAllBubbleFlag = state; }
 
-void GameView::SetReindeerMoveToTop(bool state) { reindeerMoveToTop = state; }
+void GameView::SetReindeerMoveToTop(bool state) { christmas.reindeerMoveToTop = state; }
 
-void GameView::SetReindeerMoveFlag(bool state) { reindeerMoveFlag = state; }
+void GameView::SetReindeerMoveFlag(bool state) { christmas.reindeerMoveFlag = state; }
 
-void GameView::SetChristmasBoardMoveFlag(bool state) { christmasBoardMoveFlag = state; }
+void GameView::SetChristmasBoardMoveFlag(bool state) { christmas.christmasBoardMoveFlag = state; }
 
-void GameView::SetChristmasClearFlag(bool state) { christmasClearFlag = state; }
+void GameView::SetChristmasClearFlag(bool state) { christmas.christmasClearFlag = state; }
 
 bool GameView::BlastAllBubble() { return false; }
 
 void GameView::InitAnimalsInfo(int /*levelOrder*/) {
-  saveAllAnimals = false;
-  animalMoveCount = 0;
+  animal.saveAllAnimals = false;
+  round.animalMoveCount = 0;
 }
 
 void GameView::ShowAnimalCount(int count, int total) {
-  currentAnimalCount = count;
-  totalAnimalCount = total;
+  animal.currentAnimalCount = count;
+  animal.totalAnimalCount = total;
 }
 
-bool GameView::SaveAllAnimals() const { return currentAnimalCount > 0 && currentAnimalCount >= totalAnimalCount; }
+bool GameView::SaveAllAnimals() const {
+  return animal.currentAnimalCount > 0 && animal.currentAnimalCount >= animal.totalAnimalCount;
+}
 
 void GameView::PlayAnimalWinEffect() {}
 

@@ -31,13 +31,14 @@ std::vector<Bubble*> NeighborsWithPriority(const GameView& view, const Bubble* b
 void GameView::AddCloudObstacle(BubbleObstacle* cloud) {
   if (!cloud) return;
   engine::Handle<BubbleObstacle> handle(cloud);
-  if (std::find(cloudObstacles.begin(), cloudObstacles.end(), handle) == cloudObstacles.end())
-    cloudObstacles.push_back(handle);
+  if (std::find(obstacles.cloudObstacles.begin(), obstacles.cloudObstacles.end(), handle) ==
+      obstacles.cloudObstacles.end())
+    obstacles.cloudObstacles.push_back(handle);
 }
 
 void GameView::RemoveCloudObstacle(BubbleObstacle* cloud) {
   engine::Handle<BubbleObstacle> handle(cloud);
-  std::erase_if(cloudObstacles, [&](const auto& c) { return c == handle || !c; });
+  std::erase_if(obstacles.cloudObstacles, [&](const auto& c) { return c == handle || !c; });
 }
 
 std::vector<Bubble*> GameView::FindFireBubble(const Bubble* bubble) const {
@@ -87,8 +88,9 @@ void GameView::RefreshSortGroup(Bubble* bubble, int order) const {
 }
 
 void GameView::InitSoundClampCount() {
-  soundClampCount.clear();
-  for (std::size_t i = 0; i < soundNames.size(); ++i) soundClampCount[soundNames[i]] = soundClampCounts[i];
+  obstacles.soundClampCount.clear();
+  for (std::size_t i = 0; i < obstacles.soundNames.size(); ++i)
+    obstacles.soundClampCount[obstacles.soundNames[i]] = obstacles.soundClampCounts[i];
 }
 
 }  // namespace bubble

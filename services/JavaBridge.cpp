@@ -25,6 +25,7 @@ struct BridgeState {
   std::mutex lock;
   std::vector<JavaBridge::Call> calls;
   std::map<std::pair<std::string, std::string>, std::string> answers;
+  std::map<std::string, JavaBridge::NativeSide> sides;
   std::filesystem::path logPath;
   std::ofstream log;
   bool logFailed = false;
@@ -111,18 +112,24 @@ JavaBridge::Value JavaBridge::Value::CurrentActivity() {
 
 std::string JavaBridge::CallStatic(std::string className, std::string method, std::vector<Value> args) {
   BridgeState& s = State();
-  std::lock_guard guard(s.lock);
-  WriteLog(s, className, method, args);
-  auto it = s.answers.find({className, method});
-  std::string answer = it == s.answers.end() ? std::string() : it->second;
+  std::optional<std::string> answer;
+  NativeSide side;
   Call call{std::move(className), std::move(method), {}, {}};
-  for (Value& v : args) {
-    call.kinds.push_back(v.kind);
-    call.args.push_back(std::move(v.text));
+  {
+    std::lock_guard guard(s.lock);
+    WriteLog(s, call.className, call.method, args);
+    if (auto it = s.answers.find({call.className, call.method}); it != s.answers.end()) answer = it->second;
+    else if (auto found = s.sides.find(call.className); found != s.sides.end()) side = found->second;
+    for (Value& v : args) {
+      call.kinds.push_back(v.kind);
+      call.args.push_back(std::move(v.text));
+    }
+    if (s.calls.size() >= kMaxRecordedCalls) s.calls.erase(s.calls.begin(), s.calls.begin() + kMaxRecordedCalls / 2);
+    s.calls.push_back(call);
   }
-  if (s.calls.size() >= kMaxRecordedCalls) s.calls.erase(s.calls.begin(), s.calls.begin() + kMaxRecordedCalls / 2);
-  s.calls.push_back(std::move(call));
-  return answer;
+  // Outside the lock: a native side may call back into the bridge.
+  if (side) answer = side(call);
+  return answer.value_or(std::string());
 }
 
 const std::vector<JavaBridge::Call>& JavaBridge::Calls() { return State().calls; }
@@ -147,6 +154,13 @@ void JavaBridge::Clear() {
   std::lock_guard guard(s.lock);
   s.calls.clear();
   s.answers.clear();
+}
+
+void JavaBridge::SetNativeSide(const std::string& className, NativeSide side) {
+  BridgeState& s = State();
+  std::lock_guard guard(s.lock);
+  if (side) s.sides[className] = std::move(side);
+  else s.sides.erase(className);
 }
 
 void JavaBridge::SetCallLog(const std::filesystem::path& file) {

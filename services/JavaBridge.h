@@ -9,11 +9,16 @@
 // ({"time":…,"class":…,"method":…,"args":[…]}), so a person can read what would be sent. Secret
 // arguments (keys, tokens) are written there in their shown form only; nothing leaves the machine.
 //
+// Native sides: a stand-in of one native class (services/sdk/NativeSdkStandIn) can answer its
+// calls itself, as the Java class would; an answer set with SetAnswer still takes precedence.
+//
 // Thread safety: calls may come from any thread (advert callbacks); one lock guards the record,
-// the answers and the log.
+// the answers and the log. A native side runs outside the lock, on the calling thread.
 
 #include <cstddef>
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -54,6 +59,9 @@ class JavaBridge {
     std::vector<Value::Kind> kinds;
   };
 
+  /// What a stand-in of a native class answers to one call; nullopt: no answer (an empty text).
+  using NativeSide = std::function<std::optional<std::string>(const Call& call)>;
+
   /// The most calls kept in memory; beyond it the older half is dropped.
   static constexpr std::size_t kMaxRecordedCalls = 8192;
 
@@ -66,8 +74,11 @@ class JavaBridge {
   static const std::vector<Call>& Calls();
   /// The methods called on a class, in order (tests).
   static std::vector<std::string> MethodsOf(const std::string& className);
-  /// Forgets the recorded calls and the answers.
+  /// Forgets the recorded calls and the answers (the native sides stay).
   static void Clear();
+  /// Lets `side` answer the calls of a class from now on; an empty function removes it. The
+  /// owner of the side removes it before it goes away.
+  static void SetNativeSide(const std::string& className, NativeSide side);
 
   /// Appends every later call to this file (its folder is made when missing); an empty path stops
   /// the log. A file that cannot be opened is reported once and the calls go on unlogged.

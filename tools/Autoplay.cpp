@@ -82,8 +82,9 @@ std::string Flags(const bubble::GameView& view) {
   std::snprintf(text, sizeof text,
                 "stopFlag=%d iceSpreadEndFlag=%d flyEndFlag=%d coinBubbleFlag=%d animalMoveCount=%d "
                 "boardMoving=%d control=%d head=%d moves=%d",
-                view.stopFlag, view.iceSpreadEndFlag, view.flyEndFlag, view.coinBubbleFlag, view.animalMoveCount,
-                b && b->isMoving(), e && e->HasControl(), e && e->firstBubble, e ? e->bubbleCount() : -1);
+                view.round.stopFlag, view.round.iceSpreadEndFlag, view.round.flyEndFlag, view.round.coinBubbleFlag,
+                view.round.animalMoveCount, b && b->isMoving(), e && e->HasControl(), e && e->firstBubble,
+                e ? e->bubbleCount() : -1);
   return text;
 }
 

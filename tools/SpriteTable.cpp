@@ -1,6 +1,7 @@
 #include "tools/SpriteTable.h"
 
 #include <array>
+#include <utility>
 #include <string_view>
 
 namespace tools {
@@ -142,7 +143,43 @@ void AddMap(std::vector<SpriteEntry>& rows) {
   map("UIRes/Map/Btn_Homeland", MapPiece::House, Rgb(240, 160, 50), Rgb(250, 240, 220), 150, 150);
   rows.push_back({"UIRes/Map/Btn_Evaluate", Look::Disc, Rgb(230, 90, 120), Emblem::Star, Rgb(255, 220, 80), 150, 150});
   rows.push_back({"UIRes/Map/Btn_Top", Look::Disc, Rgb(60, 170, 110), Emblem::Arrow, kWhite, 150, 150});
+  rows.push_back({"UIRes/Map/Btn_Tip", Look::Disc, Rgb(150, 90, 200), Emblem::Eye, Rgb(90, 160, 230), 150, 150});
   rows.push_back({"UIRes/Map/Badge", Look::Disc, kUiRed, Emblem::Dot, kWhite, 48, 48});
+}
+
+// The level-entry, tip and reward dialogs: marks and description icons of the pre-level dialog,
+// the banner's goal pictures, the icons of the obstacle catalogue (one per obstacle kind, by the
+// obstacle-tip table's picture names) and the pictures of the reward dialog.
+void AddLevelDialogs(std::vector<SpriteEntry>& rows) {
+  const Rgba kBrown = Rgb(150, 100, 60);
+  const Rgba kPale = Rgb(235, 240, 250);
+  const std::vector<SpriteEntry> marks{
+      {"UIRes/GetInGame/Plain", Look::Bubble, Rgb(38, 110, 235), Emblem::Star, kWhite, kIconPx, kIconPx},
+      {"UIRes/GetInGame/Treasure", Look::Disc, kBrown, Emblem::Star, kGold, kIconPx, kIconPx},
+      {"UIRes/GetInGame/Reindeer", Look::Disc, kBrown, Emblem::Arrow, kWhite, kIconPx, kIconPx},
+      {"UIRes/GetInGame/Challenge", Look::Disc, kUiRed, Emblem::Bolt, Rgb(255, 230, 60), kIconPx, kIconPx},
+      {"UIRes/GetInGame/WinningBuff", Look::Disc, Rgb(250, 130, 20), Emblem::Flame, Rgb(255, 230, 60), kIconPx, kIconPx},
+      {"UIRes/GetInGame/Badge", Look::Disc, kGold, Emblem::None, kWhite, kSmallIconPx, kSmallIconPx},
+      {"UIRes/GameInfo/Bubbles", Look::Bubble, Rgb(150, 65, 215), Emblem::Star, kGold, 160, 160},
+      {"UIRes/GameInfo/Animals", Look::Disc, Rgb(140, 110, 80), Emblem::Bars, kWhite, 160, 160},
+      {"UIRes/Guide/Hand", Look::Disc, kWhite, Emblem::Arrow, Rgb(60, 60, 80), kSmallIconPx, kSmallIconPx},
+      {"UIRes/Reward/Coins", Look::Coin, kGold, Emblem::Star, kGold, 200, 200},
+      {"UIRes/Reward/Developing", Look::Disc, kUiBlue, Emblem::Dot, kWhite, 200, 200},
+      {"UIRes/Reward/NoVideo", Look::Disc, Rgb(150, 150, 160), Emblem::Cross, kWhite, 200, 200},
+      {"UIRes/Reward/NewReward", Look::Star, kGold, Emblem::None, kWhite, 200, 200},
+      {"UIRes/Reward/NewRewardItem", Look::Disc, kUiBlue, Emblem::Star, Rgb(255, 170, 40), 200, 200},
+      {"UIRes/Reward/Video", Look::Disc, Rgb(90, 200, 60), Emblem::Triangle, kWhite, kSmallIconPx, kSmallIconPx},
+  };
+  rows.insert(rows.end(), marks.begin(), marks.end());
+  const std::pair<std::string_view, Emblem> kObstacleIcons[] = {
+      {"Chain", Emblem::Chain},      {"Slime", Emblem::Blob},    {"Stone", Emblem::Dot},
+      {"Diamond", Emblem::Diamond},  {"Water", Emblem::Drop},    {"IceRing", Emblem::Flake},
+      {"Eye", Emblem::Eye},          {"BombSlime", Emblem::Blob}, {"Wings", Emblem::Wings},
+      {"Cloud", Emblem::Cloud},      {"ColorChange", Emblem::Swirl}, {"Fire", Emblem::Flame},
+      {"Counter", Emblem::Ring},     {"Sentry", Emblem::Triangle}, {"Dyeing", Emblem::Drop},
+  };
+  for (const auto& [kind, emblem] : kObstacleIcons)
+    rows.push_back({"Textures/ObstacleTipIcon/" + std::string(kind), Look::Disc, kPale, emblem, kUiBlue, kIconPx, kIconPx});
 }
 
 }  // namespace
@@ -188,6 +225,16 @@ std::vector<SpriteEntry> SpriteTable::Entries() {
       {"UIRes/Game/Booster_Beam", Look::Disc, kUiBlue, Emblem::Arrow, kWhite, kIconPx, kIconPx},
       {"UIRes/Game/Booster_Pinwheel", Look::Disc, kUiBlue, Emblem::Blades, Rgb(255, 210, 60), kIconPx, kIconPx},
       {"UIRes/Game/Booster_Brush", Look::Disc, kUiBlue, Emblem::Drop, Rgb(240, 120, 200), kIconPx, kIconPx},
+      {"UIRes/Game/Booster_Moves", Look::Disc, Rgb(90, 200, 60), Emblem::Plus, kWhite, kIconPx, kIconPx},
+
+      // Continue offers, the failure screen and the challenge lives.
+      {"UIRes/LevelEnd/Streak", Look::Disc, Rgb(250, 130, 20), Emblem::Flame, Rgb(255, 220, 60), kIconPx, kIconPx},
+      {"UIRes/LevelEnd/Ladybug", Look::Disc, Rgb(225, 45, 45), Emblem::Dot, Rgb(30, 30, 35), kIconPx, kIconPx},
+      {"UIRes/LevelEnd/Snow", Look::Disc, Rgb(150, 200, 250), Emblem::Flake, kWhite, kIconPx, kIconPx},
+      {"UIRes/LevelEnd/Animals", Look::Disc, Rgb(140, 110, 80), Emblem::Bars, kWhite, kIconPx, kIconPx},
+      {"UIRes/LevelEnd/Video", Look::Disc, kWhite, Emblem::Triangle, kUiRed, kSmallIconPx, kSmallIconPx},
+      {"UIRes/LevelEnd/Failed", Look::Disc, Rgb(120, 120, 135), Emblem::Cross, kWhite, kIconPx, kIconPx},
+      {"UIRes/LevelEnd/Lives", Look::Disc, kUiRed, Emblem::None, kWhite, kIconPx, kIconPx},
 
       // Generic interface pieces.
       {"UIRes/Common/Panel", Look::Panel, kCream, Emblem::None, kWood, kPanelPx, kPanelPx},
@@ -210,6 +257,10 @@ std::vector<SpriteEntry> SpriteTable::Entries() {
       {"UIRes/GeneralDialog/Title", Look::Button, Rgb(240, 120, 60), Emblem::None, kWhite, kButtonWidthPx, kButtonHeightPx},
       {"UIRes/GeneralDialog/Close", Look::Disc, kUiRed, Emblem::Cross, kWhite, kSmallIconPx, kSmallIconPx},
 
+      // The cash-reward treasure and balance badge.
+      {"UIRes/Wagmoor/Treasure", Look::Disc, Rgb(150, 95, 45), Emblem::Star, kGold, 256, 256},
+      {"UIRes/Wagmoor/MoneyIcon", Look::Button, Rgb(40, 150, 80), Emblem::None, kWhite, kButtonWidthPx, kButtonHeightPx},
+
       // Effect particles.
       {"Textures/Effects/Glow", Look::Glow, kWhite, Emblem::None, kWhite, 64, 64},
       {"Textures/Effects/Spark", Look::Star, kWhite, Emblem::None, kWhite, 32, 32},
@@ -230,6 +281,7 @@ std::vector<SpriteEntry> SpriteTable::Entries() {
 
   AddHomeland(rows);
   AddMap(rows);
+  AddLevelDialogs(rows);
 
   // Player portraits are numbered from 1.
   for (int i = 0; i < kPortraitCount; ++i) {

@@ -44,14 +44,6 @@ namespace {
 
 using engine::TemplateFields::ReadVec2;
 
-// A colour as "#AARRGGBB" / "RRGGBB" text or as [r, g, b, a] in 0..1.
-engine::Color ReadColor(const json& f, const char* key, engine::Color fallback) {
-  if (!f.contains(key)) return fallback;
-  const json& v = f.at(key);
-  if (v.is_string()) return ColorUtil::HexToColor(v.get<std::string>());
-  return {v.at(0).get<float>(), v.at(1).get<float>(), v.at(2).get<float>(), v.size() > 3 ? v.at(3).get<float>() : 1.f};
-}
-
 std::shared_ptr<engine::Sprite> ReadSprite(const json& v) {
   return v.is_string() && !v.get<std::string>().empty() ? engine::Sprite::Load(v.get<std::string>()) : nullptr;
 }
@@ -71,53 +63,6 @@ std::shared_ptr<const TextResource> ReadAnimation(const json& f, const char* key
 using engine::TemplateFields::ReadRef;
 
 using engine::TemplateFields::ReadRefs;
-
-engine::TextAnchor ReadAnchor(const std::string& name) {
-  static const std::pair<const char*, engine::TextAnchor> kAnchors[] = {
-      {"UpperLeft", engine::TextAnchor::UpperLeft},     {"UpperCenter", engine::TextAnchor::UpperCenter},
-      {"UpperRight", engine::TextAnchor::UpperRight},   {"MiddleLeft", engine::TextAnchor::MiddleLeft},
-      {"MiddleCenter", engine::TextAnchor::MiddleCenter}, {"MiddleRight", engine::TextAnchor::MiddleRight},
-      {"LowerLeft", engine::TextAnchor::LowerLeft},     {"LowerCenter", engine::TextAnchor::LowerCenter},
-      {"LowerRight", engine::TextAnchor::LowerRight}};
-  for (const auto& [key, anchor] : kAnchors)
-    if (name == key) return anchor;
-  engine::Log::Warning("Unknown text alignment ", name);
-  return engine::TextAnchor::MiddleCenter;
-}
-
-void RegisterEngineInterface(ComponentRegistry& r) {
-  if (!r.Has("RectTransform"))
-    r.Register<engine::RectTransform>("RectTransform", [](engine::RectTransform& rt, const json& f, const TemplateContext&) {
-      rt.SetAnchors(ReadVec2(f, "anchorMin", rt.anchorMin()), ReadVec2(f, "anchorMax", rt.anchorMax()));
-      rt.SetPivot(ReadVec2(f, "pivot", rt.pivot()));
-      rt.SetSizeDelta(ReadVec2(f, "sizeDelta", rt.sizeDelta()));
-      rt.SetAnchoredPosition(ReadVec2(f, "anchoredPosition", rt.anchoredPosition()));
-    });
-  if (!r.Has("Image"))
-    r.Register<engine::Image>("Image", [](engine::Image& image, const json& f, const TemplateContext&) {
-      image.SetColor(ReadColor(f, "color", image.color()));
-      if (f.contains("sprite")) image.SetSprite(f.at("sprite").get<std::string>());
-      image.SetRaycastTarget(f.value("raycastTarget", image.raycastTarget()));
-    });
-  if (!r.Has("Text"))
-    r.Register<engine::Text>("Text", [](engine::Text& text, const json& f, const TemplateContext&) {
-      text.SetText(f.value("text", text.text()));
-      text.SetFontSize(f.value("fontSize", text.fontSize()));
-      text.SetColor(ReadColor(f, "color", text.color()));
-      if (f.contains("alignment")) text.SetAlignment(ReadAnchor(f.at("alignment").get<std::string>()));
-      text.SetRaycastTarget(f.value("raycastTarget", false));
-    });
-  if (!r.Has("Button"))
-    r.Register<engine::Button>("Button", [](engine::Button& button, const json& f, const TemplateContext&) {
-      button.SetInteractable(f.value("interactable", true));
-    });
-  if (!r.Has("CanvasGroup"))
-    r.Register<engine::CanvasGroup>("CanvasGroup", [](engine::CanvasGroup& g, const json& f, const TemplateContext&) {
-      g.SetAlpha(f.value("alpha", g.alpha()));
-      g.SetBlocksRaycasts(f.value("blocksRaycasts", g.blocksRaycasts()));
-      g.SetInteractable(f.value("interactable", g.interactable()));
-    });
-}
 
 void RegisterWidgets(ComponentRegistry& r) {
   r.Register<AutoScale>("AutoScale", [](AutoScale& c, const json& f, const TemplateContext& ctx) {
@@ -181,6 +126,8 @@ void RegisterWidgets(ComponentRegistry& r) {
 
 }  // namespace
 
+std::shared_ptr<engine::Sprite> UiComponents::ReadSprite(const json& value) { return bubble::ReadSprite(value); }
+
 void UiComponents::ReadLayerFields(LayerMain& layer, const json& f) {
   layer.m_EnterAnimation = ReadAnimation(f, "m_EnterAnimation");
   layer.m_ExitAnimation = ReadAnimation(f, "m_ExitAnimation");
@@ -193,7 +140,6 @@ void UiComponents::ReadLayerFields(LayerMain& layer, const json& f) {
 
 void UiComponents::RegisterUiComponents() {
   ComponentRegistry& r = ComponentRegistry::Shared();
-  RegisterEngineInterface(r);
   RegisterWidgets(r);
   RegisterLayerClass<LayerMain>("LayerMain");
   RegisterLayerClass<Dialog>("Dialog");

@@ -1,17 +1,23 @@
 #pragma once
-// Makes the interface components known to object templates by name: the interface pieces of the
-// engine (RectTransform, Image, Text, Button, CanvasGroup), the layer bases, the widgets, and
-// any layer or dialog class through RegisterLayerClass.
+// The interface folder's one registration entry: makes the interface components known to object
+// templates by name: the layer bases, the widgets, the shell dialogs (ShellDialogs) and any layer
+// or dialog class through RegisterLayerClass. The engine's own interface pieces (RectTransform,
+// Image, Text, Button, ScrollRect...) come registered with the engine (engine/EngineComponents).
 //
 // Template fields of the layer bases ("m_EnterAnimation": "Layers/Animation/dialog_enter",
 // "m_DestroyOnClose": true, ...) are read for every class registered as a layer. Call
 // RegisterUiComponents once before loading templates; calling it again changes nothing.
 
+#include <memory>
 #include <string>
 
 #include <nlohmann/json_fwd.hpp>
 
 #include "engine/ComponentRegistry.h"
+
+namespace engine {
+class Sprite;
+}
 
 namespace bubble {
 
@@ -24,6 +30,8 @@ class UiComponents {
 
   /// Reads the template fields of the layer base (and of the dialog base for dialogs).
   static void ReadLayerFields(LayerMain& layer, const nlohmann::json& fields);
+  /// A sprite path value; null for an empty path or a value that is no text.
+  static std::shared_ptr<engine::Sprite> ReadSprite(const nlohmann::json& value);
 
   /// Registers a layer or dialog class under its name, with the base fields read.
   template <class T>

@@ -315,10 +315,9 @@ struct LanguageKey {
   static constexpr std::string_view ADS_REWARDEARNED = "Ads_RewardEarned";
   static constexpr std::string_view ADS_ENDSIN = "Ads_EndsIn";
   static constexpr std::string_view ADS_ENDED = "Ads_Ended";
-  static constexpr std::string_view BUBBLEBUY_VIDEO = "BubbleBuy_Video";
 
   /// Number of keys above.
-  static constexpr std::size_t kCount = 307;
+  static constexpr std::size_t kCount = 306;
   /// Every key, in declared order.
   static constexpr std::array<std::string_view, kCount> kAll = {
       "Map_btn_Under_construction",
@@ -627,11 +626,16 @@ struct LanguageKey {
       "Ads_RewardEarned",
       "Ads_EndsIn",
       "Ads_Ended",
-      "BubbleBuy_Video",
   };
 
   // Keys of this game's own texts, beyond the list above (ids from 20000 on in the table).
   static constexpr std::string_view LOGIN_SAVED_PROGRESS_UNREADABLE = "Login_Saved_Progress_Unreadable";
+  static constexpr std::string_view FAILED_BTN_RETRY = "Failed_btn_Retry";
+  static constexpr std::string_view FAILED_BTN_SKILL = "Failed_btn_Skill";
+  static constexpr std::string_view QUITGAME_BTN_HOME = "QuitGame_btn_Home";
+  static constexpr std::string_view RESTARTGAME_BTN_RESTART = "RestartGame_btn_Restart";
+  /// The map's cash entry: "{0}" is the balance with its symbol.
+  static constexpr std::string_view WAGMOOR_MAP_CASH = "Wagmoor_Map_Cash";
 };
 
 }  // namespace bubble

@@ -6,8 +6,8 @@
 #include <nlohmann/json.hpp>
 
 #include "services/JavaBridge.h"
-#include "services/WagmoorHelper.h"
-#include "services/WagmoorSDK.h"
+#include "services/sdk/WagmoorHelper.h"
+#include "services/sdk/WagmoorSDK.h"
 
 namespace bubble {
 namespace {

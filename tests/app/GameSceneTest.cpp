@@ -63,6 +63,9 @@
 #include "services/JavaBridge.h"
 #include "services/analytics/GameSensorsDataHelper.h"
 #include "services/analytics/GameSensorsModel.h"
+#include "services/sdk/CompanySDKInterfacesWagmoor.h"
+#include "services/sdk/HalvikRecommenDialogInterfaces.h"
+#include "services/sdk/NativeSdkStandIn.h"
 #include "tests/core/GameSceneFixture.h"
 #include "tests/fixtures/LogCapture.h"
 #include "ui/dialogs/ExitGameDialog.h"
@@ -97,19 +100,56 @@ TEST_F(GameSceneTest, TheMapComesFirstAndStartsOnlyUnlockedLevels) {
 
   ASSERT_TRUE(Tap("Level_1"));
   Idle(root);
-  EXPECT_EQ(Current(root), "GetInGameDialog") << "an unlocked level opens its pre-level dialog";
-  EXPECT_EQ(PrefsHelper::Instance().GetCurrentLevelId(), 1);
-  ASSERT_TRUE(Tap("/Canvas/GetInGameDialog/Panel/Close"));
-  Idle(root);
-  EXPECT_EQ(Current(root), "Map");
-
-  ASSERT_TRUE(StartLevel("Level_1"));
+  EXPECT_EQ(Current(root), "GetInGameDialog") << "a node opens its level's pre-level dialog";
+  EXPECT_EQ(Board(), nullptr) << "the level waits for its start";
+  ASSERT_TRUE(Tap("Start"));
   Idle(root);
   EXPECT_EQ(Current(root), "GameInfoDialog") << "the level's info banner over the game layer";
   EXPECT_EQ(PrefsHelper::Instance().GetCurrentLevelId(), 1);
   ASSERT_NE(Board(), nullptr);
   EXPECT_GE(Board()->lastBusyRow(), 0) << "the level is laid out";
   EXPECT_TRUE(FramesUntil([] { return GameInfoDialog::IsInfoShowFinish(); }, 300)) << "the banner closes itself";
+}
+
+TEST_F(GameSceneTest, WithTheCashGateOpenTheMapShowsTheBalanceAndTheCashLevels) {
+  NativeSdkStandIn::Script script;
+  script.userType = 1;
+  script.cash = 7.5;
+  NativeSdkStandIn* standIn = NativeSdkStandIn::Install(world, script);
+  GameMain* root = EnterGameScene();
+  ASSERT_NE(root, nullptr);
+  Idle(root);
+  ASSERT_TRUE(Active("WagmoorCash"));
+  EXPECT_EQ(world.Find("WagmoorCash")->Find("Label")->GetComponent<engine::Text>()->text(), "Cash $7.50");
+  engine::GameObject* mark = world.Find("Level_4")->Find("Mark");
+  EXPECT_TRUE(mark->activeSelf()) << "level 5 carries cash";
+  EXPECT_EQ(mark->GetComponent<engine::Text>()->text(), "$");
+  EXPECT_FALSE(world.Find("Level_3")->Find("Mark")->activeSelf());
+
+  JavaBridge::Clear();
+  ASSERT_TRUE(Tap("WagmoorCash"));
+  EXPECT_THAT(JavaBridge::MethodsOf(CompanySDKInterfacesWagmoor::Android::kClass),
+              ::testing::Contains("openDetail"));
+  JavaBridge::Clear();
+  world.SendMessageTo("GameMain", "HandleAppMessage", R"({"what":13,"extra":"1000"})");
+  EXPECT_THAT(JavaBridge::MethodsOf(HalvikRecommenDialogInterfaces::kClass), ::testing::ElementsAre("OnGameResume"))
+      << "the app's resume reaches the native services";
+  EXPECT_THAT(JavaBridge::MethodsOf(CompanySDKInterfacesWagmoor::Android::kClass),
+              ::testing::ElementsAre("isSDKReady", "UpdateUserInfo"));
+  standIn->script.cashSdk = NativeSdkStandIn::Script::CashSdk::Off;
+  ASSERT_TRUE(Tap("WagmoorCash"));
+  EXPECT_TRUE(Active("Notice"));
+  EXPECT_EQ(world.Find("Notice")->Find("Text")->GetComponent<engine::Text>()->text(), "Loading your reward...");
+  Seconds(2.1);
+  EXPECT_FALSE(Active("Notice"));
+
+  standIn->script.userType = -1;
+  ASSERT_TRUE(Tap("Setting"));  // a dialog that closes refreshes the map
+  Idle(root);
+  ASSERT_TRUE(Tap("/Canvas/SettingDialog/Panel/Exit"));
+  Idle(root);
+  EXPECT_FALSE(Active("WagmoorCash")) << "the gate closed: no cash on the map";
+  EXPECT_FALSE(world.Find("Level_4")->Find("Mark")->activeSelf());
 }
 
 TEST_F(GameSceneTest, ThePassThroughLayerLeadsBackIntoAFreshGameAfterASecond) {
@@ -360,26 +400,40 @@ TEST_F(GameSceneTest, TheLanguageDialogSwitchesTheTextsOfThePanelTheMapAndTheDia
   ASSERT_EQ(Current(root), "Map");
   EXPECT_EQ(text("/Canvas/Map/Homeland/Label"), "Zuhause") << "the hub's entries once the dialogs close";
 
-  // Into a level: the banner, the top bar and the leave confirmation.
-  ASSERT_TRUE(StartLevel("Level_0"));
+  // Into a level: the pre-level dialog, the banner, the top bar and the leave confirmation.
+  ASSERT_TRUE(Tap("Level_0"));
   Idle(root);
-  EXPECT_EQ(text("/Canvas/GameInfoDialog/Panel/Info"), "Level 1\nLass alle Blasen platzen!");
+  EXPECT_EQ(text("/Canvas/GetInGameDialog/Panel/Title"), "Level 1");
+  EXPECT_EQ(text("/Canvas/GetInGameDialog/Panel/StartPos3/Start/Label"), "Spielen");
+  ASSERT_TRUE(Tap("Start"));
+  Idle(root);
+  EXPECT_EQ(text("/Canvas/GameInfoDialog/Body/Target"), "Lass alle Blasen platzen");
   EXPECT_EQ(text("/Canvas/Game/TopBar/MovesLabel"), "Züge");
   ASSERT_TRUE(FramesUntil([] { return GameInfoDialog::IsInfoShowFinish(); }, 300));
   Idle(root);
+
+  // In the level, from the pause dialog: Portuguese.
   ASSERT_TRUE(Tap("PauseButton"));
   Idle(root);
+  ASSERT_TRUE(Tap("/Canvas/GameSettingDialog/Panel/Language"));
+  Idle(root);
+  ASSERT_EQ(Current(root), "LanguageDialog");
+  ASSERT_TRUE(Tap("/Canvas/LanguageDialog/Panel/3"));
+  EXPECT_EQ(text("/Canvas/Game/TopBar/MovesLabel"), "Jogadas") << "the top bar follows under the dialogs";
+  ASSERT_TRUE(Tap("/Canvas/LanguageDialog/Panel/Exit"));
+  Idle(root);
+  ASSERT_EQ(Current(root), "GameSettingDialog");
   ASSERT_TRUE(Tap("/Canvas/GameSettingDialog/Panel/Home"));
   Idle(root);
   ASSERT_EQ(Current(root), "QuitGameDialog");
-  EXPECT_EQ(text("/Canvas/QuitGameDialog/Panel/Info"), "Dieses Level verlassen? Dein Fortschritt geht verloren.");
-  EXPECT_EQ(text("/Canvas/QuitGameDialog/Panel/Yes/Label"), "Ja");
+  EXPECT_EQ(text("/Canvas/QuitGameDialog/Panel/Description"), "Sair deste nível? Você perderá seu progresso.");
+  EXPECT_EQ(text("/Canvas/QuitGameDialog/Panel/Home/Label"), "Sair");
 
   // The start panel speaks the stored language.
   world.LoadSceneNow(std::string(GameScenes::kStartScene));
   Frames(2);
-  EXPECT_EQ(text("/Canvas/LoginPanel/Login/LoginParent/Button1/Label"), "Spielen");
-  EXPECT_EQ(text("/Canvas/LoginPanel/Login/LoginParent/Button2/Label"), "Datenschutz");
+  EXPECT_EQ(text("/Canvas/LoginPanel/Login/LoginParent/Button1/Label"), "Jogar");
+  EXPECT_EQ(text("/Canvas/LoginPanel/Login/LoginParent/Button2/Label"), "Privacidade");
 }
 
 TEST_F(GameSceneTest, FiveAbandonedLevelsGiveTheNextLevelTheTablesFailureMovesWhichItThenPlaysWith) {
@@ -408,7 +462,7 @@ TEST_F(GameSceneTest, FiveAbandonedLevelsGiveTheNextLevelTheTablesFailureMovesWh
     Idle(root);
     ASSERT_TRUE(Tap("/Canvas/GameSettingDialog/Panel/Home"));
     Idle(root);
-    ASSERT_TRUE(Tap("/Canvas/QuitGameDialog/Panel/Yes"));
+    ASSERT_TRUE(Tap("/Canvas/QuitGameDialog/Panel/Home"));
     Idle(root);
     ASSERT_EQ(Current(root), "Map");
     EXPECT_EQ(LevelDifficultyHelper::FailedCount(), left);
@@ -572,7 +626,7 @@ TEST_F(PlayedLevel, AWonLevelIsRecordedAndLeadsBackToTheMapAtTheNextLevel) {
   EXPECT_TRUE(avatar->currentLevel->locationEffect->activeInHierarchy()) << "the new level takes the highlight";
 }
 
-TEST_F(PlayedLevel, ALostLevelOffersTheContinueAndGivingUpReturnsToTheMap) {
+TEST_F(PlayedLevel, ALostLevelOffersTheContinueAndGivingUpLeadsThroughTheFailureScreenToTheMap) {
   GameMain* root = EnterGameScene();
   ASSERT_NE(root, nullptr);
   Idle(root);
@@ -582,7 +636,10 @@ TEST_F(PlayedLevel, ALostLevelOffersTheContinueAndGivingUpReturnsToTheMap) {
   EXPECT_EQ(PrefsHelper::Instance().GetLevelScore(0), 0) << "nothing is recorded for a loss";
 
   Idle(root);
-  ASSERT_TRUE(Tap(("/Canvas/" + end + "/Panel/GiveUp").c_str()));
+  ASSERT_TRUE(Tap(("/Canvas/" + end + "/Panel/Exit").c_str()));
+  Idle(root);
+  ASSERT_EQ(Current(root), "FailedDialog") << "declining the offer shows the failure screen";
+  ASSERT_TRUE(Tap("/Canvas/FailedDialog/Panel/Exit"));
   Idle(root);
   EXPECT_EQ(Current(root), "Map");
   EXPECT_FALSE(PrefsHelper::Instance().isLevelUnlocked(1));
@@ -651,7 +708,7 @@ TEST_F(PlayedLevel, TheContinueOfferGivesFiveMovesForAVideoWatchedToItsEnd) {
   Idle(root);
   ASSERT_TRUE(Tap("/Canvas/GameSettingDialog/Panel/Home"));
   Idle(root);
-  ASSERT_TRUE(Tap("/Canvas/QuitGameDialog/Panel/Yes"));
+  ASSERT_TRUE(Tap("/Canvas/QuitGameDialog/Panel/Home"));
   Idle(root);
   EXPECT_EQ(Current(root), "Map");
   EXPECT_FALSE(Active("AdvertBanner")) << "the map hides the banner";
@@ -713,7 +770,7 @@ TEST_F(PlayedLevel, ThePauseDialogRestartsTheLevelOrLeavesItForTheMap) {
   ASSERT_TRUE(Tap("/Canvas/GameSettingDialog/Panel/Restart"));
   Idle(root);
   EXPECT_EQ(Current(root), "RestartGameDialog");
-  ASSERT_TRUE(Tap("/Canvas/RestartGameDialog/Panel/Yes"));
+  ASSERT_TRUE(Tap("/Canvas/RestartGameDialog/Panel/Restart"));
   ASSERT_TRUE(FramesUntil(playing, 60 * 10));
   EXPECT_EQ(Board(), board) << "played again on the same board";
   EXPECT_EQ(board->emitter()->bubbleCount(), moves) << "with the level's moves again";
@@ -723,7 +780,7 @@ TEST_F(PlayedLevel, ThePauseDialogRestartsTheLevelOrLeavesItForTheMap) {
   ASSERT_TRUE(Tap("/Canvas/GameSettingDialog/Panel/Home"));
   Idle(root);
   EXPECT_EQ(Current(root), "QuitGameDialog");
-  ASSERT_TRUE(Tap("/Canvas/QuitGameDialog/Panel/Yes"));
+  ASSERT_TRUE(Tap("/Canvas/QuitGameDialog/Panel/Home"));
   Idle(root);
   EXPECT_EQ(Current(root), "Map");
   EXPECT_EQ(Board(), nullptr);
@@ -748,13 +805,13 @@ TEST_F(PlayedLevel, APlayedLevelReportsItsStartItsReplayAndItsQuit) {
   Idle(root);
   ASSERT_TRUE(Tap("/Canvas/GameSettingDialog/Panel/Restart"));
   Idle(root);
-  ASSERT_TRUE(Tap("/Canvas/RestartGameDialog/Panel/Yes"));
+  ASSERT_TRUE(Tap("/Canvas/RestartGameDialog/Panel/Restart"));
   ASSERT_TRUE(FramesUntil(playing, 60 * 10));
   ASSERT_TRUE(Tap("PauseButton"));
   Idle(root);
   ASSERT_TRUE(Tap("/Canvas/GameSettingDialog/Panel/Home"));
   Idle(root);
-  ASSERT_TRUE(Tap("/Canvas/QuitGameDialog/Panel/Yes"));
+  ASSERT_TRUE(Tap("/Canvas/QuitGameDialog/Panel/Home"));
   Idle(root);
   ASSERT_EQ(Current(root), "Map");
 

@@ -32,8 +32,9 @@
 #include "engine/Text.h"
 #include "engine/World.h"
 #include "launcher/SkillUnlockDialog.h"
-#include "level_flow/ObstacleGuideDialog.h"
+#include "map/MapLayer.h"
 #include "services/JavaBridge.h"
+#include "services/sdk/NativeSdkStandIn.h"
 #include "services/analytics/GameSensorsDataHelper.h"
 #include "tests/fixtures/LogCapture.h"
 #include "tests/fixtures/ShippedAssets.h"
@@ -122,7 +123,7 @@ TEST_F(StartUpTest, CreationStartsTheSdksInOrderAndRecordsTheFirstStart) {
       "HalvikStatisticsManager.upload19Statistics|true|200",
       "HalvikABTestManager.init|420|510",
       "HalvikBuySDKManager.getUserType",
-      "WagmoorSDK.init|420|412|510|-1",
+      "HalvikWagmoorSDK.init|420|412|510|-1|||false|false||",
       "GameSensorsAPI.init|https://analytics.quillomere.example/sa?project=production&token=|false",
       "GameSensorsAPI.registerSuperProperties|{\"game_version\":\"1.0.0\"}",
       "GameSensorsAPI.trackInstallation|{}",
@@ -135,6 +136,7 @@ TEST_F(StartUpTest, CreationStartsTheSdksInOrderAndRecordsTheFirstStart) {
       "GameSensorsAPI.registerSuperProperties|{\"role_level\":1}",
       "GameSensorsAPI.profileSet|{\"recent_enter\":1710072000}",
       "GameSensorsAPI.profileSet|{\"last_enter\":1710072000}",
+      "HalvikBuySDKManager.getUserType",  // the start panel's cash buttons follow the gate
   };
 
   EXPECT_EQ(Calls(), expected);
@@ -269,14 +271,30 @@ TEST_F(StartUpTest, TheReEngagementDialogWaitsForEnglish) {
   engine::Device::Shared().SetSystemLanguage("pt");
   GameRun run;
   run.Frames(1);
-  EXPECT_EQ(Count("setFunction|FunctionKeyRecommenDialog|false"), 1);
+  EXPECT_EQ(Count("SetFunction|FunctionKeyRecommenDialog|false"), 1);
   run.Seconds(10.1);
-  EXPECT_EQ(Count("setFunction|FunctionKeyRecommenDialog|false"), 2);
+  EXPECT_EQ(Count("SetFunction|FunctionKeyRecommenDialog|false"), 2);
   run.hub().SetCurrentLanguage(Language::English);
   run.Seconds(10.1);
-  EXPECT_EQ(Count("setFunction|FunctionKeyRecommenDialog|true"), 1);
-  EXPECT_EQ(Count("setRecommenDialogShowIntervalTime1|1440"), 1);
-  EXPECT_EQ(Count("setRecommenDialogShowIntervalTime2|2880"), 1);
+  EXPECT_EQ(Count("SetFunction|FunctionKeyRecommenDialog|true"), 1);
+  EXPECT_EQ(Count("SetRecommenDialogShowIntervalTime1|1440"), 1);
+  EXPECT_EQ(Count("SetRecommenDialogShowIntervalTime2|2880"), 1);
+}
+
+TEST_F(StartUpTest, AnEntryThroughTheReEngagementDialogIsReportedOnceAndQueuesTheWheel) {
+  MapLayer::NeedShowWagmoorBecauseOfRecommenDialog = false;
+  GameRun run;
+  NativeSdkStandIn::Script script;
+  script.enteredByRecommenDialog = true;
+  NativeSdkStandIn::Install(run.world, script);
+  run.Frames(3);
+  EXPECT_EQ(Count("bubble_enter_push"), 1);
+  EXPECT_TRUE(run.hub().enterGameByRecommend);
+  EXPECT_TRUE(MapLayer::NeedShowWagmoorBecauseOfRecommenDialog) << "the next map show queues the wheel";
+  run.Seconds(15);
+  EXPECT_EQ(Count("bubble_enter_push"), 1);
+  EXPECT_EQ(Count("RecommenDialog.HeartBeat"), 2) << "at start and 10 s later";
+  MapLayer::NeedShowWagmoorBecauseOfRecommenDialog = false;
 }
 
 TEST_F(StartUpTest, TheFirstFrameSetsTheFixedStepAndGivesThePinwheelAndBrushOnce) {
@@ -497,9 +515,6 @@ TEST_F(StartUpTest, TheDebugKeyAndTheTestValuesActOnlyInADebugBuild) {
     engine::Input::InjectKeyUp(engine::KeyCode::A);
     run.Frames(1);
     EXPECT_EQ(run.hub().index, debug ? 2 : 1);
-    if (debug) {
-      EXPECT_EQ(ObstacleGuideDialog::lastShownPage(), GameDataManager::kDebugGuidePage);
-    }
   }
 }
 

@@ -75,14 +75,14 @@ TEST_F(BubbleHitTest, UnshieldedHitAsksEarlyThenBlastsThenAsksLate) {
   ProbeObstacle* first = Probe(victim, 1);
   first->earlyAnswer = true;  // leaves the list after its early reaction
   Probe(victim, 2);
-  view->blastFlag = false;
+  view->round.blastFlag = false;
 
   victim->TakeHit(Shot(SuperPower::None), SuperPower::None);
 
   EXPECT_EQ(log, (std::vector<std::string>{"shield(present)", "shield(present)", "early(present)", "early(present)",
                                            "late(removed)"}));
   EXPECT_TRUE(victim->destroyFlag);
-  EXPECT_TRUE(view->blastFlag);
+  EXPECT_TRUE(view->round.blastFlag);
   EXPECT_EQ(view->GetBubbleAtCell(0, 3), nullptr);
   EXPECT_EQ(Count(Color::Red), 0);
   EXPECT_EQ(victim->obstacles()->size(), 1u);
@@ -122,14 +122,15 @@ TEST_F(BubbleHitTest, AnEarlyReactionThatRemovesTheBubbleIsNotFollowedByASecondR
   victim->coinFlag = true;
   ProbeObstacle* probe = Probe(victim, 1);
   probe->earlyRemovesBubble = true;
-  view->coinBubbleFlag = true;
+  view->round.coinBubbleFlag = true;
 
   victim->TakeHit(Shot(SuperPower::Bomb), SuperPower::Bomb);
 
   EXPECT_TRUE(victim->gameObject()->IsDestroying());
   EXPECT_EQ(CountRoots("BombExplosion(Clone)"), 0) << "no self blast after the obstacle removed its bubble";
   EXPECT_FALSE(victim->destroyFlag);
-  EXPECT_TRUE(view->coinBubbleFlag) << "the obstacle's removal releases no bonus piece; no second removal did either";
+  EXPECT_TRUE(view->round.coinBubbleFlag)
+      << "the obstacle's removal releases no bonus piece; no second removal did either";
   EXPECT_EQ(Count(Color::Yellow), 0);
   EXPECT_EQ(log.back(), "late(removed)") << "late reactions still reach a bubble removed this frame";
   StepFrames(1);
@@ -152,19 +153,19 @@ TEST_F(BubbleHitTest, APowerHitOnAColourlessBubbleLeavesItToItsObstacle) {
 TEST_F(BubbleHitTest, ATwoColourBubbleHitByABombShowsTwoExplosionsAndGoesOnce) {
   Bubble* pair = Place(3, 4, {Color::Red, Color::Blue});
   pair->coinFlag = true;
-  view->coinBubbleFlag = true;
+  view->round.coinBubbleFlag = true;
   pair->TakeHit(Shot(SuperPower::Bomb), SuperPower::Bomb);
   EXPECT_EQ(CountRoots("BombExplosion(Clone)"), 2);
-  EXPECT_FALSE(view->coinBubbleFlag) << "its bonus piece was released";
+  EXPECT_FALSE(view->round.coinBubbleFlag) << "its bonus piece was released";
   EXPECT_EQ(Count(Color::Red), 0);
   EXPECT_EQ(Count(Color::Blue), 0);
 
   // A second removal of the same bubble does nothing.
-  view->coinBubbleFlag = true;
-  view->blastFlag = false;
+  view->round.coinBubbleFlag = true;
+  view->round.blastFlag = false;
   pair->DestroySelf();
-  EXPECT_TRUE(view->coinBubbleFlag);
-  EXPECT_FALSE(view->blastFlag);
+  EXPECT_TRUE(view->round.coinBubbleFlag);
+  EXPECT_FALSE(view->round.blastFlag);
 }
 
 TEST_F(BubbleHitTest, TheShotRemovesItselfOnlyOnceItsEffectHasEnded) {

@@ -45,7 +45,7 @@ TEST_F(MatchAndDropTest, AMatchOfExactlyThreePopsTheTwoAfter005sAndStops005sLate
   engine::Handle<Bubble> shotHandle(shot);
   EXPECT_EQ(hitReports, std::vector<int>{3});
   EXPECT_EQ(score->CurrentScore(), MathHelper::GetScoreByHit(3));
-  EXPECT_TRUE(view->colorMatchFlag);
+  EXPECT_TRUE(view->round.colorMatchFlag);
   EXPECT_FALSE(shot->renderObject()->activeSelf()) << "the shot bursts at once";
 
   StepFrames(kRingFrames - 1);
@@ -53,7 +53,7 @@ TEST_F(MatchAndDropTest, AMatchOfExactlyThreePopsTheTwoAfter005sAndStops005sLate
   StepFrames(1);
   EXPECT_TRUE(Gone(reds[0]) && Gone(reds[1]));
   EXPECT_FALSE(Gone(reds[2])) << "another colour stays";
-  EXPECT_FALSE(view->stopFlag);
+  EXPECT_FALSE(view->round.stopFlag);
   EXPECT_FALSE(Gone(shotHandle)) << "the shot keeps its cell until the pops are over";
   EXPECT_EQ(FramesUntilStop(), kRingFrames);
   StepFrames(1);
@@ -224,14 +224,14 @@ TEST_F(MatchAndDropTest, CloudsHoldOnlyThroughABubbleWithoutACloud) {
         view->RemoveBubbleFromCell(b);
         world.Destroy(b->gameObject());
       }
-    view->cloudObstacles.clear();
+    view->obstacles.cloudObstacles.clear();
     StepFrames(1);
   }
 }
 
 TEST_F(MatchAndDropTest, WhenTheBossWasHitEveryBubbleDrops) {
   FillRows(0, 1, Color::Blue);
-  view->bossHitFlag = true;
+  view->boss.bossHitFlag = true;
   EXPECT_EQ(view->FindDropBubbles().size(), 22u);
 }
 

@@ -6,16 +6,16 @@
 #include <gtest/gtest.h>
 
 #include "board/BoardMovement.h"
+#include "board/ContinueVideos.h"
 #include "board/GameView.h"
 #include "board/LevelDifficultyHelper.h"
 #include "board/LevelDifficultyServices.h"
+#include "board/LevelEvents.h"
 #include "core/common/MathHelper.h"
 #include "core/common/TimeHelper.h"
 #include "core/prefs/PrefsKeyDef.h"
 #include "engine/Clock.h"
 #include "services/analytics/GameSensorsModel.h"
-#include "tests/fixtures/LogCapture.h"
-#include "tests/fixtures/PlayFlowFixture.h"
 #include "tests/fixtures/LogCapture.h"
 #include "tests/fixtures/PlayFlowFixture.h"
 
@@ -27,7 +27,16 @@ using ::testing::HasSubstr;
 
 class PlayFlowTest : public PlayFlowFixture {};
 
+// The continue offers as a level's start reaches them: the video continues it gives back.
+struct RecordedVideos : ContinueVideos {
+  int count = -1;
+  RecordedVideos() { ContinueVideos::Install(this); }
+  ~RecordedVideos() override { ContinueVideos::Install(nullptr); }
+  void SetRemainVideoCount(int n) override { count = n; }
+};
+
 TEST_F(PlayFlowTest, OneShotClearingTheBoardWinsAndTalliesTheUnusedMoves) {
+  RecordedVideos videos;
   std::vector<bool> winNotices;
   int scoreBeforeTally = -1;
   view->onWin.push_back([&](bool start) {
@@ -66,7 +75,7 @@ TEST_F(PlayFlowTest, OneShotClearingTheBoardWinsAndTalliesTheUnusedMoves) {
   EXPECT_EQ(prefs.GetInt("level_moves_9001", 0), 5);
   EXPECT_EQ(prefs.GetInt("level_count_0", 0), 1);
   EXPECT_TRUE(prefs.GetBool(PrefsKeyDef::LEVEL_FIRSTSHOOTFLAG, false));
-  EXPECT_EQ(hooks().remainVideoCount, 1);
+  EXPECT_EQ(videos.count, 1);
   // A first completion reports each booster's use in the level.
   EXPECT_EQ(reports.StatisticsOf("bubble_prop_apply").size(), 6u);
 }
@@ -94,6 +103,43 @@ TEST_F(PlayFlowTest, RunningOutOfMovesOffersTheContinueAndAContinuePlaysOn) {
   EXPECT_EQ(launcher().bubbleCount(), 4);
 }
 
+// A live event as the board tells it the moments of a level.
+struct RecordingEvent : LevelEvent {
+  std::vector<std::string> heard;
+  RecordingEvent() { LevelEvents::Register(this); }
+  ~RecordingEvent() override { LevelEvents::Unregister(this); }
+  void OnLevelStart(int order) override { heard.push_back("start " + std::to_string(order)); }
+  void OnRoundEnd(const std::vector<Bubble*>&, bool nothingBlasted) override {
+    heard.push_back(nothingBlasted ? "round, nothing blasted" : "round");
+  }
+  void OnWin(int order) override { heard.push_back("win " + std::to_string(order)); }
+  void OnLose(int order) override { heard.push_back("lose " + std::to_string(order)); }
+};
+
+TEST_F(PlayFlowTest, TheRegisteredEventsHearTheStartEachRoundAndTheResult) {
+  const LevelEvent* gone = nullptr;
+  {
+    RecordingEvent event;
+    gone = &event;
+    LevelEvents::Register(&event);  // a second registration tells it once
+    Play(0, kWinLevel);
+    ASSERT_TRUE(StepUntilAiming());
+    ASSERT_TRUE(launcher().ShootTowards({0.f, 1.f}));
+    ASSERT_TRUE(PlayUntilLayer());
+    EXPECT_THAT(event.heard, ElementsAre("start 0", "round", "win 0"));
+  }
+  const auto& registered = LevelEvents::Registered();
+  EXPECT_EQ(std::find(registered.begin(), registered.end(), gone), registered.end()) << "a destroyed event leaves";
+
+  view->ClearBubbles();
+  RecordingEvent event;
+  Play(2, kLossLevel);
+  ASSERT_TRUE(PlayUntilLayer());
+  ASSERT_FALSE(event.heard.empty());
+  EXPECT_EQ(event.heard.front(), "start 2");
+  EXPECT_EQ(event.heard.back(), "lose 2");
+}
+
 struct LossCase {
   const char* name;
   bool streakBuff;
@@ -111,7 +157,7 @@ TEST_P(LossReasonTest, TheFirstReasonThatHoldsPicksTheDialog) {
   hooks().hasWinningBuff = [&] { return c.streakBuff; };
   hooks().itemCollectNeedsFailTip = [&] { return c.itemCollect; };
   hooks().christmasNeedsFailTip = [&] { return c.christmas; };
-  view->currentAnimalCount = c.rescuedAnimals;
+  view->animal.currentAnimalCount = c.rescuedAnimals;
   view->Lose();
   ASSERT_THAT(Layers(), ElementsAre(c.layer));
   EXPECT_EQ(hooks().pushedLayers.back().second.arg1, c.arg1);
@@ -137,7 +183,7 @@ TEST_F(PlayFlowTest, ClearBubblesInTheMiddleOfARoundStopsEverythingAndTheLevelCa
   EXPECT_TRUE(launcher().bubbleList.empty());
   EXPECT_FALSE(launcher().firstBubble);
   EXPECT_FALSE(launcher().HasControl());
-  EXPECT_FALSE(view->stopFlag || view->blastFlag || view->colorMatchFlag);
+  EXPECT_FALSE(view->round.stopFlag || view->round.blastFlag || view->round.colorMatchFlag);
   for (int f = 0; f < 600; ++f) world.Step(kFrame);
   EXPECT_TRUE(Layers().empty());
   EXPECT_EQ(events[EventDef::EVENT_ROUND_END], 0);

@@ -180,7 +180,7 @@ TEST_F(ShotFlightTest, TheLandingCellIsTheTouchedBubblesLowerNeighbour) {
     Bubble* target = Place(c.row, c.col, {Color::Red});
     const engine::Vec2 t = target->gameObject()->position();
     Bubble* shot = MakeShot({Color::Blue}, {t.x + c.offset, kLauncher.y});
-    view->stopFlag = false;
+    view->round.stopFlag = false;
     Movement(shot)->ShootBubble({0.f, 1.f});
     ASSERT_GT(FramesUntilStop(), 0);
     const Vector2Int expected = GameView::GetNeighborRC(c.row, c.col, c.direction);
@@ -204,7 +204,7 @@ TEST_F(ShotFlightTest, TheBossTriggerStopsAShotWhichRemovesItself) {
   Movement(shot)->ShootBubble({0.f, 1.f});
   // The shot reaches the boss's area after about 6 units, at 30 units a second.
   EXPECT_LT(FramesUntilStop(), 15) << "stopped at the boss, not at the top";
-  EXPECT_TRUE(view->bossHitFlag);
+  EXPECT_TRUE(view->boss.bossHitFlag);
   const auto info = log.Texts(engine::LogLevel::Info);
   EXPECT_NE(std::find(info.begin(), info.end(), "stopEnd false"), info.end());
   EXPECT_NE(std::find(info.begin(), info.end(), "BossObstacle"), info.end());

@@ -114,9 +114,9 @@ TEST_F(SuperPowerTest, ABombHitsItsTwoRingsOnePhysicsStepApartAndCountsEightHits
   for (const auto& b : ring2) EXPECT_FALSE(Gone(b));
   StepFrames(1);
   for (const auto& b : ring2) EXPECT_TRUE(Gone(b)) << "ring 2 one physics step later";
-  EXPECT_FALSE(view->stopFlag);
+  EXPECT_FALSE(view->round.stopFlag);
   StepFrames(1);
-  EXPECT_TRUE(view->stopFlag) << "stop one physics step after ring 2";
+  EXPECT_TRUE(view->round.stopFlag) << "stop one physics step after ring 2";
   StepFrames(2);
   EXPECT_TRUE(Gone(shot)) << "the shot removes itself once its routine is over";
   EXPECT_FALSE(Gone(beyond)) << "three cells away is out of reach";
@@ -143,7 +143,7 @@ TEST_F(SuperPowerTest, ABossAmongTheTargetsIsToldRatherThanHit) {
   LandPower(SuperPower::Bomb, 4, 5);
   FramesUntilStop();
   EXPECT_FALSE(Gone(boss));
-  EXPECT_TRUE(view->bossHitFlag);
+  EXPECT_TRUE(view->boss.bossHitFlag);
   const auto infos = logs.Texts(engine::LogLevel::Info);
   EXPECT_EQ(std::count(infos.begin(), infos.end(), "bomb boss"), 1);
 }
@@ -248,7 +248,7 @@ TEST_F(SuperPowerTest, AnEmptyBlackHoleCollapsesAtOnceStopsAfter0Point95AndGoesA
   EXPECT_EQ(Plays("Obstacle/blackhole"), 1);
   const int stop = FramesUntilStop();
   EXPECT_TRUE(Near(stop, 0.95)) << stop;
-  EXPECT_TRUE(view->blastFlag);
+  EXPECT_TRUE(view->round.blastFlag);
   const int gone = FramesUntilGone(shot);
   EXPECT_TRUE(Near(stop + gone, 1.45)) << stop + gone;
 }
@@ -381,10 +381,10 @@ TEST_F(SuperPowerTest, OnceOneBladeReachesTheBossTheOtherBladesIgnoreIt) {
   auto* otherCollider = other->AddComponent<engine::CircleCollider2D>();
 
   blades[0]->OnTriggerEnter2D(otherCollider);
-  EXPECT_FALSE(view->bossHitFlag) << "other areas are ignored";
+  EXPECT_FALSE(view->boss.bossHitFlag) << "other areas are ignored";
   blades[0]->OnTriggerEnter2D(boss->collider());
   blades[1]->OnTriggerEnter2D(boss->collider());
-  EXPECT_TRUE(view->bossHitFlag);
+  EXPECT_TRUE(view->boss.bossHitFlag);
   for (auto* blade : blades) EXPECT_FALSE(blade->effectCollider->enabled());
   const auto infos = logs.Texts(engine::LogLevel::Info);
   EXPECT_EQ(std::count(infos.begin(), infos.end(), "pinwheel boss"), 1);

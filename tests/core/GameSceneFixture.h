@@ -132,12 +132,13 @@ class GameSceneFixture : public ::testing::Test {
     Frames(kClickFrames);
     return tapped;
   }
-  /// Taps a level node of the map and the pre-level dialog's "Play": the way into a level.
+  /// A level entered as a player enters it: the map's node, then "Start" on the pre-level
+  /// dialog it opens. False when a tap finds nothing or the dialog does not come.
   bool StartLevel(const char* node) {
-    if (!Tap(node)) return false;
-    if (GameMain* root = GameMain::Instance()) Idle(root);
-    if (!Active("/Canvas/GetInGameDialog")) return false;
-    return Tap("/Canvas/GetInGameDialog/Panel/Play");
+    GameMain* root = GameMain::Instance();
+    if (!root || !Tap(node)) return false;
+    if (!FramesUntil([root] { return !root->IsBusy() && root->IsCurrentLayer("GetInGameDialog"); }, 600)) return false;
+    return Tap("Start");
   }
   GameView* Board() const {
     auto* game = dynamic_cast<GameLayer*>(GameMain::Instance()->GetLayer("Game"));

@@ -1,6 +1,7 @@
 // The game in the real window under a virtual display, at three window shapes: the map must
-// show whole (the 9:16 screen between black bars), and a resize during a level must show the
-// same board, refitted to the new screen.
+// show whole (the 9:16 screen between black bars), a level is entered through its pre-level
+// dialog and banner, and a resize during the level must show the same board, refitted to the
+// new screen.
 //
 // The window runs in a child process that reports through files and its exit code; without Xvfb
 // and without a display the test is skipped. With
@@ -127,14 +128,21 @@ std::array<float, 4> ScreenRect(engine::GameObject& o) {
     }
   }
 
-  // A level in the portrait window, resized to the wide one while it plays.
+  // A level entered as a player enters it, in the portrait window: the node, its pre-level
+  // dialog, the level banner; then resized to the wide one while it plays.
   resize(kShapes[0]);
   if (!stage.events().Tap("Level_0")) ::_exit(6);
-  if (!framesUntil([] { return GameMain::Instance()->IsCurrentLayer("GetInGameDialog") && !GameMain::Instance()->IsBusy(); },
-                   60 * 5))
-    ::_exit(6);
+  auto settled = [](std::string_view layer) {
+    return [layer] { return !GameMain::Instance()->IsBusy() && GameMain::Instance()->IsCurrentLayer(layer); };
+  };
+  if (!framesUntil(settled("GetInGameDialog"), 600)) ::_exit(9);
   frames(2);
-  if (!stage.events().Tap("/Canvas/GetInGameDialog/Panel/Play")) ::_exit(6);
+  if (!stage.SaveScreenshot((dir / "pre-level.png").string())) ::_exit(8);
+  report << "layer GetInGameDialog\n";
+  if (!stage.events().Tap("Start")) ::_exit(10);
+  if (!framesUntil(settled("GameInfoDialog"), 600)) ::_exit(11);
+  if (!stage.SaveScreenshot((dir / "level-banner.png").string())) ::_exit(8);
+  report << "layer GameInfoDialog\n";
   auto board = [] {
     auto* game = dynamic_cast<GameLayer*>(GameMain::Instance()->GetLayer("Game"));
     return game ? game->gameView() : nullptr;
@@ -179,6 +187,7 @@ TEST(GameWindowTest, TheMapShowsWholeAtEveryWindowShapeAndAResizedLevelKeepsItsB
   std::ifstream in(dir / "report");
   std::string line;
   std::vector<std::string> parts;
+  std::vector<std::string> layers;
   while (std::getline(in, line)) {
     std::istringstream fields(line);
     std::string kind, shape;
@@ -196,6 +205,8 @@ TEST(GameWindowTest, TheMapShowsWholeAtEveryWindowShapeAndAResizedLevelKeepsItsB
           << path << " is cut in the " << shape << " window: " << l << ' ' << b << ' ' << r << ' ' << t << " of " << w
           << " x " << h;
       parts.push_back(path);
+    } else if (kind == "layer") {
+      layers.push_back(shape);
     } else if (kind == "camera") {
       fields >> cameras[shape];
     } else if (kind == "bubble") {
@@ -206,6 +217,8 @@ TEST(GameWindowTest, TheMapShowsWholeAtEveryWindowShapeAndAResizedLevelKeepsItsB
     }
   }
   ASSERT_EQ(parts.size(), kShapes.size() * kMapParts.size());
+  EXPECT_EQ(layers, (std::vector<std::string>{"GetInGameDialog", "GameInfoDialog"}))
+      << "a node opens the pre-level dialog, whose start opens the level under its banner";
 
   for (const Shape& shape : kShapes) {
     SCOPED_TRACE(shape.name);

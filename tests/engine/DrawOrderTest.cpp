@@ -179,5 +179,60 @@ TEST(DrawPixels, LaterCommandsCoverEarlierOnesWithColourAndAlpha) {
   std::filesystem::remove(path);
 }
 
+// Small sprites share atlas textures and large ones keep their own; each still shows its own
+// part of its own pixels, sprites cut from one sheet included.
+TEST(DrawPixels, SpritesInAtlasesAndOnTheirOwnShowTheirOwnPixels) {
+  World world;
+  Stage::Options o;
+  o.mode = Stage::Mode::Offscreen;
+  o.width = 100;
+  o.height = 200;
+  Stage stage(world, o);
+  ASSERT_TRUE(stage.ok());
+  world.CreateObject("cam")->AddComponent<Camera>()->SetBackgroundColor(Color::Black());
+  auto surface = [](int w, int h) {
+    return std::shared_ptr<SDL_Surface>(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32), SDL_FreeSurface);
+  };
+  auto sheet = surface(8, 4);  // red on the left, green on the right
+  SDL_Rect left{0, 0, 4, 4}, right{4, 0, 4, 4};
+  SDL_FillRect(sheet.get(), &left, SDL_MapRGBA(sheet->format, 255, 0, 0, 255));
+  SDL_FillRect(sheet.get(), &right, SDL_MapRGBA(sheet->format, 0, 255, 0, 255));
+  auto big = surface(300, 300);
+  SDL_FillRect(big.get(), nullptr, SDL_MapRGBA(big->format, 0, 0, 255, 255));
+  struct Placed {
+    std::shared_ptr<engine::Sprite> sprite;
+    float x, scale;
+  };
+  const Placed placed[] = {
+      {engine::Sprite::Create(sheet, {0, 0, 4, 4}, "red"), -3.f, 40.f},
+      {engine::Sprite::Create(sheet, {4, 0, 4, 4}, "green"), 0.f, 40.f},
+      {engine::Sprite::Create(big, {0, 0, 300, 300}, "blue"), 3.f, 0.5f},
+  };
+  for (const Placed& p : placed) {
+    auto* r = world.CreateObject(p.sprite->name())->AddComponent<SpriteRenderer>();
+    r->SetSprite(p.sprite);
+    r->gameObject()->SetLocalPosition({p.x, 0.f});
+    r->gameObject()->SetLocalScale({p.scale, p.scale});  // 1.6 and 1.5 units across
+  }
+  world.Step(1.0 / 60.0);
+  auto path = std::filesystem::temp_directory_path() / ("atlas_pixels_" + std::to_string(::getpid()) + ".png");
+  ASSERT_TRUE(stage.SaveScreenshot(path.string()));
+  SDL_Surface* shot = IMG_Load(path.string().c_str());
+  ASSERT_TRUE(shot);
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(shot, SDL_PIXELFORMAT_RGBA32, 0);
+  auto pixel = [&](int x, int yUp) {
+    auto* p = static_cast<Uint8*>(rgba->pixels) + (rgba->h - 1 - yUp) * rgba->pitch + x * 4;
+    return std::array<int, 3>{p[0], p[1], p[2]};
+  };
+  // About 10.4 pixels per unit, the centre at (50, 100).
+  EXPECT_EQ(pixel(19, 100), (std::array<int, 3>{255, 0, 0}));
+  EXPECT_EQ(pixel(50, 100), (std::array<int, 3>{0, 255, 0}));
+  EXPECT_EQ(pixel(81, 100), (std::array<int, 3>{0, 0, 255}));
+  EXPECT_EQ(pixel(35, 100), (std::array<int, 3>{0, 0, 0}));
+  SDL_FreeSurface(rgba);
+  SDL_FreeSurface(shot);
+  std::filesystem::remove(path);
+}
+
 }  // namespace
 }  // namespace engine

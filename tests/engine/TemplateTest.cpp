@@ -5,6 +5,8 @@
 
 #include "WorldFixture.h"
 #include "engine/ComponentRegistry.h"
+#include "engine/Image.h"
+#include "engine/SpriteRenderer.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/TemplateLoader.h"
@@ -141,4 +143,48 @@ TEST_F(Templates, TextCacheAndUncachedReads) {
 }
 
 }  // namespace
+// The engine's components come with their readers from the registry's first use, and read a
+// colour alike in every template, whatever game code registers first.
+TEST_F(Templates, EngineComponentsReadEveryColourForm) {
+  struct Case {
+    const char* color;
+    Color expected;
+  };
+  const Case cases[] = {
+      {R"("#99000000")", {0.f, 0.f, 0.f, 0.6f}},       // a dialog's translucent mask
+      {R"("FF8000")", {1.f, 128 / 255.f, 0.f, 1.f}},   // opaque without the alpha byte
+      {"[0.5, 0.25, 1]", {0.5f, 0.25f, 1.f, 1.f}},     // an array without alpha
+      {"[0, 0, 0, 0.3]", {0.f, 0.f, 0.f, 0.3f}},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    const std::string name = "Tinted" + std::to_string(n++);  // templates are cached by path
+    Write("Layers/Prefab/Dialogs/" + name + ".json", R"({"name": ")" + name + R"(", "components": [
+        {"type": "RectTransform"}, {"type": "Image", "fields": {"color": )" + c.color + R"(}},
+        {"type": "SpriteRenderer", "fields": {"color": )" + c.color + "}}]}");
+    GameObject* made = TemplateLoader::Instantiate(world, "Layers/Prefab/Dialogs/" + name, nullptr);
+    for (Color got : {made->GetComponent<Image>()->color(), made->GetComponent<SpriteRenderer>()->color()}) {
+      EXPECT_NEAR(got.r, c.expected.r, 1e-3f) << c.color;
+      EXPECT_NEAR(got.g, c.expected.g, 1e-3f) << c.color;
+      EXPECT_NEAR(got.b, c.expected.b, 1e-3f) << c.color;
+      EXPECT_NEAR(got.a, c.expected.a, 1e-3f) << c.color;
+    }
+    world.Destroy(made);
+  }
+}
+
+TEST_F(Templates, AMalformedColourIsLoggedAndLeavesTheDefault) {
+  std::vector<std::string> errors;
+  Log::SetSink([&](LogLevel level, std::string_view text) {
+    if (level == LogLevel::Error) errors.emplace_back(text);
+  });
+  Write("Layers/Prefab/Dialogs/Bad.json",
+        R"({"name": "Bad", "components": [{"type": "RectTransform"}, {"type": "Image", "fields": {"color": "#zz"}}]})");
+  GameObject* made = TemplateLoader::Instantiate(world, "Layers/Prefab/Dialogs/Bad", nullptr);
+  Log::SetSink({});
+  EXPECT_EQ(made->GetComponent<Image>()->color().a, 1.f);
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find("Bad fields for component Image"), std::string::npos) << errors[0];
+}
+
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include "UiFixture.h"
 #include "engine/FixedTextMeasurer.h"
 #include "engine/FontLibrary.h"
+#include "engine/RenderBackend.h"
 #include "engine/RichText.h"
 #include "engine/Text.h"
 #include "engine/Utf8.h"
@@ -41,6 +42,50 @@ TEST_F(TextMeasuring, PreferredSizeFromTheFixedMeasurer) {
     EXPECT_FLOAT_EQ(t->preferredWidth(), c.width) << c.text;
     EXPECT_FLOAT_EQ(t->preferredHeight(), c.height) << c.text;
   }
+}
+
+// Layouts are kept between frames; each change of what they depend on is measured again.
+TEST_F(TextMeasuring, MeasuredOncePerChangeAndAlwaysCurrent) {
+  struct Counting : FixedTextMeasurer {
+    int calls = 0;
+    float Width(std::string_view utf8, const std::string& font, float size) override {
+      ++calls;
+      return FixedTextMeasurer::Width(utf8, font, size);
+    }
+  } counting;
+  TextMeasurer::SetCurrent(&counting);
+  Text* t = Make("Score 100", {150, 100});
+  StepFrames(1);
+  const int first = counting.calls;
+  StepFrames(5);
+  EXPECT_EQ(counting.calls, first) << "drawing a text that did not change measures nothing";
+
+  struct Change {
+    const char* what;
+    void (*apply)(Text*);
+    float width, height;  // preferred, after the change (size 40: 20 per character, 48 a line)
+  };
+  const Change changes[] = {
+      {"text", [](Text* x) { x->SetText("Score 2000"); }, 200, 96},
+      {"size", [](Text* x) { x->SetFontSize(20); }, 100, 24},
+      {"font", [](Text* x) { x->SetFont("Other"); }, 100, 24},
+      {"wrapping off", [](Text* x) { x->SetHorizontalOverflow(Text::Overflow::Overflow); }, 100, 24},
+      {"rectangle narrowed", [](Text* x) {
+         x->SetHorizontalOverflow(Text::Overflow::Wrap);
+         x->rectTransform()->SetSizeDelta({50, 100});
+       }, 100, 48},
+  };
+  for (const Change& c : changes) {
+    SCOPED_TRACE(c.what);
+    c.apply(t);
+    EXPECT_FLOAT_EQ(t->preferredWidth(), c.width);
+    EXPECT_FLOAT_EQ(t->preferredHeight(), c.height);
+    StepFrames(1);
+    const int measured = counting.calls;
+    StepFrames(3);
+    EXPECT_EQ(counting.calls, measured);
+  }
+  TextMeasurer::SetCurrent(&stage.backend().measurer());
 }
 
 TEST_F(TextMeasuring, WrapsAtSpacesAndBetweenWideCharacters) {

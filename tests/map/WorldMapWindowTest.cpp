@@ -175,7 +175,7 @@ void PushMouse(Uint32 type, int x, int y) {
   tap("Level_0", 4);
   if (!idleOn("GetInGameDialog")) ::_exit(5);
   shot("prelevel.png");
-  tap("/Canvas/GetInGameDialog/Panel/Play", 6);
+  tap("Start", 6);
   auto playing = [] {
     auto* game = dynamic_cast<GameLayer*>(GameMain::Instance()->GetLayer("Game"));
     GameView* view = game ? game->gameView() : nullptr;
@@ -205,7 +205,7 @@ void PushMouse(Uint32 type, int x, int y) {
   shot("walk.png");
   if (!idleOn("GetInGameDialog")) ::_exit(12);
   shot("prelevel-next.png");
-  tap("/Canvas/GetInGameDialog/Panel/Close", 13);
+  tap("/Canvas/GetInGameDialog/Panel/Exit", 13);
   if (!idleOn("Map")) ::_exit(14);
   frames(2);
   const auto late = avatarAt();

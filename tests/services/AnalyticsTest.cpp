@@ -12,7 +12,7 @@
 
 #include "core/prefs/PrefsKeyDef.h"
 #include "engine/SettingsStore.h"
-#include "services/WagmoorSDK.h"
+#include "services/sdk/WagmoorSDK.h"
 #include "tests/services/BridgeFixture.h"
 
 namespace bubble {
@@ -52,7 +52,10 @@ TEST_F(AnalyticsTest, EventsCarryTheirParametersInOrder) {
   analytics.LogReceiveCash(4, 2, 1.5f);
   analytics.LogSecondDay(9, true);
   analytics.LogWeek(9, false);
-  EXPECT_THAT(Sent(),
+  std::vector<std::string> events;
+  for (const std::string& line : Sent())
+    if (line.starts_with("AnalyticsClient.")) events.push_back(line);  // the gate is asked in between
+  EXPECT_THAT(events,
               ElementsAre("AnalyticsClient.logEvent|level_start|{\"level_id\":3,\"level_count\":2}",
                           "AnalyticsClient.logEvent|level_end|{\"level_id\":3,\"level_result\":1}",
                           "AnalyticsClient.logEvent|spend_virtual_currency|{\"level_id\":7,\"item_type\":12,\"value\":150}",

@@ -20,6 +20,7 @@
 #include "engine/World.h"
 #include "services/analytics/GameSensorsData.h"
 #include "services/sdk/CompanySDKInterfaces.h"
+#include "services/sdk/CompanySDKInterfacesWagmoor.h"
 #include "tests/fixtures/LogCapture.h"
 #include "tests/services/BridgeFixture.h"
 
@@ -34,6 +35,8 @@ using ::testing::Not;
 constexpr const char* kProductKey = "PRODKEY0123456789ABCDEFG";
 constexpr const char* kAccessKey = "ACCESSKEY0123456789ABCDEFGHIJKLM";
 constexpr const char* kToken = "tok3nPr0ject-0123abcde";
+constexpr const char* kWagmoorKey = "WAGKEY0123456789ABCDEFGHI";
+constexpr const char* kWagmoorSecret = "WAGSECRET0123456789ABCDEFGHIJKLM";
 
 // A folder of the test's own: the shipped assets with Config/sdk.json replaced.
 class SdkSettingsOverlay {
@@ -61,8 +64,10 @@ class SdkSettingsOverlay {
   fs::path root_;
 };
 
-std::string SdkJson(const std::string& productKey, const std::string& accessKey, const std::string& token) {
-  return "{\"IDForOpenApp\":1889,\"Cid\":420,\"DataChannel\":\"412\",\"IDForProtocol19\":510,\"IDForProtocol45\":2069,"
+std::string SdkJson(const std::string& productKey, const std::string& accessKey, const std::string& token,
+                    const std::string& wagmoorKey = "", const std::string& wagmoorSecret = "") {
+  return "{\"WagmoorApiKey\":\"" + wagmoorKey + "\",\"WagmoorApiSecret\":\"" + wagmoorSecret +
+         "\",\"IDForOpenApp\":1889,\"Cid\":420,\"DataChannel\":\"412\",\"IDForProtocol19\":510,\"IDForProtocol45\":2069,"
          "\"IDForProtocol59\":\"com.bubble.game\",\"IDForProtocol103\":2071,\"IDForProtocol105\":510,"
          "\"ProductKey\":\"" + productKey + "\",\"AccessKey\":\"" + accessKey +
          "\",\"SensorsServer\":\"https://collect.example\",\"SensorsProjectToken\":\"" + token +
@@ -116,7 +121,7 @@ TEST_F(JavaBridgeTest, EachCallIsOneJsonLineWithItsTypedArguments) {
 }
 
 TEST_F(JavaBridgeTest, KeysAndTheTokenReachTheirSdksButNoLog) {
-  SdkSettingsOverlay assets(SdkJson(kProductKey, kAccessKey, kToken));
+  SdkSettingsOverlay assets(SdkJson(kProductKey, kAccessKey, kToken, kWagmoorKey, kWagmoorSecret));
   JavaBridge::SetCallLog(logFile);
   test::LogCapture log;
   {
@@ -127,18 +132,21 @@ TEST_F(JavaBridgeTest, KeysAndTheTokenReachTheirSdksButNoLog) {
   }
   JavaBridge::SetCallLog({});
 
-  std::vector<std::string> buyInit;
+  std::vector<std::string> buyInit, cashInit;
   std::string sensorsUrl;
   for (const JavaBridge::Call& call : JavaBridge::Calls()) {
     if (call.className == CompanySDKInterfaces::BuySDK::kClass && call.method == "init") buyInit = call.args;
+    if (call.className == CompanySDKInterfacesWagmoor::Android::kClass && call.method == "init") cashInit = call.args;
     if (call.className == GameSensorsData::kJavaClass && call.method == "init") sensorsUrl = call.args.at(0);
   }
   EXPECT_THAT(buyInit, ElementsAre("2069", "420", kProductKey, kAccessKey, "false"));
+  EXPECT_THAT(cashInit, ElementsAre("420", "412", "510", "-1", kWagmoorKey, kWagmoorSecret, "false", "false", kWagmoorKey,
+                                    kWagmoorSecret));
   EXPECT_EQ(sensorsUrl, std::string("https://collect.example/sa?project=production&token=") + kToken);
 
   const std::string callLog = ReadAll(logFile);
   EXPECT_THAT(callLog, HasSubstr("https://collect.example/sa?project=production&token=[withheld]"));
-  for (const char* secret : {kProductKey, kAccessKey, kToken}) {
+  for (const char* secret : {kProductKey, kAccessKey, kToken, kWagmoorKey, kWagmoorSecret}) {
     EXPECT_THAT(callLog, Not(HasSubstr(secret)));
     for (const auto& line : log.lines) EXPECT_THAT(line.second, Not(HasSubstr(secret)));
   }

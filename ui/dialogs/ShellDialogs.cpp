@@ -64,72 +64,6 @@ std::shared_ptr<const TextResource> ReadAnimation(const json& f, const char* key
   }
 }
 
-engine::ScrollRect::MovementType ReadMovement(const json& f) {
-  const std::string type = f.value("movementType", std::string("Elastic"));
-  if (type == "Clamped") return engine::ScrollRect::MovementType::Clamped;
-  if (type == "Unrestricted") return engine::ScrollRect::MovementType::Unrestricted;
-  return engine::ScrollRect::MovementType::Elastic;
-}
-
-engine::TextAnchor ReadAnchor(const json& f, const char* key, engine::TextAnchor fallback) {
-  static const std::pair<const char*, engine::TextAnchor> kAnchors[] = {
-      {"UpperLeft", engine::TextAnchor::UpperLeft},       {"UpperCenter", engine::TextAnchor::UpperCenter},
-      {"UpperRight", engine::TextAnchor::UpperRight},     {"MiddleLeft", engine::TextAnchor::MiddleLeft},
-      {"MiddleCenter", engine::TextAnchor::MiddleCenter}, {"MiddleRight", engine::TextAnchor::MiddleRight},
-      {"LowerLeft", engine::TextAnchor::LowerLeft},       {"LowerCenter", engine::TextAnchor::LowerCenter},
-      {"LowerRight", engine::TextAnchor::LowerRight}};
-  if (!f.contains(key)) return fallback;
-  const std::string name = f.at(key).get<std::string>();
-  for (const auto& [text, anchor] : kAnchors)
-    if (name == text) return anchor;
-  engine::Log::Warning("Unknown alignment ", name);
-  return fallback;
-}
-
-void RegisterEnginePieces(ComponentRegistry& r) {
-  if (!r.Has("ScrollRect"))
-    r.Register<engine::ScrollRect>("ScrollRect", [](engine::ScrollRect& s, const json& f, const TemplateContext& ctx) {
-      s.SetContent(ReadRef<engine::RectTransform>(f, "content", ctx).get());
-      if (f.contains("viewport")) s.SetViewport(ReadRef<engine::RectTransform>(f, "viewport", ctx).get());
-      s.SetHorizontal(f.value("horizontal", s.horizontal()));
-      s.SetVertical(f.value("vertical", s.vertical()));
-      s.SetMovementType(ReadMovement(f));
-      s.SetInertia(f.value("inertia", s.inertia()));
-      s.SetElasticity(f.value("elasticity", s.elasticity()));
-      s.SetDecelerationRate(f.value("decelerationRate", s.decelerationRate()));
-    });
-  if (!r.Has("GridLayoutGroup"))
-    r.Register<engine::GridLayoutGroup>("GridLayoutGroup", [](engine::GridLayoutGroup& g, const json& f, const TemplateContext&) {
-      g.SetCellSize(ReadVec2(f, "cellSize", g.cellSize()));
-      g.SetSpacing(ReadVec2(f, "spacing", g.spacing()));
-      if (f.contains("padding")) {
-        const json& p = f.at("padding");  // [left, right, top, bottom]
-        g.SetPadding({p.at(0).get<float>(), p.at(1).get<float>(), p.at(2).get<float>(), p.at(3).get<float>()});
-      }
-      g.SetChildAlignment(ReadAnchor(f, "childAlignment", g.childAlignment()));
-      const std::string constraint = f.value("constraint", std::string("Flexible"));
-      const int count = f.value("constraintCount", 1);
-      if (constraint == "FixedColumnCount") g.SetConstraint(engine::GridLayoutGroup::Constraint::FixedColumnCount, count);
-      else if (constraint == "FixedRowCount") g.SetConstraint(engine::GridLayoutGroup::Constraint::FixedRowCount, count);
-    });
-  if (!r.Has("Toggle"))
-    r.Register<engine::Toggle>("Toggle", [](engine::Toggle& t, const json& f, const TemplateContext& ctx) {
-      if (f.contains("graphic")) t.SetCheckGraphic(ReadRef<engine::Graphic>(f, "graphic", ctx).get());
-      t.SetIsOnWithoutNotify(f.value("isOn", t.isOn()));
-      t.SetInteractable(f.value("interactable", t.interactable()));
-    });
-  if (!r.Has("InputField"))
-    r.Register<engine::InputField>("InputField", [](engine::InputField& i, const json& f, const TemplateContext& ctx) {
-      if (f.contains("textComponent")) i.SetTextComponent(ReadRef<engine::Text>(f, "textComponent", ctx).get());
-      if (f.contains("placeholder")) i.SetPlaceholder(ReadRef<engine::Graphic>(f, "placeholder", ctx).get());
-      i.SetCharacterLimit(f.value("characterLimit", i.characterLimit()));
-      if (f.contains("text")) i.SetText(f.at("text").get<std::string>());
-    });
-  if (!r.Has("Mask"))
-    r.Register<engine::Mask>("Mask", [](engine::Mask& m, const json& f, const TemplateContext&) {
-      m.SetShowMaskGraphic(f.value("showMaskGraphic", m.showMaskGraphic()));
-    });
-}
 
 }  // namespace
 
@@ -217,29 +151,30 @@ void RegisterDialogs(ComponentRegistry& r) {
 
 void ShellDialogs::RegisterComponents() {
   ComponentRegistry& r = ComponentRegistry::Shared();
-  RegisterEnginePieces(r);
   RegisterShellPieces(r);
   RegisterDialogs(r);
 }
 
 void ShellDialogs::AddSceneDialogs(LayerManager& manager) {
+  for (std::string_view name : kSceneDialogs) AddSceneDialog(manager, name);
+}
+
+void ShellDialogs::AddSceneDialog(LayerManager& manager, std::string_view name) {
+  if (manager.IsLayerAttached(name)) return;
   engine::GameObject* container = manager.m_Container ? manager.m_Container.get() : manager.gameObject();
-  for (std::string_view name : kSceneDialogs) {
-    if (manager.IsLayerAttached(name)) continue;
-    engine::GameObject* copy = engine::TemplateLoader::Instantiate(
-        manager.world(), std::string(Dialog::kDialogPrefabDir) + std::string(name), container);
-    SceneUtil::RemovePostfixCloneOfName(copy);
-    SceneUtil::ResetTransformOnAttachToCanvas(copy, true);
-    auto* layer = copy->GetComponent<LayerMain>();
-    if (!layer) {
-      engine::Log::Error("Template ", name, " carries no layer");
-      manager.world().Destroy(copy);
-      continue;
-    }
-    layer->m_GameMain = &manager;
-    copy->SetActive(false);
-    manager.m_Layers.emplace_back(layer);
+  engine::GameObject* copy = engine::TemplateLoader::Instantiate(
+      manager.world(), std::string(Dialog::kDialogPrefabDir) + std::string(name), container);
+  SceneUtil::RemovePostfixCloneOfName(copy);
+  SceneUtil::ResetTransformOnAttachToCanvas(copy, true);
+  auto* layer = copy->GetComponent<LayerMain>();
+  if (!layer) {
+    engine::Log::Error("Template ", name, " carries no layer");
+    manager.world().Destroy(copy);
+    return;
   }
+  layer->m_GameMain = &manager;
+  copy->SetActive(false);
+  manager.m_Layers.emplace_back(layer);
 }
 
 }  // namespace bubble

@@ -1,8 +1,8 @@
 #pragma once
 // The settings, language, rating, privacy, update and exit dialogs as object templates know
-// them: registers their classes, their helpers and the engine pieces their templates use
-// (scroll view, grid layout, toggle, input field, mask) with their template fields, and makes
-// the scene dialogs known to a layer stack so that they can be pushed by name.
+// them: registers their classes and their helpers with their template fields (for
+// UiComponents::RegisterUiComponents), and makes the scene dialogs known to a layer stack so that
+// they can be pushed by name.
 
 #include <array>
 #include <string_view>
@@ -33,6 +33,8 @@ class ShellDialogs {
   /// known to the stack (a name it already knows is left as it is). Throws the resource error
   /// of a missing template.
   static void AddSceneDialogs(LayerManager& manager);
+  /// The same for one dialog, by its template name under "Layers/Prefab/Dialogs/".
+  static void AddSceneDialog(LayerManager& manager, std::string_view name);
 };
 
 }  // namespace bubble

@@ -12,11 +12,14 @@ void TextLocalizer::SetText(const std::string& text) { text_.SetText(text); }
 void TextLocalizer::SetFont(const std::string& fontFile) { text_.SetFont(fontFile); }
 void TextLocalizer::SetFontSize(std::int32_t size) { text_.SetFontSize(size); }
 
-bool TextLocalizer::Apply(engine::Text* text, std::string_view key) {
+bool TextLocalizer::Apply(engine::Text* text, std::string_view key) { return Apply(text, key, {}, {}, {}, false); }
+
+bool TextLocalizer::Apply(engine::Text* text, std::string_view key, std::string_view head, std::string_view tail,
+                          std::string_view number, bool numSpace) {
   if (!text) return false;
   TextLocalizer target(*text);
   try {
-    LanguageHelper::SetLanguageText(target, key);
+    LanguageHelper::SetLanguageText(target, key, std::nullopt, std::nullopt, head, tail, number, numSpace);
     return true;
   } catch (const std::out_of_range& e) {
     // A text missing from the table is a packaging fault; the dialog still opens and works.

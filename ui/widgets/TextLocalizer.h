@@ -27,6 +27,10 @@ class TextLocalizer : public LocalizedText {
   /// Shows the text of `key` in the current language, in its font; nothing for a null text. A
   /// key the language table lacks is logged and leaves the text as it was. True when shown.
   static bool Apply(engine::Text* text, std::string_view key);
+  /// The same with a head and tail around the text and a number after it (before it in Arabic),
+  /// `numSpace` putting a blank before the number (LanguageHelper::SetLanguageText).
+  static bool Apply(engine::Text* text, std::string_view key, std::string_view head, std::string_view tail,
+                    std::string_view number, bool numSpace);
   /// The same for a text whose table entry holds places "{0}", "{1}"...: each is replaced by the
   /// argument of that number ("Score {0}" with 120 shows "Score 120").
   static void ApplyFormat(engine::Text* text, std::string_view key, std::initializer_list<std::string> args);

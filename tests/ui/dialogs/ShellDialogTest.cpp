@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "board/BoardComponents.h"
 #include "core/prefs/PrefsHelper.h"
+#include "engine/Image.h"
+#include "engine/TemplateLoader.h"
 #include "engine/Button.h"
 #include "engine/ScrollRect.h"
 #include "engine/Text.h"
@@ -22,6 +25,19 @@ using ::testing::IsEmpty;
 using ::testing::Pair;
 
 class ShellDialogs : public ShellDialogFixture {};
+
+// The board once registered its own reader of the interface's images, which knew no hexadecimal
+// colours: a dialog made after it had an opaque white mask.
+TEST_F(ShellDialogs, ADialogMadeAfterTheBoardRegisteredKeepsItsTranslucentMask) {
+  BoardComponents::Register();
+  engine::GameObject* dialog =
+      engine::TemplateLoader::Instantiate(world, "Layers/Prefab/Dialogs/GameSettingDialog", nullptr);
+  ASSERT_NE(dialog, nullptr);
+  const engine::Color mask = dialog->GetComponent<engine::Image>()->color();
+  EXPECT_NEAR(mask.a, 0.6f, 1e-3f);
+  EXPECT_EQ(mask.r, 0.f);
+  world.Destroy(dialog);
+}
 
 // --- the exit confirmation ---
 

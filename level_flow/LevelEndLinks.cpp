@@ -1,0 +1,65 @@
+#include "level_flow/LevelEndLinks.h"
+
+#include <string>
+
+#include "core/texts/LanguageKey.h"
+#include "engine/Log.h"
+#include "services/ads/AdsManager.h"
+#include "services/ads/GameAdsController.h"
+#include "ui/layers/Dialog.h"
+#include "ui/layers/LayerDef.h"
+#include "ui/layers/LayerManager.h"
+#include "ui/widgets/TextLocalizer.h"
+
+namespace bubble {
+
+void LevelEndLinks::AfterInterstitial(std::function<void()> then) {
+  // Without the advert controller (a scene played on its own) there is no advert to wait for.
+  if (GameAdsController* ads = GameAdsController::Instance()) ads->OnGameFinish(std::move(then));
+  else if (then) then();
+}
+
+void LevelEndLinks::PlayContinueVideo(Dialog& from, std::function<void()> paid, std::function<void()> unpaid,
+                                      engine::Text* notice) {
+  GameAdsController* ads = GameAdsController::Instance();
+  if (!ads || !ads->IsRewardedVideoValid()) {
+    ShowNoVideoNotice(from, notice);
+    return;
+  }
+  ads->HandleRewardAD(std::move(paid), std::move(unpaid), GameAdsController::kVideoRevive);
+}
+
+void LevelEndLinks::HideBanner() {
+  if (GameAdsController* ads = GameAdsController::Instance()) ads->HideBanner();
+  else AdsManager::Instance().setBannerVisiable(false);
+}
+
+bool LevelEndLinks::Push(Dialog& from, std::string_view layer) {
+  LayerManager* stack = from.m_GameMain.get();
+  if (!stack) {
+    engine::Log::Error(from.name(), ": no layer stack to push ", layer, " on");
+    return false;
+  }
+  if (!stack->IsLayerAttached(layer)) {
+    engine::Log::Error(from.name(), ": the scene holds no layer ", layer);
+    return false;
+  }
+  stack->PushLayer(layer);
+  return true;
+}
+
+void LevelEndLinks::ShowCoinCounter(Dialog& /*into*/) {}
+
+void LevelEndLinks::SetCoinCounterEntry(int /*enterType*/, int /*level*/) {}
+
+void LevelEndLinks::OpenStore(Dialog& from, const std::string& /*entranceLabel*/) {
+  // The offer stays, and takes taps again, when there is no store to go to.
+  if (!Push(from, LayerDef::LAYER_STOREDIALOG)) from.ReleaseControl();
+}
+
+void LevelEndLinks::ShowNoVideoNotice(Dialog& from, engine::Text* notice) {
+  TextLocalizer::Apply(notice, LanguageKey::NORMAL_ADSNOTREADY);
+  from.ReleaseControl();
+}
+
+}  // namespace bubble

@@ -1,0 +1,32 @@
+#pragma once
+// One entry of the level map that a feature owns: a button in the map's row of entries, and
+// optionally a mark on level nodes (the cash-reward feature's balance and its cash levels; the
+// events' entries later). The map asks every registered entry each time it refreshes: whether
+// it shows, its caption, and the mark of each node; a tap on its button goes to OnTap.
+//
+// The composition root registers the entries on MapLayer::entries when it builds the map; the
+// map keeps them for its life. Main thread only.
+
+#include <string>
+
+namespace bubble {
+
+class MapLayer;
+
+class MapEntry {
+ public:
+  virtual ~MapEntry() = default;
+
+  /// The name of the entry's button; unique among the entries.
+  virtual std::string Name() const = 0;
+  /// Whether the entry shows now.
+  virtual bool Visible() const = 0;
+  /// The button's caption, in the current language.
+  virtual std::string Caption() const = 0;
+  /// The button was tapped (only while it shows).
+  virtual void OnTap(MapLayer& map) = 0;
+  /// A short mark on the node of level `order`; empty: none. Asked only while Visible is true.
+  virtual std::string LevelMark(int /*order*/) const { return {}; }
+};
+
+}  // namespace bubble

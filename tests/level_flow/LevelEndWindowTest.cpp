@@ -1,0 +1,161 @@
+// A lost level in the real window under a virtual display: the continue offer shows over the
+// board, and declining it shows the failure screen. The window runs in a child process that
+// reports through files and its exit code; without Xvfb and without a display the test is
+// skipped. With BUBBLE_SHOT_DIR set, the screenshots are copied there (docs/ holds small copies).
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "board/Bubble.h"
+#include "board/GameView.h"
+#include "app/GameLayer.h"
+#include "app/GameMain.h"
+#include "app/GameScenes.h"
+#include "engine/Clock.h"
+#include "engine/Device.h"
+#include "engine/EventSystem.h"
+#include "engine/GameObject.h"
+#include "engine/ManualClock.h"
+#include "engine/Random.h"
+#include "engine/SdlBackend.h"
+#include "engine/SettingsStore.h"
+#include "engine/Stage.h"
+#include "engine/World.h"
+#include "launcher/Emitter.h"
+#include "level_flow/GameInfoDialog.h"
+#include "tests/engine/WindowRun.h"
+
+namespace bubble {
+namespace {
+
+namespace fs = std::filesystem;
+
+using engine::testing::kWindowSkipped;
+constexpr std::int64_t kStartMillis = 1710072000000;  // 2024-03-10 12:00:00 UTC
+constexpr int kClickFrames = 30;
+
+// The child: the game from its start scene through the pre-level dialog into level 1, which is lost with its last move; a
+// screenshot of the offer, then "Exit" and a screenshot of the failure screen. Writes the layers
+// it saw to `report`.
+[[noreturn]] void RunLostLevel(const fs::path& dir) {
+  engine::SettingsStore::Install(engine::SettingsStore::OpenInMemory());
+  engine::Clock::Install(std::make_unique<engine::ManualClock>(kStartMillis));
+  engine::Device::Install(std::make_unique<engine::Device>());
+  engine::Device::Shared().SetSystemLanguage("en");
+  engine::Random::Shared().Seed(7);
+
+  engine::World world;
+  engine::Stage::Options o;
+  o.mode = engine::Stage::Mode::Window;
+  o.softwareRenderer = true;
+  engine::Stage stage(world, o);
+  if (!stage.ok() || !dynamic_cast<engine::SdlBackend*>(&stage.backend())) ::_exit(kWindowSkipped);
+  std::ofstream report(dir / "report");
+  auto frames = [&stage](int n) {
+    for (int i = 0; i < n; ++i) stage.RunFrame(false);
+  };
+  auto framesUntil = [&stage](const std::function<bool()>& done, int most) {
+    for (int i = 0; i < most && !done(); ++i) stage.RunFrame(false);
+    return done();
+  };
+  auto idleOn = [](const char* layer) {
+    GameMain* root = GameMain::Instance();
+    LayerMain* top = root ? root->GetCurrentLayer() : nullptr;
+    return top && top->name() == layer && !root->IsBusy();
+  };
+  auto tap = [&](const char* name) {
+    frames(1);
+    const bool tapped = stage.events().Tap(name);
+    frames(kClickFrames);
+    return tapped;
+  };
+
+  GameScenes::Register(world);
+  world.LoadSceneNow(std::string(GameScenes::kStartScene));
+  frames(260);  // the hub reads its tables 4 s after it starts
+  if (!stage.events().Tap("Button1")) ::_exit(2);
+  if (!framesUntil([] { return GameMain::Instance() && !GameMain::Instance()->IsBusy(); }, 600)) ::_exit(3);
+  if (!tap("Level_0")) ::_exit(4);
+  if (!framesUntil([&] { return idleOn("GetInGameDialog"); }, 600) || !tap("Start")) ::_exit(4);
+  auto board = [] {
+    auto* game = dynamic_cast<GameLayer*>(GameMain::Instance()->GetLayer("Game"));
+    return game ? game->gameView() : nullptr;
+  };
+  auto playing = [&board] {
+    GameView* view = board();
+    return view && view->emitter() && view->emitter()->HasControl() && view->emitter()->firstBubble &&
+           GameInfoDialog::IsInfoShowFinish() && !GameMain::Instance()->IsBusy();
+  };
+  if (!framesUntil(playing, 60 * 15)) ::_exit(5);
+
+  // The last move misses: the level is lost with bubbles left.
+  Emitter* launcher = board()->emitter();
+  launcher->SetBubbleCount(1);
+  if (!launcher->ShootTowards({-0.2f, 1.f})) ::_exit(6);
+  if (!framesUntil([&] { return idleOn("BubbleBuyDialog"); }, 60 * 20)) ::_exit(7);
+  frames(2);
+  if (!stage.SaveScreenshot((dir / "continue-offer.png").string())) ::_exit(8);
+  report << "offer " << GameMain::Instance()->GetCurrentLayer()->name() << '\n';
+
+  if (!tap("/Canvas/BubbleBuyDialog/Panel/Exit")) ::_exit(9);
+  if (!framesUntil([&] { return idleOn("FailedDialog"); }, 60 * 5)) ::_exit(10);
+  frames(2);
+  if (!stage.SaveScreenshot((dir / "failure-screen.png").string())) ::_exit(11);
+  report << "failure " << GameMain::Instance()->GetCurrentLayer()->name() << '\n';
+  report.close();
+  ::_exit(0);
+}
+
+struct ScratchDir {
+  ScratchDir() : path(fs::temp_directory_path() / ("bubble_level_end_" + std::to_string(::getpid()))) {
+    fs::create_directories(path);
+  }
+  ~ScratchDir() {
+    std::error_code ec;
+    fs::remove_all(path, ec);
+  }
+  fs::path path;
+};
+
+// The cream of the dialogs' panels, as the screenshot reads it.
+bool IsPanel(const std::array<int, 3>& rgb) { return rgb[0] > 200 && rgb[1] > 190 && rgb[2] > 150 && rgb[2] < 230; }
+
+TEST(LevelEndWindowTest, ALostLevelOffersTheContinueAndThenTheFailureScreen) {
+  ScratchDir scratch;
+  const fs::path& dir = scratch.path;
+  const engine::testing::WindowRun run = engine::testing::RunInWindow([&dir] { RunLostLevel(dir); });
+  if (run.skipped) GTEST_SKIP() << run.reason;
+  ASSERT_EQ(run.exitCode, 0) << "the game run stopped early (see the exit codes in RunLostLevel)";
+  if (const char* copyTo = std::getenv("BUBBLE_SHOT_DIR"); copyTo && *copyTo)
+    for (const char* shot : {"continue-offer.png", "failure-screen.png"})
+      fs::copy_file(dir / shot, fs::path(copyTo) / shot, fs::copy_options::overwrite_existing);
+
+  std::ifstream in(dir / "report");
+  std::string kind, layer, offer, failure;
+  while (in >> kind >> layer) (kind == "offer" ? offer : failure) = layer;
+  EXPECT_EQ(offer, "BubbleBuyDialog");
+  EXPECT_EQ(failure, "FailedDialog");
+
+  for (const char* shot : {"continue-offer.png", "failure-screen.png"}) {
+    SCOPED_TRACE(shot);
+    engine::testing::Screenshot picture(dir / shot);
+    ASSERT_NE(picture.surface, nullptr);
+    const int w = picture.surface->w, h = picture.surface->h;
+    // The panel in the middle of the screen, the darkened board beside it.
+    EXPECT_TRUE(IsPanel(picture.At(w * 0.5f, h * 0.56f)));
+    const std::array<int, 3> beside = picture.At(4.f, h * 0.5f);
+    EXPECT_FALSE(IsPanel(beside));
+    EXPECT_LT(beside[0] + beside[1] + beside[2], 3 * 150) << "the board lies darkened under the dialog";
+  }
+}
+
+}  // namespace
+}  // namespace bubble

@@ -1,0 +1,570 @@
+#!/usr/bin/env python3
+"""Writes the object templates of the level-entry, tip, reward and level-end dialogs.
+
+The dialogs' layouts live here, in one place, rather than in hand-edited JSON: each template is
+built from a few helpers (panels, texts, buttons, pictures) and written under
+assets/Layers/Prefab/ as indented JSON. The guide dialog gets one page per row of the
+obstacle-tip table "Data_ObstacleTip" (the page number is the row id) plus the Christmas page
+(15) and the animals page (16), so a new obstacle kind needs only its table row and texts.
+
+  tools/make_dialog_templates.py           write the templates
+  tools/make_dialog_templates.py --check   exit 1, naming the files, when a committed template
+                                            differs from what this script writes
+"""
+
+import argparse
+import json
+import pathlib
+import sys
+
+ROOT = pathlib.Path(__file__).resolve().parent.parent
+ASSETS = ROOT / "assets"
+DIALOGS = "Layers/Prefab/Dialogs"
+
+# Colours in 0..1, as the templates take them.
+CREAM = [0.98, 0.93, 0.8, 1]
+INK = [0.3, 0.2, 0.1, 1]
+WHITE = [1, 1, 1, 1]
+GREEN = [0.3, 0.7, 0.35, 1]
+RED = [0.9, 0.35, 0.3, 1]
+BLUE = [0.25, 0.35, 0.6, 1]
+GOLD = [1, 0.78, 0.2, 1]
+NAVY = [0.1, 0.14, 0.3, 0.92]
+HARD_RED = [0.85, 0.2, 0.2, 1]
+BACKING = "#99000000"
+CLEAR = [0, 0, 0, 0]
+
+# Guide pages that teach a level kind rather than an obstacle of the tip table.
+CHRISTMAS_PAGE = 15
+ANIMALS_PAGE = 16
+
+
+# ---- building blocks -------------------------------------------------------------------------
+
+def rect(size=None, pos=None, stretch=False, anchor=None):
+    fields = {}
+    if stretch:
+        fields.update({"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]})
+    if anchor is not None:
+        fields.update({"anchorMin": anchor, "anchorMax": anchor})
+    if size is not None:
+        fields["sizeDelta"] = size
+    if pos is not None:
+        fields["anchoredPosition"] = pos
+    return {"type": "RectTransform", "fields": fields}
+
+
+def image(color=None, sprite=None, raycast=None):
+    fields = {}
+    if color is not None:
+        fields["color"] = color
+    if sprite is not None:
+        fields["sprite"] = sprite
+    if raycast is not None:
+        fields["raycastTarget"] = raycast
+    return {"type": "Image", "fields": fields}
+
+
+def node(name, components, children=None, active=None, tag=None):
+    n = {"name": name}
+    if tag:
+        n["tag"] = tag
+    if active is not None:
+        n["active"] = active
+    n["components"] = components
+    if children:
+        n["children"] = children
+    return n
+
+
+def text(name, size, pos, font_size, color=INK, value="", key=None, align="MiddleCenter", active=None):
+    components = [rect(size, pos),
+                  {"type": "Text", "fields": {"text": value, "fontSize": font_size, "color": color, "alignment": align}}]
+    if key:
+        components.append({"type": "LanguageLabel", "fields": {"key": key}})
+    return node(name, components, active=active)
+
+
+def label(font_size, color=WHITE, value="", key=None):
+    """A text filling its parent, named "Label" (a button's caption)."""
+    components = [rect(stretch=True),
+                  {"type": "Text", "fields": {"text": value, "fontSize": font_size, "color": color,
+                                              "alignment": "MiddleCenter"}}]
+    if key:
+        components.append({"type": "LanguageLabel", "fields": {"key": key}})
+    return node("Label", components)
+
+
+def button(name, size, pos, color, caption="", key=None, font_size=56, children=None, active=None):
+    kids = [label(font_size, value=caption, key=key)] + (children or [])
+    return node(name, [rect(size, pos), image(color), {"type": "Button"}], kids, active=active, tag="Button")
+
+
+def close_button(pos, name="Exit"):
+    return button(name, [100, 100], pos, RED, caption="\u00d7", font_size=64)
+
+
+def picture(name, size, pos, sprite, active=None, color=WHITE, children=None):
+    return node(name, [rect(size, pos), image(color, sprite, raycast=False)], children, active=active)
+
+
+def group(name, pos, children, size=(0, 0), active=None, components=None):
+    return node(name, [rect(list(size), pos)] + (components or []), children, active=active)
+
+
+def dialog_root(name, component, fields, children, backing=BACKING):
+    return node(name, [rect(stretch=True), image(backing), {"type": component, "fields": fields}], children)
+
+
+# ---- the pre-level dialog --------------------------------------------------------------------
+
+BOOSTERS = [("Bomb", "UIRes/Game/Booster_Bomb"), ("Beam", "UIRes/Game/Booster_Beam"),
+            ("Pinwheel", "UIRes/Game/Booster_Pinwheel"), ("Brush", "UIRes/Game/Booster_Brush")]
+
+DESCRIPTION_ICONS = ["UIRes/GetInGame/Plain", "UIRes/Common/Coin", "UIRes/GetInGame/Treasure",
+                     "UIRes/GetInGame/Reindeer", "Bubbles/Obstacle/Animal"]
+
+# The start button's four places: below the best score and the streak mark, below the score,
+# below the mark, and with neither shown.
+START_ANCHORS = [-520, -470, -470, -420]
+
+
+def get_in_game_dialog():
+    stars = group("Stars", [0, 380], [
+        picture("Star%d" % i, [130, 130], [(i - 1) * 160, 0], "UIRes/Common/StarEmpty", children=[
+            picture("Lit", [130, 130], [0, 0], "UIRes/Common/Star")])
+        for i in range(3)])
+    hard = group("Hard", [0, 255], [
+        text("HardText", [700, 60], [0, 28], 44, color=HARD_RED),
+        text("PassRate", [760, 50], [0, -26], 36),
+    ])
+    rows = []
+    for code, icon in enumerate(DESCRIPTION_ICONS):
+        rows.append(text("Desc%d" % code, [640, 130], [50, 130], 40, active=False))
+        rows.append(picture("DescIcon%d" % code, [96, 96], [-340, 130], icon, active=False))
+    christmas = group("Christmas", [0, 40], [text("Text", [700, 60], [0, 0], 40)], active=False)
+    booster_slots = []
+    for i, (name, sprite) in enumerate(BOOSTERS):
+        booster_slots.append(group(name, [(i - 1.5) * 190, 0], [
+            picture("Icon", [140, 140], [0, 0], sprite),
+            group("Count", [50, -50], [
+                picture("Badge", [64, 64], [0, 0], "UIRes/GetInGame/Badge"),
+                text("Number", [64, 64], [0, 0], 38),
+            ], size=(64, 64)),
+            picture("Plus", [56, 56], [50, -50], "UIRes/Common/Add"),
+        ], size=(150, 150)))
+    boosters = group("Boosters", [0, -150], [
+        text("Title", [700, 56], [0, 120], 40, key="GetInGame_Boosters"),
+    ] + booster_slots, size=(800, 200))
+    record = group("Record", [0, -320], [
+        text("Label", [300, 60], [-90, 0], 44, align="MiddleRight"),
+        text("Score", [300, 60], [150, 0], 48, color=GOLD, align="MiddleLeft"),
+    ], size=(700, 70), active=False)
+    buff = picture("WinningBuff", [90, 90], [330, -320], "UIRes/GetInGame/WinningBuff", active=False)
+    anchors = [group("StartPos%d" % i, [0, y], []) for i, y in enumerate(START_ANCHORS)]
+    start = button("Start", [460, 150], [0, 0], GREEN, caption="Play", key="GetInGame_btn_Start", font_size=64)
+    anchors[3]["children"] = [start]
+    panel = node("Panel", [rect([920, 1300]), image(CREAM)], [
+        text("Title", [640, 110], [0, 545], 76),
+        picture("ChallengeMark", [90, 90], [-360, 545], "UIRes/GetInGame/Challenge", active=False),
+        close_button([400, 575]),
+        stars, hard] + rows + [christmas, boosters, record, buff] + anchors)
+    fields = {
+        "levelText": "Panel/Title",
+        "challengeImage": "Panel/ChallengeMark",
+        "passRateText": "Panel/Hard/PassRate",
+        "hardText": "Panel/Hard/HardText",
+        "christmasText": "Panel/Christmas/Text",
+        "recordTag": "Panel/Record",
+        "stars": "Panel/Stars",
+        "winningBuff": "Panel/WinningBuff",
+        "descItems": [{"descText": "Panel/Desc%d" % c, "gameObjects": ["Panel/DescIcon%d" % c]}
+                      for c in range(len(DESCRIPTION_ICONS))],
+        "startBtn": "Panel/StartPos3/Start",
+        "startBtnPos": ["Panel/StartPos%d" % i for i in range(len(START_ANCHORS))],
+        "boosterSlots": ["Panel/Boosters/%s" % name for name, _ in BOOSTERS],
+    }
+    return dialog_root("GetInGameDialog", "GetInGameDialog", fields, [panel])
+
+
+# ---- the level banner ------------------------------------------------------------------------
+
+def game_info_dialog():
+    body = node("Body", [rect([1000, 340], [0, 120]), image(NAVY)], [
+        picture("Goal", [160, 160], [-360, 30], "UIRes/GameInfo/Bubbles"),
+        text("Target", [640, 120], [100, 50], 56, color=WHITE),
+        group("Hard", [100, -90], [
+            text("HardText", [640, 50], [0, 22], 40, color=[1, 0.45, 0.4, 1]),
+            text("PassRate", [640, 44], [0, -24], 34, color=WHITE),
+        ], size=(640, 100), active=False),
+    ], active=False)
+    fields = {
+        "body": "Body",
+        "image": "Body/Goal",
+        "sprites": ["UIRes/GameInfo/Bubbles", "UIRes/GameInfo/Animals"],
+        "target": "Body/Target",
+        "hardTag": "Body/Hard",
+        "passRateText": "Body/Hard/PassRate",
+        "hardText": "Body/Hard/HardText",
+    }
+    # A clear backing: the banner is seen over the board, which waits for it anyway.
+    return dialog_root("GameInfoDialog", "GameInfoDialog", fields, [body], backing=CLEAR)
+
+
+# ---- tips ------------------------------------------------------------------------------------
+
+def message_dialog(name, component, extra_fields=None, extra_children=None):
+    """A panel with a message, an OK button "btn_ok" and a close button "btn_close"."""
+    panel = node("Panel", [rect([860, 640]), image(CREAM)], [
+        text("Description", [760, 300], [0, 60], 48),
+        close_button([380, 270], name="btn_close"),
+        button("btn_ok", [400, 120], [0, -210], GREEN, font_size=52),
+    ] + (extra_children or []))
+    fields = {"m_DestroyOnClose": True, "okText": "Panel/btn_ok/Label", "descriptionText": "Panel/Description"}
+    fields.update(extra_fields or {})
+    return dialog_root(name, component, fields, [panel])
+
+
+def brush_tips_dialog():
+    return message_dialog("BrushTipsDialog", "BrushTipsDialog", {"titleText": "Panel/Title"}, [
+        text("Title", [500, 80], [60, 240], 56),
+        picture("Icon", [110, 110], [-250, 240], "UIRes/Game/Booster_Brush"),
+    ])
+
+
+# The praise words of the drop toast, by toast type, and their outline colours.
+DROP_TIPS = [("NewRecord", "DropTip_Newrecord", [1, 0.35, 0.2, 1]), ("Wonderful", "DropTip_Wonderful", [0.7, 0.2, 0.9, 1]),
+             ("Amazing", "DropTip_Amazing", [0.15, 0.45, 0.95, 1]), ("Great", "DropTip_Great", [0.1, 0.65, 0.25, 1]),
+             ("MovesLeft", "DropTip_Tips", None)]
+
+
+def drop_tip_dialog():
+    children = [text("Outline", [600, 140], [5, -125], 110, color=CLEAR),
+                text("Number", [600, 140], [0, -120], 110, color=WHITE)]
+    for name, key, _ in DROP_TIPS:
+        children.append(text(name, [1000, 160], [0, 40], 96, color=GOLD, key=key))
+    fields = {
+        "tipText": "Number",
+        "tipOutline": "Outline",
+        "tipColors": [c for _, _, c in DROP_TIPS if c],
+        "shotsLeftColor": [1, 0.4, 0.3, 1],
+        "tipImgs": [name for name, _, _ in DROP_TIPS],
+    }
+    fields = {k: (["Toast/" + p for p in v] if k == "tipImgs" else ("Toast/" + v if isinstance(v, str) else v))
+              for k, v in fields.items()}
+    toast = group("Toast", [0, 0], children, size=(1080, 600))
+    return node("DropTipDialog", [rect([1080, 600], [0, 200]), {"type": "DropTipDialog", "fields": fields}], [toast])
+
+
+def level_reward_dialog():
+    panel = node("Panel", [rect([760, 260]), image(CREAM)], [
+        picture("Coin", [110, 110], [-270, 0], "UIRes/Common/Coin"),
+        text("Content", [520, 120], [60, 0], 56),
+    ])
+    return dialog_root("LevelRewardDialog", "LevelRewardDialog", {"content": "Panel/Content"}, [panel])
+
+
+# ---- the obstacle guide and catalogue ----------------------------------------------------------
+
+def read_tip_table():
+    table = json.loads((ASSETS / "Excel2Json/Data_ObstacleTip.json").read_text(encoding="utf-8"))
+    return table["excel"]
+
+
+def bubble_row(y, middle_overlay=None, middle_sprite=None):
+    colours = ["Blue", "Red", "Green"]
+    row = []
+    for i, colour in enumerate(colours):
+        sprite = middle_sprite if (i == 1 and middle_sprite) else "Bubbles/Color/" + colour
+        kids = [picture("Obstacle", [150, 150], [0, 0], middle_overlay)] if (i == 1 and middle_overlay) else None
+        row.append(picture("Bubble%d" % i, [150, 150], [(i - 1) * 150, y], sprite, children=kids))
+    return row
+
+
+def guide_page(number, title_key, overlay=None, middle_sprite=None, hint_sprite="UIRes/Guide/Hand"):
+    picture_group = group("Picture", [0, 170], bubble_row(60, overlay, middle_sprite) + [
+        picture("Shot", [150, 150], [0, -200], "Bubbles/Color/Red"),
+        picture("Hint", [90, 90], [0, -90], hint_sprite),
+    ], size=(600, 420))
+    return node("Guidebook%d" % number, [rect(stretch=True),
+                                        {"type": "ObstacleGuideBook",
+                                         "fields": {"delayObjs": [
+                                             "Panel/Guidebook/Guidebook%d/Picture/%s" % (number, part)
+                                             for part in ("Hint", "Shot")]}}], [
+        group("Content", [0, -250], [text("Text", [760, 260], [0, 0], 44)], size=(760, 260)),
+        text("Title", [700, 100], [0, 470], 64, key=title_key),
+        picture_group,
+    ], active=False)
+
+
+def obstacle_guide_dialog():
+    pages = []
+    for row in read_tip_table():
+        kind = row["IconPath"]
+        pages.append((row["id"], guide_page(row["id"], row["TitleKey"], overlay="Bubbles/Obstacle/" + kind)))
+    pages.append((CHRISTMAS_PAGE, guide_page(CHRISTMAS_PAGE, "ObstacleGuide_Christmas_Title",
+                                              middle_sprite="UIRes/GetInGame/Reindeer")))
+    pages.append((ANIMALS_PAGE, guide_page(ANIMALS_PAGE, "Teach_Tile_animals", overlay="Bubbles/Obstacle/Animal")))
+    pages.sort(key=lambda p: p[0])
+    book = group("Guidebook", [0, 0], [page for _, page in pages], size=(900, 1200))
+    panel = node("Panel", [rect([920, 1240]), image(CREAM)], [
+        book,
+        button("Exit", [440, 140], [0, -520], GREEN, font_size=60),
+    ])
+    fields = {"m_DestroyOnClose": True, "guideBook": "Panel/Guidebook", "exitBtn": "Panel/Exit"}
+    return dialog_root("ObstacleGuideDialog", "ObstacleGuideDialog", fields, [panel])
+
+
+def obstacle_tip_item():
+    return node("ObstacleTipItem", [rect([820, 200], anchor=[0.5, 1]),
+                                    image([0.95, 0.9, 0.78, 1]),
+                                    {"type": "ObstacleTipItem",
+                                     "fields": {"icon": "Icon", "title": "Title", "description": "Description"}}], [
+        picture("Icon", [150, 150], [-320, 0], "UIRes/default"),
+        text("Title", [600, 60], [80, 60], 44, align="MiddleLeft"),
+        text("Description", [600, 120], [80, -30], 32, align="UpperLeft"),
+    ])
+
+
+def obstacle_tip_dialog():
+    scroll = node("Scroll", [rect([860, 1120], [0, -50]), image([0.9, 0.85, 0.72, 1]), {"type": "Mask"},
+                             {"type": "ScrollRect", "fields": {"content": "Panel/Scroll/Content",
+                                                               "horizontal": False, "vertical": True}}], [
+        node("Content", [{"type": "RectTransform", "fields": {"anchorMin": [0, 1], "anchorMax": [1, 1],
+                                                             "pivot": [0.5, 1], "sizeDelta": [0, 0],
+                                                             "anchoredPosition": [0, -10]}}]),
+    ])
+    panel = node("Panel", [rect([920, 1360]), image(CREAM)], [
+        text("Title", [700, 110], [0, 600], 64),
+        close_button([400, 630]),
+        scroll,
+    ])
+    fields = {"m_DestroyOnClose": True, "title": "Panel/Title", "content": "Panel/Scroll/Content", "itemHeight": 220}
+    return dialog_root("ObstacleTipDialog", "ObstacleTipDialog", fields, [panel])
+
+
+# ---- the continue offers, the failure screen, the pause confirmations and the lives ---------
+
+WARN = [0.8, 0.2, 0.15, 1]
+SKY = [0.25, 0.6, 0.95, 1]
+PANEL_WIDTH = 860
+TEXT_WIDTH = 760
+BUY_BUTTON = [420, 130]
+TEMPLATES = "Layers/Prefab/Template"
+
+# By BubbleBuyType: bomb, beam, ten moves, continue, pinwheel, brush.
+KIND_PICTURES = ["UIRes/Game/Booster_Bomb", "UIRes/Game/Booster_Beam", "UIRes/Game/Booster_Moves",
+                 "UIRes/Game/Booster_Moves", "UIRes/Game/Booster_Pinwheel", "UIRes/Game/Booster_Brush"]
+# The video button ready and cooling down.
+VIDEO_PICTURES = ["UIRes/Common/ButtonYellow", "UIRes/Common/ButtonGrey"]
+# By LoseStopReason - 1: winning streak, items collected, Christmas level, rescued animals.
+REASON_PICTURES = ["UIRes/LevelEnd/Streak", "UIRes/LevelEnd/Ladybug", "UIRes/LevelEnd/Snow", "UIRes/LevelEnd/Animals"]
+
+
+def scaled(n, scale):
+    n["scale"] = [scale, scale]
+    return n
+
+
+def panel_dialog(name, component, fields, height, children):
+    """A dialog over a darkened screen: a cream panel of the given height with a close button."""
+    panel = node("Panel", [rect([PANEL_WIDTH, height]), image(CREAM)],
+                 children + [close_button([PANEL_WIDTH / 2 - 60, height / 2 - 60])])
+    return dialog_root(name, component, fields, [panel])
+
+
+def panel_title(height, key=None):
+    return text("Title", [640, 110], [0, height / 2 - 80], 64, key=key)
+
+
+def coin_button(pos, price=""):
+    """A buy button: the coin and the price beside it."""
+    return node("Buy", [rect(BUY_BUTTON, pos), image(GREEN), {"type": "Button"}], [
+        picture("Coin", [80, 80], [-90, 0], "UIRes/Common/Coin"),
+        text("Price", [200, 110], [40, 0], 56, color=WHITE, value=price),
+    ], tag="Button")
+
+
+def video_button(pos):
+    return node("Video", [rect(BUY_BUTTON, pos), image(WHITE, VIDEO_PICTURES[0]), {"type": "Button"}], [
+        picture("Icon", [70, 70], [-140, 0], "UIRes/LevelEnd/Video"),
+        text("Label", [300, 110], [30, 0], 52, color=WHITE),
+    ], tag="Button")
+
+
+def bubble_buy_dialog():
+    h = 980
+    return panel_dialog("BubbleBuyDialog", "BubbleBuyDialog", {
+        "m_BanEscape": True,
+        "bubbleImages": KIND_PICTURES,
+        "dialogTitle": "Panel/Title",
+        "descriptionTitle": "Panel/DescriptionTitle",
+        "descriptionText": "Panel/Description",
+        "bubbleImg": "Panel/Picture",
+        "priceText": "Panel/Buy/Price",
+        "videoBtn": "Panel/Video",
+        "videoBtnImages": VIDEO_PICTURES,
+        "videoBtnText": "Panel/Video/Label",
+        "canShadowColor": WHITE,
+        "cannotShadowColor": [0.85, 0.85, 0.85, 1],
+    }, h, [
+        panel_title(h),
+        scaled(picture("Picture", [96, 96], [0, 220], KIND_PICTURES[3]), 2),
+        text("DescriptionTitle", [TEXT_WIDTH, 90], [0, 60], 56),
+        text("Description", [TEXT_WIDTH, 140], [0, -50], 42),
+        coin_button([0, -220]),
+        video_button([0, -375]),
+    ])
+
+
+def winning_stop_dialog():
+    h = 1120
+    return panel_dialog("WinningStopDialog", "WinningStopDialog", {
+        "m_BanEscape": True,
+        "dialogTitle": "Panel/Title",
+        "descriptionTitle": "Panel/Content/DescriptionTitle",
+        "descriptionText": "Panel/Content/Description",
+        "stopTipText": "Panel/Content/StopTip",
+        "tipImage": "Panel/Content/TipImage",
+        "tipImages": REASON_PICTURES,
+        "shine": "Panel/Content/Shine",
+        "parentObj": "Panel/Content",
+        "videoBtnText": "Panel/Video/Label",
+        "videoBtn": "Panel/Video",
+    }, h, [
+        panel_title(h),
+        group("Content", [0, 0], [
+            picture("Shine", [300, 300], [0, 250], "Textures/Effects/Glow", active=False),
+            picture("TipImage", [96, 96], [0, 250], REASON_PICTURES[0]),
+            text("StopTip", [TEXT_WIDTH, 150], [0, 90], 42, color=WARN),
+            text("DescriptionTitle", [TEXT_WIDTH, 90], [0, -20], 56),
+            text("Description", [TEXT_WIDTH, 120], [0, -110], 42),
+        ], size=(PANEL_WIDTH, 700)),
+        coin_button([0, -300], "15"),
+        video_button([0, -455]),
+    ])
+
+
+def failed_dialog():
+    h = 940
+    return panel_dialog("FailedDialog", "FailedDialog", {
+        "m_BanEscape": True,
+        "skillTips": "Panel/SkillTips",
+        "description": "Panel/Description",
+        "skillDescription": "Panel/SkillTips/SkillDescription",
+    }, h, [
+        panel_title(h, "Failed_Title"),
+        scaled(picture("Picture", [96, 96], [0, 220], "UIRes/LevelEnd/Failed"), 2),
+        text("Description", [TEXT_WIDTH, 160], [0, 20], 48),
+        group("SkillTips", [0, -10], [
+            text("SkillDescription", [TEXT_WIDTH, 110], [0, 70], 42),
+            button("Skill", [460, 110], [0, -60], SKY, key="Failed_btn_Skill", font_size=46),
+        ], size=(TEXT_WIDTH, 280), active=False),
+        button("Restart", BUY_BUTTON, [0, -320], GREEN, key="Failed_btn_Retry", font_size=52),
+    ])
+
+
+def confirmation_dialog(name, component, fields, buttons):
+    h = 820
+    return panel_dialog(name, component, dict(fields, dialogTitle="Panel/Title", description="Panel/Description",
+                                              hpDescription="Panel/Warning"), h, [
+        panel_title(h),
+        text("Description", [TEXT_WIDTH, 150], [0, 140], 48),
+        text("Warning", [TEXT_WIDTH, 130], [0, 0], 42, color=WARN, active=False),
+    ] + buttons)
+
+
+def quit_game_dialog():
+    return confirmation_dialog("QuitGameDialog", "QuitGame", {"restartBtn": "Panel/Restart"}, [
+        button("Home", [360, 130], [-200, -240], RED, key="QuitGame_btn_Home", font_size=52),
+        button("Restart", [360, 130], [200, -240], GREEN, key="RestartGame_btn_Restart", font_size=52),
+    ])
+
+
+def restart_game_dialog():
+    return confirmation_dialog("RestartGameDialog", "RestartGame", {}, [
+        button("Restart", BUY_BUTTON, [0, -240], GREEN, key="RestartGame_btn_Restart", font_size=52),
+    ])
+
+
+def lives_widget(name="HPController", pos=None, with_button=True, path=""):
+    """The lives count on its heart and the time to the next life; its own button opens the
+    purchase. `path` is the widget's path in the template it stands in (paths start at the root)."""
+    fields = {"hpText": path + "Heart/Count", "timerText": path + "Timer", "hpReduceAnimator": path + "Reduce"}
+    children = [
+        picture("Heart", [110, 110], [-120, 0], "UIRes/LevelEnd/Lives", children=[
+            text("Count", [110, 110], [0, 0], 52, color=WHITE, value="5"),
+        ]),
+        text("Timer", [240, 80], [60, 0], 44),
+        text("Reduce", [110, 80], [-120, 90], 44, color=WARN, value="-1", active=False),
+    ]
+    if with_button:
+        fields["buyButton"] = path + "Add"
+        children.append(node("Add", [rect([70, 70], [220, 0]), image(WHITE, "UIRes/Common/Add"), {"type": "Button"}]))
+    return node(name, [rect([520, 130], pos), {"type": "HPController", "fields": fields}], children)
+
+
+def hp_buy_dialog():
+    h = 860
+    return panel_dialog("HPBuyDialog", "HPBuyDialog", {
+        "titleImg": "Panel/TitleImage",
+        "description": "Panel/Description",
+        "descriptionTitleImg": "Panel/Lives/Heart",
+    }, h, [
+        picture("TitleImage", [96, 96], [-230, h / 2 - 80], "UIRes/LevelEnd/Lives"),
+        text("Title", [460, 110], [30, h / 2 - 80], 64, key="BubbleBuy_DescriptionTitle_Energy"),
+        lives_widget("Lives", [0, 150], with_button=False, path="Panel/Lives/"),
+        text("Description", [TEXT_WIDTH, 150], [0, -20], 46),
+        coin_button([0, -250], "50"),
+    ])
+
+
+# ---- writing ---------------------------------------------------------------------------------
+
+def templates():
+    return {
+        DIALOGS + "/GetInGameDialog.json": get_in_game_dialog(),
+        DIALOGS + "/GameInfoDialog.json": game_info_dialog(),
+        DIALOGS + "/NormalTipDialog.json": message_dialog("NormalTipDialog", "NormalTipDialog"),
+        DIALOGS + "/BrushTipsDialog.json": brush_tips_dialog(),
+        DIALOGS + "/DropTipDialog.json": drop_tip_dialog(),
+        DIALOGS + "/LevelRewardDialog.json": level_reward_dialog(),
+        DIALOGS + "/ObstacleGuideDialog.json": obstacle_guide_dialog(),
+        DIALOGS + "/ObstacleTipDialog.json": obstacle_tip_dialog(),
+        "Layers/Prefab/Template/ObstacleTipItem.json": obstacle_tip_item(),
+        DIALOGS + "/BubbleBuyDialog.json": bubble_buy_dialog(),
+        DIALOGS + "/WinningStopDialog.json": winning_stop_dialog(),
+        DIALOGS + "/FailedDialog.json": failed_dialog(),
+        DIALOGS + "/QuitGameDialog.json": quit_game_dialog(),
+        DIALOGS + "/RestartGameDialog.json": restart_game_dialog(),
+        DIALOGS + "/HPBuyDialog.json": hp_buy_dialog(),
+        TEMPLATES + "/HPController.json": lives_widget(),
+    }
+
+
+def render(tree):
+    return json.dumps(tree, indent=1, ensure_ascii=False) + "\n"
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--check", action="store_true", help="compare instead of writing")
+    args = parser.parse_args()
+    stale = []
+    for path, tree in templates().items():
+        target = ASSETS / path
+        content = render(tree)
+        if args.check:
+            if not target.exists() or target.read_text(encoding="utf-8") != content:
+                stale.append(path)
+        else:
+            target.parent.mkdir(parents=True, exist_ok=True)
+            target.write_text(content, encoding="utf-8")
+    if stale:
+        print("Templates differ from tools/make_dialog_templates.py (run it): " + ", ".join(stale))
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
