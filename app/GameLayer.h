@@ -35,6 +35,8 @@ class GameLayer : public LayerMain {
   engine::Handle<engine::GameObject> mask;
   // interim: the launcher's own move counter comes with the launcher subsystem.
   engine::Handle<engine::Text> movesText;
+  /// Where the coin counter sits during a level; hidden with it while the mask covers the layer.
+  engine::Handle<engine::GameObject> coinsSlot;
 
   /// The current board view; null while the layer is hidden.
   GameView* gameView() const;
@@ -42,12 +44,16 @@ class GameLayer : public LayerMain {
   void Start() override;
   void Update() override;
   void OnShow() override;
+  /// The coin counter comes back to the level when it is the top layer again, and at the end
+  /// of its enter animation (when its drawing order changes).
+  void OnTranslucentShow() override;
+  void OnEnterAnimationEnd() override;
   void OnHide() override;
   /// "PauseButton" pushes "GameSettingDialog"; "pass" (debug builds only) wins the level with
   /// score 1 and returns to "Map".
   void OnClick(engine::GameObject* go) override;
 
-  /// Shows or hides the mask.
+  /// Shows or hides the mask; the coin counter is hidden while the mask shows.
   void ShowMask(bool state);
 
  private:
@@ -56,6 +62,7 @@ class GameLayer : public LayerMain {
   bool EnsureGameView();
   void DestroyGameView();
   void StartTestLevel();
+  void TakeCoinsCounter();
 
   engine::Handle<GameView> mGameView;
   engine::Handle<engine::Canvas> mCanvasScaler;

@@ -30,15 +30,6 @@ namespace {
 // A shot must climb at least this much per unit of travel, so it always reaches the grid.
 constexpr float kMinUpward = 0.05f;
 
-bool IsBoosterKind(int type) {
-  switch (static_cast<BubbleBuyType>(type)) {
-    case BubbleBuyType::Bomb:
-    case BubbleBuyType::Beam:
-    case BubbleBuyType::Pinwheel:
-    case BubbleBuyType::Brush: return true;
-    default: return false;
-  }
-}
 }  // namespace
 
 void Emitter::InitParam(int moves) {
@@ -46,6 +37,7 @@ void Emitter::InitParam(int moves) {
   currentLevelShootCount = 0;
   bombUseCount = beamUseCount = pinwheelUseCount = brushUseCount = pierceUseCount = kiteUseCount = 0;
   bombEnergy = roleSkillEnergy = 0;
+  LoadBoosterStock();
 }
 
 void Emitter::ResetParam() {
@@ -206,20 +198,6 @@ void Emitter::SetMsg(int type) {
   view->msg.arg1 = kMsgContinue;
   view->msg.arg2 = kContinuePrice;
   view->msg.extra = "+" + std::to_string(kContinueMoves);
-}
-
-void Emitter::SetSpecialBubbleCount(int type, int count, bool use) {
-  if (!IsBoosterKind(type)) {
-    engine::Log::Error("Emitter::SetSpecialBubbleCount: kind ", type, " is not a booster");
-    return;
-  }
-  int& stock = specialBubbleCounts_[static_cast<std::size_t>(type)];
-  stock = std::max(0, stock + count);
-  if (use) engine::Log::Info("Booster kind ", type, " is ready; the launcher cannot fire boosters yet");
-}
-
-int Emitter::SpecialBubbleCount(int type) const {
-  return IsBoosterKind(type) ? specialBubbleCounts_[static_cast<std::size_t>(type)] : 0;
 }
 
 void Emitter::UpdateBombEnergy(int dropCount, bool clear) {

@@ -82,14 +82,29 @@ class Emitter : public engine::Component {
   void AddRoleSkillCount(int hitBubbleCount, SuperPower power);
   /// Adds moves; with kContinueMoves it restarts play after a loss through GameView::StartGame.
   void AddBubbleCount(int count);
+
+  // The booster stock. While a level runs these counts are the authority: each write stores
+  // the count under its key ("bomb_count", "beam_count", "pinwheel_count", "brush_count") at
+  // once, and every grant during a level goes through SetSpecialBubbleCount.
+  // interim: the booster buttons with their counters and badges, and pressing a bought booster
+  // at once (`useNow`), come with the launcher's booster work.
+  int BombCount() const { return bombCount; }
+  int BeamCount() const { return beamCount; }
+  int PinwheelCount() const { return pinwheelCount; }
+  int BrushCount() const { return brushCount; }
+  void SetBombCount(int count);
+  void SetBeamCount(int count);
+  void SetPinwheelCount(int count);
+  void SetBrushCount(int count);
+  /// Reads the four counts from the stored settings (done by InitParam at every level start).
+  void LoadBoosterStock();
+  /// Adds `num` boosters of a purchase kind (BubbleBuyType: bomb, beam, pinwheel, brush) to the
+  /// stock; other kinds are refused (logged).
+  void SetSpecialBubbleCount(int type, int num, bool useNow);
+  /// The stock of a purchase kind; 0 for kinds that are not boosters.
+  int SpecialBubbleCount(int type) const;
   /// Fills the board's purchase request; kMsgContinue is the five-move offer after a loss.
   void SetMsg(int type);
-  /// Adds `count` boosters of a purchase kind (BubbleBuyType: bomb, beam, pinwheel, brush) to the
-  /// level's stock; `use` asks for one on the launcher at once. Other kinds are refused (logged).
-  /// interim: the stock is only counted; the booster on the launcher comes with the boosters.
-  void SetSpecialBubbleCount(int type, int count, bool use);
-  /// The level's stock of a purchase kind; 0 for kinds that are not boosters.
-  int SpecialBubbleCount(int type) const;
   void SetLineColor(SuperPower /*power*/) {}
   void PlayWin() {}
   void PlayBigHappy(bool /*play*/) {}
@@ -118,6 +133,10 @@ class Emitter : public engine::Component {
   int kiteUseCount = 0;
   int bombEnergy = 0;
   int roleSkillEnergy = 0;
+  int bombCount = 0;
+  int beamCount = 0;
+  int pinwheelCount = 0;
+  int brushCount = 0;
 
  private:
   int QueueSize() const;
@@ -126,7 +145,6 @@ class Emitter : public engine::Component {
 
   int bubbleCount_ = 0;
   bool controlled_ = false;
-  std::array<int, 6> specialBubbleCounts_{};  // by BubbleBuyType; the move kinds stay 0
 };
 
 }  // namespace bubble

@@ -5,6 +5,7 @@
 #include "board/GameScoreManager.h"
 #include "core/common/GameData.h"
 #include "core/prefs/PrefsHelper.h"
+#include "economy/RecommendItem.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Text.h"
@@ -20,6 +21,8 @@ void CompleteWindow::OnShow() {
   const GameScoreManager* bar = GameScoreManager::Instance();
   if (!bar) engine::Log::Warning("CompleteWindow: no top bar; the win is recorded with score 0");
   SetScore(PrefsHelper::Instance().GetCurrentLevelId(), bar ? bar->CurrentScore() : 0);
+  if (RecommendItem* offer = recommendItem.get()) offer->Show();
+  ReleaseControl();
 }
 
 void CompleteWindow::SetScore(int levelOrder, int score) {
@@ -41,11 +44,21 @@ void CompleteWindow::SetScore(int levelOrder, int score) {
 
 void CompleteWindow::OnClick(engine::GameObject* go) {
   Dialog::OnClick(go);
-  if (!go || !CanClick() || mLeaving || go->name() != "Continue") return;
-  mLeaving = true;
-  if (mWonNewest) GameData::Instance().needMoveUser = true;
-  Dismiss();
-  PushLayer(LayerDef::LAYER_MAP);
+  if (!go || !CanClick() || mLeaving) return;
+  if (go->name() == "Buy") {
+    RecommendItem* offer = recommendItem.get();
+    if (!offer || !CanClickButton()) return;
+    GetControl();
+    engine::Handle<CompleteWindow> self(this);
+    offer->BuyItem([self] {
+      if (CompleteWindow* window = self.get()) window->ReleaseControl();
+    });
+  } else if (go->name() == "Continue") {
+    mLeaving = true;
+    if (mWonNewest) GameData::Instance().needMoveUser = true;
+    Dismiss();
+    PushLayer(LayerDef::LAYER_MAP);
+  }
 }
 
 }  // namespace bubble

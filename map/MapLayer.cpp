@@ -14,6 +14,7 @@
 #include "core/prefs/PrefsKeyDef.h"
 #include "core/texts/LanguageHelper.h"
 #include "core/texts/LanguageKey.h"
+#include "economy/CoinsController.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/TemplateLoader.h"
@@ -72,8 +73,13 @@ void MapLayer::OnDestroy() {
 }
 
 void MapLayer::AdjustUI() {
-  // interim: the coin bar comes on the map with the coin counter of the store work.
+  if (!CoinsController::Instance()) CoinsController::AddCoinsComponent(gameObject());
+  TakeCoinsCounter();
   SetSnowflakesBarShow(true);
+}
+
+void MapLayer::TakeCoinsCounter() {
+  CoinsController::ShowOn(gameObject(), CoinsController::EnterType::Map, CoinsController::kNoLevel);
 }
 
 void MapLayer::OnShow() {
@@ -93,6 +99,7 @@ void MapLayer::OnShow() {
     FixViewPos(false);
   }
   firstShow = false;
+  TakeCoinsCounter();
   SetSnowflakesBarShow(false);
   InitRecommendDialog();
   CheckVersion();
@@ -112,6 +119,7 @@ void MapLayer::OnShow() {
 
 void MapLayer::OnTranslucentShow() {
   LayerMain::OnTranslucentShow();
+  TakeCoinsCounter();
   SetSnowflakesBarShow(false);
   RefreshDailyRewardImage();
   RefreshEntries();
@@ -126,7 +134,11 @@ void MapLayer::OnTranslucentShow() {
   GameSensorsModel::Instance().ClearLevelData();
 }
 
-void MapLayer::OnEnterAnimationEnd() { LayerMain::OnEnterAnimationEnd(); }
+void MapLayer::OnEnterAnimationEnd() {
+  LayerMain::OnEnterAnimationEnd();
+  // The map's drawing order changes at the end of its enter animation.
+  TakeCoinsCounter();
+}
 
 void MapLayer::OnHide() {
   LayerMain::OnHide();

@@ -111,7 +111,7 @@ class MapLayer : public LayerMain {
   // --- the layer and its pop-up queue (MapLayer.cpp, MapLayerPopups.cpp) ---
   /// Downloads the event maps' backgrounds when they are missing and places the view.
   void Awake() override;
-  /// The coin bar and the side buttons.
+  /// The coin counter (made when the scene has none) and the side buttons.
   void Start() override;
   void OnDestroy() override;
   /// Rebuilds the map's state, queues the pop-ups that are due, ending in "event_on_map_show",
@@ -200,6 +200,8 @@ class MapLayer : public LayerMain {
   bool PushKnownLayer(std::string_view layer);
 
  private:
+  /// Puts the scene's coin counter on the map, its store entry reported as the map's.
+  void TakeCoinsCounter();
   bool mMapShowPosted = false;
   /// The entries that showed at the last refresh.
   std::vector<MapEntry*> mShownEntries;

@@ -164,8 +164,8 @@ void DrawEgg(Canvas& c, const SpriteEntry& e) {
   const Vec2 centre = c.Centre() + Vec2{0.f, 0.04f * s};
   const auto egg = [&](Vec2 p) {
     const Vec2 q = p - centre;
-    const float squash = q.y < 0.f ? 0.36f : 0.3f;
-    return Length({q.x / 0.3f, q.y / squash}) * 0.3f * s - 0.3f * s;
+    const float squash = q.y < 0.f ? 0.4f : 0.32f;  // the egg is taller above its widest line
+    return (Length({q.x / (0.3f * s), q.y / (squash * s)}) - 1.f) * 0.3f * s;
   };
   c.Draw(egg, Vertical(centre.y - 0.4f * s, centre.y + 0.35f * s, Shade(e.colour, 1.3f), Shade(e.colour, 0.85f)));
   c.Draw([&](Vec2 p) { return Outline(egg(p), 3.f); }, Shade(e.colour, 0.55f));

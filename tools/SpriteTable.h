@@ -28,6 +28,8 @@ enum class Look {
   Solid,        // the colour everywhere, for masks and tinted rectangles
   Homeland,     // a homeland picture: `piece` at `level`, in the colour (main) and accent (trim)
   Map,          // a world-map picture: `mapPiece`, in the colour (main) and accent (trim)
+  CoinPile,     // `count` shaded coins heaped up (store packs grow with their coins)
+  Gift,         // a box in the colour tied with a ribbon in the accent (packs of goods)
 };
 
 /// What a Map look draws (see MapLooks.cpp).
@@ -58,6 +60,8 @@ enum class HomelandPiece {
 enum class Emblem {
   None, Star, Ring, Cross, Plus, Diamond, Bolt, Dot, Triangle, Blades, Arrow, Flame, Chain,
   Flake, Cloud, Wings, Eye, Bars, Blob, Drop, Swirl,
+  Minus,  // a bar, for decrease buttons
+  NoAds,  // a screen crossed out by a slash
 };
 
 struct SpriteEntry {
@@ -71,6 +75,7 @@ struct SpriteEntry {
   HomelandPiece piece = HomelandPiece::Background;  // Look::Homeland only
   int level = 0;                                     // Look::Homeland only
   MapPiece mapPiece = MapPiece::Ground;              // Look::Map only
+  int count = 1;  // how many of a repeated piece a look draws (coins of a pile)
 };
 
 class SpriteTable {

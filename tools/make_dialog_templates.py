@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the object templates of the level-entry, tip, reward and level-end dialogs.
+"""Writes the object templates of the level-entry, tip, reward and level-end dialogs, of the coin
+store with its pack and donut-exchange dialogs, and of the coin and donut counters.
 
 The dialogs' layouts live here, in one place, rather than in hand-edited JSON: each template is
 built from a few helpers (panels, texts, buttons, pictures) and written under
@@ -518,6 +519,174 @@ def hp_buy_dialog():
         coin_button([0, -250], "50"),
     ])
 
+# ---- the coin store, its dialogs and the counters ---------------------------------------------
+
+COINS = "Layers/Prefab/Coins"
+PACK_BUTTON = "UIRes/Common/Button"
+# The coin packs: their coins and price captions (the prices the payer record books).
+COIN_PACKS = [(15, "$0.99"), (50, "$2.99"), (160, "$8.99"), (400, "$17.99"), (1200, "$49.99"), (2500, "$94.99")]
+
+
+def corner_rect(corner, size, pos):
+    """A rectangle anchored and pivoted at one corner of its parent."""
+    return {"type": "RectTransform", "fields": {"anchorMin": corner, "anchorMax": corner, "pivot": corner,
+                                                 "sizeDelta": size, "anchoredPosition": pos}}
+
+
+def sprite_button(name, sprite, size, pos, caption=None, font_size=44):
+    """A button drawn by its sprite, with a caption when given."""
+    kids = [label(font_size, value=caption)] if caption is not None else []
+    return node(name, [rect(size, pos), image(sprite=sprite), {"type": "Button"}], kids, tag="Button")
+
+
+def counter(name, corner, pos, controller, fields, children, button):
+    components = [corner_rect(corner, [310, 88], pos), image(sprite="UIRes/Common/CounterBack", raycast=button)]
+    if button:
+        components.append({"type": "Button"})
+    components.append({"type": controller, "fields": fields})
+    return node(name, components, children, tag="Button" if button else None)
+
+
+def coins_counter():
+    return counter("Coins", [0, 1], [20, -14], "CoinsController",
+                   {"m_CoinsNumText": "Num", "btn": "", "plusImg": "Plus"}, [
+                       picture("Icon", [92, 92], [-112, 0], "UIRes/Common/Coin"),
+                       text("Num", [170, 90], [0, 0], 52, color=WHITE, value="0"),
+                       picture("Plus", [68, 68], [114, 0], "UIRes/Common/Add"),
+                   ], button=True)
+
+
+def donuts_counter():
+    return counter("Donuts", [1, 1], [-20, -14], "DonutsController", {"m_CoinsNumText": "Num"}, [
+        picture("Icon", [92, 92], [-112, 0], "UIRes/Common/Donut"),
+        text("Num", [200, 90], [20, 0], 52, color=WHITE, value="0"),
+    ], button=False)
+
+
+def ribbon(name, pos, width=230):
+    """A caption ribbon over an item's corner; the store sets its text."""
+    return picture(name + "Ribbon", [width, 64], pos, "UIRes/Store/Ribbon", children=[
+        node(name, [rect(stretch=True), {"type": "Text", "fields": {"text": "", "fontSize": 32, "color": WHITE,
+                                                                    "alignment": "MiddleCenter"}}])])
+
+
+def coin_tile(number, coins, price, pos, caption=None):
+    kids = [picture("Heap", [220, 220], [0, 50], "UIRes/Store/Coins%d" % number),
+            text("Amount", [260, 70], [0, -70], 52, value=str(coins)),
+            sprite_button(str(number), PACK_BUTTON, [230, 90], [0, -150], price)]
+    if caption:
+        kids.append(caption)
+    return picture("Item%d" % number, [300, 380], pos, "UIRes/Store/TileTall", children=kids)
+
+
+def goods_row(name, pos, size, icons, button_name, price, title_key, sprite="UIRes/Store/TileWide",
+              title_pos=None, extra=None):
+    kids = [text("Title", [420, 60], title_pos or [-170, size[1] / 2 - 45], 40, key=title_key)] + icons
+    kids.append(sprite_button(button_name, PACK_BUTTON, [240, 100], [size[0] / 2 - 150, 0], price))
+    return picture(name, size, pos, sprite, children=kids + (extra or []))
+
+
+def goods_icons(x0, contents):
+    out = []
+    for k, (sprite, count) in enumerate(contents):
+        x = x0 + k * 150
+        out.append(picture("Icon%d" % k, [100, 100], [x, -5], sprite))
+        out.append(text("Count%d" % k, [120, 50], [x, -70], 36, value="x%d" % count))
+    return out
+
+
+def store_dialog():
+    captions = {3: ribbon("popular", [0, 165], 260), 5: ribbon("off32", [0, 165]), 6: ribbon("off43", [0, 165])}
+    tiles = [coin_tile(k + 1, coins, price, [(k % 3 - 1) * 320, 200 - (k // 3) * 400], captions.get(k + 1))
+             for k, (coins, price) in enumerate(COIN_PACKS)]
+    pack = goods_row("Pack1Item", [0, 560], [940, 250],
+                     goods_icons(-360, [("UIRes/Store/Coins4", 200), ("UIRes/Game/Booster_Bomb", 2),
+                                        ("UIRes/Game/Booster_Beam", 2)]),
+                     "Pack1", "$9.99", "Store_Starter_Pack", title_pos=[10, 80],
+                     extra=[ribbon("oneTime", [-310, 110], 290),
+                            text("CountDown", [220, 50], [180, 95], 34, active=False)])
+    no_ads = picture("NoAdsItem", [940, 170], [0, -640], "UIRes/Store/TileRow", children=[
+        picture("Icon", [120, 120], [-380, 0], "UIRes/Store/NoAds"),
+        text("NoAdsTip", [440, 80], [-90, 0], 46),
+        sprite_button("NoAds", PACK_BUTTON, [240, 100], [320, 0], "$1.99")])
+    # The Christmas packs stay hidden outside the Christmas edition.
+    christmas = group("ChristmasItems", [0, -840], [
+        goods_row("PackChristmasItem", [-240, 0], [460, 200], [picture("Icon", [110, 110], [-150, -10],
+                                                                       "UIRes/Store/PackChristmas")],
+                  "PackChristmas", "$9.99", "Store_Christmas_Pack", sprite="UIRes/Store/TileHalf"),
+        goods_row("PackChristmasDailyItem", [240, 0], [460, 200], [picture("Icon", [90, 90], [-150, -10],
+                                                                            "UIRes/Store/PackChristmas")],
+                  "PackChristmasDaily", "$2.99", "Store_Christmas_Daily_Pack", sprite="UIRes/Store/TileHalf"),
+    ], size=(940, 200), active=False)
+    panel = node("Panel", [rect([1000, 1560], [0, -80]), image(sprite="UIRes/Store/Panel")], [
+        picture("Title", [620, 140], [0, 780], "UIRes/Store/Title_0", children=[
+            node("Text", [rect(stretch=True), {"type": "Text", "fields": {"text": "", "fontSize": 64, "color": WHITE,
+                                                                          "alignment": "MiddleCenter"}},
+                          {"type": "LanguageLabel", "fields": {"key": "Store_Title"}}])]),
+        sprite_button("Exit", "UIRes/Common/Close", [110, 110], [450, 760]),
+        pack,
+        group("Items", [0, 0], tiles, size=(960, 800)),
+        no_ads,
+        christmas,
+    ])
+    fields = {
+        "pack1Item": "Panel/Pack1Item", "NoAdsItem": "Panel/NoAdsItem",
+        "oneTime": "Panel/Pack1Item/oneTimeRibbon/oneTime", "off43": "Panel/Items/Item6/off43Ribbon/off43",
+        "off32": "Panel/Items/Item5/off32Ribbon/off32", "popular": "Panel/Items/Item3/popularRibbon/popular",
+        "noAdsTip": "Panel/NoAdsItem/NoAdsTip", "title": "Panel/Title", "countDown": "Panel/Pack1Item/CountDown",
+        "titleImages": ["UIRes/Store/Title_0", "UIRes/Store/Title_1", "UIRes/Store/Title_2"],
+    }
+    return dialog_root("StoreDialog", "StoreDialog", fields, [panel])
+
+
+def reward_row(name, sprite, pos, text_name):
+    return group(name, pos, [picture("Icon", [120, 120], [0, 30], sprite),
+                             text(text_name, [180, 60], [0, -60], 44)], size=(180, 200))
+
+
+def pack_get_dialog():
+    panel = node("Panel", [rect([860, 760]), image(sprite="UIRes/Store/DialogPanel")], [
+        text("Title", [760, 110], [0, 280], 64, key="PackGet_Title"),
+        sprite_button("btn_close", "UIRes/Common/Close", [100, 100], [380, 330]),
+        picture("CoinEffect", [300, 300], [-270, 60], "Textures/Effects/Glow", active=False,
+                color=[1, 0.85, 0.3, 0.9]),
+        group("Rewards", [0, 60], [
+            reward_row("CoinRow", "UIRes/Common/Coin", [-270, 0], "Coins"),
+            reward_row("BombRow", "UIRes/Game/Booster_Bomb", [-90, 0], "Bombs"),
+            reward_row("BeamRow", "UIRes/Game/Booster_Beam", [90, 0], "Beams"),
+            reward_row("HammerRow", "UIRes/Store/Hammer", [270, 0], "Hammers")], size=(800, 220)),
+        group("MoneyRow", [0, -110], [picture("Icon", [70, 70], [-120, 0], "UIRes/Store/Money"),
+                                      text("Money", [300, 70], [40, 0], 44)], size=(600, 80)),
+        sprite_button("btn_ok", PACK_BUTTON, [380, 120], [0, -260], "", 52),
+    ])
+    fields = {
+        "m_DestroyOnClose": True, "coinEffect": "Panel/CoinEffect",
+        "coinText": "Panel/Rewards/CoinRow/Coins", "bombText": "Panel/Rewards/BombRow/Bombs",
+        "beamText": "Panel/Rewards/BeamRow/Beams", "hammerText": "Panel/Rewards/HammerRow/Hammers",
+        "moneyText": "Panel/MoneyRow/Money", "okText": "Panel/btn_ok/Label",
+    }
+    return dialog_root("PackGetDialog", "PackGetDialog", fields, [panel])
+
+
+def donuts_exchange_dialog():
+    panel = node("Panel", [rect([860, 700]), image(sprite="UIRes/Store/DialogPanel")], [
+        text("Desc", [700, 110], [0, 250], 52),
+        sprite_button("Close", "UIRes/Common/Close", [100, 100], [380, 300]),
+        sprite_button("Minus", "UIRes/Common/Minus", [110, 110], [-330, 70]),
+        group("CoinsPaid", [-150, 70], [picture("Icon", [90, 90], [-90, 0], "UIRes/Common/Coin"),
+                                        text("Count", [180, 100], [40, 0], 56, value="0")], size=(300, 120)),
+        sprite_button("Add", "UIRes/Common/Add", [110, 110], [40, 70]),
+        text("Arrow", [80, 100], [130, 70], 64, value="\u2192"),
+        group("DonutsGot", [290, 70], [picture("Icon", [90, 90], [-70, 0], "UIRes/Common/Donut"),
+                                       text("Count", [180, 100], [60, 0], 52, value="0")], size=(260, 120)),
+        sprite_button("OK", PACK_BUTTON, [380, 120], [0, -220], "", 52),
+    ])
+    fields = {
+        "m_DestroyOnClose": True, "desc": "Panel/Desc", "coins": "Panel/CoinsPaid/Count", "okBtn": "Panel/OK/Label",
+        "coinsMinus": "Panel/Minus", "coinsAdd": "Panel/Add", "donuts": "Panel/DonutsGot/Count", "rate": 100,
+    }
+    return dialog_root("DonutsExchangeDialog", "DonutsExchangeDialog", fields, [panel])
+
 
 # ---- writing ---------------------------------------------------------------------------------
 
@@ -539,6 +708,11 @@ def templates():
         DIALOGS + "/RestartGameDialog.json": restart_game_dialog(),
         DIALOGS + "/HPBuyDialog.json": hp_buy_dialog(),
         TEMPLATES + "/HPController.json": lives_widget(),
+        DIALOGS + "/StoreDialog.json": store_dialog(),
+        DIALOGS + "/PackGetDialog.json": pack_get_dialog(),
+        DIALOGS + "/DonutsExchangeDialog.json": donuts_exchange_dialog(),
+        COINS + "/Coins.json": coins_counter(),
+        COINS + "/Donuts.json": donuts_counter(),
     }
 
 

@@ -6,6 +6,8 @@
 #include "core/tables/HomelandRolesData.h"
 #include "core/texts/LanguageHelper.h"
 #include "core/texts/LanguageKey.h"
+#include "economy/DonutsController.h"
+#include "economy/DonutsExchangeDialog.h"
 #include "engine/Button.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
@@ -67,6 +69,7 @@ void HomelandLayer::Awake() {
     part->InitComponent(this);
   }
   TextLocalizer::Apply(previewTitle.get(), LanguageKey::HOMELAND_UPGRADE_PREVIEW_TITLE);
+  if (donutsSlot) DonutsController::AddDonutsComponent(donutsSlot.get());
 }
 
 void HomelandLayer::OnDestroy() {
@@ -84,11 +87,6 @@ void HomelandLayer::OnShow() {
   RefreshRoles();
   lastSelect.reset();
   SetPreviewVisible(false);
-  if (!mFollowingDonuts) {
-    PrefsHelper::Instance().AddDonutsNumListener(this, &HomelandLayer::RefreshDonuts);
-    mFollowingDonuts = true;
-  }
-  RefreshDonuts({});
   // Hire countdowns move while the screen shows.
   if (!IsInvoking(kRoleRefreshCall))
     InvokeRepeating(kRoleRefreshCall, kRoleRefreshSeconds, kRoleRefreshSeconds, [this] { RefreshRoles(); });
@@ -103,10 +101,6 @@ void HomelandLayer::OnHide() {
   for (const auto& part : parts)
     if (part) part->OnHide();
   if (UIScaler* s = scaler.get()) s->SetScalable(false);
-  if (mFollowingDonuts) {
-    PrefsHelper::Instance().RemoveDonutsNumListener(this, &HomelandLayer::RefreshDonuts);
-    mFollowingDonuts = false;
-  }
   CancelInvoke(kRoleRefreshCall);
 }
 
@@ -241,6 +235,8 @@ void HomelandLayer::OnClick(engine::GameObject* go) {
   HomelandManager& model = HomelandManager::Instance();
   if (name == "Home") {
     PushLayer(LayerDef::LAYER_MAP);
+  } else if (name == "Add") {
+    DonutsExchangeDialog::Show();
   } else if (name == "Style1" || name == "Style2" || name == "Style3") {
     UpgradePreview(go, name.back() - '0');
   } else if (name == "ClosePreview") {
@@ -256,10 +252,6 @@ void HomelandLayer::OnClick(engine::GameObject* go) {
     const int* cost = HomelandRolesData::Instance().roleCost.find(static_cast<int>(role));
     model.HireRole(role, cost ? *cost : 0);
   }
-}
-
-void HomelandLayer::RefreshDonuts(const std::string& /*key*/) {
-  if (engine::Text* text = donuts.get()) text->SetText(std::to_string(PrefsHelper::Instance().GetDonuts()));
 }
 
 void HomelandLayer::RefreshRoles() {

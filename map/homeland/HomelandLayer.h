@@ -1,7 +1,7 @@
 #pragma once
 // The homeland screen, the layer "Homeland": the home with its seven component views inside a
-// zoomable, pannable picture, the donut counter, the three launcher characters and the style
-// preview that confirms an upgrade. Taps become calls of the model (HomelandManager), which in
+// zoomable, pannable picture, the donut counter with its exchange ("Add"), the three launcher
+// characters and the style preview that confirms an upgrade. Taps become calls of the model (HomelandManager), which in
 // turn tells the screen when a component or a character changed.
 // interim: the component views, the style preview and plain character buttons; the reward bar
 // and treasure, photo mode, the dialog queue with the welcome and the tutorial pointer, the
@@ -41,7 +41,8 @@ class HomelandLayer : public LayerMain {
   std::vector<engine::Handle<HomelandPart>> parts;
   engine::Handle<HomelandBuildingMask> buildingMask;
   engine::Handle<UIScaler> scaler;
-  engine::Handle<engine::Text> donuts;
+  /// Where the donut counter stands; the layer makes it there when it first wakes.
+  engine::Handle<engine::GameObject> donutsSlot;
   /// The style preview panel, its description and its three style buttons ("Style1".."Style3").
   engine::Handle<engine::GameObject> stylePreview;
   engine::Handle<engine::Text> previewTitle, previewDesc;
@@ -91,11 +92,9 @@ class HomelandLayer : public LayerMain {
   static std::string_view GetPartText(HomelandComponent component);
 
  private:
-  void RefreshDonuts(const std::string& key);
   void PlacePreview(const HomelandPart& selected);
   void RefreshRoles();
   std::map<HomelandComponent, engine::Handle<HomelandPart>> partsDict;
-  bool mFollowingDonuts = false;
   int mBuildUpgradedListener = 0;
 };
 

@@ -45,6 +45,12 @@ constexpr Color kRoleColor{0.35f, 0.55f, 0.85f, 1.f};
 
 // Canvas units of the 1080 x 1920 reference screen.
 constexpr float kTopBarHeight = 170.f;
+// The donut counter's slot (the counter stands 20 in from its right and 14 down from its top)
+// and the exchange button to its left, in the top bar.
+constexpr Vec2 kDonutsSlotSize{350.f, 116.f};
+constexpr Vec2 kDonutsSlotAt{345.f, 0.f};
+constexpr Vec2 kDonutsAddSize{92.f, 92.f};
+constexpr Vec2 kDonutsAddAt{110.f, 0.f};
 constexpr float kRoleBarHeight = 235.f;  // what the picture's highest position leaves below it
 constexpr Vec2 kRoleButtonSize{300.f, 170.f};
 constexpr Vec2 kGroupButtonSize{230.f, 96.f};
@@ -248,8 +254,13 @@ HomelandLayer* HomelandLayout::Build(GameObject* container, LayerManager& stack)
   GameObject* top = UiFactory::CreateImage(root, "TopBar", {}, kBarColor)->gameObject();
   layout::PinTo(top, 1.f, {1080.f, kTopBarHeight}, {});
   AddButton(top, "Home", "<", {130.f, 120.f}, kSkipColor, {-440.f, 0.f});
-  AddPicture(top, "DonutIcon", "UIRes/Common/Donut", {90.f, 90.f}, {250.f, 0.f});
-  engine::Text* donuts = layout::AddText(top, "Donuts", "0", 56, {220.f, 90.f}, {400.f, 0.f});
+  // The donut counter goes into its slot when the layer wakes; "Add" opens the donut exchange.
+  GameObject* donuts = UiFactory::CreateRect(top, "DonutsSlot", kDonutsSlotSize)->gameObject();
+  layout::Place(donuts, kDonutsSlotAt);
+  engine::Image* add = UiFactory::CreateImage(top, "Add", kDonutsAddSize, Color::White(), "UIRes/Common/Add");
+  add->gameObject()->SetTag("Button");
+  add->gameObject()->AddComponent<engine::Button>();
+  layout::Place(add->gameObject(), kDonutsAddAt);
 
   GameObject* roleBar = UiFactory::CreateImage(root, "Roles", {}, kBarColor)->gameObject();
   layout::PinTo(roleBar, 0.f, {1080.f, kRoleBarHeight}, {});
@@ -278,7 +289,7 @@ HomelandLayer* HomelandLayout::Build(GameObject* container, LayerManager& stack)
   layer->parts = std::move(parts);
   layer->buildingMask = mask;
   layer->scaler = scaler;
-  layer->donuts = donuts;
+  layer->donutsSlot = donuts;
   layer->buttonsParent = buttons;
   layer->roles = roles;
   scaler->singleRaycasterParents = {buttons, top, roleBar};
