@@ -171,14 +171,9 @@ BubbleObstacle* Bubble::AddObstacle(std::string_view obstacleClass) {
   return obstacle;
 }
 
-void Bubble::InitObstacleParam(std::string_view obstacleClass, BubbleObstacle* obstacle) {
-  if (obstacleClass == "ChainObstacle") obstacle->InitParam(bubbleModel_.chainCount);
-  else if (obstacleClass == "EyeObstacle") obstacle->InitParam(bubbleModel_.eyeState);
-  else if (obstacleClass == "CloudObstacle") {
-    if (GameView* view = gameView_.get()) view->AddCloudObstacle(obstacle);
-  } else if (obstacleClass == "IceRingObstacle") obstacle->InitParam(1);  // 0 is only for editing previews
-  else if (obstacleClass == "FireObstacle") superPower_ = SuperPower::Fire;
-  else if (obstacleClass == "CounterObstacle") obstacle->InitParam(bubbleModel_.counterNum);
+void Bubble::InitObstacleParam(std::string_view /*obstacleClass*/, BubbleObstacle* obstacle) {
+  // Each kind takes its own starting values from the bubble (its InitFromBubble slot).
+  if (obstacle) obstacle->InitFromBubble(*this);
 }
 
 bool Bubble::AttachObstacle(BubbleObstacle* obstacle) {
@@ -201,6 +196,14 @@ bool Bubble::AttachObstacle(BubbleObstacle* obstacle) {
     renderObject_.reset();
   }
   return true;
+}
+
+void Bubble::ForEachObstacle(const std::function<void(BubbleObstacle&)>& slot) const {
+  if (!obstacles_) return;
+  // A copy of the handles: a slot may remove its obstacle from the list.
+  const std::vector<engine::Handle<BubbleObstacle>> current = *obstacles_;
+  for (const auto& o : current)
+    if (BubbleObstacle* obstacle = o.get()) slot(*obstacle);
 }
 
 BubbleObstacle* Bubble::FindObstacleWithPriority(int priority) const {

@@ -17,6 +17,7 @@
 #include "engine/SortingGroup.h"
 #include "engine/TemplateLoader.h"
 #include "engine/World.h"
+#include "obstacles/BubbleObstacle.h"
 
 namespace bubble {
 namespace {
@@ -248,15 +249,16 @@ void BubbleMovement::OnTriggerEnter2D(engine::Collider2D* other) {
     const BubbleModel::Color sentryColor = sentry->bubbleModel().sentryColor;
     if ((b->bubbleModel().colorMask() & BubbleModel::GetColorMask(std::span(&sentryColor, 1))) == 0) return;
     SlowDown();
-    // interim: SentryObstacle::CheckedTarget takes the shot from here and shoots it down.
+    sentry->ForEachObstacle([b](BubbleObstacle& o) { o.CheckedTarget(b); });
   } else if (other->CompareTag(kBossTag)) {
-    OnBossHit();
+    OnBossHit(other->gameObject()->GetComponentInParent<Bubble>());
   }
 }
 
-void BubbleMovement::OnBossHit() {
+void BubbleMovement::OnBossHit(Bubble* boss) {
   Bubble* b = bubble_.get();
-  // interim: BossObstacle::OnBossHit answers the hit first once the boss exists.
+  // The boss answers the hit first.
+  if (boss) boss->ForEachObstacle([b](BubbleObstacle& o) { o.OnBossHit(b); });
   move_.Stop(false);
   flying_ = false;
   if (GameView* view = b->gameView()) view->SetBossHitFlag(true);
@@ -322,7 +324,7 @@ void BubbleMovement::OnFireBubbleArrive(engine::Handle<Bubble> target) {
   const Vector2Int cell = view->LocateBubble(t->gameObject());
   view->SetBubbleAtCell(cell.y, cell.x, b, true, true, false);
   SetSortingOrder(gameObject(), GameView::BUBBLE_SORTING_ORDER);
-  // interim: FireObstacle::ShowMoveEndEffect shows its arrival at that drawing order.
+  b->ForEachObstacle([](BubbleObstacle& o) { o.OnMoveEnd(); });  // a fire shows its arrival
   DestroyTrailDelay();
   world().Destroy(t->gameObject());
 }

@@ -5,9 +5,10 @@ namespace bubble {
 
 class MapComponents {
  public:
-  /// Registers "HomelandTipsDialog" and the world map's pieces ("MapPart", "MapStartPart",
-  /// "MapPartLevel", "MapPartGarniture", "MapButton", and the animation event relay their icons
-  /// use); calling it again changes nothing.
+  /// Registers the homeland dialogs ("HomelandTipsDialog", "HomelandUnlockDialog", "HomelandGuide",
+  /// "HomelandWelcomeDialog", "HomelandRewardDialog") and the world map's pieces ("MapPart",
+  /// "MapStartPart", "MapPartLevel", "MapPartGarniture", "MapButton", and the animation event
+  /// relay their icons use); calling it again changes nothing.
   static void Register();
 
  private:

@@ -14,6 +14,7 @@
 #include "engine/Log.h"
 #include "engine/Text.h"
 #include "map/MapLayer.h"
+#include "map/homeland/HomelandGuide.h"
 #include "map/homeland/HomelandManager.h"
 
 namespace bubble {
@@ -40,6 +41,12 @@ void MapLayer::InitActivityPreview() {}
 void MapLayer::InitActivities(bool) { InitHomeland(); }
 
 void MapLayer::InitHomeland() {
+  // The pointer to the newly opened homeland, once, among the pop-ups; no avatar walk then.
+  if (GameData& data = GameData::Instance(); data.showHomelandGuide) {
+    data.showHomelandGuide = false;
+    data.needMoveUser = false;
+    QueueDialog([] { HomelandGuide::Show(); });
+  }
   engine::GameObject* button = homelandButton.get();
   if (!button) return;
   HomelandManager& homeland = HomelandManager::Instance();

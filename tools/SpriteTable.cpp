@@ -106,6 +106,17 @@ void AddHomeland(std::vector<SpriteEntry>& rows) {
   rows.push_back({"Homeland/Mask/Smoke", Look::Glow, Rgb(235, 235, 240, 0.95f), Emblem::None, kWhite, 260, 220});
   rows.push_back({"Homeland/Preview/Normal", Look::Panel, kCream, Emblem::None, kWood, 240, 240});
   rows.push_back({"Homeland/Preview/Selected", Look::Panel, Rgb(255, 235, 150), Emblem::None, Rgb(240, 150, 30), 240, 240});
+  // The characters and their toys, the treasure and the tutorial's finger.
+  homeland("Homeland/Role/Fox", HomelandPiece::Fox, 0, Rgb(245, 130, 40), kWhite, 160, 160);
+  homeland("Homeland/Role/Hedgehog", HomelandPiece::Hedgehog, 0, Rgb(120, 85, 60), Rgb(240, 210, 170), 160, 160);
+  homeland("Homeland/Role/Dog", HomelandPiece::Dog, 0, Rgb(225, 190, 140), Rgb(130, 85, 50), 160, 160);
+  homeland("Homeland/Role/Flower", HomelandPiece::Flower, 0, Rgb(250, 110, 160), Rgb(255, 220, 70), 64, 96);
+  homeland("Homeland/Role/Bubble", HomelandPiece::Bubble, 0, Rgb(170, 220, 255, 0.55f), kWhite, 48, 48);
+  homeland("Homeland/Role/Doze", HomelandPiece::Doze, 0, Rgb(90, 110, 200), kWhite, 56, 56);
+  homeland("Homeland/Reward/Chest", HomelandPiece::Chest, 0, Rgb(170, 100, 50), kGold, 200, 170);
+  homeland("Homeland/Guide/Finger", HomelandPiece::Finger, 0, Rgb(255, 225, 195), Rgb(120, 80, 60), 110, 140);
+  homeland("Homeland/Icon/Photo", HomelandPiece::Camera, 0, Rgb(70, 70, 85), Rgb(140, 200, 250), 80, 64);
+  rows.push_back({"Homeland/Reward/Glow", Look::Glow, Rgb(255, 235, 140, 0.9f), Emblem::None, kWhite, 320, 320});
 }
 
 // The world map: the sections' ground (half the section's 1080 x 3894 canvas units), the node

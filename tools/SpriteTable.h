@@ -54,6 +54,11 @@ enum class HomelandPiece {
   Wrapped,   // the cover once its build is done, until collected
   Works,     // the path's building works
   Donut,     // the donut currency
+  Fox, Hedgehog, Dog,    // the launcher characters, seated
+  Flower, Bubble, Doze,  // what they play with, and the "z" of their doze
+  Chest,     // the reward treasure
+  Finger,    // the tutorial's pointing finger
+  Camera,    // the photo-mode button's icon
 };
 
 /// The picture drawn inside a look, in its accent colour.

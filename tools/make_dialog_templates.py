@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Writes the object templates of the level-entry, tip, reward and level-end dialogs, of the coin
-store with its pack and donut-exchange dialogs, and of the coin and donut counters.
+store with its pack and donut-exchange dialogs, of the coin and donut counters, and of the
+homeland's dialogs.
 
 The dialogs' layouts live here, in one place, rather than in hand-edited JSON: each template is
 built from a few helpers (panels, texts, buttons, pictures) and written under
@@ -688,6 +689,83 @@ def donuts_exchange_dialog():
     return dialog_root("DonutsExchangeDialog", "DonutsExchangeDialog", fields, [panel])
 
 
+# ---- the homeland's dialogs ------------------------------------------------------------------
+
+ORANGE = [0.85, 0.55, 0.25, 1]
+HOMELAND_ICONS = ["Homeland/Role/Hedgehog", "UIRes/Game/Booster_Bomb", "UIRes/Game/Booster_Beam",
+                  "Homeland/Role/Dog"]
+
+
+def homeland_panel(name, fields, height, children):
+    """A homeland dialog: a cream panel of the given height over the darkened screen."""
+    return dialog_root(name, name, dict({"m_DestroyOnClose": True}, **fields),
+                       [node("Panel", [rect([860, height]), image(CREAM)], children)])
+
+
+def homeland_tips_dialog():
+    # The OK button of the plain and unlocked forms and the Hire button of the offer share a place.
+    return homeland_panel("HomelandTipsDialog", {
+        "descriptionText": "Panel/Description", "okText": "Panel/OK/Label", "costText": "Panel/Hire/Cost",
+        "close": "Panel/btn_close", "okBtn": "Panel/OK", "hireBtn": "Panel/Hire"}, 620, [
+        text("Description", [760, 300], [0, 90], 48),
+        close_button([370, 250], name="btn_close"),
+        button("OK", [400, 120], [0, -200], GREEN, font_size=52),
+        button("Hire", [400, 120], [0, -200], GOLD, font_size=52, children=[
+            picture("Icon", [70, 70], [-120, 0], "UIRes/Common/Donut"),
+            text("Cost", [220, 100], [40, 0], 52, color=WHITE),
+        ]),
+    ])
+
+
+def homeland_unlock_dialog():
+    return homeland_panel("HomelandUnlockDialog", {"unlockText": "Panel/Unlock", "okText": "Panel/btn_ok/Label"}, 760, [
+        text("Title", [760, 110], [0, 300], 64, key="Homeland_Unlock_Title"),
+        picture("Picture", [320, 290], [0, 100], "Homeland/House/Level1_Style1"),
+        text("Unlock", [760, 160], [0, -120], 46),
+        close_button([370, 320], name="btn_close"),
+        button("btn_ok", [420, 130], [0, -280], GREEN, font_size=52),
+    ])
+
+
+def homeland_guide():
+    # The button is moved onto the map's homeland button when the dialog shows; its finger points up at it.
+    finger = group("Finger", [60, -140], [picture("Hand", [110, 140], [0, 0], "Homeland/Guide/Finger")], size=(110, 140))
+    homeland = button("Homeland", [260, 120], [0, -760], ORANGE, key="Homeland_btn_Enter", font_size=52,
+                      children=[finger])
+    tips = node("Panel", [rect([820, 220], [0, 260]), image(CREAM)],
+                [text("Tips", [760, 180], [0, 0], 48, key="Homeland_Guide_Tips")])
+    return dialog_root("HomelandGuide", "HomelandGuide", {"m_DestroyOnClose": True, "homelandButton": "Homeland"},
+                       [tips, homeland])
+
+
+def homeland_welcome_dialog():
+    rows = [("UIRes/Common/Donut", [90, 90]), ("Homeland/House/Level1_Style2", [130, 118]),
+            ("Homeland/Role/Hedgehog", [120, 120])]
+    children = [text("Title", [800, 110], [0, 360], 64, key="Homeland_Welcome_Title")]
+    for i, (sprite, size) in enumerate(rows):
+        y = 180 - i * 170
+        children.append(picture("Icon%d" % (i + 1), size, [-300, y], sprite))
+        children.append(text("Desc%d" % (i + 1), [560, 150], [90, y], 42))
+    children.append(button("btn_ok", [420, 130], [0, -360], GREEN, font_size=52))
+    return dialog_root("HomelandWelcomeDialog", "HomelandWelcomeDialog", {
+        "m_DestroyOnClose": True, "desc1": "Panel/Desc1", "desc2": "Panel/Desc2", "desc3": "Panel/Desc3",
+        "okText": "Panel/btn_ok/Label"}, [node("Panel", [rect([900, 920]), image(CREAM)], children)])
+
+
+def homeland_reward_dialog():
+    # A character stands a little higher than an item, which is drawn larger.
+    return homeland_panel("HomelandRewardDialog", {
+        "btnOK": "Panel/btn_ok/Label", "icon": "Panel/Icon", "developing": "Panel/Developing",
+        "icons": HOMELAND_ICONS, "itemScale": [1.6, 1.6], "itemPos": [[0, 10], [0, 0]],
+        "btnPos": [[0, -270], [0, -270]]}, 760, [
+        text("Title", [760, 110], [0, 300], 64, key="Homeland_Reward_Title"),
+        text("Desc", [760, 90], [0, 195], 40, key="Homeland_Reward_Desc"),
+        picture("Icon", [160, 160], [0, 10], HOMELAND_ICONS[0]),
+        text("Developing", [760, 160], [0, 10], 56, active=False),
+        button("btn_ok", [420, 130], [0, -270], GREEN, font_size=52),
+    ])
+
+
 # ---- writing ---------------------------------------------------------------------------------
 
 def templates():
@@ -713,6 +791,11 @@ def templates():
         DIALOGS + "/DonutsExchangeDialog.json": donuts_exchange_dialog(),
         COINS + "/Coins.json": coins_counter(),
         COINS + "/Donuts.json": donuts_counter(),
+        DIALOGS + "/HomelandTipsDialog.json": homeland_tips_dialog(),
+        DIALOGS + "/HomelandUnlockDialog.json": homeland_unlock_dialog(),
+        DIALOGS + "/HomelandGuide.json": homeland_guide(),
+        DIALOGS + "/HomelandWelcomeDialog.json": homeland_welcome_dialog(),
+        DIALOGS + "/HomelandRewardDialog.json": homeland_reward_dialog(),
     }
 
 

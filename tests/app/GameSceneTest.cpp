@@ -284,18 +284,21 @@ TEST_F(GameSceneTest, TheHomelandsDonutCounterFollowsAnExchange) {
   ASSERT_NE(root, nullptr);
   Idle(root);
   PrefsHelper::Instance().AddCoins(3);
+  // Past the first visit's welcome and tutorial.
+  prefs.SetBool(PrefsKeyDef::HOMELAND_WELCOME, true);
+  prefs.SetBool(PrefsKeyDef::HOMELAND_GUIDE, true);
   ASSERT_TRUE(Tap("/Canvas/Map/Homeland"));
   Idle(root);
   ASSERT_EQ(Current(root), "Homeland");
   const int donuts = PrefsHelper::Instance().GetDonuts();
-  ASSERT_TRUE(TapIn("Homeland", "TopBar/Add"));
+  ASSERT_TRUE(TapIn("Homeland", "Donuts/Add"));
   Idle(root);
   ASSERT_EQ(Current(root), "DonutsExchangeDialog");
   ASSERT_TRUE(TapIn("DonutsExchangeDialog", "Panel/OK"));
   Idle(root);
   EXPECT_EQ(Current(root), "Homeland");
   EXPECT_EQ(PrefsHelper::Instance().GetDonuts(), donuts + 100);
-  engine::GameObject* counter = root->GetLayer("Homeland")->gameObject()->Find("TopBar/DonutsSlot/Donuts");
+  engine::GameObject* counter = root->GetLayer("Homeland")->gameObject()->Find("Donuts/DonutsSlot/Donuts");
   ASSERT_NE(counter, nullptr);
   EXPECT_EQ(counter->Find("Num")->GetComponent<engine::Text>()->text(), std::to_string(donuts + 100));
   EXPECT_EQ(CoinsController::Instance()->m_CoinsNumText->text(), "2");

@@ -174,7 +174,7 @@ std::array<float, 4> ScreenRect(engine::GameObject& o) {
 }
 
 TEST(GameWindowTest, TheMapShowsWholeAtEveryWindowShapeAndAResizedLevelKeepsItsBoard) {
-  engine::testing::ScratchDir scratch("bubble_window");
+  engine::testing::ScratchDir scratch("bubble_window_");
   const fs::path& dir = scratch.path;
   const engine::testing::WindowRun run = engine::testing::RunInWindow([&dir] { RunGame(dir); });
   if (run.skipped) GTEST_SKIP() << run.reason;

@@ -157,11 +157,8 @@ TEST_F(ContinueOffer, TheFailureScreenHintsAtTheSkillShopOnlyWhileSkillsCanStill
     EXPECT_EQ(Active("/Canvas/FailedDialog/Panel/SkillTips"), c.hint);
     EXPECT_EQ(Active("/Canvas/FailedDialog/Panel/Description"), !c.hint);
   }
-  // The skill shop is not in this game yet: the screen says so in the log and takes taps again.
-  ASSERT_TRUE(Press("SkillTips/Skill"));
-  Idle(root);
-  EXPECT_EQ(Current(root), "FailedDialog");
-  EXPECT_TRUE(failed->CanClickButton());
+  // The skill shop is not in this game yet: the hint offers no way to it.
+  EXPECT_FALSE(Active("/Canvas/FailedDialog/Panel/SkillTips/Skill"));
 }
 
 // Two buttons tapped together act once, also when the first one's action waits for an advert
