@@ -154,21 +154,6 @@ struct Screenshot {
   SDL_Surface* surface = nullptr;
 };
 
-/// A folder of the test's own for a child's report and screenshots, removed afterwards.
-struct ScratchDir {
-  explicit ScratchDir(const std::string& name)
-      : path(std::filesystem::temp_directory_path() / (name + "_" + std::to_string(::getpid()))) {
-    std::filesystem::create_directories(path);
-  }
-  ~ScratchDir() {
-    std::error_code ec;
-    std::filesystem::remove_all(path, ec);
-  }
-  ScratchDir(const ScratchDir&) = delete;
-  ScratchDir& operator=(const ScratchDir&) = delete;
-  std::filesystem::path path;
-};
-
 /// With BUBBLE_SHOT_DIR set, copies the screenshots of `dir` there.
 inline void KeepScreenshots(const std::filesystem::path& dir) {
   const char* copyTo = std::getenv("BUBBLE_SHOT_DIR");

@@ -168,6 +168,9 @@ TEST_F(MapLayerTest, TheHubButtons) {
   ASSERT_TRUE(Tap("/Canvas/RatingDialog/Panel/Exit"));
   Idle(root);
   const bool locked = HomelandManager::Instance().IsLocked();
+  // Past the first visit's welcome and tutorial.
+  Prefs::Instance().SetBool(PrefsKeyDef::HOMELAND_WELCOME, true);
+  Prefs::Instance().SetBool(PrefsKeyDef::HOMELAND_GUIDE, true);
   ASSERT_TRUE(Tap("/Canvas/Map/Homeland"));
   Idle(root);
   EXPECT_EQ(Current(root), locked ? "HomelandTipsDialog" : "Homeland") << "the homeland, or what unlocks it";

@@ -216,7 +216,7 @@ void PushMouse(Uint32 type, int x, int y) {
 }
 
 TEST(WorldMapWindowTest, APlayerScrollsTapsALevelWinsItAndTheAvatarWalksOn) {
-  engine::testing::ScratchDir scratch("bubble_map_window");
+  engine::testing::ScratchDir scratch("bubble_map_window_");
   const fs::path& dir = scratch.path;
   const engine::testing::WindowRun run = engine::testing::RunInWindow([&dir] { RunGame(dir); });
   if (run.skipped) GTEST_SKIP() << run.reason;
