@@ -31,6 +31,7 @@
 #include "core/tables/LevelOrderData.h"
 #include "core/texts/LanguageHelper.h"
 #include "economy/ADCoinHelper.h"
+#include "economy/RewardDialog.h"
 #include "engine/Clock.h"
 #include "engine/Device.h"
 #include "engine/GameObject.h"
@@ -172,6 +173,9 @@ void GameDataManager::WirePrefsHooks() {
   };
   hooks.logSpend = [](int levelOrder, int itemType, int value) {
     Analytics::Instance().LogSpend(levelOrder, itemType, value);
+  };
+  hooks.showRewardDialog = [](int coins, int coinTipType, bool needVideo) {
+    RewardDialog::Show(coins, coinTipType, needVideo);
   };
 }
 

@@ -18,13 +18,16 @@
 #include "engine/GameObject.h"
 #include "engine/Graphic.h"
 #include "engine/GridLayoutGroup.h"
+#include "engine/LinearLayoutGroup.h"
 #include "engine/Image.h"
 #include "engine/InputField.h"
 #include "engine/Log.h"
 #include "engine/Mask.h"
+#include "engine/ParticleSystem.h"
 #include "engine/RectTransform.h"
 #include "engine/ScrollRect.h"
 #include "engine/SortingGroup.h"
+#include "engine/Sprite.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/TemplateFields.h"
 #include "engine/Text.h"
@@ -127,6 +130,14 @@ void RegisterInterface(ComponentRegistry& r) {
     if (constraint == "FixedColumnCount") g.SetConstraint(GridLayoutGroup::Constraint::FixedColumnCount, count);
     else if (constraint == "FixedRowCount") g.SetConstraint(GridLayoutGroup::Constraint::FixedRowCount, count);
   });
+  r.Register<LinearLayoutGroup>("LinearLayoutGroup", [](LinearLayoutGroup& g, const json& f, const TemplateContext&) {
+    const std::string direction = f.value("direction", std::string("Horizontal"));
+    g.SetDirection(direction == "Vertical" ? LinearLayoutGroup::Direction::Vertical : LinearLayoutGroup::Direction::Horizontal);
+    g.SetSpacing(f.value("spacing", g.spacing()));
+    g.SetChildAlignment(ReadAnchor(f, "childAlignment", g.childAlignment()));
+    g.SetChildForceExpand(f.value("childForceExpand", g.childForceExpand()));
+    g.SetChildControlCrossSize(f.value("childControlCrossSize", g.childControlCrossSize()));
+  });
   r.Register<Mask>("Mask", [](Mask& m, const json& f, const TemplateContext&) {
     m.SetShowMaskGraphic(f.value("showMaskGraphic", m.showMaskGraphic()));
   });
@@ -157,6 +168,27 @@ void RegisterWorld(ComponentRegistry& r) {
         it->is_string() ? AnimatorController::Load(it->get<std::string>())
                         : AnimatorController::FromJson(*it, ctx.root()->name());
     if (controller) a.SetController(std::move(controller));
+  });
+  r.Register<ParticleSystem>("ParticleSystem", [](ParticleSystem& p, const json& f, const TemplateContext& ctx) {
+    p.duration = f.value("duration", p.duration);
+    p.loop = f.value("loop", p.loop);
+    p.playOnAwake = f.value("playOnAwake", p.playOnAwake);
+    p.startLifetime = f.value("startLifetime", p.startLifetime);
+    p.startSpeed = f.value("startSpeed", p.startSpeed);
+    p.startSize = f.value("startSize", p.startSize);
+    p.startColor = ReadColor(f, "startColor", p.startColor);
+    p.gravity = ReadVec2(f, "gravity", p.gravity);
+    p.rateOverTime = f.value("rateOverTime", p.rateOverTime);
+    p.maxParticles = f.value("maxParticles", p.maxParticles);
+    if (f.contains("sprite")) p.sprite = Sprite::Load(f.at("sprite").get<std::string>());
+    p.SetSortingOrder(f.value("sortingOrder", p.sortingOrder()));
+    p.attractor = ReadRef<GameObject>(f, "attractor", ctx);
+    p.attractSpeed = f.value("attractSpeed", p.attractSpeed);
+    p.trigger = ReadRef<GameObject>(f, "trigger", ctx);
+    p.triggerRadius = f.value("triggerRadius", p.triggerRadius);
+    p.collider = ReadRef<GameObject>(f, "collider", ctx);
+    p.collisionRadius = f.value("collisionRadius", p.collisionRadius);
+    p.bounce = f.value("bounce", p.bounce);
   });
   r.Register<CircleCollider2D>("CircleCollider2D", [](CircleCollider2D& c, const json& f, const TemplateContext&) {
     c.SetRadius(f.value("radius", c.radius()));

@@ -689,6 +689,66 @@ def donuts_exchange_dialog():
     return dialog_root("DonutsExchangeDialog", "DonutsExchangeDialog", fields, [panel])
 
 
+# ---- rewards -----------------------------------------------------------------------------------
+
+REWARD_PICTURES = ["UIRes/Reward/Coins", "UIRes/Reward/Developing", "UIRes/Reward/NoVideo", "UIRes/Reward/NewReward",
+                   "UIRes/Reward/NewRewardItem"]
+
+
+def reward_dialog():
+    video = group("Video", [0, 0], [
+        button("btn_video", [360, 120], [-190, 0], GREEN, caption="Double it", key="Reward_Video_Double", font_size=46,
+               children=[picture("Icon", [56, 56], [-140, 0], "UIRes/Reward/Video")]),
+        button("btn_ok", [300, 120], [190, 0], BLUE, caption="No, thanks", key="Bouns_btn_No", font_size=42),
+    ], size=(760, 120), active=False)
+    buttons = node("Buttons", [rect([760, 260], [0, -200]),
+                               {"type": "LinearLayoutGroup",
+                                "fields": {"direction": "Vertical", "spacing": 0, "childAlignment": "UpperCenter"}}], [
+        button("btn_ok", [400, 120], [0, 0], GREEN, font_size=52),
+        button("btn_close", [400, 120], [0, 0], RED, caption="\u00d7", font_size=64),
+        video,
+    ])
+    panel = node("Panel", [rect([860, 700]), image(CREAM)], [
+        picture("Picture", [200, 200], [0, 200], REWARD_PICTURES[0]),
+        picture("Picture2", [120, 120], [170, 150], REWARD_PICTURES[4], active=False),
+        group("CoinEffect", [0, 200], [
+            picture("Glow", [360, 360], [0, 0], "Textures/Effects/Glow", color=[1, 0.85, 0.3, 0.8]),
+            picture("Spark0", [60, 60], [-140, 90], "Textures/Effects/Spark", color=GOLD),
+            picture("Spark1", [50, 50], [150, 60], "Textures/Effects/Spark", color=GOLD),
+            picture("Spark2", [40, 40], [100, -120], "Textures/Effects/Spark", color=GOLD),
+        ], active=False),
+        text("Info", [760, 140], [0, -10], 52),
+        buttons,
+    ])
+    fields = {
+        "m_DestroyOnClose": True,
+        "m_Info": "Panel/Info",
+        "btnOK": "Panel/Buttons/btn_ok",
+        "okText": "Panel/Buttons/btn_ok/Label",
+        "btnClose": "Panel/Buttons/btn_close",
+        "tipImgs": REWARD_PICTURES,
+        "tipImage": "Panel/Picture",
+        "tipImage2": "Panel/Picture2",
+        "coinEffect": "Panel/CoinEffect",
+        "videoBtns": "Panel/Buttons/Video",
+        "verticalLayoutGroup": "Panel/Buttons",
+    }
+    return dialog_root("RewardDialog", "RewardDialog", fields, [panel])
+
+
+def ad_coin_dialog():
+    panel = node("Panel", [rect([860, 640]), image(CREAM)], [
+        picture("Coin", [160, 160], [0, 170], "UIRes/Common/Coin"),
+        text("Tip", [760, 160], [0, -10], 50),
+        button("NoWatch", [340, 120], [-190, -210], BLUE, font_size=44),
+        button("Video", [340, 120], [190, -210], GREEN, font_size=48,
+               children=[picture("Icon", [56, 56], [-125, 0], "UIRes/Reward/Video")]),
+    ])
+    fields = {"m_DestroyOnClose": True, "tipText": "Panel/Tip", "noText": "Panel/NoWatch/Label",
+              "watchText": "Panel/Video/Label"}
+    return dialog_root("ADCoinDialog", "ADCoinDialog", fields, [panel])
+
+
 # ---- the homeland's dialogs ------------------------------------------------------------------
 
 ORANGE = [0.85, 0.55, 0.25, 1]
@@ -779,6 +839,8 @@ def templates():
         DIALOGS + "/ObstacleGuideDialog.json": obstacle_guide_dialog(),
         DIALOGS + "/ObstacleTipDialog.json": obstacle_tip_dialog(),
         "Layers/Prefab/Template/ObstacleTipItem.json": obstacle_tip_item(),
+        DIALOGS + "/RewardDialog.json": reward_dialog(),
+        DIALOGS + "/ADCoinDialog.json": ad_coin_dialog(),
         DIALOGS + "/BubbleBuyDialog.json": bubble_buy_dialog(),
         DIALOGS + "/WinningStopDialog.json": winning_stop_dialog(),
         DIALOGS + "/FailedDialog.json": failed_dialog(),
