@@ -38,6 +38,7 @@
 #include "engine/SpriteRenderer.h"
 #include "engine/Text.h"
 #include "launcher/Emitter.h"
+#include "obstacles/ObstacleComponents.h"
 
 namespace bubble {
 namespace {
@@ -154,6 +155,7 @@ void BoardComponents::Register() {
   if (engine::LayerNames::NameToLayer("Bubbles") < 0) engine::LayerNames::Define(kBubblesLayer, "Bubbles");
   if (engine::LayerNames::NameToLayer("Bounds") < 0) engine::LayerNames::Define(kBoundsLayer, "Bounds");
   RegisterBoardComponents();
+  ObstacleComponents::Register();  // a board's bubbles are made with their obstacles
 }
 
 }  // namespace bubble

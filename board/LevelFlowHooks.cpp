@@ -31,6 +31,7 @@ LevelFlowHooks::LevelFlowHooks() {
   };
   startReindeerRun = [](GameView& view) { view.SetChristmasViewFlag(false); };
   hasWinningBuff = [] { return false; };
+  winningBuffBubbleCount = [] { return 0; };
   clearWinningStreak = [] {};
   isBossLevel = [] { return false; };
   starRankStars = []() -> std::optional<int> { return std::nullopt; };

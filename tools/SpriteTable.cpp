@@ -231,6 +231,10 @@ std::vector<SpriteEntry> SpriteTable::Entries() {
       {"Bubbles/Obstacle/Boss", Look::Bubble, Rgb(110, 40, 140), Emblem::Star, kGold},
       {"Bubbles/Obstacle/Animal", Look::Overlay, Rgb(140, 110, 80), Emblem::Bars},
       {"Bubbles/Obstacle/Dyeing", Look::Overlay, Rgb(220, 60, 180), Emblem::Drop},
+      // Parts of the obstacle kinds' templates.
+      {"Bubbles/Obstacle/Lock", Look::Overlay, Rgb(250, 190, 30), Emblem::Dot},
+      {"Bubbles/Obstacle/EyeClosed", Look::Overlay, Rgb(90, 90, 110), Emblem::Minus},
+      {"Bubbles/Obstacle/IcePiece", Look::Overlay, Rgb(220, 245, 255, 0.9f), Emblem::Flake},
 
       // Board and launcher.
       {"UIRes/Game/AimDot", Look::Dot, kWhite, Emblem::None, kWhite, 24, 24},
@@ -315,6 +319,13 @@ std::vector<SpriteEntry> SpriteTable::Entries() {
     rows.push_back({base, Look::Bubble, c.colour, Emblem::None, kWhite, kBubblePx, kBubblePx});
     rows.push_back({base + "_Left", Look::BubbleLeft, c.colour, Emblem::None, kWhite, kBubblePx, kBubblePx});
     rows.push_back({base + "_Right", Look::BubbleRight, c.colour, Emblem::None, kWhite, kBubblePx, kBubblePx});
+  }
+
+  // The counter obstacle's figures.
+  for (int figure = 0; figure <= 9; ++figure) {
+    SpriteEntry digit{"Bubbles/Obstacle/Counter" + std::to_string(figure), Look::Overlay, kWhite, Emblem::Digit};
+    digit.count = figure;
+    rows.push_back(digit);
   }
 
   AddHomeland(rows);
