@@ -19,7 +19,6 @@ LevelFlowHooks::LevelFlowHooks() {
   };
 
   isInfoShowFinish = [] { return true; };
-  showSkillIntroduction = [] {};
   hideBuyButton = [](bool /*reset*/) {};
 
   isChallengeLevel = LevelOrders::IsChallengeOrder;

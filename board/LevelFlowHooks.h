@@ -36,8 +36,6 @@ struct LevelFlowHooks {
   // --- level dialogs ---
   /// GameInfoDialog.IsInfoShowFinish: the level's info banner is not showing.
   std::function<bool()> isInfoShowFinish;
-  /// SkillShowDialog.Show: the introduction of the level's skill bubble.
-  std::function<void()> showSkillIntroduction;
   /// BuyNormalBubbleTip.HideBuyButton.
   std::function<void(bool reset)> hideBuyButton;
 

@@ -246,6 +246,9 @@ std::vector<SpriteEntry> SpriteTable::Entries() {
       {"UIRes/Game/Booster_Brush", Look::Disc, kUiBlue, Emblem::Drop, Rgb(240, 120, 200), kIconPx, kIconPx},
       {"UIRes/Game/Booster_Moves", Look::Disc, Rgb(90, 200, 60), Emblem::Plus, kWhite, kIconPx, kIconPx},
 
+      // The skill-bubble upgrade screen: the arrow from a skill's level up to the next.
+      {"UIRes/Skill/Arrow", Look::Disc, Rgb(250, 190, 40), Emblem::Arrow, kWhite, kSmallIconPx, kSmallIconPx},
+
       // Continue offers, the failure screen and the challenge lives.
       {"UIRes/LevelEnd/Streak", Look::Disc, Rgb(250, 130, 20), Emblem::Flame, Rgb(255, 220, 60), kIconPx, kIconPx},
       {"UIRes/LevelEnd/Ladybug", Look::Disc, Rgb(225, 45, 45), Emblem::Dot, Rgb(30, 30, 35), kIconPx, kIconPx},

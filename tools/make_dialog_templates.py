@@ -828,6 +828,101 @@ def homeland_reward_dialog():
 
 # ---- writing ---------------------------------------------------------------------------------
 
+# ---- the skill bubbles -------------------------------------------------------------------------
+
+# By skill type: two-colour (two halves), lightning, black hole.
+SKILL_PICTURES = [["Bubbles/Color/Red_Left", "Bubbles/Color/Blue_Right"], ["Bubbles/Power/Lightning"],
+                  ["Bubbles/Power/BlackHole"]]
+SKILL_NAMES = ["Bicolor", "Lightning", "BlackHole"]
+# The upgrade button's pictures: nothing to buy, an upgrade.
+SKILL_BUTTON_SPRITES = ["UIRes/Common/ButtonGrey", "UIRes/Common/Button"]
+
+
+def sparkle(order=10):
+    """The sparkles around a skill's picture, drawn `order` above the dialog they sit in."""
+    return node("Sparkle", [rect([0, 0]), {"type": "ParticleSystem", "fields": {
+        "sortingOrder": order, "sprite": "Textures/Effects/Spark", "startColor": [1, 0.9, 0.4, 1],
+        "startLifetime": 0.8, "startSpeed": 1.2, "startSize": 0.22, "rateOverTime": 8, "maxParticles": 24}}])
+
+
+def skill_picture(type_, size, pos=(0, 0), order=10, active=None):
+    """A skill bubble's picture with its sparkles."""
+    layers = [picture("Half%d" % i, [size, size], [0, 0], sprite) for i, sprite in enumerate(SKILL_PICTURES[type_])]
+    return group(SKILL_NAMES[type_], list(pos), layers + [sparkle(order)], size=(size, size), active=active)
+
+
+def skill_intro_dialog(name, fields):
+    """The skill pictures, one line of text, the OK and close buttons."""
+    panel = node("Panel", [rect([860, 760]), image(CREAM)], [
+        group("Bubbles", [0, 150], [skill_picture(t, 220) for t in range(len(SKILL_NAMES))], size=(220, 220)),
+        text("Description", [760, 200], [0, -60], 46),
+        close_button([380, 330], name="btn_close"),
+        button("btn_ok", [400, 120], [0, -270], GREEN, font_size=52),
+    ])
+    return dialog_root(name, name, dict({"m_DestroyOnClose": True, "bubbleImage": "Panel/Bubbles"}, **fields), [panel])
+
+
+def skill_row(type_):
+    """One skill's row: picture and name, its level and the next, the description, the buy button."""
+    buy = "Buy%d" % (type_ + 1)
+    button_children = [
+        group("Price", [0, 0], [
+            picture("Coin", [70, 70], [-70, 0], "UIRes/Common/Coin"),
+            text("Price", [160, 90], [40, 0], 48, color=WHITE),
+        ], size=(300, 100)),
+        group("OffPrice", [0, 80], [
+            text("Price", [200, 50], [0, 0], 34, color=[0.55, 0.5, 0.45, 1]),
+            picture("Strike", [120, 6], [0, 0], "UIRes/Common/Mask", color=[0.55, 0.5, 0.45, 1]),
+        ], size=(200, 50), active=False),
+        text("Unlock", [320, 100], [0, 0], 44, color=WHITE, active=False),
+    ]
+    levels = node("LevelGroup", [rect([420, 70], [130, 115]), {"type": "LinearLayoutGroup", "fields": {
+        "direction": "Horizontal", "spacing": 16, "childAlignment": "MiddleCenter"}}], [
+        text("Level1", [200, 70], [0, 0], 44, color=INK),
+        picture("Arrow", [56, 56], [0, 0], "UIRes/Skill/Arrow"),
+        text("Level2", [80, 70], [0, 0], 44, color=[0.2, 0.6, 0.25, 1]),
+    ])
+    description = node("Description", [rect([560, 80], [130, 40]),
+                                       {"type": "Text", "fields": {"fontSize": 30, "color": INK}}], [
+        text("Upgrade", [560, 50], [0, -55], 26, color=[0.2, 0.45, 0.7, 1]),
+    ])
+    # Paths from the dialog's root, where the template's references start.
+    at = "Panel/Content/Row%d/" % (type_ + 1)
+    row = node("Row%d" % (type_ + 1), [rect([900, 330]), image([1, 0.97, 0.88, 1]), {"type": "SkillBubbleParam", "fields": {
+        "level1": at + "LevelGroup/Level1", "level2": at + "LevelGroup/Level2", "arrow": at + "LevelGroup/Arrow",
+        "buyBtn": at + buy, "description": at + "Description", "unlockDescription": at + "UnlockDescription",
+        "itemName": at + "Name", "levelGroup": at + "LevelGroup", "bubbleImage": at + SKILL_NAMES[type_]}}], [
+        skill_picture(type_, 150, (-330, 40), order=110),
+        text("Name", [260, 60], [-330, -95], 34),
+        levels,
+        description,
+        text("UnlockDescription", [560, 90], [130, 20], 36, color=[0.6, 0.35, 0.2, 1], active=False),
+        node(buy, [rect([340, 100], [130, -100]), image(WHITE, SKILL_BUTTON_SPRITES[1]), {"type": "Button"}],
+             button_children, tag="Button"),
+    ])
+    return row
+
+
+def skill_bubble_dialog():
+    h = 1560
+    rows = node("Content", [rect([900, 1170], [0, -80]), {"type": "LinearLayoutGroup", "fields": {
+        "direction": "Vertical", "spacing": 75, "childAlignment": "UpperCenter"}}],
+        [skill_row(t) for t in range(len(SKILL_NAMES))])
+    return dialog_root("SkillBubbleDialog", "SkillBubbleDialog", {
+        "buttonSprites": SKILL_BUTTON_SPRITES,
+        "skillBubbles": ["Panel/Content/Row%d" % (t + 1) for t in range(len(SKILL_NAMES))],
+        "delayTime": 0.3,
+        "content": "Panel/Content",
+        "countDownTime": "Panel/CountDown",
+        "dialogTitle": "Panel/Title",
+    }, [node("Panel", [rect([960, h]), image(CREAM)], [
+        text("Title", [640, 110], [0, h / 2 - 80], 64),
+        text("CountDown", [800, 60], [0, h / 2 - 160], 40, active=False),
+        rows,
+        close_button([960 / 2 - 60, h / 2 - 60]),
+    ])])
+
+
 def templates():
     return {
         DIALOGS + "/GetInGameDialog.json": get_in_game_dialog(),
@@ -858,6 +953,10 @@ def templates():
         DIALOGS + "/HomelandGuide.json": homeland_guide(),
         DIALOGS + "/HomelandWelcomeDialog.json": homeland_welcome_dialog(),
         DIALOGS + "/HomelandRewardDialog.json": homeland_reward_dialog(),
+        DIALOGS + "/SkillShowDialog.json": skill_intro_dialog("SkillShowDialog", {"descriptionText": "Panel/Description"}),
+        DIALOGS + "/SkillUnlockDialog.json": skill_intro_dialog("SkillUnlockDialog", {
+            "unlockText": "Panel/Description", "okText": "Panel/btn_ok/Label"}),
+        DIALOGS + "/SkillBubbleDialog.json": skill_bubble_dialog(),
     }
 
 
