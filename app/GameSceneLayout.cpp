@@ -26,6 +26,8 @@
 #include "engine/Text.h"
 #include "engine/UiFactory.h"
 #include "engine/World.h"
+#include "events/EventComponents.h"
+#include "events/LiveEventMapEntry.h"
 #include "launcher/SkillComponents.h"
 #include "level_flow/CompleteWindow.h"
 #include "level_flow/LevelFlowComponents.h"
@@ -124,7 +126,8 @@ GameObject* DialogPanel(GameObject* root, Vec2 size = kPanelSize) {
 
 // What the features show on the map.
 std::vector<std::shared_ptr<MapEntry>> MapEntries() {
-  return {std::make_shared<WagmoorMapEntry>(), std::make_shared<SkillShopEntry>()};
+  return {std::make_shared<WagmoorMapEntry>(), std::make_shared<LiveEventMapEntry>(),
+          std::make_shared<SkillShopEntry>()};
 }
 
 void BuildGame(GameObject* container, GameMain* gameMain) {
@@ -242,6 +245,7 @@ GameMain* GameSceneLayout::Build(engine::World& world) {
   BoardComponents::Register();
   MapComponents::Register();
   EconomyComponents::Register();
+  EventComponents::Register();
   SkillComponents::Register();
 
   GameObject* cam = world.CreateObject("Main Camera");
@@ -276,6 +280,7 @@ GameMain* GameSceneLayout::Build(engine::World& world) {
     ShellDialogs::AddSceneDialogs(*gameMain);
     LevelFlowComponents::AddSceneDialogs(*gameMain);
     EconomyComponents::AddSceneDialogs(*gameMain);
+    EventComponents::AddSceneDialogs(*gameMain);
     SkillComponents::AddSceneDialogs(*gameMain);
     ExitGameDialog::Create(world, container);
   } catch (const std::exception& e) {

@@ -52,9 +52,9 @@ constexpr float kPortraitY = 15.f;  // of the pin's head above its centre
 constexpr float kInitialContentHeight = 3894.f;
 constexpr float kWheelUnitsPerNotch = 160.f;
 
-constexpr Vec2 kEntrySize{360.f, 90.f};
+constexpr Vec2 kEntrySize{330.f, 90.f};
 constexpr float kEntriesY = 860.f;
-constexpr float kEntryStep = 380.f;
+constexpr float kEntryStep = 350.f;
 constexpr int kEntryFontSize = 44;
 constexpr Color kEntryColor{0.15f, 0.55f, 0.35f, 1.f};
 constexpr Vec2 kNoticeSize{900.f, 200.f};
@@ -160,6 +160,7 @@ MapLayer* MapLayout::Build(GameObject* container, LayerManager& stack, std::vect
   for (std::shared_ptr<MapEntry>& entry : entries) {
     const float x = (static_cast<float>(slots.size()) - static_cast<float>(entries.size() - 1) * 0.5f) * kEntryStep;
     GameObject* button = layout::AddButton(root, entry->Name(), "", kEntrySize, kEntryColor, {x, kEntriesY}, kEntryFontSize);
+    entry->OnButtonMade(*button);
     button->SetActive(false);
     slots.push_back({std::move(entry), button});
   }
