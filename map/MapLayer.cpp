@@ -17,6 +17,7 @@
 #include "economy/CoinsController.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/RectTransform.h"
 #include "engine/TemplateLoader.h"
 #include "engine/Text.h"
 #include "events/ActivityManager.h"
@@ -37,6 +38,8 @@ namespace {
 
 // Pop-ups that open nothing run one after the other; a queue that keeps feeding itself stops.
 constexpr int kMaxEntriesAtOnce = 64;
+// Between two entries of the map's row.
+constexpr float kEntryGap = 20.f;
 
 }  // namespace
 
@@ -220,6 +223,16 @@ void MapLayer::RefreshEntries() {
         localized.SetFont(LanguageHelper::CurrentFont());
         localized.SetText(slot.entry->Caption());
       }
+  }
+  // The shown entries stand in one row, centred, each a button's width and a gap apart.
+  std::vector<engine::RectTransform*> row;
+  for (const EntrySlot& slot : entries)
+    if (engine::GameObject* button = slot.button.get(); button && button->activeSelf())
+      if (auto* rect = button->GetComponent<engine::RectTransform>()) row.push_back(rect);
+  for (std::size_t i = 0; i < row.size(); ++i) {
+    const float step = row[i]->sizeDelta().x + kEntryGap;
+    const float x = (static_cast<float>(i) - static_cast<float>(row.size() - 1) * 0.5f) * step;
+    row[i]->SetAnchoredPosition({x, row[i]->anchoredPosition().y});
   }
   for (MapPartLevel* node : gameObject()->GetComponentsInChildren<MapPartLevel>(true)) node->RefreshMark();
 }

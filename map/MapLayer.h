@@ -125,7 +125,7 @@ class MapLayer : public LayerMain {
   void OnClick(engine::GameObject* go) override;
   /// Shows `text` in the notice for `seconds`; a later notice replaces it.
   void ShowNotice(const std::string& text, double seconds);
-  /// Shows the entries that show now, with their captions, and the nodes' marks.
+  /// Shows the entries that show now, with their captions, in a centred row, and the nodes' marks.
   void RefreshEntries();
   /// The mark of the first shown entry that marks level `order`; empty: none.
   std::string LevelMark(int order) const;

@@ -30,7 +30,7 @@
 #include "engine/RectTransform.h"
 #include "engine/Resources.h"
 #include "engine/Text.h"
-#include "events/ActivityHelper.h"
+#include "events/timed_offers/ActivityHelper.h"
 #include "map/MapLayer.h"
 #include "services/analytics/GameSensorsDataHelper.h"
 #include "services/analytics/GameSensorsEvent.h"

@@ -53,8 +53,7 @@ constexpr float kInitialContentHeight = 3894.f;
 constexpr float kWheelUnitsPerNotch = 160.f;
 
 constexpr Vec2 kEntrySize{330.f, 90.f};
-constexpr float kEntriesY = 860.f;
-constexpr float kEntryStep = 350.f;
+constexpr float kEntriesY = 760.f;  // below the coin counter
 constexpr int kEntryFontSize = 44;
 constexpr Color kEntryColor{0.15f, 0.55f, 0.35f, 1.f};
 constexpr Vec2 kNoticeSize{900.f, 200.f};
@@ -157,9 +156,9 @@ MapLayer* MapLayout::Build(GameObject* container, LayerManager& stack, std::vect
   AddHubButton(bar->gameObject(), "Evaluate", "UIRes/Map/Btn_Evaluate", "Setting_Rate", "Rate us", {360.f, 20.f});
   // The features' entries: a row at the top of the screen, each shown while its entry says so.
   std::vector<MapLayer::EntrySlot> slots;
+  // The map places the shown ones in a row when it refreshes them.
   for (std::shared_ptr<MapEntry>& entry : entries) {
-    const float x = (static_cast<float>(slots.size()) - static_cast<float>(entries.size() - 1) * 0.5f) * kEntryStep;
-    GameObject* button = layout::AddButton(root, entry->Name(), "", kEntrySize, kEntryColor, {x, kEntriesY}, kEntryFontSize);
+    GameObject* button = layout::AddButton(root, entry->Name(), "", kEntrySize, kEntryColor, {0.f, kEntriesY}, kEntryFontSize);
     entry->OnButtonMade(*button);
     button->SetActive(false);
     slots.push_back({std::move(entry), button});
