@@ -192,7 +192,8 @@ void PushMouse(Uint32 type, int x, int y) {
   game->gameView()->TestWin(false);
   GameConfig::debug_version = false;
   if (!idleOn("CompleteWindow")) ::_exit(9);
-  tap("/Canvas/CompleteWindow/Panel/Continue", 10);
+  frames(60 * 3);  // the win screen's buttons open at the end of its animation
+  tap("Next", 10);
 
   // Back on the map: the avatar stands on level 1, walks, and stands on level 2.
   if (!framesUntil([] { return GameMain::Instance()->IsCurrentLayer("Map"); }, 60 * 5)) ::_exit(11);
