@@ -1,5 +1,6 @@
 #include "app/GameSceneLayout.h"
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <string>
@@ -14,6 +15,7 @@
 #include "board/GameScoreManager.h"
 #include "core/common/GameConfig.h"
 #include "economy/EconomyComponents.h"
+#include "economy/PiggyBankMapEntry.h"
 #include "engine/Button.h"
 #include "engine/Camera.h"
 #include "engine/Canvas.h"
@@ -78,6 +80,8 @@ constexpr Vec2 kEntrySize{330.f, 90.f};
 constexpr float kEntriesY = -650.f;
 constexpr float kEntryStep = 350.f;
 constexpr int kEntryFontSize = 44;
+constexpr int kNarrowEntryFontSize = 34;
+constexpr float kEntryRowWidth = 1040.f;  // of the 1080 reference width
 constexpr Vec2 kMarkSize{90.f, 60.f};
 constexpr Vec2 kMarkAt{70.f, 70.f};
 constexpr int kMarkFontSize = 44;
@@ -145,7 +149,7 @@ T* FinishLayer(GameObject* root, GameMain* root_manager) {
 // What the features show on the map.
 std::vector<std::shared_ptr<MapEntry>> MapEntries() {
   return {std::make_shared<WagmoorMapEntry>(), std::make_shared<LiveEventMapEntry>(),
-          std::make_shared<SkillShopEntry>()};
+          std::make_shared<SkillShopEntry>(), std::make_shared<PiggyBankMapEntry>()};
 }
 
 void BuildMap(GameObject* container, GameMain* gameMain) {
@@ -188,9 +192,13 @@ void BuildMap(GameObject* container, GameMain* gameMain) {
   // The features' entries (interim: a row of buttons until the map's hub is built).
   std::vector<MapLayer::EntrySlot> entries;
   const std::vector<std::shared_ptr<MapEntry>> features = MapEntries();
+  // The row narrows its buttons to keep them all on the screen.
+  const float step = std::min(kEntryStep, kEntryRowWidth / static_cast<float>(std::max<std::size_t>(features.size(), 1)));
+  const Vec2 size{std::min(kEntrySize.x, step - (kEntryStep - kEntrySize.x)), kEntrySize.y};
+  const int fontSize = step < kEntryStep ? kNarrowEntryFontSize : kEntryFontSize;
   for (std::shared_ptr<MapEntry> entry : features) {
-    const float x = (static_cast<float>(entries.size()) - static_cast<float>(features.size() - 1) * 0.5f) * kEntryStep;
-    GameObject* button = AddButton(root, entry->Name(), "", kEntrySize, kEntryColor, {x, kEntriesY}, kEntryFontSize);
+    const float x = (static_cast<float>(entries.size()) - static_cast<float>(features.size() - 1) * 0.5f) * step;
+    GameObject* button = AddButton(root, entry->Name(), "", size, kEntryColor, {x, kEntriesY}, fontSize);
     entry->OnButtonMade(*button);
     button->SetActive(false);
     entries.push_back({std::move(entry), button});
