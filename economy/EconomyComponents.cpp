@@ -7,14 +7,20 @@
 #include "core/resources/AnimationEvent.h"
 #include "economy/ADCoinDialog.h"
 #include "economy/CoinsController.h"
+#include "economy/DailyRewardDialog.h"
+#include "economy/DayRewardControl.h"
 #include "economy/DonutsController.h"
 #include "economy/DonutsExchangeDialog.h"
 #include "economy/PackGetDialog.h"
 #include "economy/PiggyBankDialog.h"
 #include "economy/PiggyLockedDialog.h"
 #include "economy/RecommendItem.h"
+#include "economy/RecommendTableDialog.h"
 #include "economy/RewardDialog.h"
+#include "economy/RotateController.h"
 #include "economy/StoreDialog.h"
+#include "economy/TableRewardItem.h"
+#include "engine/Animator.h"
 #include "engine/Button.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Image.h"
@@ -114,6 +120,21 @@ void ReadADCoinFields(ADCoinDialog& d, const json& f, const TemplateContext& ctx
   d.watchText = ReadRef<Text>(f, "watchText", ctx);
 }
 
+void ReadDailyRewardFields(DailyRewardDialog& d, const json& f, const TemplateContext& ctx) {
+  UiComponents::ReadLayerFields(d, f);
+  const auto cells = ReadRefs<DayRewardControl>(f, "days", ctx);
+  for (std::size_t i = 0; i < d.days.size() && i < cells.size(); ++i) d.days[i] = cells[i];
+  if (auto it = f.find("images"); it != f.end() && it->is_array())
+    for (std::size_t i = 0; i < d.images.size() && i < it->size(); ++i) d.images[i] = UiComponents::ReadSprite((*it)[i]);
+  d.rewardAnimator = ReadRef<engine::Animator>(f, "rewardAnimator", ctx);
+  d.firstDayShadow = ReadRef<engine::GameObject>(f, "firstDayShadow", ctx);
+  d.collectButton = ReadRef<engine::Button>(f, "collectButton", ctx);
+  d.titleText = ReadRef<Text>(f, "titleText", ctx);
+  d.btnText = ReadRefs<Text>(f, "btnText", ctx);
+  d.day7Text = ReadRef<Text>(f, "day7Text", ctx);
+  d.day7Title = ReadRef<Text>(f, "day7Title", ctx);
+}
+
 }  // namespace
 
 void EconomyComponents::Register() {
@@ -131,6 +152,25 @@ void EconomyComponents::Register() {
   });
   r.Register<RewardDialog>("RewardDialog", ReadRewardFields);
   r.Register<ADCoinDialog>("ADCoinDialog", ReadADCoinFields);
+  r.Register<DailyRewardDialog>("DailyRewardDialog", ReadDailyRewardFields);
+  r.Register<RecommendTableDialog>("RecommendTableDialog", [](RecommendTableDialog& d, const json& f, const TemplateContext& ctx) {
+    UiComponents::ReadLayerFields(d, f);
+    d.spinText = ReadRef<Text>(f, "spinText", ctx);
+    d.rewards = ReadRefs<TableRewardItem>(f, "rewards", ctx);
+    d.rotateController = ReadRef<RotateController>(f, "rotateController", ctx);
+  });
+  r.Register<RotateController>("RotateController", [](RotateController& c, const json& f, const TemplateContext&) {
+    c.rotateSpeed = f.value("rotateSpeed", c.rotateSpeed);
+    c.accelerateTime = f.value("accelerateTime", c.accelerateTime);
+  });
+  r.Register<TableRewardItem>("TableRewardItem", [](TableRewardItem& c, const json& f, const TemplateContext& ctx) {
+    c.rewardNumText = ReadRef<Text>(f, "rewardNumText", ctx);
+  });
+  r.Register<DayRewardControl>("DayRewardControl", [](DayRewardControl& c, const json& f, const TemplateContext& ctx) {
+    c.icon = ReadRef<engine::Image>(f, "icon", ctx);
+    c.rewardText = ReadRef<Text>(f, "rewardText", ctx);
+    c.dayText = ReadRef<Text>(f, "dayText", ctx);
+  });
   r.Register<CoinsController>("CoinsController", [](CoinsController& c, const json& f, const TemplateContext& ctx) {
     c.m_CoinsNumText = ReadRef<Text>(f, "m_CoinsNumText", ctx);
     c.btn = ReadRef<engine::Button>(f, "btn", ctx);

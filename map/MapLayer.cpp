@@ -15,6 +15,7 @@
 #include "core/texts/LanguageHelper.h"
 #include "core/texts/LanguageKey.h"
 #include "economy/CoinsController.h"
+#include "economy/RecommendTableDialog.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/RectTransform.h"
@@ -281,7 +282,7 @@ void MapLayer::OnClick(engine::GameObject* go) {
     ObstacleTipDialog::Show();
   } else if (name == "Test") {
     // Only a debug build has the button; a stray tap elsewhere opens nothing.
-    if (GameConfig::debug_version) ShowDialogTemplate("RecommendTableDialog");
+    if (GameConfig::debug_version) RecommendTableDialog::Show();
   } else if (name == "Homeland") {
     if (HomelandManager::Instance().IsLocked()) HomelandTipsDialog::Show(LanguageKey::HOMELAND_LOCKED_TIPS, false);
     else PushLayer(LayerDef::LAYER_HOMELAND);

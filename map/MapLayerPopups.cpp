@@ -22,6 +22,8 @@
 #include "core/prefs/PrefsMathHelperStore.h"
 #include "core/texts/LanguageHelper.h"
 #include "core/texts/LanguageKey.h"
+#include "economy/DailyRewardDialog.h"
+#include "economy/RecommendTableDialog.h"
 #include "engine/AssetBundle.h"
 #include "engine/Device.h"
 #include "engine/GameObject.h"
@@ -137,7 +139,7 @@ void MapLayer::CheckRemoteResources(bool applyResource) {
 void MapLayer::InitRecommendDialog() {
   if (!NeedShowWagmoorBecauseOfRecommenDialog) return;
   NeedShowWagmoorBecauseOfRecommenDialog = false;
-  QueueDialog([] { ShowDialogTemplate("RecommendTableDialog"); });
+  QueueDialog([] { RecommendTableDialog::Show(); });
 }
 
 void MapLayer::CheckVersion() {
@@ -171,7 +173,7 @@ void MapLayer::SetDailyRewardImage() {
   } else {
     needShowDailyReward = true;
   }
-  if (prefs.GetString(PrefsKeyDef::DAILY_REWARD) == TimeHelper::GetDateNow() || !needShowDailyReward) return;
+  if (!DailyRewardDialog::CanCollectToday() || !needShowDailyReward) return;
   QueueDialog([this] {
     if (!HasLayer(LayerDef::LAYER_DAILYREWARDDIALOG)) return;
     const int day = DailyRewardDay();

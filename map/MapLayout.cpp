@@ -145,6 +145,7 @@ MapLayer* MapLayout::Build(GameObject* container, LayerManager& stack, std::vect
   GameObject* top = AddHubButton(root, "Top", "UIRes/Map/Btn_Top", "Map_btn_Top", "My level", {kSideButtonsX, kSideButtonsY});
   GameObject* homeland = AddHubButton(root, "Homeland", "UIRes/Map/Btn_Homeland", nullptr, "Home",
                                       {-kSideButtonsX, kSideButtonsY});
+  AddHubButton(root, "Daily", "UIRes/Map/Btn_Daily", "DailyReward_Title", "Daily", {kSideButtonsX, kSideButtonsY + 200.f});
   engine::Image* badge = UiFactory::CreateImage(homeland, "Tips", {48.f, 48.f}, Color::White(), "UIRes/Map/Badge");
   badge->SetRaycastTarget(false);
   layout::Place(badge->gameObject(), {52.f, 52.f});

@@ -160,6 +160,12 @@ void AddMap(std::vector<SpriteEntry>& rows) {
   rows.push_back({"UIRes/Map/Btn_Top", Look::Disc, Rgb(60, 170, 110), Emblem::Arrow, kWhite, 150, 150});
   rows.push_back({"UIRes/Map/Btn_Tip", Look::Disc, Rgb(150, 90, 200), Emblem::Eye, Rgb(90, 160, 230), 150, 150});
   rows.push_back({"UIRes/Map/Badge", Look::Disc, kUiRed, Emblem::Dot, kWhite, 48, 48});
+  rows.push_back({"UIRes/Map/Btn_Daily", Look::Gift, Rgb(240, 90, 110), Emblem::None, Rgb(255, 220, 80), 150, 150});
+  // The daily reward's day cells and the returning-player wheel.
+  rows.push_back({"UIRes/DailyReward/Cell", Look::Panel, Rgb(255, 245, 215), Emblem::None, Rgb(220, 170, 80), 300, 380});
+  rows.push_back({"UIRes/DailyReward/Gift", Look::Gift, Rgb(120, 90, 220), Emblem::None, Rgb(255, 215, 70), 160, 160});
+  rows.push_back({"UIRes/Wheel/Wheel", Look::Disc, Rgb(250, 190, 70), Emblem::Ring, Rgb(230, 90, 60), 640, 640});
+  rows.push_back({"UIRes/Wheel/Pointer", Look::Overlay, Rgb(230, 60, 60), Emblem::Triangle, Rgb(230, 60, 60), 90, 110});
 }
 
 // The level-entry, tip and reward dialogs: marks and description icons of the pre-level dialog,

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes the object templates of the level-entry, tip, reward and level-end dialogs, of the win
 screen, of the coin store with its pack and donut-exchange dialogs, of the piggy bank's dialogs,
-of the coin and donut counters, and of the homeland's dialogs.
+of the coin and donut counters, of the daily reward and the returning-player wheel, and of the
+homeland's dialogs.
 
 The dialogs' layouts live here, in one place, rather than in hand-edited JSON: each template is
 built from a few helpers (panels, texts, buttons, pictures) and written under
@@ -1202,6 +1203,91 @@ def skill_bubble_dialog():
     ])])
 
 
+# ---- the daily reward ------------------------------------------------------------------------
+
+DAILY_PICTURES = ["UIRes/Common/Coin"] * 6 + ["UIRes/DailyReward/Gift"]
+
+
+def day_cell(name, pos):
+    """One day of the daily reward: its caption, picture and amount."""
+    return node(name, [rect([300, 380], pos), image(WHITE, "UIRes/DailyReward/Cell", raycast=False),
+                       {"type": "DayRewardControl", "fields": {
+                           "icon": "Panel/%s/Icon" % name, "rewardText": "Panel/%s/Amount" % name,
+                           "dayText": "Panel/%s/Day" % name}}], [
+        text("Day", [280, 70], [0, 140], 46),
+        picture("Icon", [160, 160], [0, 10], DAILY_PICTURES[0]),
+        text("Amount", [280, 80], [0, -130], 56, color=INK),
+    ])
+
+
+def daily_reward_dialog():
+    h = 1100
+    pulse = [{"path": "TodayCell", "property": "scale", "keys": [[0, 1, 1], [0.5, 1.05, 1.05], [1.0, 1, 1]]}]
+    collect = [{"path": "TodayCell", "property": "scale", "keys": [[0, 1, 1], [0.15, 1.25, 1.25], [0.4, 1, 1]]}]
+    controller = {"default": "Idle", "states": [{"name": "Idle", "length": 1.0, "loop": True},
+                                                {"name": "DailyReward_normal", "clip": dict(clip(1.0, pulse), loop=True)},
+                                                {"name": "DailyReward_collect", "clip": clip(0.4, collect)}]}
+    panel = node("Panel", [rect([PANEL_WIDTH, h]), image(CREAM), {"type": "Animator", "fields": {"controller": controller}}], [
+        text("Title", [640, 110], [0, h / 2 - 80], 64),
+        text("Description", [TEXT_WIDTH, 70], [0, h / 2 - 170], 40, key="DailyReward_BG"),
+        picture("Shadow", [330, 410], [-190, 90], "UIRes/DailyReward/Cell", color=GOLD),
+        day_cell("TodayCell", [-190, 90]),
+        day_cell("NextCell", [190, 90]),
+        group("Day7", [0, -250], [
+            picture("Bomb", [110, 110], [-300, 0], "UIRes/Game/Booster_Bomb"),
+            text("Day7Title", [300, 60], [40, 30], 44),
+            text("Day7Text", [560, 60], [40, -30], 36),
+            picture("Beam", [110, 110], [300, 0], "UIRes/Game/Booster_Beam"),
+        ], size=(760, 140)),
+        button("Collect", BUY_BUTTON, [0, -h / 2 + 110], GREEN, font_size=56),
+        close_button([PANEL_WIDTH / 2 - 60, h / 2 - 60]),
+    ])
+    fields = {
+        "days": ["Panel/TodayCell", "Panel/NextCell"], "images": DAILY_PICTURES, "rewardAnimator": "Panel",
+        "firstDayShadow": "Panel/Shadow", "collectButton": "Panel/Collect", "titleText": "Panel/Title",
+        "btnText": ["Panel/Collect/Label"], "day7Text": "Panel/Day7/Day7Text", "day7Title": "Panel/Day7/Day7Title",
+    }
+    return dialog_root("DailyRewardDialog", "DailyRewardDialog", fields, [panel])
+
+
+# ---- the returning-player wheel --------------------------------------------------------------
+
+WHEEL_SLOTS = 6
+
+
+def wheel_slot(k):
+    """Slot k + 1 of the wheel: its coins and their count, 60 degrees on from the last. The wheel
+    turned to 60 (k + 1) degrees brings it under the pointer."""
+    import math
+    angle = math.radians(60 * (k + 1))
+    pos = [round(230 * math.sin(angle), 1), round(230 * math.cos(angle), 1)]
+    name = "Slot%d" % (k + 1)
+    return node(name, [rect([180, 180], pos), {"type": "TableRewardItem", "fields": {
+        "rewardNumText": "Panel/Wheel/%s/Num" % name}}], [
+        picture("Coin", [90, 90], [0, 30], "UIRes/Common/Coin"),
+        text("Num", [170, 60], [0, -45], 44, color=INK),
+    ]) | {"rotation": -60 * (k + 1)}
+
+
+def recommend_table_dialog():
+    h = 1280
+    wheel = node("Wheel", [rect([640, 640], [0, 40]), image(WHITE, "UIRes/Wheel/Wheel", raycast=False),
+                           {"type": "RotateController", "fields": {}}],
+                 [wheel_slot(k) for k in range(WHEEL_SLOTS)]) | {"rotation": 60}
+    panel = node("Panel", [rect([PANEL_WIDTH, h]), image(CREAM)], [
+        text("Title", [640, 110], [0, h / 2 - 80], 64, key="ReturnSpin_Title"),
+        text("Description", [TEXT_WIDTH, 70], [0, h / 2 - 170], 40, key="ReturnSpin_Description"),
+        wheel,
+        picture("Pointer", [90, 110], [0, 40 + 320 + 20], "UIRes/Wheel/Pointer"),
+        button("Spin", BUY_BUTTON, [0, -h / 2 + 110], GREEN, font_size=56),
+        close_button([PANEL_WIDTH / 2 - 60, h / 2 - 60], name="btn_close"),
+    ])
+    fields = {"m_DestroyOnClose": True, "spinText": "Panel/Spin/Label",
+              "rewards": ["Panel/Wheel/Slot%d" % (k + 1) for k in range(WHEEL_SLOTS)],
+              "rotateController": "Panel/Wheel"}
+    return dialog_root("RecommendTableDialog", "RecommendTableDialog", fields, [panel])
+
+
 def templates():
     return {
         DIALOGS + "/GetInGameDialog.json": get_in_game_dialog(),
@@ -1242,6 +1328,8 @@ def templates():
         DIALOGS + "/SkillUnlockDialog.json": skill_intro_dialog("SkillUnlockDialog", {
             "unlockText": "Panel/Description", "okText": "Panel/btn_ok/Label"}),
         DIALOGS + "/SkillBubbleDialog.json": skill_bubble_dialog(),
+        DIALOGS + "/DailyRewardDialog.json": daily_reward_dialog(),
+        DIALOGS + "/RecommendTableDialog.json": recommend_table_dialog(),
     }
 
 

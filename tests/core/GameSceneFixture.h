@@ -51,6 +51,7 @@
 #include "map/MapLayer.h"
 #include "services/JavaBridge.h"
 #include "services/analytics/GameSensorsDataHelper.h"
+#include "tests/fixtures/DailyRewardTaken.h"
 #include "tests/fixtures/LogCapture.h"
 #include "ui/dialogs/ExitGameDialog.h"
 
@@ -79,6 +80,7 @@ class GameSceneFixture : public ::testing::Test {
     GameSensorsDataHelper::Reset();
     GameConfig::debug_version = false;
     GameScenes::Register(world);
+    TakeTodaysDailyReward();
   }
   void TearDown() override {
     GameConfig::debug_version = false;

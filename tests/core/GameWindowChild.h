@@ -23,6 +23,7 @@
 #include "engine/SettingsStore.h"
 #include "engine/Stage.h"
 #include "engine/World.h"
+#include "tests/fixtures/DailyRewardTaken.h"
 
 namespace bubble::test {
 
@@ -79,6 +80,7 @@ class GameWindowChild {
       engine::Device::Install(std::make_unique<engine::Device>());
       engine::Device::Shared().SetSystemLanguage("en");
       engine::Random::Shared().Seed(7);
+      TakeTodaysDailyReward();
     }
   };
   static engine::Stage::Options WindowOptions() {

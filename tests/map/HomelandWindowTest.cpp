@@ -37,6 +37,7 @@
 #include "launcher/Emitter.h"
 #include "level_flow/GameInfoDialog.h"
 #include "map/homeland/HomelandManager.h"
+#include "tests/fixtures/DailyRewardTaken.h"
 #include "tests/engine/WindowRun.h"
 
 namespace bubble {
@@ -60,6 +61,7 @@ enum Exit { kDone = 0, kNoPlay = 2, kNoMap, kNoLevel, kNoWin, kNoAnnouncement, k
   engine::Clock::Install(std::move(owned));
   engine::Device::Install(std::make_unique<engine::Device>());
   engine::Device::Shared().SetSystemLanguage("en");
+  test::TakeTodaysDailyReward();
   engine::Random::Shared().Seed(7);
   // A player at level 12 who has earned 550 donuts; the win brings the 600 the homeland asks.
   PrefsHelper::Instance().UnlockLevel(kAnnouncingOrder);

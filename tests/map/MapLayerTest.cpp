@@ -10,6 +10,7 @@
 #include "core/common/EventDef.h"
 #include "core/common/EventDispatcher.h"
 #include "core/common/GameConfig.h"
+#include "core/common/TimeHelper.h"
 #include "core/prefs/Prefs.h"
 #include "core/prefs/PrefsKeyDef.h"
 #include "engine/Device.h"
@@ -40,8 +41,10 @@ class MapLayerTest : public test::GameSceneFixture {
   void RemoteVersion(std::string version) {
     DialogHooks::Shared().remoteAppVersion = [version] { return version; };
   }
-  /// The game scene again: the map shows anew.
+  /// The game scene again: the map shows anew; unless a test wants it due, today's daily
+  /// reward counts as collected, so that it does not come between the pop-ups a test looks at.
   GameMain* ShowMapAgain() {
+    if (!dailyRewardDue) prefs.SetString(PrefsKeyDef::DAILY_REWARD, TimeHelper::GetDateNow());
     world.LoadSceneNow(std::string(GameScenes::kGameScene));
     GameMain* root = GameMain::Instance();
     Idle(root);
@@ -54,6 +57,7 @@ class MapLayerTest : public test::GameSceneFixture {
   }
 
   std::function<std::string()> savedVersion;
+  bool dailyRewardDue = false;
 };
 
 TEST_F(MapLayerTest, PopUpsComeOneAtATimeInTheirOrderAndTheMapShowIsPostedLast) {
@@ -61,12 +65,14 @@ TEST_F(MapLayerTest, PopUpsComeOneAtATimeInTheirOrderAndTheMapShowIsPostedLast) 
   Idle(root);
   int mapShows = 0;
   EventDispatcher::AddEventListener(EventDef::EVENT_ON_MAP_SHOW, [&mapShows] { ++mapShows; });
-  // Due at this show: the returning player's wheel (which this game has no dialog for: it opens
-  // nothing and must not hold up the rest) and the update notice.
+  // Due at this show: the returning player's wheel and the update notice, in that order.
   MapLayer::NeedShowWagmoorBecauseOfRecommenDialog = true;
   engine::Device::Shared().SetAppVersion("1.0.0");
   RemoteVersion("1.1.0");
   root = ShowMapAgain();
+  EXPECT_EQ(Stack(root), (std::vector<std::string>{"Map", "RecommendTableDialog"}));
+  ASSERT_TRUE(Tap("/Canvas/RecommendTableDialog/Panel/btn_close"));
+  Idle(root);
   EXPECT_EQ(Stack(root), (std::vector<std::string>{"Map", "UpdateGameDialog"}));
   EXPECT_EQ(mapShows, 0) << "the map show waits for the pop-ups";
 
@@ -131,6 +137,8 @@ TEST_F(MapLayerTest, TheUpdateNoticeComesOnceADayAndTheThanksOnceAfterAnUpdate) 
 }
 
 TEST_F(MapLayerTest, TheFirstVisitNeverOpensTheDailyReward) {
+  dailyRewardDue = true;
+  prefs.SetString(PrefsKeyDef::DAILY_REWARD, "");
   GameMain* root = EnterGameScene();
   Idle(root);
   auto* map = dynamic_cast<MapLayer*>(root->GetLayer("Map"));
@@ -139,7 +147,7 @@ TEST_F(MapLayerTest, TheFirstVisitNeverOpensTheDailyReward) {
   root = ShowMapAgain();
   map = dynamic_cast<MapLayer*>(root->GetLayer("Map"));
   EXPECT_TRUE(map->needShowDailyReward);
-  EXPECT_EQ(Current(root), "Map") << "this game has no daily reward dialog yet; the queue goes on";
+  EXPECT_EQ(Current(root), "DailyRewardDialog") << "due at the next visit";
 }
 
 TEST_F(MapLayerTest, TheHubButtons) {

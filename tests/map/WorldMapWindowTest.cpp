@@ -48,6 +48,7 @@
 #include "map/MapPartLevel.h"
 #include "map/MapScrollRectController.h"
 #include "map/MaxLevelEffect.h"
+#include "tests/fixtures/DailyRewardTaken.h"
 #include "tests/engine/WindowRun.h"
 
 namespace bubble {
@@ -93,6 +94,7 @@ void PushMouse(Uint32 type, int x, int y) {
   engine::Device::Install(std::make_unique<engine::Device>());
   engine::Device::Shared().SetSystemLanguage("en");
   engine::Random::Shared().Seed(7);
+  test::TakeTodaysDailyReward();
 
   engine::World world;
   engine::Stage::Options o;
