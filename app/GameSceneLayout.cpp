@@ -28,6 +28,7 @@
 #include "engine/World.h"
 #include "events/EventComponents.h"
 #include "events/LiveEventMapEntry.h"
+#include "events/timed_offers/TimedOfferMapEntry.h"
 #include "launcher/SkillComponents.h"
 #include "level_flow/CompleteWindow.h"
 #include "level_flow/LevelFlowComponents.h"
@@ -75,9 +76,13 @@ constexpr float kNodesTopY = 500.f;
 constexpr Vec2 kStarSize{52.f, 52.f};
 constexpr Vec2 kPageButtonSize{300.f, 120.f};
 constexpr float kPageButtonsY = -760.f;
-constexpr Vec2 kEntrySize{360.f, 90.f};
-constexpr float kEntriesY = -650.f;
-constexpr float kEntryStep = 380.f;
+// The entries share the row: each as wide as the row allows, up to kEntryMaxWidth.
+constexpr float kEntryMaxWidth = 360.f;
+constexpr float kEntryRowWidth = 1060.f;
+constexpr float kEntryGap = 20.f;
+constexpr float kEntryHeight = 120.f;
+constexpr float kEntriesY = -630.f;
+constexpr int kEntryFontSize = 36;
 constexpr Vec2 kMarkSize{90.f, 60.f};
 constexpr Vec2 kMarkAt{70.f, 70.f};
 constexpr int kMarkFontSize = 44;
@@ -152,7 +157,7 @@ GameObject* DialogPanel(GameObject* root, Vec2 size = kPanelSize) {
 // What the features show on the map.
 std::vector<std::shared_ptr<MapEntry>> MapEntries() {
   return {std::make_shared<WagmoorMapEntry>(), std::make_shared<LiveEventMapEntry>(),
-          std::make_shared<SkillShopEntry>()};
+          std::make_shared<TimedOfferMapEntry>(), std::make_shared<SkillShopEntry>()};
 }
 
 void BuildMap(GameObject* container, GameMain* gameMain) {
@@ -195,9 +200,12 @@ void BuildMap(GameObject* container, GameMain* gameMain) {
   // The features' entries (interim: a row of buttons until the map's hub is built).
   std::vector<MapLayer::EntrySlot> entries;
   const std::vector<std::shared_ptr<MapEntry>> features = MapEntries();
+  const float count = static_cast<float>(std::max<std::size_t>(features.size(), 1));
+  const float width = std::min(kEntryMaxWidth, kEntryRowWidth / count - kEntryGap);
   for (std::shared_ptr<MapEntry> entry : features) {
-    const float x = (static_cast<float>(entries.size()) - static_cast<float>(features.size() - 1) * 0.5f) * kEntryStep;
-    GameObject* button = AddButton(root, entry->Name(), "", kEntrySize, kEntryColor, {x, kEntriesY});
+    const float x = (static_cast<float>(entries.size()) - (count - 1.f) * 0.5f) * (width + kEntryGap);
+    GameObject* button =
+        AddButton(root, entry->Name(), "", {width, kEntryHeight}, kEntryColor, {x, kEntriesY}, kEntryFontSize);
     entry->OnButtonMade(*button);
     button->SetActive(false);
     entries.push_back({std::move(entry), button});

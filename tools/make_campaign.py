@@ -14,6 +14,8 @@ Output, under the assets folder:
   Configs/Levels/manifest.json
   Excel2Json/Data_Level.json rows keyed by level id
   Excel2Json/Data_Order.json rows keyed by 1-based map order; variant B swaps neighbouring levels
+  Configs/Levels/<id>.json, Excel2Json/Data_Challenge.json
+                             the challenge-levels event's levels (ids 3001..3030) and their rows
 
 The output depends only on --seed and --count, and each level draws from its own generator, so
 editing one level's recipe in LEVEL_OVERRIDES changes no other level.
@@ -21,8 +23,9 @@ editing one level's recipe in LEVEL_OVERRIDES changes no other level.
   tools/make_campaign.py                 regenerate into assets/
   tools/make_campaign.py --check         exit 1 when the files on disk differ from what it would write
   tools/make_campaign.py --check --autoplay BIN --autoplay-assets DIR
-                                         also play every level with the game's own autoplay bot (a
-                                         build's tools/autoplay over that build's assets folder) for
+                                         also play every level, the challenge levels too, with the
+                                         game's own autoplay bot (a build's tools/autoplay over that
+                                         build's assets folder) for
                                          --seeds seeds, and exit 1 when it never wins a level
   tools/make_campaign.py --report        also print one line of figures per level
 """
@@ -39,6 +42,12 @@ import sys
 COLS = 11
 DEFAULT_SEED = 2024
 DEFAULT_COUNT = 60
+
+# The challenge-levels event plays its own levels, 15 an edition, from "Data_Challenge": level ids
+# from CHALLENGE_FIRST_ID, laid out like the campaign's levels from CHALLENGE_POSITION on.
+CHALLENGE_FIRST_ID = 3001
+CHALLENGE_COUNT = 30
+CHALLENGE_POSITION = 20
 
 # Scoring of the game.
 DROP_SCORE = 100
@@ -70,8 +79,11 @@ LEVEL_OVERRIDES = {
 }
 
 
-def recipe(level, count):
-    """The shape, size, colours and slack of a level by its position in the campaign."""
+def recipe(level, count, position=None):
+    """The shape, size, colours and slack of a level by its position in the campaign (its id unless
+    given), with the designer's overrides of its id."""
+    overrides = LEVEL_OVERRIDES.get(level, {})
+    level = level if position is None else position
     t = level / max(1, count - 1)
     hard = level % 10 == 9
     if level < 8:
@@ -92,7 +104,7 @@ def recipe(level, count):
         "slack": 1.6 - 0.5 * t - (0.05 if hard else 0.0),
         "hard": hard,
     }
-    r.update(LEVEL_OVERRIDES.get(level, {}))
+    r.update(overrides)
     return r
 
 
@@ -277,9 +289,10 @@ def round_down(value, step=50):
 
 # --- One level ---
 
-def make_level(level, count, seed):
+def make_level(level, count, seed, position=None):
+    """A level asset, its table row and its figures; `position` (default: the id) picks the recipe."""
     rng = random.Random(f"{seed}:{level}")
-    r = recipe(level, count)
+    r = recipe(level, count, position)
     cells = shape_cells(r["shape"], r["rows"], rng)
     grid = colour_cells(cells, r["colors"], r["cluster"], r["patch"], rng)
 
@@ -397,6 +410,15 @@ def build(seed, count, report):
     files[os.path.join("Configs", "Levels", "manifest.json")] = json.dumps({"totalLevelsCount": count}, indent=2) + "\n"
     files[os.path.join("Excel2Json", "Data_Level.json")] = dump_table(level_rows)
     files[os.path.join("Excel2Json", "Data_Order.json")] = dump_table(order_rows(count))
+    challenge_rows = []
+    for i in range(CHALLENGE_COUNT):
+        level = CHALLENGE_FIRST_ID + i
+        asset, row, figures = make_level(level, count, seed, position=min(count - 1, CHALLENGE_POSITION + i))
+        files[os.path.join("Configs", "Levels", f"{level}.json")] = dump_level(asset)
+        challenge_rows.append({key: row[key] for key in ("id", "Pass", "Hard", "Bubble1", "Bubble2")})
+        if report:
+            print(figures)
+    files[os.path.join("Excel2Json", "Data_Challenge.json")] = dump_table(challenge_rows)
     return files
 
 
@@ -404,11 +426,14 @@ AUTOPLAY_LINE = re.compile(r"^level\s+(\d+) \(id\s+(-?\d+)\): (won|lost|HANG)\b"
 
 
 def start_autoplay(binary, assets, count, seeds):
-    """Starts one autoplay run of every level per seed, side by side."""
+    """Starts, side by side, one autoplay run of every campaign level and one of every challenge
+    level per seed."""
     runs = []
     for seed in range(1, seeds + 1):
-        command = [binary, "--levels", str(count), "--seed", str(seed), "--assets", assets]
-        runs.append((seed, subprocess.Popen(command, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)))
+        for kind, extra in (("campaign", ["--levels", str(count)]), ("challenge", ["--challenge"])):
+            command = [binary] + extra + ["--seed", str(seed), "--assets", assets]
+            process = subprocess.Popen(command, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+            runs.append((seed, kind, process))
     return runs
 
 
@@ -417,17 +442,17 @@ def never_won(runs):
     problems = []
     wins = {}
     names = {}
-    for seed, process in runs:
+    for seed, kind, process in runs:
         out, _ = process.communicate()
         for line in out.splitlines():
             match = AUTOPLAY_LINE.match(line)
             if not match:
                 continue
-            level = int(match.group(1))
-            names[level] = f"level {level} (id {match.group(2)})"
+            level = (kind, int(match.group(1)))
+            names[level] = f"{kind} level {match.group(1)} (id {match.group(2)})"
             wins[level] = wins.get(level, 0) + (match.group(3) == "won")
         if process.returncode != 0:
-            problems.append(f"autoplay seed {seed} exited with {process.returncode}")
+            problems.append(f"autoplay seed {seed} ({kind}) exited with {process.returncode}")
     if not wins:
         problems.append("autoplay reported no level")
     lost = [names[level] for level in sorted(wins) if wins[level] == 0]
