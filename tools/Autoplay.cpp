@@ -188,6 +188,7 @@ int main(int argc, char** argv) {
         const std::size_t before = used.size();
         challenge.ChooseChallengeLevel(used);
         if (used.size() <= before) break;  // the table wrapped: every level was played
+        challenge.UpdateChallengeLevelData();  // a new edition: the orders' stored moves go
         for (const auto& [order1, id] : ChallengeLevelActivity::challengeLevelOrder()) playOrder(order1 - 1, played + 1);
       }
     } else {
