@@ -124,5 +124,33 @@ TEST_F(LiveEventMap, TheDiscountShowsByItselfOnceAndStaysOnTheMapWhileItRuns) {
   EXPECT_EQ(Current(root), "DiscountDialog");
 }
 
+// "Go" leads on to the skill-bubble screen while the discount is the current offer; with another
+// offer current it only closes.
+TEST_F(LiveEventMap, TheDiscountsGoOpensTheSkillScreenOnlyForTheDiscount) {
+  clock->SetUtcMillis(kStartMillis + 13 * 3600 * 1000);  // 2024-03-11 01:00, the discount runs
+  PrefsHelper::SetMaxUnlockedLevelId(10);
+  GameMain* root = EnterGameScene();
+  ASSERT_NE(root, nullptr);
+  Idle(root);
+  ASSERT_EQ(Current(root), "DiscountDialog");
+  ASSERT_TRUE(Tap("/Canvas/DiscountDialog/Panel/Go"));
+  Idle(root);
+  EXPECT_EQ(Current(root), "SkillBubbleDialog");
+  bool entered = false;
+  for (const JavaBridge::Call& call : JavaBridge::Calls())
+    for (const std::string& arg : call.args) entered = entered || arg == "bubble_discount_enter";
+  EXPECT_TRUE(entered) << "the way in is reported";
+  ASSERT_TRUE(Tap("/Canvas/SkillBubbleDialog/Panel/Exit"));
+  Idle(root);
+  ASSERT_EQ(Current(root), "Map");
+
+  root->PushLayer("DiscountDialog");
+  Idle(root);
+  GameData::Instance().currentActivityID = 2;
+  ASSERT_TRUE(Tap("/Canvas/DiscountDialog/Panel/Go"));
+  Idle(root);
+  EXPECT_EQ(Current(root), "Map");
+}
+
 }  // namespace
 }  // namespace bubble::test
