@@ -1,8 +1,6 @@
 #include "events/timed_offers/TimedOfferMapEntry.h"
 
 #include "core/common/GameData.h"
-#include "core/prefs/Prefs.h"
-#include "core/prefs/PrefsKeyDef.h"
 #include "engine/Log.h"
 #include "events/timed_offers/ActivityHelper.h"
 #include "events/timed_offers/DiscountDialog.h"
@@ -13,11 +11,7 @@ namespace bubble {
 bool TimedOfferMapEntry::Visible() const {
   GameData& hub = GameData::Instance();
   hub.currentActivityID = ActivityHelper::CheckActivity();
-  if (hub.currentActivityID <= 0) return false;
-  Prefs& prefs = Prefs::Instance();
-  if (prefs.GetBool(PrefsKeyDef::NEED_SHOW_ACTIVITY, false) && ShowDialog())
-    prefs.SetBool(PrefsKeyDef::NEED_SHOW_ACTIVITY, false);
-  return true;
+  return hub.currentActivityID > 0;
 }
 
 std::string TimedOfferMapEntry::Caption() const {

@@ -1,9 +1,8 @@
 #pragma once
 // The timed offer on the level map. Each refresh of the map asks the offers which one is current
 // and keeps it in the data hub (GameData::currentActivityID); while one runs, a button with the
-// offer's name and the time left of its window opens DiscountDialog, which also shows by itself
-// at the first refresh after each start of the app ("need_show_activity").
-// interim: that first show is pushed by this entry until the map's pop-up queue takes it.
+// offer's name and the time left of its window opens DiscountDialog (which the map's pop-up queue
+// also shows by itself once per start of the app).
 //
 // Owned by the map's entry list. Main thread only.
 
@@ -19,7 +18,7 @@ class TimedOfferMapEntry : public CountdownMapEntry {
   static constexpr const char* kTitleKey = "Discount_Title";
 
   std::string Name() const override { return kName; }
-  /// Refreshes the current offer (and shows its dialog once per start); true while one runs.
+  /// Refreshes the current offer; true while one runs.
   bool Visible() const override;
   std::string Caption() const override;
   void OnTap(MapLayer& map) override;
