@@ -45,7 +45,7 @@ void ConnectLevelFlow() {
   h.initActivities = [] { ActivityManager::InitActivity(); };
   h.showObstacleGuide = [](int page) { ObstacleGuideDialog::Show(page); };
   h.isObstacleGuideShowFinish = [] { return ObstacleGuideDialog::IsGuideShowFinish(); };
-  h.roleSkillShown = [] { return HomelandManager::Instance().GetCurrentRole() != EmitterRole::Fox; };
+  h.currentRole = [] { return HomelandManager::Instance().GetCurrentRole(); };
 
   h.hideBanner = [] {
     if (GameAdsController* ads = GameAdsController::Instance()) ads->HideBanner();

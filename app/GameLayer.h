@@ -33,14 +33,13 @@ class GameLayer : public LayerMain {
   std::string m_GameViewTemplate = "Prefabs/Game/GameView";
   /// Covers the layer (taking every touch) until the first frame and during the win tally.
   engine::Handle<engine::GameObject> mask;
-  // interim: the launcher's own move counter comes with the launcher subsystem.
+  /// The top bar's moves label, handed to each board's launcher.
   engine::Handle<engine::Text> movesText;
 
   /// The current board view; null while the layer is hidden.
   GameView* gameView() const;
 
   void Start() override;
-  void Update() override;
   void OnShow() override;
   void OnHide() override;
   /// "PauseButton" pushes "GameSettingDialog"; "pass" (debug builds only) wins the level with

@@ -37,7 +37,7 @@
 #include "engine/Sprite.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/Text.h"
-#include "launcher/Emitter.h"
+#include "launcher/LauncherComponents.h"
 
 namespace bubble {
 namespace {
@@ -133,7 +133,6 @@ void RegisterBoardComponents() {
   AddPlain<ColorBubble>("ColorBubble");
   AddPlain<Bubble>("Bubble");
   AddPlain<CameraAdjust>("CameraAdjust");
-  AddPlain<Emitter>("Emitter");
   // The shot's flight, the landing effects and the top bar.
   AddPlain<BubbleMovement>("BubbleMovement");
   AddPlain<RippleEffector>("RippleEffector");
@@ -154,6 +153,7 @@ void BoardComponents::Register() {
   if (engine::LayerNames::NameToLayer("Bubbles") < 0) engine::LayerNames::Define(kBubblesLayer, "Bubbles");
   if (engine::LayerNames::NameToLayer("Bounds") < 0) engine::LayerNames::Define(kBoundsLayer, "Bounds");
   RegisterBoardComponents();
+  LauncherComponents::Register();
 }
 
 }  // namespace bubble

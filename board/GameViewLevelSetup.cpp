@@ -21,6 +21,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/World.h"
+#include "launcher/BuyNormalBubbleTip.h"
 #include "launcher/Emitter.h"
 
 namespace bubble {
@@ -127,10 +128,11 @@ void GameView::LoadLevel(const LevelModel& levelModel) {
   RemoveUsedBubble(visible, {coin, hammer});
   GenerateScorpions(visible);
 
-  if (Emitter* e = emitter()) e->SetBubbleCount(playable.moves);
+  if (Emitter* launcher = emitter()) launcher->SetBubbleCount(playable.moves);
   if (playable.animals > 0) ShowAnimalCount(0, playable.animals);
   SetGroupActive(skillParents, kSkillParentBrush, laid.recolourable);
-  SetGroupActive(skillParents, kSkillParentRoleSkill, LevelFlowHooks::Shared().roleSkillShown());
+  const Emitter* e = emitter();
+  SetGroupActive(skillParents, kSkillParentRoleSkill, e && e->currentRole != EmitterRole::Fox);
 }
 
 void GameView::ChangeLevelDifficulty(int level) {
@@ -186,7 +188,7 @@ void GameView::ClearBubbles() {
   round.stopFlag = false;
   round.blastFlag = false;
   if (Emitter* e = emitter()) e->ResetParam();
-  hooks.hideBuyButton(true);
+  if (BuyNormalBubbleTip* tip = BuyNormalBubbleTip::Instance()) tip->HideBuyButton(true);
 }
 
 }  // namespace bubble

@@ -27,7 +27,6 @@ LevelFlowHooks::LevelFlowHooks() {
 
   isInfoShowFinish = [] { return true; };
   showSkillIntroduction = [] {};
-  hideBuyButton = [](bool /*reset*/) {};
 
   isChallengeLevel = [](int order) { return order >= kChallengeStart && order < kChallengeStart + kChallengeLevels; };
   isChristmasLevel = [](int order) { return order >= kChristmasStart && order < kChristmasStart + kChristmasLevels; };
@@ -55,7 +54,8 @@ LevelFlowHooks::LevelFlowHooks() {
 
   showObstacleGuide = [](int /*page*/) {};
   isObstacleGuideShowFinish = [] { return true; };
-  roleSkillShown = [] { return false; };
+  showDropTip = [](int /*type*/, int /*count*/) {};
+  currentRole = [] { return EmitterRole::Fox; };
 
   hideBanner = [] {};
   isBannerVisible = [] { return false; };

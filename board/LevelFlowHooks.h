@@ -4,7 +4,7 @@
 // playable: dialogs report finished, events report closed, pushed layers are only recorded.
 //
 // interim: every entry goes once its owner lands: the layer stack (LayerManager), the level
-// dialogs (GameInfoDialog, SkillShowDialog, BuyNormalBubbleTip), the live
+// dialogs (GameInfoDialog, SkillShowDialog), the live
 // events (ChallengeLevelActivity, ChristmasActivity, WinningStreakActivity, GoldenEggActivity,
 // BossChallengeActivity, the item-collect round and result calls, the star-rank league) and the
 // Christmas scene set-up.
@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "core/common/Message.h"
+#include "launcher/EmitterRole.h"
 
 namespace bubble {
 
@@ -39,8 +40,6 @@ struct LevelFlowHooks {
   std::function<bool()> isInfoShowFinish;
   /// SkillShowDialog.Show: the introduction of the level's skill bubble.
   std::function<void()> showSkillIntroduction;
-  /// BuyNormalBubbleTip.HideBuyButton.
-  std::function<void(bool reset)> hideBuyButton;
 
   // --- level modes and live events ---
   std::function<bool(int order)> isChallengeLevel;
@@ -85,8 +84,10 @@ struct LevelFlowHooks {
   /// ObstacleGuideDialog.Show(page) and IsGuideShowFinish.
   std::function<void(int page)> showObstacleGuide;
   std::function<bool()> isObstacleGuideShowFinish;
-  /// The homeland's current role brings a role skill to the launcher (every role but the fox).
-  std::function<bool()> roleSkillShown;
+  /// DropTipDialog.Show(type, count): the toast of a big drop (types 0..3) or of 10 moves left (4).
+  std::function<void(int type, int count)> showDropTip;
+  /// HomelandManager.GetCurrentRole: the homeland character that sits on the launcher.
+  std::function<EmitterRole()> currentRole;
 
   // --- adverts ---
   /// GameAdsController.HideBanner: the banner goes for the rest of the level's end.

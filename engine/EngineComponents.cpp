@@ -17,6 +17,7 @@
 #include "engine/EdgeCollider2D.h"
 #include "engine/GameObject.h"
 #include "engine/Graphic.h"
+#include "engine/GraphicRaycaster.h"
 #include "engine/GridLayoutGroup.h"
 #include "engine/Image.h"
 #include "engine/InputField.h"
@@ -127,6 +128,7 @@ void RegisterInterface(ComponentRegistry& r) {
     if (constraint == "FixedColumnCount") g.SetConstraint(GridLayoutGroup::Constraint::FixedColumnCount, count);
     else if (constraint == "FixedRowCount") g.SetConstraint(GridLayoutGroup::Constraint::FixedRowCount, count);
   });
+  r.Register<GraphicRaycaster>("GraphicRaycaster");
   r.Register<Mask>("Mask", [](Mask& m, const json& f, const TemplateContext&) {
     m.SetShowMaskGraphic(f.value("showMaskGraphic", m.showMaskGraphic()));
   });

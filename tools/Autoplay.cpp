@@ -83,7 +83,7 @@ std::string Flags(const bubble::GameView& view) {
                 "stopFlag=%d iceSpreadEndFlag=%d flyEndFlag=%d coinBubbleFlag=%d animalMoveCount=%d "
                 "boardMoving=%d control=%d head=%d moves=%d",
                 view.round.stopFlag, view.round.iceSpreadEndFlag, view.round.flyEndFlag, view.round.coinBubbleFlag,
-                view.round.animalMoveCount, b && b->isMoving(), e && e->HasControl(), e && e->firstBubble,
+                view.round.animalMoveCount, b && b->isMoving(), e && e->HasControl(), e && e->firstBubble(),
                 e ? e->bubbleCount() : -1);
   return text;
 }
@@ -104,8 +104,10 @@ Result PlayOne(engine::World& world, int order, const Options& options) {
   int frame = 0;
   for (; frame < frames && hooks.pushedLayers.empty(); ++frame) {
     Emitter* launcher = view->emitter();
-    if (launcher->HasControl() && launcher->firstBubble) {
-      if (auto aim = AutoplayBot::ChooseAim(*view); aim && launcher->ShootTowards(*aim)) ++result.shots;
+    if (launcher->IsReady()) {
+      // The bot picks a direction; the launcher predicts the path and shoots along it.
+      if (auto aim = AutoplayBot::ChooseAim(*view); aim && launcher->Aim(launcher->BowPosition() + *aim, true))
+        ++result.shots;
     }
     world.Step(kFrame);
   }

@@ -1,5 +1,6 @@
 #include "tools/AutoplayBot.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <unordered_set>
@@ -56,16 +57,19 @@ int AutoplayBot::GroupSize(const GameView& view, Vector2Int cell, int colorMask)
 
 std::optional<engine::Vec2> AutoplayBot::ChooseAim(const GameView& view) {
   const Emitter* launcher = view.emitter();
-  const Bubble* head = launcher ? launcher->firstBubble.get() : nullptr;
+  const Bubble* head = launcher ? launcher->firstBubble() : nullptr;
   if (!head) return std::nullopt;
   const auto* movement = head->gameObject()->GetComponent<BubbleMovement>();
   const int mask = head->bubbleModel().colorMask();
 
+  // Only aims the launcher takes: within its limit from straight up, a degree to spare.
+  const float lowest = std::max(kMinAngleDegrees, 90.f - launcher->angle + 1.f);
+  const float highest = std::min(kMaxAngleDegrees, 90.f + launcher->angle - 1.f);
   std::vector<engine::Vec2> best;
   int bestGroup = 0;
   for (int i = 0; i < kAimCount; ++i) {
     const float t = static_cast<float>(i) / static_cast<float>(kAimCount - 1);
-    const float angle = (kMinAngleDegrees + t * (kMaxAngleDegrees - kMinAngleDegrees)) * kDegreesToRadians;
+    const float angle = (lowest + t * (highest - lowest)) * kDegreesToRadians;
     const engine::Vec2 aim{std::cos(angle), std::sin(angle)};
     if (!movement) break;
     const std::vector<engine::Vec2> path = movement->PredictPath(aim * BubbleMovement::SHOOTING_VELOCITY);
@@ -80,7 +84,7 @@ std::optional<engine::Vec2> AutoplayBot::ChooseAim(const GameView& view) {
   }
   engine::Random& random = engine::Random::Shared();
   if (!best.empty()) return best[static_cast<std::size_t>(random.Range(0, static_cast<int>(best.size())))];
-  const float angle = random.Range(kMinAngleDegrees, kMaxAngleDegrees) * kDegreesToRadians;
+  const float angle = random.Range(lowest, highest) * kDegreesToRadians;
   return engine::Vec2{std::cos(angle), std::sin(angle)};
 }
 

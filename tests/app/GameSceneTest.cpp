@@ -534,7 +534,7 @@ class PlayedLevel : public GameSceneTest {
   /// The direction the player picks for the head bubble, by the shot's own path prediction.
   std::optional<engine::Vec2> PickDirection(GameView& view, bool toLose) {
     Emitter* emitter = view.emitter();
-    Bubble* head = emitter->firstBubble.get();
+    Bubble* head = emitter->firstBubble();
     const auto* movement = head ? head->gameObject()->GetComponent<BubbleMovement>() : nullptr;
     if (!movement) return std::nullopt;
     const int mask = head->bubbleModel().colorMask();
@@ -579,7 +579,7 @@ class PlayedLevel : public GameSceneTest {
             GameView* view = Board();
             const std::string top = Current(root);
             return top == "CompleteWindow" || top == "BubbleBuyDialog" || top == "WinningStopDialog" ||
-                   (view && view->emitter()->HasControl() && view->emitter()->firstBubble && !root->IsBusy() &&
+                   (view && view->emitter()->IsReady() && !root->IsBusy() &&
                     top == "Game");
           },
           60 * 20);
@@ -654,11 +654,12 @@ TEST_F(PlayedLevel, ABlackHoleShotGrowsToTheHubsSkillGrade) {
   ASSERT_TRUE(FramesUntil(playing, 60 * 10));
   // The launcher refills its emptied queue with a black-hole skill bubble at its head.
   Emitter* emitter = Board()->emitter();
-  for (const engine::Handle<Bubble>& queued : std::vector(emitter->bubbleList))
+  for (const engine::Handle<Bubble>& queued : std::vector(emitter->bubbleList()))
     if (queued) world.DestroyImmediate(queued->gameObject());
   emitter->PushUpBubble(emitter->colorRange, true, false, SuperPower::BlackHole);
-  engine::Handle<Bubble> shot(emitter->firstBubble.get());
+  engine::Handle<Bubble> shot(emitter->firstBubble());
   ASSERT_TRUE(shot && shot->superPower() == SuperPower::BlackHole);
+  ASSERT_TRUE(FramesUntil([emitter] { return emitter->IsReady(); }, 60)) << "the refill's supply ends";
   ShootByTouch(*Board(), {0.f, 1.f});
   float largest = 0.f;
   for (int f = 0; f < 70 && shot; ++f) {

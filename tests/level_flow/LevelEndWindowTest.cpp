@@ -91,7 +91,7 @@ constexpr int kClickFrames = 30;
   };
   auto playing = [&board] {
     GameView* view = board();
-    return view && view->emitter() && view->emitter()->HasControl() && view->emitter()->firstBubble &&
+    return view && view->emitter() && view->emitter()->IsReady() &&
            GameInfoDialog::IsInfoShowFinish() && !GameMain::Instance()->IsBusy();
   };
   if (!framesUntil(playing, 60 * 15)) ::_exit(5);
@@ -99,7 +99,7 @@ constexpr int kClickFrames = 30;
   // The last move misses: the level is lost with bubbles left.
   Emitter* launcher = board()->emitter();
   launcher->SetBubbleCount(1);
-  if (!launcher->ShootTowards({-0.2f, 1.f})) ::_exit(6);
+  if (!launcher->Aim(launcher->BowPosition() + engine::Vec2{-0.2f, 1.f}, true)) ::_exit(6);
   if (!framesUntil([&] { return idleOn("BubbleBuyDialog"); }, 60 * 20)) ::_exit(7);
   frames(2);
   if (!stage.SaveScreenshot((dir / "continue-offer.png").string())) ::_exit(8);
