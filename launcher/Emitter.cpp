@@ -309,9 +309,13 @@ Bubble* Emitter::MakeQueueBubble(const std::vector<BubbleModel::Color>& range, S
 
 void Emitter::PushUpBubble(const std::vector<BubbleModel::Color>& currentColorRange, bool removeFirst,
                            bool decreaseColorRange, SuperPower skillPower, int parent) {
+  // A bubble destroyed elsewhere (never shot) leaves the queue and no longer counts as loaded.
+  const auto destroyed = std::remove_if(_bubbleList.begin(), _bubbleList.end(),
+                                        [](const engine::Handle<Bubble>& entry) { return entry.expired(); });
+  _loadedBubbleCount = std::max(_loadedBubbleCount - static_cast<int>(_bubbleList.end() - destroyed), 0);
+  _bubbleList.erase(destroyed, _bubbleList.end());
   if (removeFirst && !_bubbleList.empty() && !_bubbleList.front()) _bubbleList.erase(_bubbleList.begin());
-  // Only the head's entry may stand empty (a shot waiting for this refill); a bubble destroyed
-  // elsewhere leaves no hole behind it.
+  // Only the head's entry may stand empty (a shot waiting for this refill).
   if (_bubbleList.size() > 1)
     _bubbleList.erase(std::remove_if(_bubbleList.begin() + 1, _bubbleList.end(),
                                      [](const engine::Handle<Bubble>& entry) { return !entry; }),

@@ -87,14 +87,29 @@ bool Emitter::IsReady() const {
 void Emitter::Update() { AimFromTouch(); }
 
 void Emitter::AimFromTouch() {
+  const std::vector<engine::Touch>& touches = engine::Input::touches();
+  // A press that began on the interface (a button, a dialog) never aims nor shoots, wherever it
+  // moves or lifts; this is watched even while the launcher is busy.
+  if (touches.empty()) {
+    _pressOnInterface = false;
+  } else if (touches.size() == 1 && touches.front().phase == engine::TouchPhase::Began &&
+             OverInterface(world(), touches.front().position)) {
+    _pressOnInterface = true;
+  }
+  const bool pressEnds = touches.size() == 1 && (touches.front().phase == engine::TouchPhase::Ended ||
+                                                 touches.front().phase == engine::TouchPhase::Canceled);
+  const bool ignored = _pressOnInterface;
+  if (pressEnds) _pressOnInterface = false;
   if (!IsReady() && !needShowFingerGuide && !needObstacleGuideLine) return;
 
   bool release = false;
-  const std::vector<engine::Touch>& touches = engine::Input::touches();
   if (touches.size() == 1) {
     const engine::Touch& touch = touches.front();
-    if (touch.phase == engine::TouchPhase::Ended || touch.phase == engine::TouchPhase::Canceled) {
+    if (touch.phase == engine::TouchPhase::Ended) {
       release = true;
+    } else if (touch.phase == engine::TouchPhase::Canceled) {
+      // A touch taken away by the system ends the aim without a shot.
+      _isPressing = false;
     } else {
       _isPressing = true;
       needShowFingerGuide = false;
@@ -102,7 +117,7 @@ void Emitter::AimFromTouch() {
     // A press and release between two frames shows only as its end: it aims where it lifted.
     _screenPosition = touch.position;
     ResetIntervalTime();
-    if (OverInterface(world(), _screenPosition)) {
+    if (ignored || OverInterface(world(), _screenPosition)) {
       _isPressing = false;
       release = false;
     }

@@ -557,12 +557,18 @@ class PlayedLevel : public GameSceneTest {
     return best;
   }
 
-  /// Presses on the board along the direction, drags a little and lets go.
+  /// Presses on the board along the direction, beside the launcher's buttons (a press on them
+  /// never shoots), drags a little further along it and lets go.
   void ShootByTouch(const GameView& view, engine::Vec2 dir) {
     const engine::Camera* camera = engine::Camera::main();
-    const engine::Vec2 origin = view.emitter()->gameObject()->position();
-    const engine::Vec2 press = camera->WorldToScreenPoint(origin + dir * 3.f);
-    const engine::Vec2 release = camera->WorldToScreenPoint(origin + dir * 6.f);
+    const engine::Vec2 origin = view.emitter()->BowPosition();
+    auto clear = [this, camera, origin, dir](float along) {
+      return engine::EventSystem::RaycastAll(world, camera->WorldToScreenPoint(origin + dir * along)).empty();
+    };
+    float along = 3.f;
+    while (along < 12.f && !(clear(along) && clear(along + 1.f))) along += 0.25f;
+    const engine::Vec2 press = camera->WorldToScreenPoint(origin + dir * along);
+    const engine::Vec2 release = camera->WorldToScreenPoint(origin + dir * (along + 1.f));
     engine::Input::InjectPointerDown(press);
     Frames(1);
     engine::Input::InjectPointerMove(release);

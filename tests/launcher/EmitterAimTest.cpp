@@ -115,6 +115,25 @@ TEST_F(EmitterAimTest, ReleasingOverAButtonOrWithASecondFingerShootsNothing) {
   EXPECT_EQ(ShownDots(), 0) << "a second finger drops the aim";
   Release(Above());
   EXPECT_EQ(launcher().bubbleCount(), 12) << "lifting a finger while another holds shoots nothing";
+
+  engine::Input::InjectPointerUp(button, 1);
+  StepFrames(2);
+
+  // A press that began on a button, dragged onto the board and let go there.
+  engine::Input::InjectPointerDown(button);
+  StepFrames(2);
+  MoveTo(Above());
+  EXPECT_EQ(ShownDots(), 0) << "a press on the interface never aims";
+  Release(Above());
+  EXPECT_EQ(launcher().bubbleCount(), 12);
+
+  // A touch the system takes away ends the aim without a shot.
+  Press(Above());
+  EXPECT_GT(ShownDots(), 0);
+  engine::Input::InjectPointerCancel();
+  StepFrames(2);
+  EXPECT_EQ(ShownDots(), 0);
+  EXPECT_EQ(launcher().bubbleCount(), 12);
 }
 
 TEST_F(EmitterAimTest, TouchesAreRefusedWhileARefillRuns) {
