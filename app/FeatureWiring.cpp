@@ -11,6 +11,7 @@
 #include "engine/Log.h"
 #include "events/ActivityManager.h"
 #include "events/ItemCollectActivity.h"
+#include "level_flow/DropTipDialog.h"
 #include "level_flow/ObstacleGuideDialog.h"
 #include "map/homeland/HomelandManager.h"
 #include "services/ads/AdsManager.h"
@@ -45,6 +46,9 @@ void ConnectLevelFlow() {
   h.initActivities = [] { ActivityManager::InitActivity(); };
   h.showObstacleGuide = [](int page) { ObstacleGuideDialog::Show(page); };
   h.isObstacleGuideShowFinish = [] { return ObstacleGuideDialog::IsGuideShowFinish(); };
+  h.showDropTip = [](int type, int count) {
+    if (DropTipDialog* toast = DropTipDialog::Instance()) toast->Show(type, count);
+  };
   h.currentRole = [] { return HomelandManager::Instance().GetCurrentRole(); };
 
   h.hideBanner = [] {
@@ -74,9 +78,16 @@ void ConnectLevelFlow() {
   };
 }
 
+
+void ConnectEvents() {
+  // The live events the board tells at a level's start, round ends, win and loss.
+  ItemCollectActivity::Instance().RegisterForLevels();
+}
+
 }  // namespace
 
 void FeatureWiring::Connect() {
+  ConnectEvents();
   PlayAnalytics::Install(&PlayAnalyticsService::Shared());
   ConnectDialogs();
   ConnectLevelFlow();

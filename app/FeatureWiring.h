@@ -2,8 +2,9 @@
 // Connects the seams through which the foundation and the play reach the features: the
 // analytics reports (PlayAnalytics), the dialogs' links (DialogHooks) and the
 // entries of the level's play flow that the live events, the level guides, the homeland, the
-// adverts and the cash reward answer (LevelFlowHooks). The layer-stack entries of the play flow
-// belong to the game scene and are connected by GameMain.
+// adverts and the cash reward answer (LevelFlowHooks), and registers the live events that the
+// board tells at a level's start, round ends, win and loss (LevelEvents). The layer-stack
+// entries of the play flow belong to the game scene and are connected by GameMain.
 //
 // Called at start-up (main, the data hub, the test runner); calling it again connects the same
 // entries again, replacing whatever a test gave them.

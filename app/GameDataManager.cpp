@@ -86,12 +86,6 @@ std::optional<std::int64_t> ParseInt64(const std::string& text) {
   return value;
 }
 
-std::string IsoDate(const engine::CalendarTime& t) {
-  char out[16];
-  std::snprintf(out, sizeof out, "%04d-%02d-%02d", t.year, t.month, t.day);
-  return out;
-}
-
 // "yyyy-MM-dd" at midnight, in game-clock seconds; none when the text is not such a date.
 std::optional<std::int64_t> ParseIsoDate(const std::string& text) {
   int year = 0, month = 0, day = 0;
@@ -240,7 +234,7 @@ void GameDataManager::OnPlayerFirstEnterGame() {
   const engine::CalendarTime trustedToday = engine::Clock::ToCalendar(clock.TrustedLocalSeconds());
   CompanySDKHelper::StatisticsFor103(CompanySDKID::IDForProtocol103, "player_first_enter",
                                      TimeHelper::ShortDate(deviceToday), "", TimeHelper::ShortDate(trustedToday));
-  Prefs::Instance().SetString(PrefsKeyDef::PLAYER_FIRST_ENTER_DATE, IsoDate(trustedToday));
+  Prefs::Instance().SetString(PrefsKeyDef::PLAYER_FIRST_ENTER_DATE, TimeHelper::IsoDate(trustedToday));
   const int playerLevel = HighestUnlocked() + 1;
   GameSensorsDataHelper::ProfileSet({KV::New("device_ID", CompanySDKHelper::GetUserId())});
   GameSensorsDataHelper::ProfileSet({KV::New("register_time", TimeHelper::ToUtcTimeSecond(TimeHelper::GetTimeNow()))});

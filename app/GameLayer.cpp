@@ -6,8 +6,10 @@
 #include "board/GameView.h"
 #include "board/LevelFlowHooks.h"
 #include "core/common/GameConfig.h"
+#include "core/common/GameData.h"
 #include "core/prefs/PrefsHelper.h"
 #include "core/resources/AudioManager.h"
+#include "economy/CoinsController.h"
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -17,10 +19,6 @@
 #include "engine/World.h"
 #include "launcher/BuyNormalBubbleTip.h"
 #include "launcher/Emitter.h"
-#include "services/analytics/GameSensorsModel.h"
-#include "ui/layers/LayerDef.h"
-#include "ui/layers/LayerManager.h"
-#include "core/common/GameConfig.h"
 #include "services/analytics/GameSensorsModel.h"
 #include "ui/layers/LayerDef.h"
 #include "ui/layers/LayerManager.h"
@@ -112,7 +110,19 @@ void GameLayer::OnShow() {
       mGameView->PlayLevel(PrefsHelper::Instance().GetCurrentLevelId(), false);
     }
   }
+  TakeCoinsCounter();
   if (!bossLevel) PushLayer(LayerDef::LAYER_GAMEINFODIALOG);
+}
+
+void GameLayer::OnTranslucentShow() { TakeCoinsCounter(); }
+void GameLayer::OnEnterAnimationEnd() { TakeCoinsCounter(); }
+
+void GameLayer::TakeCoinsCounter() {
+  // A store visit from a level reports the level id + 1 with no entry type of its own.
+  const int order = PrefsHelper::Instance().GetCurrentLevelId();
+  const int levelId = GameData::Instance().OrderToLevel(order + 1);
+  CoinsController::ShowOn(coinsSlot ? coinsSlot.get() : gameObject(), CoinsController::EnterType::None,
+                          levelId >= 0 ? levelId + 1 : CoinsController::kNoLevel);
 }
 
 void GameLayer::Start() {
@@ -162,6 +172,8 @@ void GameLayer::OnClick(engine::GameObject* go) {
 
 void GameLayer::ShowMask(bool state) {
   if (mask) mask->SetActive(state);
+  // The counter draws above the layer's mask, so it hides with it rather than take taps.
+  if (coinsSlot) coinsSlot->SetActive(!state);
 }
 
 }  // namespace bubble

@@ -35,18 +35,24 @@ class GameLayer : public LayerMain {
   engine::Handle<engine::GameObject> mask;
   /// The top bar's moves label, handed to each board's launcher.
   engine::Handle<engine::Text> movesText;
+  /// Where the coin counter sits during a level; hidden with it while the mask covers the layer.
+  engine::Handle<engine::GameObject> coinsSlot;
 
   /// The current board view; null while the layer is hidden.
   GameView* gameView() const;
 
   void Start() override;
   void OnShow() override;
+  /// The coin counter comes back to the level when it is the top layer again, and at the end
+  /// of its enter animation (when its drawing order changes).
+  void OnTranslucentShow() override;
+  void OnEnterAnimationEnd() override;
   void OnHide() override;
   /// "PauseButton" pushes "GameSettingDialog"; "pass" (debug builds only) wins the level with
   /// score 1 and returns to "Map".
   void OnClick(engine::GameObject* go) override;
 
-  /// Shows or hides the mask.
+  /// Shows or hides the mask; the coin counter is hidden while the mask shows.
   void ShowMask(bool state);
 
  private:
@@ -55,6 +61,7 @@ class GameLayer : public LayerMain {
   bool EnsureGameView();
   void DestroyGameView();
   void StartTestLevel();
+  void TakeCoinsCounter();
 
   engine::Handle<GameView> mGameView;
   engine::Handle<engine::Canvas> mCanvasScaler;

@@ -42,8 +42,8 @@ std::optional<int> ParseInt(std::string_view text) {
   return value;
 }
 
-// interim: the play flow reaches the layer stack and the info banner through its hooks until it
-// calls them itself; the scene's root connects them here, and the continue offers' level start.
+// The play flow reaches the layer stack and the info banner through its hooks; the scene's root
+// connects them for the scene's lifetime, and the continue offers' level start.
 void ConnectLevelFlow() {
   LevelFlowHooks& hooks = LevelFlowHooks::Shared();
   const LevelFlowHooks defaults;

@@ -41,9 +41,9 @@ class GameMain : public LayerManager {
   bool m_TestBannerLayout = false;
   /// Switches the engine's log output on or off.
   bool m_ShowLog = true;
-  /// The coin counter and the Christmas snowflake counter of the scene (none yet: their
-  /// controllers come with the store and the Christmas event).
-  engine::Handle<engine::GameObject> coinObj;
+  /// The Christmas snowflake counter of the scene (none yet: it comes with the Christmas event).
+  /// The scene's coin counter is CoinsController::Instance(), so that the screens that move it
+  /// reach it without the root.
   engine::Handle<engine::GameObject> snowflakeObj;
 
   /// Milliseconds sent with the last resume and the last pause message (0: none, or unreadable).

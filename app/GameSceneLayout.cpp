@@ -1,5 +1,6 @@
 #include "app/GameSceneLayout.h"
 
+#include <array>
 #include <memory>
 #include <string>
 #include <utility>
@@ -12,6 +13,8 @@
 #include "board/CameraAdjust.h"
 #include "board/GameScoreManager.h"
 #include "core/common/GameConfig.h"
+#include "economy/EconomyComponents.h"
+#include "economy/RecommendItem.h"
 #include "engine/Button.h"
 #include "engine/Camera.h"
 #include "engine/Canvas.h"
@@ -80,6 +83,9 @@ constexpr Color kMarkColor{1.f, 0.82f, 0.25f, 1.f};
 constexpr Color kNoticeColor{0.f, 0.f, 0.f, 0.75f};
 constexpr Vec2 kSettingsButtonSize{420.f, 100.f};
 constexpr Vec2 kSettingsButtonAt{0.f, -890.f};
+constexpr Vec2 kTipButtonSize{250.f, 100.f};
+constexpr Vec2 kTipButtonAt{-375.f, -890.f};
+constexpr int kTipFontSize = 42;
 constexpr Vec2 kPanelSize{820.f, 640.f};
 constexpr Vec2 kDialogButtonSize{420.f, 130.f};
 constexpr Vec2 kTextSize{760.f, 200.f};
@@ -91,6 +97,11 @@ constexpr int kNodeFontSize = 72;
 constexpr Vec2 kTopBarSize{1080.f, GameScoreManager::topBarHeight};
 constexpr float kTopBarContentY = -183.f;
 constexpr Vec2 kScoreBarSize{GameScoreManager::Total_Bar_Length, 36.f};
+// The coin counter's place in a level and the win screen's offer.
+constexpr Vec2 kCoinsSlotSize{350.f, 130.f};
+constexpr Vec2 kCoinsSlotAt{0.f, 170.f};  // above the advert banner (156 units) when it shows
+constexpr Vec2 kOfferSize{820.f, 260.f};
+constexpr float kOfferY = -500.f;
 
 using layout::AddButton;
 using layout::AddText;
@@ -142,6 +153,8 @@ void BuildMap(GameObject* container, GameMain* gameMain) {
   Stretch(UiFactory::CreateImage(root, "Background", {}, kMapColor)->gameObject());
   Localized(AddText(root, "Title", "Level map", kTitleFontSize, {1000.f, 140.f}, {0.f, 800.f}, kTitleColor), "Map_Title");
   Localized(AddButton(root, "Settings", "Settings", kSettingsButtonSize, kMinorColor, kSettingsButtonAt), "Setting_Title");
+  // interim: the obstacle catalogue's entry of the map's hub.
+  Localized(AddButton(root, "Tip", "Obstacles", kTipButtonSize, kMinorColor, kTipButtonAt, kTipFontSize), "Teach_Catalog");
   engine::Text* pageText = AddText(root, "PageText", "", kBodyFontSize, {1000.f, 90.f}, {0.f, 680.f});
 
   std::vector<engine::Handle<GameObject>> nodes;
@@ -234,9 +247,19 @@ void BuildGame(GameObject* container, GameMain* gameMain) {
   engine::Image* mask = UiFactory::CreateImage(root, "Mask", {}, kClear);
   Stretch(mask->gameObject());
 
+  // The coin counter's place during a level: lower left, beside the launcher and clear of the
+  // advert banner along the bottom edge.
+  GameObject* coins = UiFactory::CreateRect(root, "CoinsSlot", kCoinsSlotSize)->gameObject();
+  Rect(coins)->SetAnchors({0.f, 0.f}, {0.f, 0.f});
+  Rect(coins)->SetPivot({0.f, 0.f});
+  Place(coins, kCoinsSlotAt);
+  // The mask stays above the slot in tree order.
+  mask->gameObject()->SetAsLastSibling();
+
   auto* game = FinishLayer<GameLayer>(root, gameMain);
   game->mask = mask->gameObject();
   game->movesText = moves;
+  game->coinsSlot = coins;
 }
 
 void BuildLoadGame(GameObject* container, GameMain* gameMain) {
@@ -246,6 +269,38 @@ void BuildLoadGame(GameObject* container, GameMain* gameMain) {
   FinishLayer<LoadWindow>(root, gameMain);
 }
 
+// The win screen's paid-offer banner: one picture and caption per offer, the price on "Buy".
+RecommendItem* BuildOffer(GameObject* root) {
+  GameObject* banner = UiFactory::CreateImage(root, "Offer", kOfferSize, Color::White(), "UIRes/Store/Banner")->gameObject();
+  Place(banner, {0.f, kOfferY});
+  Localized(AddText(banner, "Title", "", kBodyFontSize, {500.f, 70.f}, {-120.f, 75.f}, kPanelTextColor),
+            "Recommend_Title");
+
+  struct Look {
+    const char* name;
+    const char* sprite;
+    const char* caption;
+  };
+  constexpr std::array<Look, 3> kOffers{{{"NoAdsOffer", "UIRes/Store/NoAds", ""},
+                                         {"StarterOffer", "UIRes/Store/Pack", "200 + 2 + 2"},
+                                         {"CoinsOffer", "UIRes/Store/Coins2", "50"}}};
+  auto* offer = banner->AddComponent<RecommendItem>();
+  for (const Look& look : kOffers) {
+    GameObject* item = UiFactory::CreateRect(banner, look.name, {560.f, 150.f})->gameObject();
+    Place(item, {-120.f, -30.f});
+    engine::Image* picture = UiFactory::CreateImage(item, "Icon", {130.f, 130.f}, Color::White(), look.sprite);
+    picture->SetRaycastTarget(false);
+    Place(picture->gameObject(), {-200.f, 0.f});
+    engine::Text* caption = AddText(item, "Caption", look.caption, kBodyFontSize, {380.f, 90.f}, {70.f, 0.f},
+                                    kPanelTextColor);
+    if (offer->items.empty()) offer->noAdsTip = caption;
+    offer->items.emplace_back(item);
+  }
+  GameObject* buy = AddButton(banner, "Buy", "", {240.f, 110.f}, kGoColor, {270.f, -30.f});
+  offer->price = buy->Find("Label")->GetComponent<engine::Text>();
+  return offer;
+}
+
 void BuildComplete(GameObject* container, GameMain* gameMain) {
   GameObject* root = LayerRoot(container, "CompleteWindow");
   GameObject* panel = DialogPanel(root);
@@ -253,9 +308,11 @@ void BuildComplete(GameObject* container, GameMain* gameMain) {
   engine::Text* score = AddText(panel, "ScoreText", "", kBodyFontSize, {700.f, 90.f}, {0.f, 60.f}, kPanelTextColor);
   engine::Text* stars = AddText(panel, "StarsText", "", kBodyFontSize, {700.f, 90.f}, {0.f, -40.f}, kPanelTextColor);
   Localized(AddButton(panel, "Continue", "Continue", kDialogButtonSize, kGoColor, {0.f, -200.f}), "CompleteWindow_btn_Continue");
+  RecommendItem* offer = BuildOffer(root);
   auto* window = FinishLayer<CompleteWindow>(root, gameMain);
   window->scoreText = score;
   window->starsText = stars;
+  window->recommendItem = offer;
 }
 
 }  // namespace
@@ -266,6 +323,7 @@ GameMain* GameSceneLayout::Build(engine::World& world) {
   LevelFlowComponents::Register();
   BoardComponents::Register();
   MapComponents::Register();
+  EconomyComponents::Register();
 
   GameObject* cam = world.CreateObject("Main Camera");
   cam->SetTag("MainCamera");
@@ -298,6 +356,7 @@ GameMain* GameSceneLayout::Build(engine::World& world) {
   try {
     ShellDialogs::AddSceneDialogs(*gameMain);
     LevelFlowComponents::AddSceneDialogs(*gameMain);
+    EconomyComponents::AddSceneDialogs(*gameMain);
     ExitGameDialog::Create(world, container);
   } catch (const std::exception& e) {
     engine::Log::Error("Game scene: a shell dialog could not be made: ", e.what());

@@ -132,7 +132,7 @@ void BuildLoginPanel(GameObject* canvas) {
 void GameScenes::Register(engine::World& world) {
   // Interface sounds ("button", "windows") go to the audio manager that lives across scenes.
   UiSound::SetPlayer([](std::string_view name) {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySound(std::string(name));
+    AudioManager::Play(name);
   });
   world.RegisterScene(std::string(kStartScene), BuildStartScene);
   world.RegisterScene(std::string(kGameScene), BuildGameScene);

@@ -48,7 +48,7 @@ void LoginPanel::Awake() {
 
 void LoginPanel::OnButtonClick(engine::GameObject* go) {
   if (!go) return;
-  if (AudioManager* audio = AudioManager::Instance()) audio->PlaySound(kButtonSound);
+  AudioManager::Play(kButtonSound);
   const std::string& name = go->name();
   if (name == "Button1") {
     if (!loadingObj) {

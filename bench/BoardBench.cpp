@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
+#include "engine/Rigidbody2D.h"
 #include "engine/TemplateLoader.h"
 #include "engine/World.h"
 
@@ -78,9 +80,10 @@ void BM_PredictPathOneAimFullBoard(benchmark::State& state) {
 }
 BENCHMARK(BM_PredictPathOneAimFullBoard)->Unit(benchmark::kMicrosecond);
 
-// The board's side of one landing on a full 11 x 30 board: the colour match of a red shot that
-// climbs a red spine to two red rows under the top row, the matched bubbles leaving their cells,
-// and the drop search that finds the 270 bubbles below them (and the shot) hanging from nothing.
+// The searches of one landing on a full 11 x 30 board, without acting on what they find: the
+// colour match of a red shot that climbs a red spine to two red rows under the top row, the
+// matched bubbles leaving their cells, and the drop search that finds the 270 bubbles below them
+// (and the shot) hanging from nothing. The landing's whole resolution is the next benchmark.
 void BM_MatchAndDropFullBoard(benchmark::State& state) {
   Board b;
   for (int col = 0; col < b.view->colCount(); ++col) b.Place(0, col, Color::Blue);
@@ -127,5 +130,48 @@ void BM_MatchAndDropFullBoard(benchmark::State& state) {
   state.counters["dropped"] = static_cast<double>(dropped);
 }
 BENCHMARK(BM_MatchAndDropFullBoard)->Unit(benchmark::kMicrosecond);
+
+// The whole resolution of one landing on a full 11 x 30 board, as the board does it: the colour
+// match of a red shot that climbs a red spine to two red rows under the top row, the pops of the
+// 49 matched bubbles (each leaving its cell and being destroyed), then the drop: the search that
+// finds the 270 bubbles below them (and the shot) hanging from nothing, their removal from their
+// cells, and the start of their fall. Each round lays out a fresh board first, untimed.
+void BM_LandingResolutionFullBoard(benchmark::State& state) {
+  std::size_t matched = 0, dropped = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto b = std::make_unique<Board>();
+    for (int col = 0; col < b->view->colCount(); ++col) b->Place(0, col, Color::Blue);
+    for (int row = 1; row <= 2; ++row)
+      for (int col = 0; col < b->view->colCount(); ++col) b->Place(row, col, Color::Red);
+    for (int row = 3; row < kRows; ++row)
+      for (int col = 0; col < b->view->colCount(); ++col) b->Place(row, col, col == 5 ? Color::Red : Color::Green);
+    Bubble* shot = b->Place(kRows, 5, Color::Red);
+    if (!shot) {
+      state.SkipWithError("no bubble factory (build the assets target)");
+      return;
+    }
+    state.ResumeTiming();
+
+    const auto rings = b->view->FindNewColorMatchedBubbles(shot, kRows, 5).value_or(std::vector<GameView::BubbleList>{});
+    matched = 0;
+    for (const auto& ring : rings)
+      for (const auto& h : ring) {
+        h->DestroySelf();
+        ++matched;
+      }
+    b->view->BubbleDrop();
+
+    state.PauseTiming();
+    dropped = 0;
+    for (const auto& child : b->view->bubblesContainer()->children())
+      if (child->GetComponent<engine::Rigidbody2D>()) ++dropped;
+    b.reset();
+    state.ResumeTiming();
+  }
+  state.counters["matched"] = static_cast<double>(matched);
+  state.counters["dropped"] = static_cast<double>(dropped);
+}
+BENCHMARK(BM_LandingResolutionFullBoard)->Unit(benchmark::kMicrosecond)->Iterations(200);
 
 }  // namespace

@@ -47,9 +47,6 @@ engine::GameObject* SpawnEffect(engine::World& world, std::string_view path, eng
   return effect;
 }
 
-void PlaySound(std::string_view name) {
-  if (AudioManager* audio = AudioManager::Instance()) audio->PlaySound(std::string(name));
-}
 
 std::string EffectPath(std::string_view name) { return std::string(Bubble::effectDir) + std::string(name); }
 
@@ -174,14 +171,9 @@ BubbleObstacle* Bubble::AddObstacle(std::string_view obstacleClass) {
   return obstacle;
 }
 
-void Bubble::InitObstacleParam(std::string_view obstacleClass, BubbleObstacle* obstacle) {
-  if (obstacleClass == "ChainObstacle") obstacle->InitParam(bubbleModel_.chainCount);
-  else if (obstacleClass == "EyeObstacle") obstacle->InitParam(bubbleModel_.eyeState);
-  else if (obstacleClass == "CloudObstacle") {
-    if (GameView* view = gameView_.get()) view->AddCloudObstacle(obstacle);
-  } else if (obstacleClass == "IceRingObstacle") obstacle->InitParam(1);  // 0 is only for editing previews
-  else if (obstacleClass == "FireObstacle") superPower_ = SuperPower::Fire;
-  else if (obstacleClass == "CounterObstacle") obstacle->InitParam(bubbleModel_.counterNum);
+void Bubble::InitObstacleParam(std::string_view /*obstacleClass*/, BubbleObstacle* obstacle) {
+  // Each kind takes its own starting values from the bubble (its InitFromBubble slot).
+  if (obstacle) obstacle->InitFromBubble(*this);
 }
 
 bool Bubble::AttachObstacle(BubbleObstacle* obstacle) {
@@ -204,6 +196,14 @@ bool Bubble::AttachObstacle(BubbleObstacle* obstacle) {
     renderObject_.reset();
   }
   return true;
+}
+
+void Bubble::ForEachObstacle(const std::function<void(BubbleObstacle&)>& slot) const {
+  if (!obstacles_) return;
+  // A copy of the handles: a slot may remove its obstacle from the list.
+  const std::vector<engine::Handle<BubbleObstacle>> current = *obstacles_;
+  for (const auto& o : current)
+    if (BubbleObstacle* obstacle = o.get()) slot(*obstacle);
 }
 
 BubbleObstacle* Bubble::FindObstacleWithPriority(int priority) const {
@@ -339,7 +339,7 @@ void Bubble::SelfBlastAsVictim(SuperPower hitByPower) {
     switch (hitByPower) {
       case SuperPower::None:
         SpawnEffect(world(), EffectPath("GeneralExplosion"), at, GameView::EFFECT_SORTING_ORDER);
-        PlaySound("pop");
+        AudioManager::Play("pop");
         break;
       case SuperPower::Bomb:
         SpawnEffect(world(), EffectPath("BombExplosion"), at, GameView::EFFECT_SORTING_ORDER);
@@ -364,11 +364,11 @@ void Bubble::SelfBlastAsShot() {
   switch (superPower_) {
     case SuperPower::Bomb:
       SpawnEffect(world(), EffectPath("BigBombExplosion"), at, GameView::EFFECT_SORTING_ORDER);
-      PlaySound("boom");
+      AudioManager::Play("boom");
       break;
     case SuperPower::Beam:
       SpawnEffect(world(), EffectPath("LaserExplosion"), at, std::nullopt);
-      PlaySound("shoot_beam");
+      AudioManager::Play("shoot_beam");
       break;
     case SuperPower::Lightning:
       if (engine::GameObject* blast = SpawnEffect(world(), EffectPath("LightningExplosion"), at, std::nullopt))
@@ -386,7 +386,7 @@ void Bubble::SelfBlastAsShot() {
     case SuperPower::None:
     case SuperPower::BlackHole:
       SpawnEffect(world(), EffectPath("GeneralExplosion"), at, GameView::EFFECT_SORTING_ORDER);
-      PlaySound("pop");
+      AudioManager::Play("pop");
       break;
   }
   StartRoutine(DestroyWhenEffectEnds());
@@ -420,7 +420,7 @@ void Bubble::SelfBlastWithoutHit() {
   const engine::Vec2 at = gameObject()->position();
   for (std::size_t i = 0; i < bubbleModel_.colors.size(); ++i) {
     SpawnEffect(world(), EffectPath("GeneralExplosion"), at, GameView::EFFECT_SORTING_ORDER);
-    PlaySound("pop");
+    AudioManager::Play("pop");
   }
   DestroySelf();
 }

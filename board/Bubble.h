@@ -87,6 +87,8 @@ class Bubble : public engine::Component {
   bool AttachObstacle(BubbleObstacle* obstacle);
   /// The first obstacle of that priority; null when none (or no list yet).
   BubbleObstacle* FindObstacleWithPriority(int priority) const;
+  /// Calls `slot` with each live obstacle of the bubble, in their order (a slot may remove one).
+  void ForEachObstacle(const std::function<void(BubbleObstacle&)>& slot) const;
   /// The model becomes a diamond, every obstacle goes (last first) and a diamond obstacle comes.
   void ChangeToDiamond();
   /// Moves the model to its next colour and shows it.

@@ -34,7 +34,6 @@ constexpr float kMinSwallowSpeed = 1.f;      // world units per second
 constexpr float kMaxSwallowSpeed = 2.f;
 constexpr int kMinSwallowTurn = 3;           // degrees per frame
 constexpr int kMaxSwallowTurn = 9;
-constexpr int kAnimalPriority = 7;
 constexpr std::string_view kBlackHoleDestroy = "Effects/NewBubble/BlackHoleDestroy";
 
 bool Alive(const Bubble* b) { return b && !b->gameObject()->IsDestroying(); }
@@ -61,7 +60,7 @@ void Bubble::HitWithBossRule(Bubble* target, SuperPower power, const char* bossL
   if (!Alive(target)) return;
   if (target->bubbleModel().HasObstacle(BubbleModel::SpecialEffectType::Boss)) {
     if (GameView* view = gameView_.get()) view->SetBossHitFlag(true);
-    // interim: BossObstacle::OnBossHit is told here once the boss exists.
+    target->ForEachObstacle([this](BubbleObstacle& o) { o.OnBossHit(this); });
     engine::Log::Info(bossLog);
     return;
   }
@@ -120,14 +119,12 @@ engine::Routine Bubble::CreateBlackHoleEffect(std::optional<std::vector<BubbleLi
       }
       if (target->bubbleModel().HasObstacle(BubbleModel::SpecialEffectType::Boss)) {
         view->SetBossHitFlag(true);
-        // interim: BossObstacle::OnBossHit is told here once the boss exists.
+        target->ForEachObstacle([this](BubbleObstacle& o) { o.OnBossHit(this); });
         engine::Log::Info("BlackHole boss");
         BubbleArrive();
         continue;
       }
-      if (target->FindObstacleWithPriority(kAnimalPriority)) {
-        // interim: AnimalController::CreateAnimal releases the animal once animal levels exist.
-      }
+      target->ForEachObstacle([](BubbleObstacle& o) { o.OnSwallowed(); });  // a cage releases its animal
       auto* swallow = target->gameObject()->AddComponent<MoveAndRotate>();
       swallow->InitParam(this, random.Range(kMinSwallowSpeed, kMaxSwallowSpeed),
                          random.Range(kMinSwallowTurn, kMaxSwallowTurn + 1), scaleSpeed,

@@ -17,9 +17,6 @@ namespace {
 
 constexpr double kRingDelay = 0.05;  // seconds between the landing's pops, ring by ring
 
-void PlaySound(const std::string& name) {
-  if (AudioManager* audio = AudioManager::Instance()) audio->PlaySound(name);
-}
 
 std::vector<engine::Handle<Bubble>> Handles(const std::vector<Bubble*>& bubbles) {
   return {bubbles.begin(), bubbles.end()};
@@ -127,7 +124,7 @@ engine::Routine Bubble::CreateMatchEffect(std::vector<BubbleList> rings, std::ve
     SelfBlast(SuperPower::None, false);
     if (engine::GameObject* render = renderObject_.get()) render->SetActive(false);
   } else {
-    PlaySound("collision");
+    AudioManager::Play("collision");
   }
   for (const auto& f : fireSources)
     if (Bubble* b = f.get(); Alive(b)) b->TakeHit(this, SuperPower::Fire);

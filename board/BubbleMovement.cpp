@@ -17,6 +17,7 @@
 #include "engine/SortingGroup.h"
 #include "engine/TemplateLoader.h"
 #include "engine/World.h"
+#include "obstacles/BubbleObstacle.h"
 
 namespace bubble {
 namespace {
@@ -53,9 +54,6 @@ std::string_view ColorName(BubbleModel::Color color) {
   return {};
 }
 
-void PlaySound(const std::string& name) {
-  if (AudioManager* audio = AudioManager::Instance()) audio->PlaySound(name);
-}
 
 void SetSortingOrder(engine::GameObject* object, int order) {
   auto* group = object->GetComponent<engine::SortingGroup>();
@@ -162,7 +160,7 @@ void BubbleMovement::ShootBubble(engine::Vec2 dir) {
     return;
   }
   Invoke(kChangeSortCall, kChangeSortDelay, [this] { SetSortingOrder(gameObject(), GameView::BUBBLE_SORTING_ORDER); });
-  PlaySound("shoot");
+  AudioManager::Play("shoot");
   flying_ = true;
   MoveNormalSegment(false);
 
@@ -186,7 +184,7 @@ void BubbleMovement::MoveNormalSegment(bool afterWall) {
   engine::CircleCollider2D* own = b->collider();
   const bool ownWasOn = own && own->enabled();
   if (afterWall) {
-    PlaySound("rebound");
+    AudioManager::Play("rebound");
     if (own) own->SetEnabled(false);
   }
   const Step step = NormalShootStep(gameObject()->position(), param_->moveDir);
@@ -251,15 +249,16 @@ void BubbleMovement::OnTriggerEnter2D(engine::Collider2D* other) {
     const BubbleModel::Color sentryColor = sentry->bubbleModel().sentryColor;
     if ((b->bubbleModel().colorMask() & BubbleModel::GetColorMask(std::span(&sentryColor, 1))) == 0) return;
     SlowDown();
-    // interim: SentryObstacle::CheckedTarget takes the shot from here and shoots it down.
+    sentry->ForEachObstacle([b](BubbleObstacle& o) { o.CheckedTarget(b); });
   } else if (other->CompareTag(kBossTag)) {
-    OnBossHit();
+    OnBossHit(other->gameObject()->GetComponentInParent<Bubble>());
   }
 }
 
-void BubbleMovement::OnBossHit() {
+void BubbleMovement::OnBossHit(Bubble* boss) {
   Bubble* b = bubble_.get();
-  // interim: BossObstacle::OnBossHit answers the hit first once the boss exists.
+  // The boss answers the hit first.
+  if (boss) boss->ForEachObstacle([b](BubbleObstacle& o) { o.OnBossHit(b); });
   move_.Stop(false);
   flying_ = false;
   if (GameView* view = b->gameView()) view->SetBossHitFlag(true);
@@ -325,7 +324,7 @@ void BubbleMovement::OnFireBubbleArrive(engine::Handle<Bubble> target) {
   const Vector2Int cell = view->LocateBubble(t->gameObject());
   view->SetBubbleAtCell(cell.y, cell.x, b, true, true, false);
   SetSortingOrder(gameObject(), GameView::BUBBLE_SORTING_ORDER);
-  // interim: FireObstacle::ShowMoveEndEffect shows its arrival at that drawing order.
+  b->ForEachObstacle([](BubbleObstacle& o) { o.OnMoveEnd(); });  // a fire shows its arrival
   DestroyTrailDelay();
   world().Destroy(t->gameObject());
 }

@@ -115,7 +115,7 @@ class BubbleMovement : public engine::Component, public engine::TriggerListener2
   void StartMove(double speed);
   void FinishAsLost();
   void SlowDown();
-  void OnBossHit();
+  void OnBossHit(Bubble* boss);
   void AddTrail();
   void GrowBlackHole();
   void OnFireBubbleArrive(engine::Handle<Bubble> target);

@@ -58,8 +58,8 @@ void Bubble::ReportHits(int targets, SuperPower power) {
 }
 
 void Bubble::ClearBossMark() {
-  // interim: on a boss level BossObstacle::NeedHit is cleared here, so that the finder can count
-  // the boss once; boss levels come with the obstacle subsystem.
+  // interim: on a boss level the boss bubble's obstacles forget their count here (ClearHitMark),
+  // so that the finder counts the boss once; boss levels come with the obstacle subsystem.
 }
 
 void Bubble::BombStopped(bool stopEnd) {

@@ -22,9 +22,6 @@ constexpr const char* kPropHammer = "锤子";
 
 constexpr std::array<const char*, GameScoreManager::kStars> kStarSounds{"star_mid1", "star_mid2", "star_mid3"};
 
-void PlaySound(const std::string& name) {
-  if (AudioManager* audio = AudioManager::Instance()) audio->PlaySound(name);
-}
 
 void SetAnchoredX(engine::RectTransform* rect, float x) {
   if (rect) rect->SetAnchoredPosition({x, rect->anchoredPosition().y});
@@ -149,7 +146,7 @@ void GameScoreManager::ShowCurrentScore(int add) {
     bar->SetFillAmount(totalScore_ > 0 ? static_cast<float>(currentScore) / static_cast<float>(totalScore_) : 1.f);
   while (currentStarGrade_ < static_cast<int>(levelScores.size()) &&
          currentScore >= levelScores[static_cast<std::size_t>(currentStarGrade_)]) {
-    PlaySound(starSound[static_cast<std::size_t>(currentStarGrade_)]);
+    AudioManager::Play(starSound[static_cast<std::size_t>(currentStarGrade_)]);
     SetStarLit(currentStarGrade_, true);
     ++currentStarGrade_;
   }

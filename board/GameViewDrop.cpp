@@ -12,6 +12,7 @@
 #include "board/LevelFlowHooks.h"
 #include "core/common/MathHelper.h"
 #include "core/prefs/Prefs.h"
+#include "core/prefs/PrefsMathHelperStore.h"
 #include "core/resources/AudioManager.h"
 #include "engine/CircleCollider2D.h"
 #include "engine/GameObject.h"
@@ -33,22 +34,6 @@ constexpr float kDropMaxTurn = 45.f;      // degrees off straight up
 constexpr float kDropMinSpeed = 3.f;      // world units per second
 constexpr float kDropMaxSpeed = 5.f;
 constexpr double kDropLifetime = 5.0;     // seconds a dropped bubble falls before it is removed
-
-// The stored settings as the shared formulas read them (the drop record).
-class PrefsFormulaStore : public MathHelperStore {
- public:
-  int GetInt(std::string_view key, int fallback) const override {
-    return Prefs::Instance().GetInt(std::string(key), fallback);
-  }
-  void SetInt(std::string_view key, int value) override { Prefs::Instance().SetInt(std::string(key), value); }
-  std::string GetString(std::string_view key, std::string_view fallback) const override {
-    return Prefs::Instance().GetString(std::string(key), std::string(fallback));
-  }
-};
-
-void PlaySound(const std::string& name) {
-  if (AudioManager* audio = AudioManager::Instance()) audio->PlaySound(name);
-}
 
 // Held marks by cell, row-major over the grid as it stands.
 class CellMarks {
@@ -177,12 +162,10 @@ void GameView::BubbleDrop() {
 
   const int count = static_cast<int>(drops.size()) - wings;
   if (count > kPraiseAbove) {
-    PrefsFormulaStore store;
-    const int grade = MathHelper::GetDropTip(count, store);
+    const int grade = MathHelper::GetDropTip(count, PrefsMathHelperStore::Shared());
     if (grade >= 0) {
-      // interim: DropTipDialog::Show(grade, count) shows the praise toast with the dialogs.
-      engine::Log::Info("Drop praise ", grade, " for ", count);
-      PlaySound("drop");
+      LevelFlowHooks::Shared().showDropTip(grade, count);
+      AudioManager::Play("drop");
     }
   }
   if (Emitter* e = emitter()) {

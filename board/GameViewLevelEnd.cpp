@@ -9,6 +9,7 @@
 #include "board/GameScoreManager.h"
 #include "board/GameView.h"
 #include "board/LevelDifficultyHelper.h"
+#include "board/LevelEvents.h"
 #include "board/LevelFlowHooks.h"
 #include "core/common/PlayAnalytics.h"
 #include "core/common/GameConfig.h"
@@ -63,18 +64,8 @@ void Stat(const std::string& code, const std::string& object, const std::string&
   PlayAnalytics::Shared().Statistic(code, object, entrance, tab);
 }
 
-void PlaySound(const char* name) {
-  if (AudioManager* audio = AudioManager::Instance()) audio->PlaySound(name);
-}
 
 int CurrentOrder() { return PrefsHelper::Instance().GetCurrentLevelId(); }
-
-std::string TodayIso() {
-  const engine::CalendarTime t = TimeHelper::GetDateTimeNow();
-  char out[16];
-  std::snprintf(out, sizeof out, "%04d-%02d-%02d", t.year, t.month, t.day);
-  return out;
-}
 
 // A milestone event goes out once per key: the stored flag (true until sent) is cleared with it.
 void SendOnce(const std::string& key, const std::string& eventName) {
@@ -101,6 +92,7 @@ int CurrentScore() {
 
 void GameView::Lose() {
   const int order = CurrentOrder();
+  LevelEvents::Lose(order);
   const int id = GameData::Instance().OrderToLevel(order + 1);
   if (Emitter* e = emitter()) e->SetMsg(static_cast<int>(BubbleBuyType::Continue));
   Stat("bubble_addmove_show", "2", "", Num(id + 1));
@@ -126,7 +118,7 @@ void GameView::Lose() {
 engine::Routine GameView::CalculateRemainBubble() {
   for (const auto& listener : onWin)
     if (listener) listener(true);
-  PlaySound("win");
+  AudioManager::Play("win");
   if (!remainBubbleEffectContainer) {
     engine::GameObject* container = world().CreateObject(kTallyContainerName);
     container->SetParent(gameObject());
@@ -153,7 +145,7 @@ engine::Routine GameView::CalculateScore() {
       effect->AddComponent<PlaySoundDelay>();
     }
     e->SetBubbleCount(e->bubbleCount() - 1);
-    PlaySound("shoot");
+    AudioManager::Play("shoot");
     co_await engine::WaitForSeconds(kTallyStepDelay);
     AddScore(MathHelper::GetScoreByRemain(1));
   }
@@ -179,11 +171,9 @@ void GameView::Win() {
   }
   if (order > kAdCoinUnlockAbove && order < GameData::kChallengeOrderStart)
     prefs.SetBool(PrefsKeyDef::AD_COIN_UNLOCK, true);
-  hooks.updateHammerCount(order);
-  if (order < GameData::kChallengeOrderStart && PrefsHelper::Instance().GetLevelScore(order) == 0) {
+  LevelEvents::Win(order);
+  if (order < GameData::kChallengeOrderStart && PrefsHelper::Instance().GetLevelScore(order) == 0)
     LevelDifficultyHelper::UpdateWinningCount();
-    hooks.winningLevelUp(order);
-  }
 
   const int stars = MathHelper::GetLevelStarsNum(order, CurrentScore(), hub);
   const std::string levelTime = Num(TimeHelper::levelTime);
@@ -262,7 +252,7 @@ void GameView::SpecialAFStaitistic(int levelOrder) {
   const std::string eventName = "bubble_level_" + Num(n);
   SendOnce(key, eventName);
   const std::string firstDay = Prefs::Instance().GetString(PrefsKeyDef::PLAYER_FIRST_ENTER_DATE, "");
-  if (!firstDay.empty() && firstDay == TodayIso()) SendOnce(key + "_firstday", eventName + "_firstday");
+  if (!firstDay.empty() && firstDay == TimeHelper::IsoDate(TimeHelper::GetDateTimeNow())) SendOnce(key + "_firstday", eventName + "_firstday");
 }
 
 void GameView::TestWin(bool threeStars) {

@@ -10,6 +10,7 @@
 #include "board/GameScoreManager.h"
 #include "board/GameView.h"
 #include "board/LevelDifficultyHelper.h"
+#include "board/LevelEvents.h"
 #include "board/LevelFlowHooks.h"
 #include "core/common/GameData.h"
 #include "core/common/PlayAnalytics.h"
@@ -94,6 +95,7 @@ void GameView::PlayLevel(int levelOrder, bool isTest) {
   boss.bossHitFlag = false;
   InitAnimalsInfo(levelOrder);
   StartGame(true);
+  LevelEvents::LevelStart(levelOrder);
 
   if (hooks.cashFeatureShown() && hooks.cashLevelRewardOn() && hooks.cashSdkReady()) {
     engine::Handle<GameView> self(this);

@@ -12,8 +12,13 @@ namespace {
 
 constexpr std::size_t kMinOthersToMatch = 2;  // the shot and two more make a group
 
-// interim: the slime kind's class (SlimeObstacle) answers this once the obstacle kinds exist.
-bool Slimed(const Bubble* b) { return b->bubbleModel().HasObstacle(BubbleModel::SpecialEffectType::Slime); }
+// An obstacle that blocks the match answers through its slot; the cell record's slime mark
+// answers too (interim: until the slime kind's class answers BlocksColorMatch itself).
+bool Slimed(const Bubble* b) {
+  bool blocked = b->bubbleModel().HasObstacle(BubbleModel::SpecialEffectType::Slime);
+  b->ForEachObstacle([&blocked](BubbleObstacle& o) { blocked = blocked || o.BlocksColorMatch(); });
+  return blocked;
+}
 
 }  // namespace
 

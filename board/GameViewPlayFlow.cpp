@@ -7,6 +7,7 @@
 #include "board/BoardMovement.h"
 #include "board/Bubble.h"
 #include "board/GameView.h"
+#include "board/LevelEvents.h"
 #include "board/LevelFlowHooks.h"
 #include "core/common/ColorHelper.h"
 #include "core/common/EventDef.h"
@@ -182,7 +183,6 @@ engine::Routine GameView::SetupEmitterAndBoard(bool first) {
 
 engine::Routine GameView::GameLoop() {
   GameData& hub = GameData::Instance();
-  LevelFlowHooks& hooks = LevelFlowHooks::Shared();
   while (HasStagedColoredBubbles() && HasBubblesToShoot() && !boss.bossHitFlag && !christmas.reindeerMoveToTop &&
          !animal.saveAllAnimals) {
     Emitter* e = emitter();
@@ -232,7 +232,7 @@ engine::Routine GameView::GameLoop() {
     std::vector<Bubble*> visible = FixStagingColors(false);
     ChangeBubbleColor();
     RemoveBubbleWithPriority(visible, kAnimalPriority);
-    hooks.itemCollectRoundEnd(visible, !round.blastFlag);
+    LevelEvents::RoundEnd(visible, !round.blastFlag);
     animal.saveAllAnimals = SaveAllAnimals();
     EventDispatcher::TriggerEvent(EventDef::EVENT_ROUND_END);
   }

@@ -1,17 +1,10 @@
 #include "board/LevelFlowHooks.h"
 
 #include "board/GameView.h"
+#include "core/levels/LevelOrders.h"
 #include "engine/Log.h"
 
 namespace bubble {
-namespace {
-// The live-event ranges of level orders.
-constexpr int kChallengeStart = 10000;
-constexpr int kChallengeLevels = 15;
-constexpr int kChristmasStart = 20000;
-constexpr int kChristmasLevels = 30;
-}  // namespace
-
 LevelFlowHooks& LevelFlowHooks::Shared() {
   static LevelFlowHooks hooks;
   return hooks;
@@ -28,8 +21,8 @@ LevelFlowHooks::LevelFlowHooks() {
   isInfoShowFinish = [] { return true; };
   showSkillIntroduction = [] {};
 
-  isChallengeLevel = [](int order) { return order >= kChallengeStart && order < kChallengeStart + kChallengeLevels; };
-  isChristmasLevel = [](int order) { return order >= kChristmasStart && order < kChristmasStart + kChristmasLevels; };
+  isChallengeLevel = LevelOrders::IsChallengeOrder;
+  isChristmasLevel = LevelOrders::IsChristmasOrder;
   christmasSnowCount = [] { return 0; };
   christmasNeedsFailTip = [] { return false; };
   setUpChristmasScene = [](GameView& /*view*/) {
@@ -37,12 +30,9 @@ LevelFlowHooks::LevelFlowHooks() {
   };
   startReindeerRun = [](GameView& view) { view.SetChristmasViewFlag(false); };
   hasWinningBuff = [] { return false; };
-  winningLevelUp = [](int /*order*/) {};
   clearWinningStreak = [] {};
-  updateHammerCount = [](int /*order*/) {};
   isBossLevel = [] { return false; };
   starRankStars = []() -> std::optional<int> { return std::nullopt; };
-  itemCollectRoundEnd = [](const std::vector<Bubble*>& /*visible*/, bool /*needRemoveOne*/) {};
   itemCollectNeedsFailTip = [] { return false; };
   itemCollectOpen = [] { return false; };
   itemCollectInitActivity = [] {};

@@ -1,13 +1,12 @@
 #pragma once
-// The services of other subsystems that a level's set-up, rounds and result reach and that the
-// game does not have yet, each as one replaceable function with a default that keeps a level
-// playable: dialogs report finished, events report closed, pushed layers are only recorded.
-//
-// interim: every entry goes once its owner lands: the layer stack (LayerManager), the level
-// dialogs (GameInfoDialog, SkillShowDialog), the live
-// events (ChallengeLevelActivity, ChristmasActivity, WinningStreakActivity, GoldenEggActivity,
-// BossChallengeActivity, the item-collect round and result calls, the star-rank league) and the
-// Christmas scene set-up.
+// The seam between the play and the features: what a level's set-up, rounds and result ask of
+// the layer stack, the level dialogs, the live events, the level guides, the homeland, the
+// adverts and the cash reward, which the board may not include. Each question is one replaceable
+// function with one default that keeps a level playable as a game without that feature would:
+// dialogs report finished, events report closed, adverts are absent, pushed layers are only
+// recorded. The composition root fills the entries when it builds the game (app/FeatureWiring,
+// and GameMain for the layer stack). The live events hear a level's start, round ends, win and
+// loss through their own base instead (LevelEvents).
 //
 // Ownership: one shared instance, replaced field by field by tests and tools; Reset restores
 // the defaults. Calls take effect at once, on the main thread.
@@ -53,20 +52,17 @@ struct LevelFlowHooks {
   /// ReindeerMovement.MoveToRun: the reindeer's end run, which clears `christmas.christmasViewFlag` when
   /// it is over.
   std::function<void(GameView& view)> startReindeerRun;
-  /// WinningStreakActivity.HasWinningBuff, WinningLevelUp(order) and ClearLevel (the streak
-  /// ends with a lost or abandoned level).
+  /// WinningStreakActivity.HasWinningBuff and ClearLevel (the streak ends with a lost or
+  /// abandoned level). What an event does at a level's start, round end, win or loss is no entry
+  /// here: the board tells the registered events (LevelEvents).
   std::function<bool()> hasWinningBuff;
-  std::function<void(int order)> winningLevelUp;
   std::function<void()> clearWinningStreak;
-  /// GoldenEggActivity.UpdateHammerCount(order).
-  std::function<void(int order)> updateHammerCount;
   /// BossChallengeActivity.IsBossLevel.
   std::function<bool()> isBossLevel;
   /// The player's stars in the star-rank league; none while the league is locked.
   std::function<std::optional<int>()> starRankStars;
-  /// ItemCollectActivity: the round end, the loss warning, whether it is open, the refresh and
-  /// the ranking update after a collecting win.
-  std::function<void(const std::vector<Bubble*>& visible, bool needRemoveOne)> itemCollectRoundEnd;
+  /// ItemCollectActivity: the loss warning, whether it is open, the refresh and the ranking
+  /// update after a collecting win.
   std::function<bool()> itemCollectNeedsFailTip;
   std::function<bool()> itemCollectOpen;
   std::function<void()> itemCollectInitActivity;

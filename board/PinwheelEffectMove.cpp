@@ -5,6 +5,7 @@
 #include "engine/Collider2D.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "obstacles/BubbleObstacle.h"
 
 namespace bubble {
 
@@ -28,10 +29,11 @@ void PinwheelEffectMove::OnTriggerEnter2D(engine::Collider2D* other) {
   Bubble* pinwheel = bubble.get();
   if (pinwheel) pinwheel->SetPinwheelEffetCollider(false, false);
   else SetColliderEnable(false);
-  // interim: BossObstacle::OnBossHit answers the hit once the boss exists.
   engine::Log::Info("pinwheel boss");
   const Bubble* boss = other->gameObject()->GetComponentInParent<Bubble>();
-  if (GameView* view = boss ? boss->gameView() : nullptr) view->SetBossHitFlag(true);
+  if (!boss) return;
+  boss->ForEachObstacle([pinwheel](BubbleObstacle& o) { o.OnBossHit(pinwheel); });
+  if (GameView* view = boss->gameView()) view->SetBossHitFlag(true);
 }
 
 }  // namespace bubble

@@ -31,4 +31,6 @@ void ADCoinHelper::InitADCoinCount() {
   lastGetADCoinStoreTime = ec == std::errc() && end == last.data() + last.size() ? seconds : 0;
 }
 
+bool ADCoinHelper::CanShowADCoinDialog(int /*type*/) { return false; }
+
 }  // namespace bubble

@@ -1,7 +1,7 @@
 #pragma once
 // Counters of the coins-for-adverts offers, reset once a day.
 // interim: the daily reset and the loaded counters only; whether an offer may show, and the
-// offers themselves, come with the store and rewards work.
+// offers themselves, come with the coins-for-adverts work.
 
 #include <cstdint>
 
@@ -24,9 +24,17 @@ class ADCoinHelper {
   /// Game-clock seconds of the last store offer taken (0: none).
   static inline std::int64_t lastGetADCoinStoreTime = 0;
 
+  /// The free-coin offer kinds: the coin bubble of a level, and leaving the store.
+  static constexpr int kOfferCoinBubble = 1;
+  static constexpr int kOfferStoreExit = 2;
+
   /// On a new day (the stored "ad_coin_day" is not today) stores fresh counters and today;
   /// otherwise loads the stored ones. Also loads "last_get_ad_coin_store_time".
   static void InitADCoinCount();
+  /// Whether a free-coin offer of that kind may be made now.
+  /// interim: no offer is made (the answer is false) until the free-coin dialog and the offer
+  /// rules come with the coins-for-adverts work.
+  static bool CanShowADCoinDialog(int type);
 };
 
 }  // namespace bubble

@@ -15,17 +15,33 @@ void Camera::SetOrthographicSize(float halfHeight) {
   orthographicSize_ = halfHeight;
 }
 
-Camera* Camera::main() {
-  World* w = World::Current();
-  if (!w) return nullptr;
+namespace {
+Camera* FindMain(const World& w) {
   Camera* first = nullptr;
-  for (auto& root : w->roots())
+  for (auto& root : w.roots())
     for (Camera* c : root->GetComponentsInChildren<Camera>()) {
       if (!c->enabled() || c->IsDestroying()) continue;
       if (c->gameObject()->CompareTag("MainCamera")) return c;
       if (!first) first = c;
     }
   return first;
+}
+}  // namespace
+
+Camera* Camera::main() {
+  World* w = World::Current();
+  if (!w) return nullptr;
+  // Asked many times a frame; the answer stands while the tree keeps its shape (a camera
+  // deleted, switched off or retagged changes the tree's version).
+  static const World* cachedWorld = nullptr;
+  static std::uint64_t cachedVersion = 0;
+  static Camera* cached = nullptr;
+  if (w != cachedWorld || w->treeVersion() != cachedVersion) {
+    cached = FindMain(*w);
+    cachedWorld = w;
+    cachedVersion = w->treeVersion();
+  }
+  return cached;
 }
 
 Affine2D Camera::WorldToScreenMatrix(const Camera* camera) {

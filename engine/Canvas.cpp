@@ -1,6 +1,7 @@
 #include "engine/Canvas.h"
 
 #include <cmath>
+#include <vector>
 
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
@@ -95,10 +96,40 @@ void LayoutTree(GameObject* o) {
     if (g->enabled()) g->SetLayout();
   for (std::size_t i = 0; i < o->children().size(); ++i) LayoutTree(o->children()[i].get());
 }
+
+constexpr ComponentRoles::Bits kLayoutRoles =
+    ComponentRoles::kCanvas | ComponentRoles::kRectTransform | ComponentRoles::kLayoutGroup;
+
+// The topmost objects with a canvas, a rectangle or a layout group, in tree order: the layout
+// pass starts from them and never walks the rest of the world (the board's bubbles, effects).
+void CollectLayoutRoots(GameObject* o, std::vector<Handle<GameObject>>& out) {
+  if (o->componentRoles() & kLayoutRoles) {
+    out.emplace_back(o);
+    return;
+  }
+  for (auto& child : o->children()) CollectLayoutRoots(child.get(), out);
+}
+
+struct LayoutRoots {
+  const World* world = nullptr;
+  std::uint64_t version = 0;
+  std::vector<Handle<GameObject>> roots;
+};
 }  // namespace
 
 void Canvas::ForceUpdateCanvases(World& world) {
-  for (std::size_t i = 0; i < world.roots().size(); ++i) LayoutTree(world.roots()[i].get());
+  // Found again only when the tree changed shape (components being added included).
+  static LayoutRoots cache;
+  if (cache.world != &world || cache.version != world.treeVersion()) {
+    cache.world = &world;
+    cache.version = world.treeVersion();
+    cache.roots.clear();
+    for (auto& root : world.roots()) CollectLayoutRoots(root.get(), cache.roots);
+  }
+  // Layout hooks may reshape the tree (and so the cache) while the pass runs.
+  const std::vector<Handle<GameObject>> roots = cache.roots;
+  for (const auto& h : roots)
+    if (GameObject* o = h.get()) LayoutTree(o);
 }
 
 }  // namespace engine

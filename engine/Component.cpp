@@ -17,6 +17,7 @@ bool Component::isActiveAndEnabled() const {
 void Component::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;
+  if (gameObject_) gameObject_->world().NoteTreeChange();
   if (!gameObject_ || !gameObject_->activeInHierarchy() || !awoken_ || IsDestroying()) return;
   try {
     if (enabled && !enabledNotified_) {

@@ -1,7 +1,6 @@
 #include "engine/ComponentKind.h"
 
 #include <memory>
-#include <typeindex>
 #include <unordered_map>
 
 #include "engine/Camera.h"
@@ -30,9 +29,11 @@ ComponentRoles::Bits RolesOf(const Component& c) {
 const ComponentKind& ComponentKind::Of(const Component& c) {
   // Never freed: components deleted while the program exits may still ask.
   static std::mutex* mutex = new std::mutex;
-  static auto* kinds = new std::unordered_map<std::type_index, std::unique_ptr<ComponentKind>>;
+  // Keyed by the type's own record: no name is hashed or compared. (Were a class to have two
+  // records, it would get two equal kinds.)
+  static auto* kinds = new std::unordered_map<const std::type_info*, std::unique_ptr<ComponentKind>>;
   std::lock_guard lock(*mutex);
-  auto& slot = (*kinds)[std::type_index(typeid(c))];
+  auto& slot = (*kinds)[&typeid(c)];
   if (!slot)
     slot.reset(new ComponentKind(typeid(c), RolesOf<Canvas, CanvasGroup, SortingGroup, Renderer, Graphic, Mask,
                                                     RectTransform, LayoutGroup, Camera, Collider2D, Rigidbody2D>(c)));

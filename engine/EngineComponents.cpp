@@ -23,9 +23,11 @@
 #include "engine/InputField.h"
 #include "engine/Log.h"
 #include "engine/Mask.h"
+#include "engine/ParticleSystem.h"
 #include "engine/RectTransform.h"
 #include "engine/ScrollRect.h"
 #include "engine/SortingGroup.h"
+#include "engine/Sprite.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/TemplateFields.h"
 #include "engine/Text.h"
@@ -159,6 +161,27 @@ void RegisterWorld(ComponentRegistry& r) {
         it->is_string() ? AnimatorController::Load(it->get<std::string>())
                         : AnimatorController::FromJson(*it, ctx.root()->name());
     if (controller) a.SetController(std::move(controller));
+  });
+  r.Register<ParticleSystem>("ParticleSystem", [](ParticleSystem& p, const json& f, const TemplateContext& ctx) {
+    p.duration = f.value("duration", p.duration);
+    p.loop = f.value("loop", p.loop);
+    p.playOnAwake = f.value("playOnAwake", p.playOnAwake);
+    p.startLifetime = f.value("startLifetime", p.startLifetime);
+    p.startSpeed = f.value("startSpeed", p.startSpeed);
+    p.startSize = f.value("startSize", p.startSize);
+    p.startColor = ReadColor(f, "startColor", p.startColor);
+    p.gravity = ReadVec2(f, "gravity", p.gravity);
+    p.rateOverTime = f.value("rateOverTime", p.rateOverTime);
+    p.maxParticles = f.value("maxParticles", p.maxParticles);
+    if (f.contains("sprite")) p.sprite = Sprite::Load(f.at("sprite").get<std::string>());
+    p.SetSortingOrder(f.value("sortingOrder", p.sortingOrder()));
+    p.attractor = ReadRef<GameObject>(f, "attractor", ctx);
+    p.attractSpeed = f.value("attractSpeed", p.attractSpeed);
+    p.trigger = ReadRef<GameObject>(f, "trigger", ctx);
+    p.triggerRadius = f.value("triggerRadius", p.triggerRadius);
+    p.collider = ReadRef<GameObject>(f, "collider", ctx);
+    p.collisionRadius = f.value("collisionRadius", p.collisionRadius);
+    p.bounce = f.value("bounce", p.bounce);
   });
   r.Register<CircleCollider2D>("CircleCollider2D", [](CircleCollider2D& c, const json& f, const TemplateContext&) {
     c.SetRadius(f.value("radius", c.radius()));

@@ -2,7 +2,7 @@
 // The engine's own components as object templates know them, each registered once with its
 // template field reader: the interface (RectTransform, Canvas, CanvasGroup, Image, Text, Button,
 // Toggle, InputField, ScrollRect, GridLayoutGroup, Mask, GraphicRaycaster), world drawing (SpriteRenderer,
-// SortingGroup, Camera, TrailRenderer, Animator) and physics (CircleCollider2D, EdgeCollider2D).
+// SortingGroup, Camera, TrailRenderer, ParticleSystem, Animator) and physics (CircleCollider2D, EdgeCollider2D).
 // ComponentRegistry::Shared() registers them when it is first used, so every folder of the game
 // reads them alike; game code registers only its own components.
 //
@@ -20,6 +20,9 @@
 //   SpriteRenderer  sprite, sortingOrder, color;   SortingGroup sortingOrder
 //   Camera          orthographicSize, backgroundColor;   Animator controller (path or inline JSON)
 //   TrailRenderer   time, startWidth, endWidth, startColor, endColor
+//   ParticleSystem  duration, loop, playOnAwake, startLifetime, startSpeed, startSize, startColor,
+//                   gravity, rateOverTime, maxParticles, sprite, sortingOrder; attractor, trigger,
+//                   collider (paths) with attractSpeed, triggerRadius, collisionRadius, bounce
 //   CircleCollider2D radius, isTrigger, offset;   EdgeCollider2D points ([[x, y], ...]), isTrigger
 // A colour is [r, g, b] or [r, g, b, a] in 0..1, or hexadecimal text "RRGGBB" / "AARRGGBB"
 // (with or without "#"); an alignment is a TextAnchor name ("UpperLeft" ... "LowerRight").

@@ -18,6 +18,11 @@ GameObject::~GameObject() {
   components_.clear();
 }
 
+void GameObject::SetTag(std::string tag) {
+  tag_ = std::move(tag);
+  world_->NoteTreeChange();
+}
+
 void GameObject::SetActive(bool active) {
   if (activeSelf_ == active) return;
   activeSelf_ = active;
@@ -28,6 +33,7 @@ void GameObject::RefreshActive(bool parentActive) {
   bool now = parentActive && activeSelf_;
   if (now == activeInHierarchy_) return;
   activeInHierarchy_ = now;
+  world_->NoteTreeChange();
   // Index loops: hooks may add components or children while we walk.
   for (std::size_t i = 0; i < components_.size(); ++i) {
     Component* c = components_[i].get();
@@ -74,6 +80,7 @@ void GameObject::SetParent(GameObject* parent, int siblingIndex) {
   if (siblingIndex < 0 || siblingIndex > static_cast<int>(to.size())) siblingIndex = static_cast<int>(to.size());
   to.insert(to.begin() + siblingIndex, std::move(self));
   parent_ = parent;
+  world_->NoteTreeChange();
   MarkMoved();
   RefreshActive(parent ? parent->activeInHierarchy_ : true);
 }
@@ -94,6 +101,7 @@ void GameObject::SetSiblingIndex(int index) {
   auto& list = parent_ ? parent_->children_ : world_->roots_;
   int current = siblingIndex();
   if (current < 0) return;
+  world_->NoteTreeChange();
   std::unique_ptr<GameObject> self = std::move(list[static_cast<std::size_t>(current)]);
   list.erase(list.begin() + current);
   if (index < 0 || index > static_cast<int>(list.size())) index = static_cast<int>(list.size());
@@ -143,6 +151,7 @@ void GameObject::MarkMoved() {
 void GameObject::RefreshWorldMatrix() const {
   worldMatrix_ = parent_ ? parent_->WorldMatrix() * LocalMatrix() : LocalMatrix();
   worldDirty_ = false;
+  inverseDirty_ = true;
 }
 
 Vec2 GameObject::position() const {
@@ -179,6 +188,7 @@ Component* GameObject::AddComponent(std::unique_ptr<Component> component) {
 void GameObject::Attach(std::unique_ptr<Component> component) {
   Component* c = component.get();
   c->gameObject_ = this;
+  world_->NoteTreeChange();
   roles_ |= c->kind().roles();
   components_.push_back(std::move(component));
   world_->Register(c);

@@ -29,7 +29,7 @@ class GameObject : public Object {
   const std::string& name() const { return name_; }
   void SetName(std::string name) { name_ = std::move(name); }
   const std::string& tag() const { return tag_; }
-  void SetTag(std::string tag) { tag_ = std::move(tag); }
+  void SetTag(std::string tag);
   bool CompareTag(std::string_view tag) const { return tag_ == tag; }
   int layer() const { return layer_; }
   void SetLayer(int layer) { layer_ = layer; }
@@ -100,7 +100,16 @@ class GameObject : public Object {
   /// Product of the scales up the tree (exact when no ancestor is rotated non-uniformly).
   Vec2 lossyScale() const;
   Vec2 TransformPoint(Vec2 local) const { return WorldMatrix().Apply(local); }
-  Vec2 InverseTransformPoint(Vec2 world) const { return WorldMatrix().Inverse().Apply(world); }
+  Vec2 InverseTransformPoint(Vec2 world) const { return WorldToLocalMatrix().Apply(world); }
+  /// World space to local space (cached like the world matrix).
+  Affine2D WorldToLocalMatrix() const {
+    if (worldDirty_) RefreshWorldMatrix();
+    if (inverseDirty_) {
+      worldInverse_ = worldMatrix_.Inverse();
+      inverseDirty_ = false;
+    }
+    return worldInverse_;
+  }
   Vec2 TransformVector(Vec2 local) const { return WorldMatrix().ApplyVector(local); }
 
   // --- components ---
@@ -111,6 +120,9 @@ class GameObject : public Object {
     static_assert(std::is_base_of_v<Component, T>);
     auto owned = std::make_unique<T>(std::forward<Args>(args)...);
     T* raw = owned.get();
+    static const ComponentKind* kind = nullptr;  // T is the most-derived class here
+    if (!kind) kind = &ComponentKind::Of(*raw);
+    raw->kind_ = kind;
     Attach(std::move(owned));
     return raw;
   }
@@ -206,7 +218,9 @@ class GameObject : public Object {
   Vec2 localScale_{1.f, 1.f};
   float z_ = 0.f;
   mutable Affine2D worldMatrix_;
+  mutable Affine2D worldInverse_;
   mutable bool worldDirty_ = true;
+  mutable bool inverseDirty_ = true;
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/ParticleSystem.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/GameObject.h"
@@ -55,9 +56,45 @@ void ParticleSystem::StepParticles(float dt) {
   std::erase_if(particles_, [](const Particle& p) { return p.age >= p.lifetime; });
 }
 
+void ParticleSystem::ApplyZones(float dt) {
+  if (const GameObject* target = attractor.get(); target && attractSpeed > 0.f) {
+    const Vec2 at = target->position();
+    for (Particle& p : particles_) {
+      if (p.bounced) continue;
+      const Vec2 to = at - p.position;
+      const float distance = to.Length();
+      // Steer, never overshoot: the last step lands on the target.
+      if (distance > 0.f) p.velocity = to * (std::min(attractSpeed, distance / dt) / distance);
+    }
+  }
+  if (const GameObject* target = collider.get(); target && collisionRadius > 0.f) {
+    const Vec2 at = target->position();
+    int bounces = 0;
+    for (Particle& p : particles_) {
+      const Vec2 out = p.position - at;
+      const float distance = out.Length();
+      if (p.bounced || distance > collisionRadius) continue;
+      const Vec2 normal = distance > 0.f ? out * (1.f / distance) : Vec2{0.f, 1.f};
+      const float into = Vec2::Dot(p.velocity, normal);
+      if (into < 0.f) p.velocity = (p.velocity - normal * (2.f * into)) * bounce;
+      p.position = at + normal * collisionRadius;
+      p.bounced = true;
+      ++bounces;
+    }
+    for (int i = 0; i < bounces && onCollision; ++i) onCollision();
+  }
+  if (const GameObject* target = trigger.get(); target && triggerRadius > 0.f) {
+    const Vec2 at = target->position();
+    const auto inside = [&](const Particle& p) { return Vec2::Distance(p.position, at) <= triggerRadius; };
+    const auto entered = static_cast<int>(std::erase_if(particles_, inside));
+    if (entered > 0 && onTriggerEnter) onTriggerEnter(entered);
+  }
+}
+
 void ParticleSystem::Simulate(float dt) {
   if (dt <= 0.f) return;
   StepParticles(dt);
+  ApplyZones(dt);
   if (!playing_) return;
   float before = cycleTime_;
   float after = before + dt;

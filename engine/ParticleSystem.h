@@ -6,19 +6,32 @@
 // are drawn as small sprites (the sprite, or plain squares) of `startSize` world units.
 //
 // Stop ends emission (existing particles live on unless cleared); Emit adds particles now,
-// playing or not. The system draws its own random numbers from a generator of its own, so
+// playing or not.
+//
+// Optional zones, each a world circle round an object's position, checked after each step:
+//  - an attractor steers particles towards it at `attractSpeed` (coins flying into a purse);
+//  - a trigger takes the particles that come inside it out of the system and calls
+//    onTriggerEnter once per step with their number;
+//  - a collider turns the particles that reach it back (their velocity mirrored on the circle
+//    and scaled by `bounce`); they stop following the attractor, and onCollision is called once
+//    per bounce.
+// The callbacks run inside the step (the components' update phase); an object that is gone
+// makes its zone do nothing. The system draws its own random numbers from a generator of its own, so
 // effects never shift the game's shared random sequence. Time is the world's scaled time.
 // Subclasses may extend the simulation through SpawnParticle and StepParticles.
 
+#include <functional>
 #include <memory>
 #include <vector>
 
 #include "engine/Math.h"
+#include "engine/Object.h"
 #include "engine/Random.h"
 #include "engine/Renderer.h"
 
 namespace engine {
 
+class GameObject;
 class Sprite;
 
 class ParticleSystem : public Renderer {
@@ -30,6 +43,7 @@ class ParticleSystem : public Renderer {
     float lifetime = 1.f;
     float size = 0.1f;
     Color color;
+    bool bounced = false;  ///< turned back by the collider; no longer attracted
   };
   struct Burst {
     float time = 0.f;  ///< seconds into the cycle
@@ -70,6 +84,16 @@ class ParticleSystem : public Renderer {
   std::vector<Burst> bursts;
   int burstCount() const { return static_cast<int>(bursts.size()); }
   std::shared_ptr<Sprite> sprite;
+  // --- zones (see above) ---
+  Handle<GameObject> attractor;
+  float attractSpeed = 0.f;  ///< world units per second
+  Handle<GameObject> trigger;
+  float triggerRadius = 0.f;
+  std::function<void(int entered)> onTriggerEnter;
+  Handle<GameObject> collider;
+  float collisionRadius = 0.f;
+  float bounce = 0.5f;
+  std::function<void()> onCollision;
 
   void SetRandomSeed(std::uint32_t seed) { random_.Seed(seed); }
   void EmitDraw(DrawList& out, const DrawContext& ctx) const override;
@@ -79,6 +103,8 @@ class ParticleSystem : public Renderer {
   virtual void SpawnParticle(Particle& p);
   /// Moves and ages particles; the base applies velocity and gravity and drops dead ones.
   virtual void StepParticles(float seconds);
+  /// Applies the attractor, trigger and collider to the particles (after each step).
+  void ApplyZones(float seconds);
 
   std::vector<Particle> particles_;
   Random random_{0x5EED};

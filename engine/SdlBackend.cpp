@@ -15,6 +15,12 @@
 namespace engine {
 namespace {
 constexpr std::uint64_t kUnusedFrames = 300;  // textures idle this long are dropped (5 s at 60 fps)
+// SDL's software renderer (2.26) works out a textured triangle's texture coordinates in 32-bit
+// integers: a texture coordinate times the triangle's screen area beyond about 2^29 overflows and
+// reads outside the texture (a 1080 x 1440 picture drawn at 540 x 720 pixels is enough). Such a
+// quad goes in pieces, each small enough on the screen; this is the most a piece may reach.
+constexpr double kSoftwarePieceLimit = 134217728.0;  // 2^27: four times below the overflow
+constexpr int kMostPieces = 32;                      // per side
 constexpr int kAtlasSize = 2048;              // pixels a side of an atlas page
 constexpr int kAtlasMaxSprite = 256;          // larger sprites keep a texture of their own
 
@@ -104,6 +110,9 @@ SdlBackend::SdlBackend(Options options) : options_(std::move(options)) {
     if (!renderer_) Log::Error("Cannot make a renderer: ", SDL_GetError());
   }
   if (renderer_) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  // Also the fallback when no accelerated renderer opens, and the offscreen target.
+  SDL_RendererInfo info{};
+  softwareRenderer_ = renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
 }
 
 SdlBackend::~SdlBackend() {
@@ -383,12 +392,45 @@ void SdlBackend::AddQuad(const DrawCommand& c, int outH) {
     batch_ = key;
   }
   const float uvs[4][2] = {{u0, vBottom}, {u0, vTop}, {u1, vTop}, {u1, vBottom}};
+  const int pieces = softwareRenderer_ && texture ? SoftwarePieces(c, *texture) : 1;
+  if (pieces > 1) {
+    AddPieces(c, outH, col, uvs, pieces);
+    return;
+  }
   const int base = static_cast<int>(vertices_.size());
   for (int i = 0; i < 4; ++i) {
     Vec2 p = c.corners[static_cast<std::size_t>(i)];
     vertices_.push_back(SDL_Vertex{SDL_FPoint{p.x, static_cast<float>(outH) - p.y}, col, SDL_FPoint{uvs[i][0], uvs[i][1]}});
   }
   for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + i);
+}
+
+int SdlBackend::SoftwarePieces(const DrawCommand& c, const CachedTexture& texture) {
+  const Vec2 side1 = c.corners[1] - c.corners[0], side2 = c.corners[3] - c.corners[0];
+  const double area = std::fabs(static_cast<double>(side1.x) * side2.y - static_cast<double>(side1.y) * side2.x);
+  const double reach = static_cast<double>(std::max(texture.width, texture.height)) * area;
+  if (reach <= kSoftwarePieceLimit) return 1;
+  return std::min(kMostPieces, static_cast<int>(std::ceil(std::sqrt(reach / kSoftwarePieceLimit))));
+}
+
+void SdlBackend::AddPieces(const DrawCommand& c, int outH, SDL_Color col, const float (&uvs)[4][2], int pieces) {
+  // The quad's corners and texture coordinates, interpolated over a grid of pieces x pieces.
+  const auto at = [&](float s, float t) {
+    const Vec2 bottom = Vec2::Lerp(c.corners[0], c.corners[3], s), top = Vec2::Lerp(c.corners[1], c.corners[2], s);
+    const Vec2 p = Vec2::Lerp(bottom, top, t);
+    const float u = uvs[0][0] + (uvs[3][0] - uvs[0][0]) * s;
+    const float v = uvs[0][1] + (uvs[1][1] - uvs[0][1]) * t;
+    return SDL_Vertex{SDL_FPoint{p.x, static_cast<float>(outH) - p.y}, col, SDL_FPoint{u, v}};
+  };
+  const int first = static_cast<int>(vertices_.size());
+  for (int row = 0; row <= pieces; ++row)
+    for (int column = 0; column <= pieces; ++column)
+      vertices_.push_back(at(static_cast<float>(column) / pieces, static_cast<float>(row) / pieces));
+  for (int row = 0; row < pieces; ++row)
+    for (int column = 0; column < pieces; ++column) {
+      const int lowerLeft = first + row * (pieces + 1) + column, upperLeft = lowerLeft + pieces + 1;
+      for (int i : {lowerLeft, upperLeft, upperLeft + 1, lowerLeft, upperLeft + 1, lowerLeft + 1}) indices_.push_back(i);
+    }
 }
 
 bool SdlBackend::BatchKey::operator==(const BatchKey& o) const {

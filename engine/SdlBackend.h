@@ -96,12 +96,16 @@ class SdlBackend : public RenderBackend {
   /// The drawing rectangle in surface pixels (top-left origin).
   SDL_Rect Viewport() const;
   void AddQuad(const DrawCommand& c, int outH);
+  /// How many pieces per side a textured quad needs in the software renderer (1: whole).
+  int SoftwarePieces(const DrawCommand& c, const CachedTexture& texture);
+  void AddPieces(const DrawCommand& c, int outH, SDL_Color col, const float (&uvs)[4][2], int pieces);
   void Flush();
   void Sweep();
   int FingerId(std::int64_t sdlFinger);
 
   Options options_;
   bool videoStarted_ = false;
+  bool softwareRenderer_ = false;  // SDL's software renderer draws (see SoftwarePieces)
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Surface* target_ = nullptr;

@@ -1,6 +1,7 @@
 #include "engine/World.h"
 
 #include <algorithm>
+#include <atomic>
 #include <exception>
 
 #include "engine/Log.h"
@@ -8,6 +9,7 @@
 namespace engine {
 namespace {
 World* gCurrent = nullptr;
+std::uint64_t gTreeChanges = 0;  // shared by all worlds, so no two states share a version
 
 template <class Fn>
 void Guarded(const char* what, Fn&& fn) {
@@ -20,6 +22,7 @@ void Guarded(const char* what, Fn&& fn) {
 }  // namespace
 
 World::World() : routines_(time_), timedCalls_(time_) {
+  NoteTreeChange();
   previousCurrent_ = gCurrent;
   gCurrent = this;
 }
@@ -28,14 +31,27 @@ World::~World() {
   // Hooks of components being deleted may still reach the world, so it stays current until
   // the tree is gone.
   roots_.clear();
-  services_.clear();  // after the tree: components may still reach their services as they go
+  // After the tree, as components may still reach their services as they go; the last made first.
+  while (!serviceOrder_.empty()) {
+    std::shared_ptr<void> service = std::move(services_[serviceOrder_.back()]);
+    serviceOrder_.pop_back();
+    service.reset();
+  }
+  services_.clear();
   if (gCurrent == this) gCurrent = previousCurrent_;
 }
 
 World* World::Current() { return gCurrent; }
+
+std::size_t World::NextServiceIndex() {
+  static std::atomic<std::size_t> next{0};
+  return next++;
+}
+void World::NoteTreeChange() { treeVersion_ = ++gTreeChanges; }
 void World::MakeCurrent() { gCurrent = this; }
 
 GameObject* World::CreateObject(std::string name, GameObject* parent) {
+  NoteTreeChange();
   std::unique_ptr<GameObject> object(new GameObject(*this, std::move(name)));
   GameObject* raw = object.get();
   if (parent) {
@@ -63,24 +79,31 @@ void World::Destroy(Object* target, double delay) {
     delayedDestroys_.push_back({Handle<Object>(target), time_.time + delay});
     return;
   }
+  NoteTreeChange();
   MarkDestroyed(target);
   destroyQueue_.push_back(Handle<Object>(target));
 }
 
 void World::MarkDestroyed(Object* target) {
-  target->MarkDestroying();
-  if (auto* c = dynamic_cast<Component*>(target)) {
-    routines_.StopAll(c);
-    timedCalls_.CancelAll(c);
-    return;
-  }
-  auto* o = static_cast<GameObject*>(target);
+  if (auto* c = dynamic_cast<Component*>(target)) MarkDestroyed(c);
+  else MarkDestroyed(static_cast<GameObject*>(target));
+}
+
+void World::MarkDestroyed(Component* c) {
+  c->MarkDestroying();
+  routines_.StopAll(c);
+  timedCalls_.CancelAll(c);
+}
+
+void World::MarkDestroyed(GameObject* o) {
+  o->MarkDestroying();
   for (auto& c : o->components_) MarkDestroyed(c.get());
   for (auto& child : o->children_) MarkDestroyed(child.get());
 }
 
 void World::DestroyImmediate(Object* target) {
   if (!target) return;
+  NoteTreeChange();
   MarkDestroyed(target);
   DeleteNow(target);
 }
@@ -93,6 +116,7 @@ void CollectPreOrder(GameObject* o, std::vector<GameObject*>& out) {
 }  // namespace
 
 void World::DeleteNow(Object* target) {
+  NoteTreeChange();
   std::vector<Component*> comps;
   GameObject* object = dynamic_cast<GameObject*>(target);
   if (object) {

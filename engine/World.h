@@ -18,6 +18,7 @@
 //   9. Render hooks (drawing).
 // Exceptions thrown by a hook, a routine or a timed call are logged; the frame goes on.
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -85,6 +86,11 @@ class World {
     return nullptr;
   }
   const std::vector<std::unique_ptr<GameObject>>& roots() const { return roots_; }
+  /// Changes whenever the tree's shape may have: an object made, moved to another parent or
+  /// place, switched on or off, retagged or destroyed; a component added, switched on or off or
+  /// destroyed. Values are never reused, not even by another world, so a lookup cached with one
+  /// stays good while it reads the same.
+  std::uint64_t treeVersion() const { return treeVersion_; }
 
   // --- frame loop ---
   /// Runs one frame of `unscaledDt` seconds (see the order above).
@@ -103,8 +109,13 @@ class World {
   /// `T(World&)`. Services are deleted with the world, after every object of its tree.
   template <class T>
   T& Service() {
-    auto& slot = services_[std::type_index(typeid(T))];
-    if (!slot) slot = std::make_shared<T>(*this);
+    static const std::size_t index = NextServiceIndex();  // one slot per class, in every world
+    if (index >= services_.size()) services_.resize(index + 1);
+    auto& slot = services_[index];
+    if (!slot) {
+      slot = std::make_shared<T>(*this);
+      serviceOrder_.push_back(index);
+    }
     return *static_cast<T*>(slot.get());
   }
 
@@ -134,9 +145,13 @@ class World {
   friend class GameObject;
   friend class Component;
 
+  void NoteTreeChange();
+
   void Register(Component* c);
   void Unregister(Component* c);
   void MarkDestroyed(Object* target);
+  void MarkDestroyed(Component* c);
+  void MarkDestroyed(GameObject* o);
   void DeleteNow(Object* target);
   void RunHooks(Phase phase);
   void RunStarts();
@@ -176,7 +191,10 @@ class World {
   std::mutex postedMutex_;
   std::vector<Posted> posted_;
   World* previousCurrent_ = nullptr;
-  std::map<std::type_index, std::shared_ptr<void>> services_;
+  std::uint64_t treeVersion_ = 0;
+  static std::size_t NextServiceIndex();
+  std::vector<std::shared_ptr<void>> services_;  // by class slot
+  std::vector<std::size_t> serviceOrder_;        // slots in the order made
 };
 
 /// Shorthands for the current world, as game code uses them.

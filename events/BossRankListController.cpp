@@ -7,6 +7,6 @@ BossRankListController& BossRankListController::Instance() {
   return instance;
 }
 
-void BossRankListController::InitData() { loaded_ = true; }
+void BossRankListController::InitData() { MarkLoaded(); }
 
 }  // namespace bubble

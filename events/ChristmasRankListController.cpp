@@ -7,6 +7,6 @@ ChristmasRankListController& ChristmasRankListController::Instance() {
   return instance;
 }
 
-void ChristmasRankListController::InitData() { loaded_ = true; }
+void ChristmasRankListController::InitData() { MarkLoaded(); }
 
 }  // namespace bubble

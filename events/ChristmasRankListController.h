@@ -1,23 +1,22 @@
 #pragma once
 // The saved state of the simulated Christmas ranking, kept in the settings store.
 // interim: nothing is loaded or simulated yet; the saved lists, the simulated players drawn from
-// their tables and the ranking updates come with the live-events work.
+// their tables and the ranking updates come with the live-events work (over RankListBase).
+
+#include "events/RankListBase.h"
 
 namespace bubble {
 
-class ChristmasRankListController {
+class ChristmasRankListController : public RankListBase {
  public:
   static ChristmasRankListController& Instance();
 
   /// Loads the saved list from the settings store, making simulated players from the tables when
   /// none is stored; run once from the data hub's table loading.
   void InitData();
-  /// Whether InitData has run.
-  bool loaded() const { return loaded_; }
 
  private:
   ChristmasRankListController() = default;
-  bool loaded_ = false;
 };
 
 }  // namespace bubble

@@ -3,13 +3,16 @@
 // them.
 //
 // interim: only the collection count that the board's hit protocol feeds; the event's schedule,
-// critter placement, flights to the top bar and rewards come with the events subsystem.
+// critter placement, its round end, flights to the top bar and rewards come with the events
+// subsystem.
+
+#include "events/ActivityBase.h"
 
 namespace bubble {
 
 class Bubble;
 
-class ItemCollectActivity {
+class ItemCollectActivity : public ActivityBase {
  public:
   /// The event, made on first use.
   static ItemCollectActivity& Instance();
@@ -18,6 +21,9 @@ class ItemCollectActivity {
   void Collect(Bubble* bubble);
 
   int levelCollectCount = 0;  // critters collected in this level
+
+ private:
+  ItemCollectActivity() = default;
 };
 
 }  // namespace bubble

@@ -7,6 +7,6 @@ PowerBallController& PowerBallController::Instance() {
   return instance;
 }
 
-void PowerBallController::LoadData() { loaded_ = true; }
+void PowerBallController::LoadData() { MarkLoaded(); }
 
 }  // namespace bubble

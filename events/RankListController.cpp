@@ -7,6 +7,6 @@ RankListController& RankListController::Instance() {
   return instance;
 }
 
-void RankListController::LoadRankList() { loaded_ = true; }
+void RankListController::LoadRankList() { MarkLoaded(); }
 
 }  // namespace bubble

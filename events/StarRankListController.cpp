@@ -7,6 +7,6 @@ StarRankListController& StarRankListController::Instance() {
   return instance;
 }
 
-void StarRankListController::InitData() { loaded_ = true; }
+void StarRankListController::InitData() { MarkLoaded(); }
 
 }  // namespace bubble

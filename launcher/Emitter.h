@@ -107,6 +107,8 @@ class Emitter : public engine::Component {
   static constexpr double kBarSlideSeconds = 0.3;
   /// Coin prices of the purchase requests by BubbleBuyType (TenBubbles is the offer's own).
   static constexpr std::array<int, 6> kPrices{10, 12, 13, 15, 15, 20};
+  /// The price of the five-move continue.
+  static constexpr int kContinuePrice = kPrices[static_cast<std::size_t>(BubbleBuyType::Continue)];
   /// The layer every purchase request opens.
   static constexpr const char* kBuyDialogLayer = "BubbleBuyDialog";
 
@@ -239,6 +241,8 @@ class Emitter : public engine::Component {
   void SetBeamCount(int count);
   void SetPinwheelCount(int count);
   void SetBrushCount(int count);
+  /// The stock of a purchase kind; 0 for kinds that are not boosters.
+  int SpecialBubbleCount(int type) const;
   /// Reads the four counts from the stored settings.
   void LoadBoosterStock();
   /// The button counters: the number when in stock, else the "+" badge.

@@ -404,6 +404,16 @@ void Emitter::SetSpecialBubbleCount(int type, int num, bool useNow) {
   }
 }
 
+int Emitter::SpecialBubbleCount(int type) const {
+  switch (static_cast<BubbleBuyType>(type)) {
+    case BubbleBuyType::Bomb: return bombCount;
+    case BubbleBuyType::Beam: return beamCount;
+    case BubbleBuyType::Pinwheel: return pinwheelCount;
+    case BubbleBuyType::Brush: return brushCount;
+    default: return 0;
+  }
+}
+
 void Emitter::AddBubbleCount(int count) {
   SetBubbleCount(Plus(_bubbleCount, count));
   const bool oneQueued = _bubbleList.size() == 1 && firstBubble();

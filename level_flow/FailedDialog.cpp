@@ -23,6 +23,8 @@
 #include "services/sdk/CompanySDKHelper.h"
 #include "services/sdk/CompanySDKID.h"
 #include "ui/layers/LayerDef.h"
+#include "ui/layers/LayerManager.h"
+#include "ui/layers/SceneUtil.h"
 #include "ui/widgets/TextLocalizer.h"
 
 namespace bubble {
@@ -78,7 +80,13 @@ void FailedDialog::InitParam() {
   const bool allTop = std::all_of(grades.begin(), grades.end(), [](int g) { return g == kMaxSkillGrade; });
   const bool plain = allLocked || allTop;
   if (engine::GameObject* text = description ? description->gameObject() : nullptr) text->SetActive(plain);
-  if (engine::GameObject* tips = skillTips.get()) tips->SetActive(!plain);
+  if (engine::GameObject* tips = skillTips.get()) {
+    tips->SetActive(!plain);
+    // The way to the skill shop shows only where the scene holds the shop.
+    LayerManager* stack = m_GameMain.get();
+    if (engine::GameObject* skill = SceneUtil::FindChild(tips, "Skill"))
+      skill->SetActive(stack && stack->IsLayerAttached(LayerDef::LAYER_SKILLBUBBLEDIALOG));
+  }
 }
 
 void FailedDialog::UpdateLanguageText() {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "board/LevelFlowHooks.h"
+#include "core/levels/LevelOrders.h"
 #include "core/tables/ChristmasLevelData.h"
 #include "core/common/GameData.h"
 #include "core/texts/LanguageKey.h"
@@ -26,7 +27,7 @@
 namespace bubble {
 namespace {
 
-constexpr int kEventOrderStart = 10000;  // challenge and Christmas orders lie above
+constexpr int kEventOrderStart = LevelOrders::kChallengeStart;  // challenge and Christmas orders lie above
 
 constexpr std::array<std::string_view, 5> kDescriptionKeys = {
     LanguageKey::GETINGAME_DESCRIPTION, LanguageKey::GETINGAME_CASH, LanguageKey::GETINGAME_BONUS,

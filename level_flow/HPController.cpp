@@ -84,12 +84,13 @@ void HPController::StartCountTime() {
   ShowFull(timerText.get());
   remainTime = GetRemainTime();
   if (remainTime <= 0) return;
-  UpdateText();
   engine::Handle<HPController> self(this);
   CancelInvoke(kTickName);
   InvokeRepeating(kTickName, kTickSeconds, kTickSeconds, [self] {
     if (HPController* widget = self.get()) widget->UpdateText();
   });
+  // The first tick at once; it ends the ticks when the credit filled the count.
+  UpdateText();
 }
 
 std::int64_t HPController::GetRemainTime() {

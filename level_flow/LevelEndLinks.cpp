@@ -3,6 +3,8 @@
 #include <string>
 
 #include "core/texts/LanguageKey.h"
+#include "economy/CoinsController.h"
+#include "economy/PayCountHelper.h"
 #include "engine/Log.h"
 #include "services/ads/AdsManager.h"
 #include "services/ads/GameAdsController.h"
@@ -48,11 +50,17 @@ bool LevelEndLinks::Push(Dialog& from, std::string_view layer) {
   return true;
 }
 
-void LevelEndLinks::ShowCoinCounter(Dialog& /*into*/) {}
+void LevelEndLinks::ShowCoinCounter(Dialog& into) {
+  if (CoinsController* counter = CoinsController::Instance()) counter->SetParent(into.gameObject());
+}
 
-void LevelEndLinks::SetCoinCounterEntry(int /*enterType*/, int /*level*/) {}
+void LevelEndLinks::SetCoinCounterEntry(int enterType, int level) {
+  if (CoinsController* counter = CoinsController::Instance())
+    counter->SetStatisticsParam(static_cast<CoinsController::EnterType>(enterType), level);
+}
 
-void LevelEndLinks::OpenStore(Dialog& from, const std::string& /*entranceLabel*/) {
+void LevelEndLinks::OpenStore(Dialog& from, const std::string& entranceLabel) {
+  PayCountHelper::SetShopEntrance(entranceLabel);
   // The offer stays, and takes taps again, when there is no store to go to.
   if (!Push(from, LayerDef::LAYER_STOREDIALOG)) from.ReleaseControl();
 }

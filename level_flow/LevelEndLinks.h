@@ -3,9 +3,10 @@
 // layer stack: the interstitial chance, the banner, the HUD coin counter, the store, the notice
 // that no video is ready, and pushes of layers that another subsystem may not have built.
 //
-// interim: the coin counter, the store's entrance label and the reward dialog's notice come with
-// the store and the reward dialog; until then the counter does not move, the store is pushed
-// only when the scene knows it, and the notice is a text of the dialog.
+// The store is pushed only when the scene knows it; a game started straight on the game screen
+// has no coin counter, which then stays where it is (nowhere).
+// interim: the reward dialog's notice comes with the reward dialog; until then the notice is a
+// text of the dialog.
 //
 // Main thread only.
 

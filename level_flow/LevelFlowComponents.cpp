@@ -11,13 +11,21 @@
 #include "engine/Sprite.h"
 #include "engine/TemplateFields.h"
 #include "engine/Text.h"
+#include "level_flow/BrushTipsDialog.h"
 #include "level_flow/BubbleBuyDialog.h"
+#include "level_flow/DropTipDialog.h"
 #include "level_flow/FailedDialog.h"
 #include "level_flow/GameInfoDialog.h"
 #include "level_flow/GameSettingDialog.h"
 #include "level_flow/GetInGameDialog.h"
 #include "level_flow/HPBuyDialog.h"
 #include "level_flow/HPController.h"
+#include "level_flow/LevelRewardDialog.h"
+#include "level_flow/NormalTipDialog.h"
+#include "level_flow/ObstacleGuideBook.h"
+#include "level_flow/ObstacleGuideDialog.h"
+#include "level_flow/ObstacleTipDialog.h"
+#include "level_flow/ObstacleTipItem.h"
 #include "level_flow/QuitGame.h"
 #include "level_flow/RestartGame.h"
 #include "level_flow/WinningStopDialog.h"
@@ -40,6 +48,14 @@ template <class T, std::size_t N>
 void ReadRefArray(std::array<engine::Handle<T>, N>& out, const json& f, const char* key, const TemplateContext& ctx) {
   const std::vector<engine::Handle<T>> refs = ReadRefs<T>(f, key, ctx);
   for (std::size_t i = 0; i < N && i < refs.size(); ++i) out[i] = refs[i];
+}
+
+// A fixed list of sprites from an array of paths: extra paths are ignored, missing ones stay null.
+template <std::size_t N>
+void ReadSprites(std::array<std::shared_ptr<engine::Sprite>, N>& out, const json& f, const char* key) {
+  if (!f.contains(key) || !f.at(key).is_array()) return;
+  const json& paths = f.at(key);
+  for (std::size_t i = 0; i < N && i < paths.size(); ++i) out[i] = UiComponents::ReadSprite(paths.at(i));
 }
 
 std::vector<DescriptionItem> ReadDescriptionItems(const json& f, const TemplateContext& ctx) {
@@ -77,9 +93,7 @@ void RegisterGameInfoDialog(engine::ComponentRegistry& r) {
     UiComponents::ReadLayerFields(d, f);
     d.body = ReadRef<GameObject>(f, "body", ctx);
     d.image = ReadRef<engine::Image>(f, "image", ctx);
-    if (f.contains("sprites"))
-      for (std::size_t i = 0; i < d.sprites.size() && i < f.at("sprites").size(); ++i)
-        d.sprites[i] = engine::Sprite::Load(f.at("sprites").at(i).get<std::string>());
+    ReadSprites(d.sprites, f, "sprites");
     d.target = ReadRef<engine::Text>(f, "target", ctx);
     d.hardTag = ReadRef<GameObject>(f, "hardTag", ctx);
     d.passRateText = ReadRef<engine::Text>(f, "passRateText", ctx);
@@ -87,12 +101,57 @@ void RegisterGameInfoDialog(engine::ComponentRegistry& r) {
   });
 }
 
-// A fixed list of sprites from an array of paths: extra paths are ignored, missing ones stay null.
-template <std::size_t N>
-void ReadSprites(std::array<std::shared_ptr<engine::Sprite>, N>& out, const json& f, const char* key) {
-  if (!f.contains(key) || !f.at(key).is_array()) return;
-  const json& paths = f.at(key);
-  for (std::size_t i = 0; i < N && i < paths.size(); ++i) out[i] = UiComponents::ReadSprite(paths.at(i));
+engine::Color ReadColor(const json& v) {
+  return {v.at(0).get<float>(), v.at(1).get<float>(), v.at(2).get<float>(), v.size() > 3 ? v.at(3).get<float>() : 1.f};
+}
+
+void ReadTipFields(NormalTipDialog& d, const json& f, const TemplateContext& ctx) {
+  UiComponents::ReadLayerFields(d, f);
+  d.okText = ReadRef<engine::Text>(f, "okText", ctx);
+  d.descriptionText = ReadRef<engine::Text>(f, "descriptionText", ctx);
+}
+
+void RegisterTips(engine::ComponentRegistry& r) {
+  r.Register<NormalTipDialog>("NormalTipDialog", ReadTipFields);
+  r.Register<BrushTipsDialog>("BrushTipsDialog", [](BrushTipsDialog& d, const json& f, const TemplateContext& ctx) {
+    ReadTipFields(d, f, ctx);
+    d.titleText = ReadRef<engine::Text>(f, "titleText", ctx);
+  });
+  r.Register<DropTipDialog>("DropTipDialog", [](DropTipDialog& d, const json& f, const TemplateContext& ctx) {
+    d.tipText = ReadRef<engine::Text>(f, "tipText", ctx);
+    d.tipOutline = ReadRef<engine::Text>(f, "tipOutline", ctx);
+    if (f.contains("tipColors"))
+      for (std::size_t i = 0; i < d.tipColors.size() && i < f.at("tipColors").size(); ++i)
+        d.tipColors[i] = ReadColor(f.at("tipColors").at(i));
+    if (f.contains("shotsLeftColor")) d.shotsLeftColor = ReadColor(f.at("shotsLeftColor"));
+    ReadRefArray(d.tipImgs, f, "tipImgs", ctx);
+  });
+  r.Register<LevelRewardDialog>("LevelRewardDialog", [](LevelRewardDialog& d, const json& f, const TemplateContext& ctx) {
+    UiComponents::ReadLayerFields(d, f);
+    d.content = ReadRef<engine::Text>(f, "content", ctx);
+  });
+}
+
+void RegisterGuides(engine::ComponentRegistry& r) {
+  r.Register<ObstacleGuideDialog>("ObstacleGuideDialog", [](ObstacleGuideDialog& d, const json& f, const TemplateContext& ctx) {
+    UiComponents::ReadLayerFields(d, f);
+    d.guideBook = ReadRef<GameObject>(f, "guideBook", ctx);
+    d.exitBtn = ReadRef<GameObject>(f, "exitBtn", ctx);
+  });
+  r.Register<ObstacleGuideBook>("ObstacleGuideBook", [](ObstacleGuideBook& b, const json& f, const TemplateContext& ctx) {
+    b.delayObjs = ReadRefs<GameObject>(f, "delayObjs", ctx);
+  });
+  r.Register<ObstacleTipDialog>("ObstacleTipDialog", [](ObstacleTipDialog& d, const json& f, const TemplateContext& ctx) {
+    UiComponents::ReadLayerFields(d, f);
+    d.title = ReadRef<engine::Text>(f, "title", ctx);
+    d.content = ReadRef<GameObject>(f, "content", ctx);
+    d.itemHeight = f.value("itemHeight", d.itemHeight);
+  });
+  r.Register<ObstacleTipItem>("ObstacleTipItem", [](ObstacleTipItem& item, const json& f, const TemplateContext& ctx) {
+    item.icon = ReadRef<engine::Image>(f, "icon", ctx);
+    item.title = ReadRef<engine::Text>(f, "title", ctx);
+    item.description = ReadRef<engine::Text>(f, "description", ctx);
+  });
 }
 
 void RegisterOffers(engine::ComponentRegistry& r) {
@@ -180,6 +239,8 @@ void LevelFlowComponents::Register() {
   });
   RegisterGetInGameDialog(r);
   RegisterGameInfoDialog(r);
+  RegisterTips(r);
+  RegisterGuides(r);
   RegisterOffers(r);
   RegisterResults(r);
   RegisterLives(r);

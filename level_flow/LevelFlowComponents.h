@@ -1,8 +1,9 @@
 #pragma once
 // Makes the level-flow dialogs known to object templates by name, with their template fields
 // ("GameSettingDialog" with the settings dialog's fields and restartBtn, the level-entry
-// dialogs, the continue offers, the failure, quit, restart and lives dialogs and the lives
-// widget), and makes the scene's level dialogs layers of the stack so that they can be pushed
+// dialogs, the tips, the obstacle guide and catalogue, the continue offers, the failure, quit,
+// restart and lives dialogs and the lives widget), and makes the scene's level dialogs layers of
+// the stack so that they can be pushed
 // by name. Call Register once before the first such template is made; later calls change
 // nothing.
 
@@ -16,8 +17,8 @@ class LayerManager;
 class LevelFlowComponents {
  public:
   /// The level dialogs the game scene holds from the start and pushes by name.
-  static constexpr std::array<std::string_view, 8> kSceneDialogs = {
-      "GetInGameDialog", "GameInfoDialog",    "BubbleBuyDialog",   "WinningStopDialog",
+  static constexpr std::array<std::string_view, 9> kSceneDialogs = {
+      "GetInGameDialog", "GameInfoDialog",    "LevelRewardDialog", "BubbleBuyDialog", "WinningStopDialog",
       "FailedDialog",    "QuitGameDialog",    "RestartGameDialog", "HPBuyDialog"};
 
   /// Registers the dialog classes under their names; calling it again changes nothing.

@@ -5,7 +5,8 @@ namespace bubble {
 
 class MapComponents {
  public:
-  /// Registers "HomelandTipsDialog"; calling it again changes nothing.
+  /// Registers the homeland dialogs ("HomelandTipsDialog", "HomelandUnlockDialog", "HomelandGuide",
+  /// "HomelandWelcomeDialog", "HomelandRewardDialog"); calling it again changes nothing.
   static void Register();
 };
 

@@ -11,12 +11,15 @@
 #include "core/prefs/PrefsHelper.h"
 #include "core/texts/LanguageHelper.h"
 #include "core/texts/LanguageKey.h"
+#include "economy/CoinsController.h"
 #include "engine/Button.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/Log.h"
 #include "engine/Text.h"
 #include "level_flow/GetInGameDialog.h"
+#include "level_flow/ObstacleTipDialog.h"
+#include "map/homeland/HomelandGuide.h"
 #include "map/homeland/HomelandManager.h"
 #include "map/homeland/HomelandTipsDialog.h"
 #include "services/ads/GameAdsController.h"
@@ -56,6 +59,11 @@ int MapLayer::OrderOfSlot(int slot) const {
   return slot >= 0 && slot < kLevelsPerPage && order < LevelCount() ? order : -1;
 }
 
+void MapLayer::Start() {
+  if (!CoinsController::Instance()) CoinsController::AddCoinsComponent(gameObject());
+  TakeCoinsCounter();
+}
+
 void MapLayer::OnShow() {
   LayerMain::OnShow();
   GameSensorsModel::Instance().ClearLevelData();
@@ -63,6 +71,12 @@ void MapLayer::OnShow() {
   const int current = std::clamp(PrefsHelper::Instance().GetCurrentLevelId(), 0, LevelCount() - 1);
   ShowPage(current / kLevelsPerPage);
   RefreshHomeland();
+  TakeCoinsCounter();
+  // interim: the pointer to the newly opened homeland, until the map's pop-up queue takes it.
+  if (GameData& data = GameData::Instance(); data.showHomelandGuide) {
+    data.showHomelandGuide = false;
+    HomelandGuide::Show();
+  }
   EventDispatcher::TriggerEvent(EventDef::EVENT_ON_MAP_SHOW);
 }
 
@@ -70,6 +84,13 @@ void MapLayer::OnTranslucentShow() {
   LayerMain::OnTranslucentShow();
   ShowPage(mPage);
   RefreshHomeland();
+  TakeCoinsCounter();
+}
+
+void MapLayer::OnEnterAnimationEnd() { TakeCoinsCounter(); }
+
+void MapLayer::TakeCoinsCounter() {
+  CoinsController::ShowOn(gameObject(), CoinsController::EnterType::Map, CoinsController::kNoLevel);
 }
 
 void MapLayer::ShowPage(int page) {
@@ -172,6 +193,8 @@ void MapLayer::OnClick(engine::GameObject* go) {
   }
   if (name == "Settings") {
     PushLayer(LayerDef::LAYER_SETTINGDIALOG);
+  } else if (name == "Tip") {
+    ObstacleTipDialog::Show();
   } else if (name == "PrevPage") {
     ShowPage(mPage - 1);
   } else if (name == "NextPage") {

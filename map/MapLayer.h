@@ -58,12 +58,19 @@ class MapLayer : public LayerMain {
   engine::Handle<engine::GameObject> noticePanel;
   engine::Handle<engine::Text> notice;
 
-  /// Hides the advert banner, shows the page of the current level and posts "event_on_map_show".
+  /// Makes the scene's coin counter when there is none yet.
+  void Start() override;
+  /// Hides the advert banner, shows the page of the current level, takes the coin counter, shows
+  /// the homeland pointer when it is due (GameData::showHomelandGuide) and posts
+  /// "event_on_map_show".
   void OnShow() override;
-  /// A dialog above has closed: the page's texts follow a language change made there.
+  /// A dialog above has closed: the page's texts follow a language change made there, and the
+  /// coin counter comes back to the map. It comes back at the end of the enter animation too
+  /// (when the map's drawing order changes).
   void OnTranslucentShow() override;
+  void OnEnterAnimationEnd() override;
   /// A level node starts its level when unlocked; "PrevPage" and "NextPage" turn the page;
-  /// "Settings" pushes "SettingDialog"; "HomelandButton" opens the homeland, or says what unlocks
+  /// "Settings" pushes "SettingDialog"; "Tip" opens the obstacle catalogue; "HomelandButton" opens the homeland, or says what unlocks
   /// it.
   void OnClick(engine::GameObject* go) override;
 
@@ -81,6 +88,7 @@ class MapLayer : public LayerMain {
  private:
   void RefreshEntries();
   void RefreshNode(int slot);
+  void TakeCoinsCounter();
   void RefreshHomeland();
   void StartLevel(int order);
 

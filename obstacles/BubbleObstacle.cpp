@@ -43,6 +43,14 @@ void BubbleObstacle::SelfDestroy() { world().Destroy(gameObject()); }
 
 void BubbleObstacle::InitParam(int /*param*/) {}
 
+void BubbleObstacle::InitFromBubble(Bubble& /*owner*/) {}
+void BubbleObstacle::OnBossHit(Bubble* /*source*/) {}
+void BubbleObstacle::ClearHitMark() {}
+void BubbleObstacle::CheckedTarget(Bubble* /*shot*/) {}
+void BubbleObstacle::OnMoveEnd() {}
+bool BubbleObstacle::BlocksColorMatch() const { return false; }
+void BubbleObstacle::OnSwallowed() {}
+
 void BubbleObstacle::SelfDestroyDelay(float seconds) {
   engine::Handle<BubbleObstacle> self(this);
   Invoke(kSelfDestroyCall, seconds, [self] {

@@ -8,7 +8,7 @@
 // is a handle and reads null once the bubble is gone.
 //
 // interim: only the base behaviour lives here; the seventeen kind classes, their templates and
-// their field readers come with the obstacle subsystem.
+// their field readers come with the obstacle subsystem, each answering its slots below.
 
 #include <functional>
 #include <memory>
@@ -54,6 +54,29 @@ class BubbleObstacle : public engine::Component {
   virtual void DestroyBubbleDelay(float seconds);
   /// Destroys the bubble's object.
   virtual void DestroyBubbleObj();
+
+  // The slots of the moments the board reports; a kind overrides the ones it answers, so the
+  // board names no kind. The base answers each as an obstacle without that role would.
+  /// Takes the kind's starting values from its bubble when the bubble is built: a chain its lock
+  /// count, an eye its state, a counter its number (InitParam with the cell record's value), an
+  /// ice ring 1, a cloud joins GameView::AddCloudObstacle, a fire gives its bubble the fire
+  /// power. The base takes none.
+  virtual void InitFromBubble(Bubble& owner);
+  /// A hit reached the boss this obstacle belongs to (a shot, a power, a pinwheel blade); the
+  /// boss answers it. The board raises the boss-hit flag whatever the answer.
+  virtual void OnBossHit(Bubble* source);
+  /// A power's target finder starts a new count: the obstacle forgets that it was counted (the
+  /// boss counts once per shot).
+  virtual void ClearHitMark();
+  /// A flying shot of a matching colour entered this obstacle's watch area (the sentry takes the
+  /// shot and shoots it down); the board has slowed the shot.
+  virtual void CheckedTarget(Bubble* shot);
+  /// The obstacle's bubble ended a move in its cell (a fire shows its arrival).
+  virtual void OnMoveEnd();
+  /// Whether the obstacle keeps its bubble out of the colour match (slime).
+  virtual bool BlocksColorMatch() const;
+  /// A black hole swallows the obstacle's bubble (a cage releases its animal).
+  virtual void OnSwallowed();
 
   /// Kinds that may share a bubble with others.
   bool combinable() const { return priority > 0; }

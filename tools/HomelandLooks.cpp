@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace tools {
 namespace {
@@ -248,6 +249,132 @@ void DrawDonut(Canvas& c, const SpriteEntry& e) {
   c.Draw([&](Vec2 p) { return Intersect(Scatter(p, r * 0.3f, r * 0.05f, 2), ring(p) + r * 0.15f); }, e.accent);
 }
 
+// --- characters and their toys ------------------------------------------------------------------
+
+const Rgba kEye = Rgb(40, 30, 30);
+
+void DrawFace(Canvas& c, const Frame& f, float eyeY, float noseY) {
+  for (float x : {0.4f, 0.6f}) {
+    c.Draw([&](Vec2 p) { return Circle(p, f.At(x, eyeY), f.Min(0.035f)); }, kEye);
+    c.Draw([&](Vec2 p) { return Circle(p, f.At(x + 0.01f, eyeY - 0.012f), f.Min(0.012f)); }, kWhite);
+  }
+  c.Draw([&](Vec2 p) { return Ellipse(p, f.At(0.5f, noseY), f.Size(0.045f, 0.032f), 0.f); }, kEye);
+}
+
+void DrawFox(Canvas& c, const SpriteEntry& e) {
+  const Frame f{static_cast<float>(c.Width()), static_cast<float>(c.Height())};
+  // The tail curls up on the right, white at its tip.
+  Fill(c, [&](Vec2 p) { return Ellipse(p, f.At(0.78f, 0.72f), f.Size(0.14f, 0.24f), 0.5f); }, e.colour);
+  c.Draw([&](Vec2 p) { return Intersect(Ellipse(p, f.At(0.78f, 0.72f), f.Size(0.13f, 0.23f), 0.5f), Circle(p, f.At(0.88f, 0.54f), f.Min(0.1f))); },
+         e.accent);
+  Fill(c, [&](Vec2 p) { return Ellipse(p, f.At(0.5f, 0.76f), f.Size(0.26f, 0.2f), 0.f); }, e.colour);
+  c.Draw([&](Vec2 p) { return Ellipse(p, f.At(0.5f, 0.8f), f.Size(0.13f, 0.14f), 0.f); }, e.accent);
+  for (float side : {-1.f, 1.f}) {
+    const float x = 0.5f + 0.17f * side;
+    Fill(c, [&](Vec2 p) { return Triangle(p, f.At(x - 0.09f, 0.26f), f.At(x + 0.09f, 0.26f), f.At(x + 0.02f * side, 0.04f)); }, e.colour);
+    c.Draw([&](Vec2 p) { return Triangle(p, f.At(x - 0.045f, 0.24f), f.At(x + 0.045f, 0.24f), f.At(x + 0.015f * side, 0.11f)); },
+           Shade(e.colour, 0.55f));
+  }
+  Fill(c, [&](Vec2 p) { return Ellipse(p, f.At(0.5f, 0.4f), f.Size(0.3f, 0.22f), 0.f); }, e.colour);
+  // The white muzzle and cheeks.
+  c.Draw([&](Vec2 p) { return Union(Ellipse(p, f.At(0.39f, 0.48f), f.Size(0.13f, 0.09f), 0.3f), Ellipse(p, f.At(0.61f, 0.48f), f.Size(0.13f, 0.09f), -0.3f)); },
+         e.accent);
+  DrawFace(c, f, 0.37f, 0.5f);
+}
+
+void DrawHedgehog(Canvas& c, const SpriteEntry& e) {
+  const Frame f{static_cast<float>(c.Width()), static_cast<float>(c.Height())};
+  const std::vector<Vec2> spikes = StarCorners(f.At(0.5f, 0.52f), f.Min(0.47f), f.Min(0.36f), 14);
+  Fill(c, [&](Vec2 p) { return Polygon(p, spikes); }, e.colour);
+  c.Draw([&](Vec2 p) { return Scatter(p, f.Min(0.1f), f.Min(0.015f), 23) + (Circle(p, f.At(0.5f, 0.52f), f.Min(0.36f)) > 0.f ? 1e9f : 0.f); },
+         Shade(e.colour, 1.35f));
+  for (float x : {0.3f, 0.7f}) Fill(c, [&](Vec2 p) { return Circle(p, f.At(x, 0.4f), f.Min(0.06f)); }, e.accent, 2.f);
+  Fill(c, [&](Vec2 p) { return Ellipse(p, f.At(0.5f, 0.6f), f.Size(0.26f, 0.25f), 0.f); }, e.accent);
+  c.Draw([&](Vec2 p) { return Ellipse(p, f.At(0.5f, 0.68f), f.Size(0.11f, 0.07f), 0.f); }, Shade(e.accent, 1.08f));
+  for (float x : {0.36f, 0.64f}) c.Draw([&](Vec2 p) { return Circle(p, f.At(x, 0.66f), f.Min(0.04f)); }, WithAlpha(Rgb(250, 140, 150), 0.7f));
+  DrawFace(c, f, 0.55f, 0.66f);
+}
+
+void DrawDog(Canvas& c, const SpriteEntry& e) {
+  const Frame f{static_cast<float>(c.Width()), static_cast<float>(c.Height())};
+  Fill(c, [&](Vec2 p) { return Ellipse(p, f.At(0.5f, 0.78f), f.Size(0.25f, 0.19f), 0.f); }, e.colour);
+  Fill(c, [&](Vec2 p) { return Circle(p, f.At(0.5f, 0.42f), f.Min(0.27f)); }, e.colour);
+  c.Draw([&](Vec2 p) { return Intersect(Circle(p, f.At(0.63f, 0.36f), f.Min(0.09f)), Circle(p, f.At(0.5f, 0.42f), f.Min(0.26f))); },
+         e.accent);
+  for (float side : {-1.f, 1.f})
+    Fill(c, [&](Vec2 p) { return Ellipse(p, f.At(0.5f + 0.27f * side, 0.45f), f.Size(0.08f, 0.18f), -0.35f * side); }, e.accent);
+  c.Draw([&](Vec2 p) { return Ellipse(p, f.At(0.5f, 0.53f), f.Size(0.15f, 0.1f), 0.f); }, Shade(e.colour, 1.12f));
+  c.Draw([&](Vec2 p) { return Ellipse(p, f.At(0.5f, 0.62f), f.Size(0.04f, 0.05f), 0.f); }, Rgb(240, 110, 130));
+  DrawFace(c, f, 0.38f, 0.51f);
+}
+
+void DrawFlower(Canvas& c, const SpriteEntry& e) {
+  const Frame f{static_cast<float>(c.Width()), static_cast<float>(c.Height())};
+  c.Draw([&](Vec2 p) { return Capsule(p, f.At(0.5f, 0.95f), f.At(0.5f, 0.4f), f.X(0.05f)); }, kLeaf);
+  Fill(c, [&](Vec2 p) { return Ellipse(p, f.At(0.66f, 0.72f), f.Size(0.15f, 0.05f), -0.5f); }, kLeaf, 2.f);
+  const Vec2 centre = f.At(0.5f, 0.3f);
+  for (int i = 0; i < 5; ++i) {
+    const float a = static_cast<float>(i) * 6.2831853f / 5.f;
+    const Vec2 at = centre + Vec2{std::sin(a), -std::cos(a)} * f.X(0.24f);
+    Fill(c, [&](Vec2 p) { return Circle(p, at, f.X(0.17f)); }, e.colour, 2.f);
+  }
+  Fill(c, [&](Vec2 p) { return Circle(p, centre, f.X(0.14f)); }, e.accent, 2.f);
+}
+
+void DrawBubble(Canvas& c, const SpriteEntry& e) {
+  const Vec2 centre = c.Centre();
+  const float r = c.Size() * 0.44f;
+  c.Draw([&](Vec2 p) { return Circle(p, centre, r); }, e.colour);
+  c.Draw([&](Vec2 p) { return Outline(Circle(p, centre, r), 3.f); }, WithAlpha(e.accent, 0.9f));
+  c.Draw([&](Vec2 p) { return Ellipse(p, centre + Vec2{-r * 0.35f, -r * 0.38f}, {r * 0.28f, r * 0.16f}, -0.6f); }, WithAlpha(e.accent, 0.85f));
+}
+
+void DrawDoze(Canvas& c, const SpriteEntry& e) {
+  const Frame f{static_cast<float>(c.Width()), static_cast<float>(c.Height())};
+  const float w = f.Min(0.08f);
+  const auto z = [&](Vec2 p) {
+    return Union(Union(Capsule(p, f.At(0.2f, 0.2f), f.At(0.8f, 0.2f), w), Capsule(p, f.At(0.8f, 0.2f), f.At(0.2f, 0.8f), w)),
+                 Capsule(p, f.At(0.2f, 0.8f), f.At(0.8f, 0.8f), w));
+  };
+  c.Draw([&](Vec2 p) { return z(p) - 3.f; }, e.accent);
+  c.Draw(z, e.colour);
+}
+
+void DrawChest(Canvas& c, const SpriteEntry& e) {
+  const Frame f{static_cast<float>(c.Width()), static_cast<float>(c.Height())};
+  Fill(c, [&](Vec2 p) { return Box(p, f.At(0.5f, 0.68f), f.Size(0.42f, 0.26f), 6.f); }, e.colour);
+  Fill(c, [&](Vec2 p) { return Box(p, f.At(0.5f, 0.32f), f.Size(0.45f, 0.15f), 18.f); }, Shade(e.colour, 1.15f));
+  for (float x : {0.24f, 0.76f}) {
+    c.Draw([&](Vec2 p) { return Box(p, f.At(x, 0.68f), f.Size(0.05f, 0.26f)); }, e.accent);
+    c.Draw([&](Vec2 p) { return Box(p, f.At(x, 0.32f), f.Size(0.05f, 0.15f)); }, e.accent);
+  }
+  c.Draw([&](Vec2 p) { return Box(p, f.At(0.5f, 0.47f), f.Size(0.45f, 0.03f)); }, Shade(e.accent, 0.8f));
+  Fill(c, [&](Vec2 p) { return Box(p, f.At(0.5f, 0.52f), f.Size(0.08f, 0.1f), 4.f); }, e.accent, 2.f);
+  c.Draw([&](Vec2 p) { return Circle(p, f.At(0.5f, 0.52f), f.Min(0.03f)); }, kInk);
+}
+
+void DrawFinger(Canvas& c, const SpriteEntry& e) {
+  const Frame f{static_cast<float>(c.Width()), static_cast<float>(c.Height())};
+  // A hand pointing up: the index finger above a closed fist.
+  const auto hand = [&](Vec2 p) {
+    return Union(Union(Capsule(p, f.At(0.42f, 0.1f), f.At(0.42f, 0.55f), f.X(0.11f)), Box(p, f.At(0.52f, 0.7f), f.Size(0.3f, 0.2f), 14.f)),
+                 Ellipse(p, f.At(0.26f, 0.66f), f.Size(0.1f, 0.14f), 0.4f));
+  };
+  Fill(c, hand, e.colour, 4.f);
+  for (float y : {0.64f, 0.76f}) c.Draw([&](Vec2 p) { return Capsule(p, f.At(0.55f, y), f.At(0.78f, y), 1.5f); }, e.accent);
+  c.Draw([&](Vec2 p) { return Box(p, f.At(0.52f, 0.93f), f.Size(0.26f, 0.05f), 4.f); }, Rgb(90, 150, 230));
+}
+
+void DrawCamera(Canvas& c, const SpriteEntry& e) {
+  const Frame f{static_cast<float>(c.Width()), static_cast<float>(c.Height())};
+  Fill(c, [&](Vec2 p) { return Box(p, f.At(0.5f, 0.58f), f.Size(0.44f, 0.32f), 8.f); }, e.colour);
+  Fill(c, [&](Vec2 p) { return Box(p, f.At(0.36f, 0.2f), f.Size(0.12f, 0.08f), 3.f); }, e.colour);
+  Fill(c, [&](Vec2 p) { return Circle(p, f.At(0.5f, 0.58f), f.Min(0.24f)); }, kWhite);
+  c.Draw([&](Vec2 p) { return Circle(p, f.At(0.5f, 0.58f), f.Min(0.17f)); }, e.accent);
+  c.Draw([&](Vec2 p) { return Circle(p, f.At(0.45f, 0.52f), f.Min(0.05f)); }, kWhite);
+  c.Draw([&](Vec2 p) { return Circle(p, f.At(0.8f, 0.38f), f.Min(0.04f)); }, Rgb(255, 220, 90));
+}
+
 }  // namespace
 
 void SpriteLooks::DrawHomeland(Canvas& canvas, const SpriteEntry& e) {
@@ -264,6 +391,15 @@ void SpriteLooks::DrawHomeland(Canvas& canvas, const SpriteEntry& e) {
     case HomelandPiece::Wrapped: DrawWrapped(canvas, e); break;
     case HomelandPiece::Works: DrawWorks(canvas, e); break;
     case HomelandPiece::Donut: DrawDonut(canvas, e); break;
+    case HomelandPiece::Fox: DrawFox(canvas, e); break;
+    case HomelandPiece::Hedgehog: DrawHedgehog(canvas, e); break;
+    case HomelandPiece::Dog: DrawDog(canvas, e); break;
+    case HomelandPiece::Flower: DrawFlower(canvas, e); break;
+    case HomelandPiece::Bubble: DrawBubble(canvas, e); break;
+    case HomelandPiece::Doze: DrawDoze(canvas, e); break;
+    case HomelandPiece::Chest: DrawChest(canvas, e); break;
+    case HomelandPiece::Finger: DrawFinger(canvas, e); break;
+    case HomelandPiece::Camera: DrawCamera(canvas, e); break;
   }
 }
 

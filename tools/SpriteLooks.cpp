@@ -191,6 +191,59 @@ void DrawPortrait(Canvas& canvas, const SpriteEntry& e) {
   canvas.Draw([&](Vec2 p) { return Outline(Circle(p, c, r - 1.5f), 3.f); }, Shade(e.colour, kOutlineDarkness));
 }
 
+// Coins seen from the side as flat ellipses, heaped in rows from the bottom up.
+void DrawCoinPile(Canvas& canvas, const SpriteEntry& e) {
+  const float size = canvas.Size();
+  const float rx = 0.15f * size, ry = 0.085f * size;
+  const float step = 1.5f * rx;   // between coins of a row
+  const float rise = 1.5f * ry;   // between rows
+  const int count = std::clamp(e.count, 1, 10);
+  // Rows of 4, 3, 2, 1 coins; each row rests on the one below it, the heap centred.
+  int rows = 0;
+  for (int left = count, inRow = 4; left > 0 && inRow > 0; left -= inRow--) ++rows;
+  const float bottom = canvas.Centre().y + (static_cast<float>(rows) - 1.f) * rise * 0.5f + ry * 0.3f;
+  int placed = 0;
+  for (int row = 0, inRow = 4; placed < count && inRow > 0; ++row, --inRow) {
+    const int here = std::min(inRow, count - placed);
+    const float y = bottom - static_cast<float>(row) * rise;
+    for (int i = 0; i < here; ++i) {
+      const float x = canvas.Centre().x + (static_cast<float>(i) - static_cast<float>(here - 1) * 0.5f) * step;
+      const Vec2 top{x, y - ry * 0.35f};
+      const auto rim = [&](Vec2 p) { return Ellipse(p, Vec2{x, y}, Vec2{rx, ry}, 0.f); };
+      canvas.Draw(rim, Shade(e.colour, 0.7f));
+      canvas.Draw([&](Vec2 p) { return Ellipse(p, top, Vec2{rx, ry}, 0.f); },
+                  VerticalGradient(top.y - ry, top.y + ry, Shade(e.colour, 1.25f), Shade(e.colour, 0.95f)));
+      canvas.Draw([&](Vec2 p) { return Outline(Ellipse(p, top, Vec2{rx * 0.7f, ry * 0.62f}, 0.f), 2.f); },
+                  Shade(e.colour, 0.75f));
+      canvas.Draw([&](Vec2 p) { return Outline(Union(rim(p), Ellipse(p, top, Vec2{rx, ry}, 0.f)), 2.f); },
+                  Shade(e.colour, kOutlineDarkness));
+      ++placed;
+    }
+  }
+}
+
+void DrawGift(Canvas& canvas, const SpriteEntry& e) {
+  const float size = canvas.Size();
+  const Vec2 c = canvas.Centre();
+  const Vec2 boxCentre = c + Vec2{0.f, 0.12f * size};
+  const Vec2 boxHalf{0.36f * size, 0.28f * size};
+  const Vec2 lidCentre = c - Vec2{0.f, 0.18f * size};
+  const Vec2 lidHalf{0.41f * size, 0.08f * size};
+  const auto box = [&](Vec2 p) { return RoundedBox(p, boxCentre, boxHalf, 6.f); };
+  const auto lid = [&](Vec2 p) { return RoundedBox(p, lidCentre, lidHalf, 6.f); };
+  canvas.Draw(box, VerticalGradient(boxCentre.y - boxHalf.y, boxCentre.y + boxHalf.y, e.colour, Shade(e.colour, 0.8f)));
+  canvas.Draw(lid, VerticalGradient(lidCentre.y - lidHalf.y, lidCentre.y + lidHalf.y, Shade(e.colour, 1.2f), e.colour));
+  const float band = 0.07f * size;
+  canvas.Draw([&](Vec2 p) { return Intersect(std::fabs(p.x - c.x) - band, Union(box(p), lid(p))); }, e.accent);
+  canvas.Draw([&](Vec2 p) { return Intersect(std::fabs(p.y - boxCentre.y) - band * 0.8f, box(p)); }, e.accent);
+  for (float side : {-1.f, 1.f}) {
+    const Vec2 loop = lidCentre + Vec2{0.13f * side * size, -0.14f * size};
+    canvas.Draw([&](Vec2 p) { return Outline(Ellipse(p, loop, Vec2{0.13f, 0.07f} * size, 0.5f * side), 0.05f * size); },
+                e.accent);
+  }
+  canvas.Draw([&](Vec2 p) { return Outline(Union(box(p), lid(p)), 2.5f); }, Shade(e.colour, kOutlineDarkness));
+}
+
 }  // namespace
 
 void SpriteLooks::Draw(Canvas& canvas, const SpriteEntry& e) {
@@ -212,6 +265,8 @@ void SpriteLooks::Draw(Canvas& canvas, const SpriteEntry& e) {
     case Look::Portrait: DrawPortrait(canvas, e); break;
     case Look::Solid: canvas.Draw([](Vec2) { return -1e9f; }, e.colour); break;
     case Look::Homeland: DrawHomeland(canvas, e); break;
+    case Look::CoinPile: DrawCoinPile(canvas, e); break;
+    case Look::Gift: DrawGift(canvas, e); break;
   }
 }
 
@@ -240,6 +295,18 @@ void SpriteLooks::DrawEmblem(Canvas& canvas, Emblem emblem, Vec2 c, float r, Rgb
                      Capsule(p, c + Vec2{0.f, -0.7f} * r, c + Vec2{0.f, 0.7f} * r, 0.18f * r));
       }, colour);
       break;
+    case Emblem::Minus:
+      canvas.Draw([&](Vec2 p) { return Capsule(p, c + Vec2{-0.7f, 0.f} * r, c + Vec2{0.7f, 0.f} * r, 0.18f * r); }, colour);
+      break;
+    case Emblem::NoAds: {
+      const auto screen = [&](Vec2 p) { return RoundedBox(p, c, Vec2{0.62f, 0.42f} * r, 0.12f * r); };
+      canvas.Draw([&](Vec2 p) { return Outline(screen(p), 0.14f * r); }, colour);
+      canvas.Draw([&](Vec2 p) { return Capsule(p, c + Vec2{-0.2f, 0.62f} * r, c + Vec2{0.2f, 0.62f} * r, 0.08f * r); },
+                  colour);
+      canvas.Draw([&](Vec2 p) { return Capsule(p, c + Vec2{-0.8f, 0.8f} * r, c + Vec2{0.8f, -0.8f} * r, 0.13f * r); },
+                  accent);
+      break;
+    }
     case Emblem::Diamond: {
       const auto gem = Scaled({{-0.5f, -0.6f}, {0.5f, -0.6f}, {0.9f, -0.15f}, {0.f, 0.8f}, {-0.9f, -0.15f}}, c, r);
       const auto table = Scaled({{-0.5f, -0.6f}, {0.5f, -0.6f}, {0.25f, -0.15f}, {-0.25f, -0.15f}}, c, r);

@@ -1,6 +1,7 @@
 #include "tools/SpriteTable.h"
 
 #include <array>
+#include <string>
 #include <utility>
 #include <string_view>
 
@@ -14,6 +15,8 @@ constexpr int kButtonHeightPx = 64;
 constexpr int kIconPx = 96;
 constexpr int kSmallIconPx = 64;
 constexpr int kPortraitCount = 12;
+constexpr int kCoinPacks = 6;
+constexpr std::array<int, kCoinPacks> kPackCoins{1, 2, 3, 5, 7, 10};  // coins drawn in each pack's heap
 
 struct NamedColour {
   std::string_view name;
@@ -42,6 +45,7 @@ const Rgba kUiRed = Rgb(225, 60, 50);
 const Rgba kCream = Rgb(250, 240, 220);
 const Rgba kWood = Rgb(150, 110, 70);
 const Rgba kMetal = Rgb(150, 150, 165);
+const Rgba kStoreTile = Rgb(225, 238, 255);
 
 // The homeland: each component unbuilt and at levels 1 and 2 in three styles (main and trim
 // colour), the Background by level, the covers and the donut. Sizes are the pictures' sizes on
@@ -102,6 +106,17 @@ void AddHomeland(std::vector<SpriteEntry>& rows) {
   rows.push_back({"Homeland/Mask/Smoke", Look::Glow, Rgb(235, 235, 240, 0.95f), Emblem::None, kWhite, 260, 220});
   rows.push_back({"Homeland/Preview/Normal", Look::Panel, kCream, Emblem::None, kWood, 240, 240});
   rows.push_back({"Homeland/Preview/Selected", Look::Panel, Rgb(255, 235, 150), Emblem::None, Rgb(240, 150, 30), 240, 240});
+  // The characters and their toys, the treasure and the tutorial's finger.
+  homeland("Homeland/Role/Fox", HomelandPiece::Fox, 0, Rgb(245, 130, 40), kWhite, 160, 160);
+  homeland("Homeland/Role/Hedgehog", HomelandPiece::Hedgehog, 0, Rgb(120, 85, 60), Rgb(240, 210, 170), 160, 160);
+  homeland("Homeland/Role/Dog", HomelandPiece::Dog, 0, Rgb(225, 190, 140), Rgb(130, 85, 50), 160, 160);
+  homeland("Homeland/Role/Flower", HomelandPiece::Flower, 0, Rgb(250, 110, 160), Rgb(255, 220, 70), 64, 96);
+  homeland("Homeland/Role/Bubble", HomelandPiece::Bubble, 0, Rgb(170, 220, 255, 0.55f), kWhite, 48, 48);
+  homeland("Homeland/Role/Doze", HomelandPiece::Doze, 0, Rgb(90, 110, 200), kWhite, 56, 56);
+  homeland("Homeland/Reward/Chest", HomelandPiece::Chest, 0, Rgb(170, 100, 50), kGold, 200, 170);
+  homeland("Homeland/Guide/Finger", HomelandPiece::Finger, 0, Rgb(255, 225, 195), Rgb(120, 80, 60), 110, 140);
+  homeland("Homeland/Icon/Photo", HomelandPiece::Camera, 0, Rgb(70, 70, 85), Rgb(140, 200, 250), 80, 64);
+  rows.push_back({"Homeland/Reward/Glow", Look::Glow, Rgb(255, 235, 140, 0.9f), Emblem::None, kWhite, 320, 320});
 }
 
 // The level-entry, tip and reward dialogs: marks and description icons of the pre-level dialog,
@@ -238,6 +253,29 @@ std::vector<SpriteEntry> SpriteTable::Entries() {
       {"UIRes/Wagmoor/Treasure", Look::Disc, Rgb(150, 95, 45), Emblem::Star, kGold, 256, 256},
       {"UIRes/Wagmoor/MoneyIcon", Look::Button, Rgb(40, 150, 80), Emblem::None, kWhite, kButtonWidthPx, kButtonHeightPx},
 
+      // Store goods, the coin counter and the store's title ribbons ([0] most languages, [1]
+      // Portuguese, [2] Thai: the Portuguese and Thai titles are worded apart).
+      {"UIRes/Common/CounterBack", Look::Bar, Rgb(40, 35, 70, 0.85f), Emblem::None, kWhite, 310, 88},
+      {"UIRes/Common/Minus", Look::Disc, kUiRed, Emblem::Minus, kWhite, kSmallIconPx, kSmallIconPx},
+      {"UIRes/Store/Pack", Look::Gift, Rgb(230, 70, 90), Emblem::None, kGold, kIconPx * 2, kIconPx * 2},
+      {"UIRes/Store/PackChristmas", Look::Gift, Rgb(40, 150, 70), Emblem::None, Rgb(230, 40, 40), kIconPx * 2, kIconPx * 2},
+      {"UIRes/Store/NoAds", Look::Overlay, Rgb(60, 70, 90), Emblem::NoAds, kUiRed, kIconPx, kIconPx},
+      {"UIRes/Store/Hammer", Look::Disc, kWood, Emblem::Triangle, kMetal, kIconPx, kIconPx},
+      {"UIRes/Store/Money", Look::Coin, Rgb(80, 190, 90), Emblem::Diamond, kWhite, kIconPx, kIconPx},
+      // Panels and item tiles at half their size on the reference canvas, so that the window
+      // (half the reference size) draws them without stretching their borders.
+      {"UIRes/Store/Panel", Look::Panel, kCream, Emblem::None, kWood, 500, 780},
+      {"UIRes/Store/DialogPanel", Look::Panel, kCream, Emblem::None, kWood, 430, 380},
+      {"UIRes/Store/TileTall", Look::Panel, kStoreTile, Emblem::None, kUiBlue, 150, 190},
+      {"UIRes/Store/TileWide", Look::Panel, kStoreTile, Emblem::None, kUiBlue, 470, 125},
+      {"UIRes/Store/TileRow", Look::Panel, kStoreTile, Emblem::None, kUiBlue, 470, 85},
+      {"UIRes/Store/TileHalf", Look::Panel, kStoreTile, Emblem::None, kUiBlue, 230, 100},
+      {"UIRes/Store/Banner", Look::Panel, kStoreTile, Emblem::None, kUiBlue, 410, 130},
+      {"UIRes/Store/Ribbon", Look::Button, kUiRed, Emblem::None, kWhite, kButtonWidthPx, kButtonHeightPx},
+      {"UIRes/Store/Title_0", Look::Button, Rgb(240, 120, 60), Emblem::None, kWhite, 320, 80},
+      {"UIRes/Store/Title_1", Look::Button, Rgb(60, 170, 90), Emblem::None, kWhite, 320, 80},
+      {"UIRes/Store/Title_2", Look::Button, Rgb(70, 110, 210), Emblem::None, kWhite, 320, 80},
+
       // Effect particles.
       {"Textures/Effects/Glow", Look::Glow, kWhite, Emblem::None, kWhite, 64, 64},
       {"Textures/Effects/Spark", Look::Star, kWhite, Emblem::None, kWhite, 32, 32},
@@ -258,6 +296,14 @@ std::vector<SpriteEntry> SpriteTable::Entries() {
 
   AddHomeland(rows);
   AddLevelDialogs(rows);
+
+  // The six coin packs of the store, heaps growing with the pack.
+  for (int pack = 1; pack <= kCoinPacks; ++pack) {
+    SpriteEntry heap{"UIRes/Store/Coins" + std::to_string(pack), Look::CoinPile, kGold, Emblem::None, kGold,
+                     kIconPx * 2, kIconPx * 2};
+    heap.count = kPackCoins[static_cast<std::size_t>(pack - 1)];
+    rows.push_back(heap);
+  }
 
   // Player portraits are numbered from 1.
   for (int i = 0; i < kPortraitCount; ++i) {

@@ -27,6 +27,8 @@ enum class Look {
   Portrait,     // round player portrait: background colour, face and hair in the accent colour
   Solid,        // the colour everywhere, for masks and tinted rectangles
   Homeland,     // a homeland picture: `piece` at `level`, in the colour (main) and accent (trim)
+  CoinPile,     // `count` shaded coins heaped up (store packs grow with their coins)
+  Gift,         // a box in the colour tied with a ribbon in the accent (packs of goods)
 };
 
 /// What a Homeland look draws (see HomelandLooks.cpp).
@@ -37,12 +39,19 @@ enum class HomelandPiece {
   Wrapped,   // the cover once its build is done, until collected
   Works,     // the path's building works
   Donut,     // the donut currency
+  Fox, Hedgehog, Dog,    // the launcher characters, seated
+  Flower, Bubble, Doze,  // what they play with, and the "z" of their doze
+  Chest,     // the reward treasure
+  Finger,    // the tutorial's pointing finger
+  Camera,    // the photo-mode button's icon
 };
 
 /// The picture drawn inside a look, in its accent colour.
 enum class Emblem {
   None, Star, Ring, Cross, Plus, Diamond, Bolt, Dot, Triangle, Blades, Arrow, Flame, Chain,
   Flake, Cloud, Wings, Eye, Bars, Blob, Drop, Swirl,
+  Minus,  // a bar, for decrease buttons
+  NoAds,  // a screen crossed out by a slash
 };
 
 struct SpriteEntry {
@@ -55,6 +64,7 @@ struct SpriteEntry {
   int height = 128;
   HomelandPiece piece = HomelandPiece::Background;  // Look::Homeland only
   int level = 0;                                     // Look::Homeland only
+  int count = 1;  // how many of a repeated piece a look draws (coins of a pile)
 };
 
 class SpriteTable {

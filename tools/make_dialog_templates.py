@@ -1,5 +1,7 @@
 #!/usr/bin/env python3
-"""Writes the object templates of the level-entry, tip, reward and level-end dialogs.
+"""Writes the object templates of the level-entry, tip, reward and level-end dialogs, of the coin
+store with its pack and donut-exchange dialogs, of the coin and donut counters, and of the
+homeland's dialogs.
 
 The dialogs' layouts live here, in one place, rather than in hand-edited JSON: each template is
 built from a few helpers (panels, texts, buttons, pictures) and written under
@@ -211,6 +213,138 @@ def game_info_dialog():
     return dialog_root("GameInfoDialog", "GameInfoDialog", fields, [body], backing=CLEAR)
 
 
+# ---- tips ------------------------------------------------------------------------------------
+
+def message_dialog(name, component, extra_fields=None, extra_children=None):
+    """A panel with a message, an OK button "btn_ok" and a close button "btn_close"."""
+    panel = node("Panel", [rect([860, 640]), image(CREAM)], [
+        text("Description", [760, 300], [0, 60], 48),
+        close_button([380, 270], name="btn_close"),
+        button("btn_ok", [400, 120], [0, -210], GREEN, font_size=52),
+    ] + (extra_children or []))
+    fields = {"m_DestroyOnClose": True, "okText": "Panel/btn_ok/Label", "descriptionText": "Panel/Description"}
+    fields.update(extra_fields or {})
+    return dialog_root(name, component, fields, [panel])
+
+
+def brush_tips_dialog():
+    return message_dialog("BrushTipsDialog", "BrushTipsDialog", {"titleText": "Panel/Title"}, [
+        text("Title", [500, 80], [60, 240], 56),
+        picture("Icon", [110, 110], [-250, 240], "UIRes/Game/Booster_Brush"),
+    ])
+
+
+# The praise words of the drop toast, by toast type, and their outline colours.
+DROP_TIPS = [("NewRecord", "DropTip_Newrecord", [1, 0.35, 0.2, 1]), ("Wonderful", "DropTip_Wonderful", [0.7, 0.2, 0.9, 1]),
+             ("Amazing", "DropTip_Amazing", [0.15, 0.45, 0.95, 1]), ("Great", "DropTip_Great", [0.1, 0.65, 0.25, 1]),
+             ("MovesLeft", "DropTip_Tips", None)]
+
+
+def drop_tip_dialog():
+    children = [text("Outline", [600, 140], [5, -125], 110, color=CLEAR),
+                text("Number", [600, 140], [0, -120], 110, color=WHITE)]
+    for name, key, _ in DROP_TIPS:
+        children.append(text(name, [1000, 160], [0, 40], 96, color=GOLD, key=key))
+    fields = {
+        "tipText": "Number",
+        "tipOutline": "Outline",
+        "tipColors": [c for _, _, c in DROP_TIPS if c],
+        "shotsLeftColor": [1, 0.4, 0.3, 1],
+        "tipImgs": [name for name, _, _ in DROP_TIPS],
+    }
+    fields = {k: (["Toast/" + p for p in v] if k == "tipImgs" else ("Toast/" + v if isinstance(v, str) else v))
+              for k, v in fields.items()}
+    toast = group("Toast", [0, 0], children, size=(1080, 600))
+    return node("DropTipDialog", [rect([1080, 600], [0, 200]), {"type": "DropTipDialog", "fields": fields}], [toast])
+
+
+def level_reward_dialog():
+    panel = node("Panel", [rect([760, 260]), image(CREAM)], [
+        picture("Coin", [110, 110], [-270, 0], "UIRes/Common/Coin"),
+        text("Content", [520, 120], [60, 0], 56),
+    ])
+    return dialog_root("LevelRewardDialog", "LevelRewardDialog", {"content": "Panel/Content"}, [panel])
+
+
+# ---- the obstacle guide and catalogue ----------------------------------------------------------
+
+def read_tip_table():
+    table = json.loads((ASSETS / "Excel2Json/Data_ObstacleTip.json").read_text(encoding="utf-8"))
+    return table["excel"]
+
+
+def bubble_row(y, middle_overlay=None, middle_sprite=None):
+    colours = ["Blue", "Red", "Green"]
+    row = []
+    for i, colour in enumerate(colours):
+        sprite = middle_sprite if (i == 1 and middle_sprite) else "Bubbles/Color/" + colour
+        kids = [picture("Obstacle", [150, 150], [0, 0], middle_overlay)] if (i == 1 and middle_overlay) else None
+        row.append(picture("Bubble%d" % i, [150, 150], [(i - 1) * 150, y], sprite, children=kids))
+    return row
+
+
+def guide_page(number, title_key, overlay=None, middle_sprite=None, hint_sprite="UIRes/Guide/Hand"):
+    picture_group = group("Picture", [0, 170], bubble_row(60, overlay, middle_sprite) + [
+        picture("Shot", [150, 150], [0, -200], "Bubbles/Color/Red"),
+        picture("Hint", [90, 90], [0, -90], hint_sprite),
+    ], size=(600, 420))
+    return node("Guidebook%d" % number, [rect(stretch=True),
+                                        {"type": "ObstacleGuideBook",
+                                         "fields": {"delayObjs": [
+                                             "Panel/Guidebook/Guidebook%d/Picture/%s" % (number, part)
+                                             for part in ("Hint", "Shot")]}}], [
+        group("Content", [0, -250], [text("Text", [760, 260], [0, 0], 44)], size=(760, 260)),
+        text("Title", [700, 100], [0, 470], 64, key=title_key),
+        picture_group,
+    ], active=False)
+
+
+def obstacle_guide_dialog():
+    pages = []
+    for row in read_tip_table():
+        kind = row["IconPath"]
+        pages.append((row["id"], guide_page(row["id"], row["TitleKey"], overlay="Bubbles/Obstacle/" + kind)))
+    pages.append((CHRISTMAS_PAGE, guide_page(CHRISTMAS_PAGE, "ObstacleGuide_Christmas_Title",
+                                              middle_sprite="UIRes/GetInGame/Reindeer")))
+    pages.append((ANIMALS_PAGE, guide_page(ANIMALS_PAGE, "Teach_Tile_animals", overlay="Bubbles/Obstacle/Animal")))
+    pages.sort(key=lambda p: p[0])
+    book = group("Guidebook", [0, 0], [page for _, page in pages], size=(900, 1200))
+    panel = node("Panel", [rect([920, 1240]), image(CREAM)], [
+        book,
+        button("Exit", [440, 140], [0, -520], GREEN, font_size=60),
+    ])
+    fields = {"m_DestroyOnClose": True, "guideBook": "Panel/Guidebook", "exitBtn": "Panel/Exit"}
+    return dialog_root("ObstacleGuideDialog", "ObstacleGuideDialog", fields, [panel])
+
+
+def obstacle_tip_item():
+    return node("ObstacleTipItem", [rect([820, 200], anchor=[0.5, 1]),
+                                    image([0.95, 0.9, 0.78, 1]),
+                                    {"type": "ObstacleTipItem",
+                                     "fields": {"icon": "Icon", "title": "Title", "description": "Description"}}], [
+        picture("Icon", [150, 150], [-320, 0], "UIRes/default"),
+        text("Title", [600, 60], [80, 60], 44, align="MiddleLeft"),
+        text("Description", [600, 120], [80, -30], 32, align="UpperLeft"),
+    ])
+
+
+def obstacle_tip_dialog():
+    scroll = node("Scroll", [rect([860, 1120], [0, -50]), image([0.9, 0.85, 0.72, 1]), {"type": "Mask"},
+                             {"type": "ScrollRect", "fields": {"content": "Panel/Scroll/Content",
+                                                               "horizontal": False, "vertical": True}}], [
+        node("Content", [{"type": "RectTransform", "fields": {"anchorMin": [0, 1], "anchorMax": [1, 1],
+                                                             "pivot": [0.5, 1], "sizeDelta": [0, 0],
+                                                             "anchoredPosition": [0, -10]}}]),
+    ])
+    panel = node("Panel", [rect([920, 1360]), image(CREAM)], [
+        text("Title", [700, 110], [0, 600], 64),
+        close_button([400, 630]),
+        scroll,
+    ])
+    fields = {"m_DestroyOnClose": True, "title": "Panel/Title", "content": "Panel/Scroll/Content", "itemHeight": 220}
+    return dialog_root("ObstacleTipDialog", "ObstacleTipDialog", fields, [panel])
+
+
 # ---- the continue offers, the failure screen, the pause confirmations and the lives ---------
 
 WARN = [0.8, 0.2, 0.15, 1]
@@ -386,6 +520,251 @@ def hp_buy_dialog():
         coin_button([0, -250], "50"),
     ])
 
+# ---- the coin store, its dialogs and the counters ---------------------------------------------
+
+COINS = "Layers/Prefab/Coins"
+PACK_BUTTON = "UIRes/Common/Button"
+# The coin packs: their coins and price captions (the prices the payer record books).
+COIN_PACKS = [(15, "$0.99"), (50, "$2.99"), (160, "$8.99"), (400, "$17.99"), (1200, "$49.99"), (2500, "$94.99")]
+
+
+def corner_rect(corner, size, pos):
+    """A rectangle anchored and pivoted at one corner of its parent."""
+    return {"type": "RectTransform", "fields": {"anchorMin": corner, "anchorMax": corner, "pivot": corner,
+                                                 "sizeDelta": size, "anchoredPosition": pos}}
+
+
+def sprite_button(name, sprite, size, pos, caption=None, font_size=44):
+    """A button drawn by its sprite, with a caption when given."""
+    kids = [label(font_size, value=caption)] if caption is not None else []
+    return node(name, [rect(size, pos), image(sprite=sprite), {"type": "Button"}], kids, tag="Button")
+
+
+def counter(name, corner, pos, controller, fields, children, button):
+    components = [corner_rect(corner, [310, 88], pos), image(sprite="UIRes/Common/CounterBack", raycast=button)]
+    if button:
+        components.append({"type": "Button"})
+    components.append({"type": controller, "fields": fields})
+    return node(name, components, children, tag="Button" if button else None)
+
+
+def coins_counter():
+    return counter("Coins", [0, 1], [20, -14], "CoinsController",
+                   {"m_CoinsNumText": "Num", "btn": "", "plusImg": "Plus"}, [
+                       picture("Icon", [92, 92], [-112, 0], "UIRes/Common/Coin"),
+                       text("Num", [170, 90], [0, 0], 52, color=WHITE, value="0"),
+                       picture("Plus", [68, 68], [114, 0], "UIRes/Common/Add"),
+                   ], button=True)
+
+
+def donuts_counter():
+    return counter("Donuts", [1, 1], [-20, -14], "DonutsController", {"m_CoinsNumText": "Num"}, [
+        picture("Icon", [92, 92], [-112, 0], "UIRes/Common/Donut"),
+        text("Num", [200, 90], [20, 0], 52, color=WHITE, value="0"),
+    ], button=False)
+
+
+def ribbon(name, pos, width=230):
+    """A caption ribbon over an item's corner; the store sets its text."""
+    return picture(name + "Ribbon", [width, 64], pos, "UIRes/Store/Ribbon", children=[
+        node(name, [rect(stretch=True), {"type": "Text", "fields": {"text": "", "fontSize": 32, "color": WHITE,
+                                                                    "alignment": "MiddleCenter"}}])])
+
+
+def coin_tile(number, coins, price, pos, caption=None):
+    kids = [picture("Heap", [220, 220], [0, 50], "UIRes/Store/Coins%d" % number),
+            text("Amount", [260, 70], [0, -70], 52, value=str(coins)),
+            sprite_button(str(number), PACK_BUTTON, [230, 90], [0, -150], price)]
+    if caption:
+        kids.append(caption)
+    return picture("Item%d" % number, [300, 380], pos, "UIRes/Store/TileTall", children=kids)
+
+
+def goods_row(name, pos, size, icons, button_name, price, title_key, sprite="UIRes/Store/TileWide",
+              title_pos=None, extra=None):
+    kids = [text("Title", [420, 60], title_pos or [-170, size[1] / 2 - 45], 40, key=title_key)] + icons
+    kids.append(sprite_button(button_name, PACK_BUTTON, [240, 100], [size[0] / 2 - 150, 0], price))
+    return picture(name, size, pos, sprite, children=kids + (extra or []))
+
+
+def goods_icons(x0, contents):
+    out = []
+    for k, (sprite, count) in enumerate(contents):
+        x = x0 + k * 150
+        out.append(picture("Icon%d" % k, [100, 100], [x, -5], sprite))
+        out.append(text("Count%d" % k, [120, 50], [x, -70], 36, value="x%d" % count))
+    return out
+
+
+def store_dialog():
+    captions = {3: ribbon("popular", [0, 165], 260), 5: ribbon("off32", [0, 165]), 6: ribbon("off43", [0, 165])}
+    tiles = [coin_tile(k + 1, coins, price, [(k % 3 - 1) * 320, 200 - (k // 3) * 400], captions.get(k + 1))
+             for k, (coins, price) in enumerate(COIN_PACKS)]
+    pack = goods_row("Pack1Item", [0, 560], [940, 250],
+                     goods_icons(-360, [("UIRes/Store/Coins4", 200), ("UIRes/Game/Booster_Bomb", 2),
+                                        ("UIRes/Game/Booster_Beam", 2)]),
+                     "Pack1", "$9.99", "Store_Starter_Pack", title_pos=[10, 80],
+                     extra=[ribbon("oneTime", [-310, 110], 290),
+                            text("CountDown", [220, 50], [180, 95], 34, active=False)])
+    no_ads = picture("NoAdsItem", [940, 170], [0, -640], "UIRes/Store/TileRow", children=[
+        picture("Icon", [120, 120], [-380, 0], "UIRes/Store/NoAds"),
+        text("NoAdsTip", [440, 80], [-90, 0], 46),
+        sprite_button("NoAds", PACK_BUTTON, [240, 100], [320, 0], "$1.99")])
+    # The Christmas packs stay hidden outside the Christmas edition.
+    christmas = group("ChristmasItems", [0, -840], [
+        goods_row("PackChristmasItem", [-240, 0], [460, 200], [picture("Icon", [110, 110], [-150, -10],
+                                                                       "UIRes/Store/PackChristmas")],
+                  "PackChristmas", "$9.99", "Store_Christmas_Pack", sprite="UIRes/Store/TileHalf"),
+        goods_row("PackChristmasDailyItem", [240, 0], [460, 200], [picture("Icon", [90, 90], [-150, -10],
+                                                                            "UIRes/Store/PackChristmas")],
+                  "PackChristmasDaily", "$2.99", "Store_Christmas_Daily_Pack", sprite="UIRes/Store/TileHalf"),
+    ], size=(940, 200), active=False)
+    panel = node("Panel", [rect([1000, 1560], [0, -80]), image(sprite="UIRes/Store/Panel")], [
+        picture("Title", [620, 140], [0, 780], "UIRes/Store/Title_0", children=[
+            node("Text", [rect(stretch=True), {"type": "Text", "fields": {"text": "", "fontSize": 64, "color": WHITE,
+                                                                          "alignment": "MiddleCenter"}},
+                          {"type": "LanguageLabel", "fields": {"key": "Store_Title"}}])]),
+        sprite_button("Exit", "UIRes/Common/Close", [110, 110], [450, 760]),
+        pack,
+        group("Items", [0, 0], tiles, size=(960, 800)),
+        no_ads,
+        christmas,
+    ])
+    fields = {
+        "pack1Item": "Panel/Pack1Item", "NoAdsItem": "Panel/NoAdsItem",
+        "oneTime": "Panel/Pack1Item/oneTimeRibbon/oneTime", "off43": "Panel/Items/Item6/off43Ribbon/off43",
+        "off32": "Panel/Items/Item5/off32Ribbon/off32", "popular": "Panel/Items/Item3/popularRibbon/popular",
+        "noAdsTip": "Panel/NoAdsItem/NoAdsTip", "title": "Panel/Title", "countDown": "Panel/Pack1Item/CountDown",
+        "titleImages": ["UIRes/Store/Title_0", "UIRes/Store/Title_1", "UIRes/Store/Title_2"],
+    }
+    return dialog_root("StoreDialog", "StoreDialog", fields, [panel])
+
+
+def reward_row(name, sprite, pos, text_name):
+    return group(name, pos, [picture("Icon", [120, 120], [0, 30], sprite),
+                             text(text_name, [180, 60], [0, -60], 44)], size=(180, 200))
+
+
+def pack_get_dialog():
+    panel = node("Panel", [rect([860, 760]), image(sprite="UIRes/Store/DialogPanel")], [
+        text("Title", [760, 110], [0, 280], 64, key="PackGet_Title"),
+        sprite_button("btn_close", "UIRes/Common/Close", [100, 100], [380, 330]),
+        picture("CoinEffect", [300, 300], [-270, 60], "Textures/Effects/Glow", active=False,
+                color=[1, 0.85, 0.3, 0.9]),
+        group("Rewards", [0, 60], [
+            reward_row("CoinRow", "UIRes/Common/Coin", [-270, 0], "Coins"),
+            reward_row("BombRow", "UIRes/Game/Booster_Bomb", [-90, 0], "Bombs"),
+            reward_row("BeamRow", "UIRes/Game/Booster_Beam", [90, 0], "Beams"),
+            reward_row("HammerRow", "UIRes/Store/Hammer", [270, 0], "Hammers")], size=(800, 220)),
+        group("MoneyRow", [0, -110], [picture("Icon", [70, 70], [-120, 0], "UIRes/Store/Money"),
+                                      text("Money", [300, 70], [40, 0], 44)], size=(600, 80)),
+        sprite_button("btn_ok", PACK_BUTTON, [380, 120], [0, -260], "", 52),
+    ])
+    fields = {
+        "m_DestroyOnClose": True, "coinEffect": "Panel/CoinEffect",
+        "coinText": "Panel/Rewards/CoinRow/Coins", "bombText": "Panel/Rewards/BombRow/Bombs",
+        "beamText": "Panel/Rewards/BeamRow/Beams", "hammerText": "Panel/Rewards/HammerRow/Hammers",
+        "moneyText": "Panel/MoneyRow/Money", "okText": "Panel/btn_ok/Label",
+    }
+    return dialog_root("PackGetDialog", "PackGetDialog", fields, [panel])
+
+
+def donuts_exchange_dialog():
+    panel = node("Panel", [rect([860, 700]), image(sprite="UIRes/Store/DialogPanel")], [
+        text("Desc", [700, 110], [0, 250], 52),
+        sprite_button("Close", "UIRes/Common/Close", [100, 100], [380, 300]),
+        sprite_button("Minus", "UIRes/Common/Minus", [110, 110], [-330, 70]),
+        group("CoinsPaid", [-150, 70], [picture("Icon", [90, 90], [-90, 0], "UIRes/Common/Coin"),
+                                        text("Count", [180, 100], [40, 0], 56, value="0")], size=(300, 120)),
+        sprite_button("Add", "UIRes/Common/Add", [110, 110], [40, 70]),
+        text("Arrow", [80, 100], [130, 70], 64, value="\u2192"),
+        group("DonutsGot", [290, 70], [picture("Icon", [90, 90], [-70, 0], "UIRes/Common/Donut"),
+                                       text("Count", [180, 100], [60, 0], 52, value="0")], size=(260, 120)),
+        sprite_button("OK", PACK_BUTTON, [380, 120], [0, -220], "", 52),
+    ])
+    fields = {
+        "m_DestroyOnClose": True, "desc": "Panel/Desc", "coins": "Panel/CoinsPaid/Count", "okBtn": "Panel/OK/Label",
+        "coinsMinus": "Panel/Minus", "coinsAdd": "Panel/Add", "donuts": "Panel/DonutsGot/Count", "rate": 100,
+    }
+    return dialog_root("DonutsExchangeDialog", "DonutsExchangeDialog", fields, [panel])
+
+
+# ---- the homeland's dialogs ------------------------------------------------------------------
+
+ORANGE = [0.85, 0.55, 0.25, 1]
+HOMELAND_ICONS = ["Homeland/Role/Hedgehog", "UIRes/Game/Booster_Bomb", "UIRes/Game/Booster_Beam",
+                  "Homeland/Role/Dog"]
+
+
+def homeland_panel(name, fields, height, children):
+    """A homeland dialog: a cream panel of the given height over the darkened screen."""
+    return dialog_root(name, name, dict({"m_DestroyOnClose": True}, **fields),
+                       [node("Panel", [rect([860, height]), image(CREAM)], children)])
+
+
+def homeland_tips_dialog():
+    # The OK button of the plain and unlocked forms and the Hire button of the offer share a place.
+    return homeland_panel("HomelandTipsDialog", {
+        "descriptionText": "Panel/Description", "okText": "Panel/OK/Label", "costText": "Panel/Hire/Cost",
+        "close": "Panel/btn_close", "okBtn": "Panel/OK", "hireBtn": "Panel/Hire"}, 620, [
+        text("Description", [760, 300], [0, 90], 48),
+        close_button([370, 250], name="btn_close"),
+        button("OK", [400, 120], [0, -200], GREEN, font_size=52),
+        button("Hire", [400, 120], [0, -200], GOLD, font_size=52, children=[
+            picture("Icon", [70, 70], [-120, 0], "UIRes/Common/Donut"),
+            text("Cost", [220, 100], [40, 0], 52, color=WHITE),
+        ]),
+    ])
+
+
+def homeland_unlock_dialog():
+    return homeland_panel("HomelandUnlockDialog", {"unlockText": "Panel/Unlock", "okText": "Panel/btn_ok/Label"}, 760, [
+        text("Title", [760, 110], [0, 300], 64, key="Homeland_Unlock_Title"),
+        picture("Picture", [320, 290], [0, 100], "Homeland/House/Level1_Style1"),
+        text("Unlock", [760, 160], [0, -120], 46),
+        close_button([370, 320], name="btn_close"),
+        button("btn_ok", [420, 130], [0, -280], GREEN, font_size=52),
+    ])
+
+
+def homeland_guide():
+    # The button is moved onto the map's homeland button when the dialog shows; its finger points up at it.
+    finger = group("Finger", [60, -140], [picture("Hand", [110, 140], [0, 0], "Homeland/Guide/Finger")], size=(110, 140))
+    homeland = button("Homeland", [260, 120], [0, -760], ORANGE, key="Homeland_btn_Enter", font_size=52,
+                      children=[finger])
+    tips = node("Panel", [rect([820, 220], [0, 260]), image(CREAM)],
+                [text("Tips", [760, 180], [0, 0], 48, key="Homeland_Guide_Tips")])
+    return dialog_root("HomelandGuide", "HomelandGuide", {"m_DestroyOnClose": True, "homelandButton": "Homeland"},
+                       [tips, homeland])
+
+
+def homeland_welcome_dialog():
+    rows = [("UIRes/Common/Donut", [90, 90]), ("Homeland/House/Level1_Style2", [130, 118]),
+            ("Homeland/Role/Hedgehog", [120, 120])]
+    children = [text("Title", [800, 110], [0, 360], 64, key="Homeland_Welcome_Title")]
+    for i, (sprite, size) in enumerate(rows):
+        y = 180 - i * 170
+        children.append(picture("Icon%d" % (i + 1), size, [-300, y], sprite))
+        children.append(text("Desc%d" % (i + 1), [560, 150], [90, y], 42))
+    children.append(button("btn_ok", [420, 130], [0, -360], GREEN, font_size=52))
+    return dialog_root("HomelandWelcomeDialog", "HomelandWelcomeDialog", {
+        "m_DestroyOnClose": True, "desc1": "Panel/Desc1", "desc2": "Panel/Desc2", "desc3": "Panel/Desc3",
+        "okText": "Panel/btn_ok/Label"}, [node("Panel", [rect([900, 920]), image(CREAM)], children)])
+
+
+def homeland_reward_dialog():
+    # A character stands a little higher than an item, which is drawn larger.
+    return homeland_panel("HomelandRewardDialog", {
+        "btnOK": "Panel/btn_ok/Label", "icon": "Panel/Icon", "developing": "Panel/Developing",
+        "icons": HOMELAND_ICONS, "itemScale": [1.6, 1.6], "itemPos": [[0, 10], [0, 0]],
+        "btnPos": [[0, -270], [0, -270]]}, 760, [
+        text("Title", [760, 110], [0, 300], 64, key="Homeland_Reward_Title"),
+        text("Desc", [760, 90], [0, 195], 40, key="Homeland_Reward_Desc"),
+        picture("Icon", [160, 160], [0, 10], HOMELAND_ICONS[0]),
+        text("Developing", [760, 160], [0, 10], 56, active=False),
+        button("btn_ok", [420, 130], [0, -270], GREEN, font_size=52),
+    ])
+
 
 # ---- writing ---------------------------------------------------------------------------------
 
@@ -393,6 +772,13 @@ def templates():
     return {
         DIALOGS + "/GetInGameDialog.json": get_in_game_dialog(),
         DIALOGS + "/GameInfoDialog.json": game_info_dialog(),
+        DIALOGS + "/NormalTipDialog.json": message_dialog("NormalTipDialog", "NormalTipDialog"),
+        DIALOGS + "/BrushTipsDialog.json": brush_tips_dialog(),
+        DIALOGS + "/DropTipDialog.json": drop_tip_dialog(),
+        DIALOGS + "/LevelRewardDialog.json": level_reward_dialog(),
+        DIALOGS + "/ObstacleGuideDialog.json": obstacle_guide_dialog(),
+        DIALOGS + "/ObstacleTipDialog.json": obstacle_tip_dialog(),
+        "Layers/Prefab/Template/ObstacleTipItem.json": obstacle_tip_item(),
         DIALOGS + "/BubbleBuyDialog.json": bubble_buy_dialog(),
         DIALOGS + "/WinningStopDialog.json": winning_stop_dialog(),
         DIALOGS + "/FailedDialog.json": failed_dialog(),
@@ -400,6 +786,16 @@ def templates():
         DIALOGS + "/RestartGameDialog.json": restart_game_dialog(),
         DIALOGS + "/HPBuyDialog.json": hp_buy_dialog(),
         TEMPLATES + "/HPController.json": lives_widget(),
+        DIALOGS + "/StoreDialog.json": store_dialog(),
+        DIALOGS + "/PackGetDialog.json": pack_get_dialog(),
+        DIALOGS + "/DonutsExchangeDialog.json": donuts_exchange_dialog(),
+        COINS + "/Coins.json": coins_counter(),
+        COINS + "/Donuts.json": donuts_counter(),
+        DIALOGS + "/HomelandTipsDialog.json": homeland_tips_dialog(),
+        DIALOGS + "/HomelandUnlockDialog.json": homeland_unlock_dialog(),
+        DIALOGS + "/HomelandGuide.json": homeland_guide(),
+        DIALOGS + "/HomelandWelcomeDialog.json": homeland_welcome_dialog(),
+        DIALOGS + "/HomelandRewardDialog.json": homeland_reward_dialog(),
     }
 
 

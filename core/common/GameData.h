@@ -14,6 +14,7 @@
 #include <map>
 #include <string>
 
+#include "core/levels/LevelOrders.h"
 #include "core/tables/DailyRewardType.h"
 #include "core/tables/InitBubbleColor.h"
 #include "core/texts/Language.h"
@@ -25,9 +26,9 @@ class GameData {
   /// Answer of OrderToLevel for an order that no map knows.
   static constexpr std::int32_t kNoLevelId = -1;
   /// 1-based orders above this are challenge orders.
-  static constexpr std::int32_t kChallengeOrderStart = 10000;
+  static constexpr std::int32_t kChallengeOrderStart = LevelOrders::kChallengeStart;
   /// 1-based orders above this are Christmas orders.
-  static constexpr std::int32_t kChristmasOrderStart = 20000;
+  static constexpr std::int32_t kChristmasOrderStart = LevelOrders::kChristmasStart;
   /// Skill bubbles graded at start-up.
   static constexpr int kSkillBubbleCount = 3;
 

@@ -65,6 +65,12 @@ std::string TimeHelper::ShortDate(const engine::CalendarTime& t) {
   return std::to_string(t.month) + "/" + std::to_string(t.day) + "/" + std::to_string(t.year);
 }
 
+std::string TimeHelper::IsoDate(const engine::CalendarTime& t) {
+  char out[16];
+  std::snprintf(out, sizeof out, "%04d-%02d-%02d", t.year, t.month, t.day);
+  return out;
+}
+
 std::string TimeHelper::GetDateNow() { return ShortDate(GetDateTimeNow()); }
 
 std::string TimeHelper::GetDateNowStatistics() {

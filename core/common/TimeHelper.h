@@ -42,6 +42,8 @@ class TimeHelper : public engine::Component {
   static int CountDownTime();
   /// The short date text of a clock reading.
   static std::string ShortDate(const engine::CalendarTime& t);
+  /// "yyyy-MM-dd" of a clock reading: the stored first-start date ("PlayerFirstEnterDate").
+  static std::string IsoDate(const engine::CalendarTime& t);
 
   void Awake() override;
   /// The app was paused (true) or resumed (false).

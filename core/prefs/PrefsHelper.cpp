@@ -257,8 +257,8 @@ void PrefsHelper::SetLevelScore(int order, int score) {
 
 bool PrefsHelper::IsAnimalLevel(int order) {
   if (order < 0) return false;
-  const bool eventOrder = (hooks.challengeMode() && hooks.isChallengeLevel(order)) ||
-                          (hooks.christmasMode() && hooks.isChristmasLevel(order));
+  const bool eventOrder = (hooks.challengeMode() && LevelOrders::IsChallengeOrder(order)) ||
+                          (hooks.christmasMode() && LevelOrders::IsChristmasOrder(order));
   if (!eventOrder && order >= hooks.totalLevelsCount()) return false;
 
   int levelId = -1;

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "core/levels/LevelOrders.h"
 #include "core/prefs/Prefs.h"
 #include "core/prefs/PrefsKeyDef.h"
 
@@ -48,8 +49,8 @@ class PrefsHelper {
   };
 
   static constexpr int MaxDonuts = 99999;
-  static constexpr int ChallengeLevelStartID = 10000;
-  static constexpr int ChristmasLevelStartID = 20000;
+  static constexpr int ChallengeLevelStartID = LevelOrders::kChallengeStart;
+  static constexpr int ChristmasLevelStartID = LevelOrders::kChristmasStart;
 
   /// What progress needs to know of one level asset.
   struct LevelFacts {
@@ -59,20 +60,13 @@ class PrefsHelper {
 
   /// Links to the subsystems that progress consults; each may be replaced, none may be empty.
   struct Hooks {
-    /// GameDataManager::OrderToLevel: the level id of a 1-based order, -1 when it has none; may throw.
+    /// GameData::OrderToLevel: the level id of a 1-based order, -1 when it has none; may throw.
     std::function<int(int oneBasedOrder)> orderToLevel = [](int oneBasedOrder) { return oneBasedOrder; };
-    /// GameDataManager::challengeLevel and christmasLevel: the map being played (challenge wins).
+    /// GameData::challengeLevel and christmasLevel: the map being played (challenge wins).
     std::function<bool()> challengeMode = [] { return false; };
     std::function<bool()> christmasMode = [] { return false; };
-    /// GameDataManager::total_levels_count: the number of normal levels.
+    /// GameData::total_levels_count: the number of normal levels.
     std::function<int()> totalLevelsCount = [] { return 0; };
-    /// ChallengeLevelActivity::IsChallengeLevel and ChristmasActivity::IsChristmasLevel.
-    std::function<bool(int order)> isChallengeLevel = [](int order) {
-      return order >= ChallengeLevelStartID && order < ChallengeLevelStartID + kChallengeLevelCount;
-    };
-    std::function<bool(int order)> isChristmasLevel = [](int order) {
-      return order >= ChristmasLevelStartID && order < ChristmasLevelStartID + kChristmasLevelCount;
-    };
     /// The level asset named by a level id; empty when it is missing. May throw on a broken asset.
     std::function<std::optional<LevelFacts>(int levelId)> loadLevel = [](int) {
       return std::optional<LevelFacts>{};
@@ -197,8 +191,6 @@ class PrefsHelper {
   PrefsHelper() = default;
 
   // Challenge and Christmas maps as the events define them until they are built.
-  static constexpr int kChallengeLevelCount = 15;
-  static constexpr int kChristmasLevelCount = 30;
 
   static std::string UnlockKey(int order) { return NumberedKey(PrefsKeyDef::IS_LEVEL_UNLOCKED_PREFIX, order); }
   static std::string StarsKey(int order) { return NumberedKey(PrefsKeyDef::LEVEL_STARS_PREFIX, order); }

@@ -61,6 +61,10 @@ void AudioManager::PlayBgm(const std::string& name) {
   music->Play();
 }
 
+void AudioManager::Play(std::string_view name) {
+  if (AudioManager* audio = Instance()) audio->PlaySound(std::string(name));
+}
+
 void AudioManager::PlaySound(const std::string& name) {
   if (Prefs::Instance().GetBool(PrefsKeyDef::SOUND_MUTE)) return;
   auto clip = ClipOrLog(name);

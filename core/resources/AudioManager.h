@@ -39,6 +39,9 @@ class AudioManager : public engine::Component {
   /// Plays the clip "Audios/" + name once on a free source, unless "sound_mute" is stored (then
   /// nothing is loaded). A missing clip is logged and plays nothing.
   void PlaySound(const std::string& name);
+  /// PlaySound on the manager when one exists; nothing without one (a board or a dialog played
+  /// on its own).
+  static void Play(std::string_view name);
   /// PlaySound of obstacleSoundDir + name.
   void PlayObstacleSound(const std::string& name);
   /// Sets the mute flag of every pooled sound source (not the music source).

@@ -10,7 +10,7 @@ void PlaySoundDelay::Start() { StartRoutine(Run()); }
 
 engine::Routine PlaySoundDelay::Run() {
   co_await engine::WaitForSeconds(kSoundDelaySeconds);
-  if (AudioManager* audio = AudioManager::Instance()) audio->PlaySound("firework");
+  AudioManager::Play("firework");
   co_await engine::WaitForSeconds(kLingerSeconds);
   world().Destroy(gameObject());
 }

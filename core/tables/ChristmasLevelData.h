@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/common/OrderedMap.h"
+#include "core/levels/LevelOrders.h"
 #include "core/tables/ExcelData.h"
 #include "core/tables/ExcelRow.h"
 #include "core/tables/InitBubbleColor.h"
@@ -18,7 +19,7 @@ class ChristmasLevelData : public ExcelData<ChristmasLevelData> {
  public:
   static constexpr const char* kFileName = "Data_XmasLevel";
   /// First level order of the Christmas levels.
-  static constexpr std::int32_t ChristmasLevelStartID = 20000;
+  static constexpr std::int32_t ChristmasLevelStartID = LevelOrders::kChristmasStart;
 
   std::int32_t level = 0;
   std::int32_t special = 0;

@@ -1,13 +1,18 @@
 #pragma once
 // Builds the objects of the homeland screen, the layer "Homeland", under the layer stack's
-// container: a sky, the zoomable picture ("Picture", with its UIScaler) holding the seven
-// component views (named after their component, each with "Image", "DefaultMask" and
-// "MaskParent"), their button groups under "Picture/Buttons" ("Group_<Component>" with "Idle",
-// "FastBuild" and "Finish"), the shared building mask and the Trod's animation; the top bar with
-// "Home" and the donut count; the characters "Fox", "Hedgehog" and "Dog"; the style preview
-// ("StylePreview" with "Style1".."Style3" and "ClosePreview").
-// interim: the screen's work replaces this layout with its own, with the reward bar, photo mode,
-// the character views and the tutorial pointer.
+// container:
+// - a sky, and the zoomable picture ("Picture", with its UIScaler) holding the seven component
+//   views (named after their component, each with "Image", "DefaultMask" and "MaskParent"), the
+//   shared building mask, the Trod's animation, the button groups under "Picture/Buttons"
+//   ("Group_<Component>" with "Idle", "FastBuild" and "Finish") and the tutorial pointer
+//   ("Picture/Guide" with "GuideUpgrade" over the House's group);
+// - at the top, the reward area ("Reward": three progress pieces and the "Treasure" button) and
+//   the donut counter ("Donuts");
+// - the bottom bar ("BottomBtns": "Home", "Help", "Photo" and the characters "Role_Fox",
+//   "Role_Hedgehog", "Role_Dog", each with its hire button named after it), and "ExitPhoto";
+// - the style preview ("StylePreview" with "Style1".."Style3", "ClosePreview" and the second
+//   tutorial finger), the treasure that plays a reward ("TreasureShow") behind its blocker.
+// Animations are the controllers under "Animations/Homeland/".
 
 #include <string>
 

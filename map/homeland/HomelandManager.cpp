@@ -15,10 +15,12 @@
 #include "core/tables/HomelandData.h"
 #include "core/tables/HomelandRolesData.h"
 #include "core/texts/LanguageKey.h"
+#include "economy/PayCountHelper.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/World.h"
 #include "map/homeland/HomelandLayer.h"
+#include "map/homeland/HomelandRole.h"
 #include "map/homeland/HomelandTipsDialog.h"
 #include "services/analytics/GameSensorsDataHelper.h"
 #include "services/sdk/CompanySDKHelper.h"
@@ -336,8 +338,7 @@ void HomelandManager::FastBuild() {
     return;
   }
   GameSensorsDataHelper::TrackWithLevelInfo("bubble_shop_enter", {KV::New("shop_entrance", kShopEntrance)});
-  // interim: PayCountHelper::SetShopEntrance, with the coin store's work.
-  Prefs::Instance().SetString(PrefsKeyDef::BUBBLE_PAY_SHOP_ENTRANCE, kShopEntrance);
+  PayCountHelper::SetShopEntrance(kShopEntrance);
   LayerManager* stack = LayerManager::Instance();
   if (stack && stack->GetLayer(LayerDef::LAYER_STOREDIALOG)) stack->PushLayer(LayerDef::LAYER_STOREDIALOG);
   else engine::Log::Warning("Homeland: coins short for the skip and no coin store to open");
@@ -476,7 +477,8 @@ EmitterRole HomelandManager::GetCurrentRole() {
   return currentRole;
 }
 
-void HomelandManager::HireRole(EmitterRole role, int cost) {
+void HomelandManager::HireRole(HomelandRole& view) {
+  const EmitterRole role = view.role;
   if (role == EmitterRole::Fox) {
     SwitchRole(EmitterRole::Fox, true);
     Statistics103("bubble_homeland_animals", "0", "1", "");
@@ -488,8 +490,8 @@ void HomelandManager::HireRole(EmitterRole role, int cost) {
     SwitchRole(role, true);
     return;
   }
-  if (PrefsHelper::Instance().DonutsEnough(cost)) {
-    if (!HomelandTipsDialog::ShowHireOffer(LanguageKey::HOMELAND_ROLE_HIRE_DESC, role, cost))
+  if (PrefsHelper::Instance().DonutsEnough(view.cost)) {
+    if (!HomelandTipsDialog::Show(LanguageKey::HOMELAND_ROLE_HIRE_DESC, view))
       engine::Log::Warning("Homeland: no message dialog for the hire offer of the ", RoleName(role));
     return;
   }

@@ -35,6 +35,7 @@
 namespace bubble {
 
 class HomelandLayer;
+class HomelandRole;
 
 class HomelandManager : public engine::Component {
  public:
@@ -139,9 +140,10 @@ class HomelandManager : public engine::Component {
   void SwitchRole(EmitterRole role, bool refresh);
   /// The launcher character: the stored choice while its hire runs, else the Fox. Writes nothing.
   EmitterRole GetCurrentRole();
-  /// A tap on a character whose hire costs `cost` donuts: the Fox and a hired character are chosen
-  /// at once; else the hire offer opens when the donuts suffice, the refusal when not.
-  void HireRole(EmitterRole role, int cost);
+  /// A tap on a character's view (its role and hire price): the Fox and a hired character are
+  /// chosen at once; else the hire offer opens when the donuts cover the price, the refusal when
+  /// not.
+  void HireRole(HomelandRole& view);
   void CheckHedgehogHireable();
   void CheckDogHireable();
   /// The name that builds the character's stored keys ("Hedgehog").

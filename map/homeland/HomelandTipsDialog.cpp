@@ -13,6 +13,7 @@
 #include "engine/Log.h"
 #include "engine/Text.h"
 #include "map/homeland/HomelandManager.h"
+#include "map/homeland/HomelandRole.h"
 #include "services/analytics/GameSensorsDataHelper.h"
 #include "services/sdk/CompanySDKHelper.h"
 #include "ui/layers/LayerDef.h"
@@ -25,13 +26,12 @@ void SetActive(const engine::Handle<engine::GameObject>& object, bool active) {
   if (engine::GameObject* o = object.get()) o->SetActive(active);
 }
 
+std::string KeyText(std::string_view key) { return LanguageHelper::TryGetLanguageText(key).value_or(std::string(key)); }
+
 // The text of `key` with {0} replaced by the character's name.
 std::string NamedText(std::string_view key, EmitterRole role) {
-  std::string text = LanguageHelper::TryGetLanguageText(key).value_or(std::string(key));
-  const std::string_view nameKey = HomelandTipsDialog::RoleTextKey(role);
-  const std::string name = nameKey.empty() ? std::string{} : LanguageHelper::TryGetLanguageText(nameKey).value_or("");
-  if (const std::size_t at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, name);
-  return text;
+  const std::string_view nameKey = HomelandTipsDialog::GetRoleText(role);
+  return TextLocalizer::Format(KeyText(key), {nameKey.empty() ? std::string{} : KeyText(nameKey)});
 }
 
 void ShowText(const engine::Handle<engine::Text>& handle, const std::string& text) {
@@ -43,7 +43,7 @@ void ShowText(const engine::Handle<engine::Text>& handle, const std::string& tex
 
 }  // namespace
 
-std::string_view HomelandTipsDialog::RoleTextKey(EmitterRole role) {
+std::string_view HomelandTipsDialog::GetRoleText(EmitterRole role) {
   switch (role) {
     case EmitterRole::Hedgehog: return LanguageKey::HOMELAND_HEDGEHOG;
     case EmitterRole::Dog: return LanguageKey::HOMELAND_DOG;
@@ -53,62 +53,82 @@ std::string_view HomelandTipsDialog::RoleTextKey(EmitterRole role) {
 
 HomelandTipsDialog* HomelandTipsDialog::Show(std::string_view key, bool leadsToMap) {
   HomelandTipsDialog* dialog = ShowDialog<HomelandTipsDialog>();
-  if (dialog) dialog->InitText(key, leadsToMap);
+  if (dialog) dialog->InitNormalText(key, leadsToMap);
   return dialog;
 }
 
-HomelandTipsDialog* HomelandTipsDialog::ShowHireOffer(std::string_view key, EmitterRole role, int cost) {
+HomelandTipsDialog* HomelandTipsDialog::Show(std::string_view key, EmitterRole role) {
   HomelandTipsDialog* dialog = ShowDialog<HomelandTipsDialog>();
-  if (dialog) dialog->InitHireText(key, role, cost);
+  if (dialog) dialog->InitUnlockRoleText(key, role);
   return dialog;
 }
 
-void HomelandTipsDialog::InitText(std::string_view key, bool leadsToMap) {
+HomelandTipsDialog* HomelandTipsDialog::Show(std::string_view key, HomelandRole& role) {
+  HomelandTipsDialog* dialog = ShowDialog<HomelandTipsDialog>();
+  if (dialog) dialog->InitHireText(key, role);
+  return dialog;
+}
+
+void HomelandTipsDialog::InitNormalText(std::string_view key, bool leadsToMap) {
+  InitText(key);
   toMap = leadsToMap;
-  hireOffer = false;
+  hireRole.reset();
   SetActive(close, leadsToMap);
   SetActive(okBtn, true);
   SetActive(hireBtn, false);
-  TextLocalizer::Apply(okText.get(), leadsToMap ? LanguageKey::CHALLENGE_BTN_GO : LanguageKey::RATING_BTN_OK);
-  ShowText(descriptionText, LanguageHelper::TryGetLanguageText(key).value_or(std::string(key)));
+  if (leadsToMap) TextLocalizer::Apply(okText.get(), LanguageKey::CHALLENGE_BTN_GO);
 }
 
-void HomelandTipsDialog::InitHireText(std::string_view key, EmitterRole role, int cost) {
+void HomelandTipsDialog::InitUnlockRoleText(std::string_view key, EmitterRole role) {
   toMap = false;
-  hireOffer = true;
-  hireRole = role;
-  hireCost = cost;
-  SetActive(close, true);
-  SetActive(okBtn, false);
-  SetActive(hireBtn, true);
-  if (engine::Text* text = costText.get()) text->SetText(std::to_string(cost));
+  hireRole.reset();
+  SetActive(close, false);
+  SetActive(okBtn, true);
+  SetActive(hireBtn, false);
+  TextLocalizer::Apply(okText.get(), LanguageKey::RATING_BTN_OK);
   ShowText(descriptionText, NamedText(key, role));
 }
 
+void HomelandTipsDialog::InitHireText(std::string_view key, HomelandRole& role) {
+  toMap = false;
+  hireRole = &role;
+  SetActive(close, true);
+  SetActive(okBtn, false);
+  SetActive(hireBtn, true);
+  if (engine::Text* text = costText.get()) text->SetText(std::to_string(role.cost));
+  ShowText(descriptionText, NamedText(key, role.role));
+}
+
 void HomelandTipsDialog::Hire() {
-  if (!hireOffer || !PrefsHelper::Instance().SpendDonuts(hireCost)) return;
-  Prefs::Instance().SetString(PrefsKeyDef::ROLE_HIRE_TIME_PREFIX + HomelandManager::RoleName(hireRole),
+  HomelandRole* view = hireRole.get();
+  if (!view) {
+    engine::Log::Warning("Homeland: a hire without its character view; nothing hired");
+    return;
+  }
+  const EmitterRole role = view->role;
+  const int price = view->cost;
+  if (!PrefsHelper::Instance().SpendDonuts(price)) return;
+  Prefs::Instance().SetString(PrefsKeyDef::ROLE_HIRE_TIME_PREFIX + HomelandManager::RoleName(role),
                               std::to_string(TimeHelper::GetTimeNow()));
-  HomelandManager::Instance().SwitchRole(hireRole, true);
-  CompanySDKHelper::StatisticsFor103(CompanySDKID::IDForProtocol103, "bubble_homeland_animals",
-                                     std::to_string(hireCost), std::to_string(static_cast<int>(hireRole) + 1), "");
+  HomelandManager::Instance().SwitchRole(role, true);
+  CompanySDKHelper::StatisticsFor103(CompanySDKID::IDForProtocol103, "bubble_homeland_animals", std::to_string(price),
+                                     std::to_string(static_cast<int>(role) + 1), "");
   GameSensorsDataHelper::Track("bubble_homeland_animals",
-                               {KV::New("donuts_cost", hireCost),
-                                KV::New("animals_type", hireRole == EmitterRole::Hedgehog ? "刺猬" : "小狗")});
+                               {KV::New("donuts_cost", price),
+                                KV::New("animals_type", role == EmitterRole::Hedgehog ? "刺猬" : "小狗")});
 }
 
 void HomelandTipsDialog::OnClick(engine::GameObject* go) {
-  Dialog::OnClick(go);
+  NormalTipDialog::OnClick(go);
   if (!go || !CanClick()) return;
   const std::string& name = go->name();
-  if (name == "btn_close") {
-    Dismiss();
-  } else if (name == "OK") {
+  if (name == "OK") {
     Dismiss();
     if (toMap) PushLayer(LayerDef::LAYER_MAP);
   } else if (name == "Hire") {
     Hire();
-    hireOffer = false;
+    // One offer, one hire: a second tap while the dialog closes pays nothing.
+    hireRole.reset();
     Dismiss();
   }
 }

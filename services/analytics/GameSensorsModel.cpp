@@ -1,12 +1,13 @@
 #include "services/analytics/GameSensorsModel.h"
 
+#include "core/levels/LevelOrders.h"
 #include "core/prefs/PrefsHelper.h"
 
 namespace bubble {
 namespace {
 
 // Challenge orders start here and Christmas orders at twice it: levels count from 1 again.
-constexpr int kOrdersPerMap = 10000;
+constexpr int kOrdersPerMap = LevelOrders::kChallengeStart;  // each map's orders start at a multiple
 constexpr const char* kNoEvent = "-1";
 
 std::string CurrentActivity(bool normal, bool map) {

@@ -35,9 +35,12 @@
 #include "core/resources/BackgroundManager.h"
 #include "core/tables/LevelData.h"
 #include "core/texts/Language.h"
+#include "economy/CoinsController.h"
+#include "economy/PayCountHelper.h"
 #include "engine/AudioBackend.h"
 #include "engine/Button.h"
 #include "engine/Camera.h"
+#include "engine/Canvas.h"
 #include "engine/Clock.h"
 #include "engine/Device.h"
 #include "engine/EventSystem.h"
@@ -54,6 +57,7 @@
 #include "engine/Text.h"
 #include "engine/World.h"
 #include "launcher/Emitter.h"
+#include "economy/RecommendItem.h"
 #include "level_flow/CompleteWindow.h"
 #include "level_flow/GameInfoDialog.h"
 #include "map/MapLayer.h"
@@ -230,6 +234,99 @@ TEST_F(GameSceneTest, AStoredTestLevelThatIsNoNumberPlaysTheCurrentLevelAndIsDel
   bool named = false;
   for (const std::string& line : log.Texts(engine::LogLevel::Error)) named |= line.find("test_level") != std::string::npos;
   EXPECT_TRUE(named);
+}
+
+TEST_F(GameSceneTest, TheCoinCounterOpensTheStoreOnTheMapAndInALevelAndFollowsTheGrants) {
+  PrefsHelper::Instance().AddCoins(5);
+  GameMain* root = EnterGameScene();
+  ASSERT_NE(root, nullptr);
+  Idle(root);
+  CoinsController* counter = CoinsController::Instance();
+  ASSERT_NE(counter, nullptr) << "the map makes the scene's counter";
+  const auto shown = [counter] { return counter->m_CoinsNumText->text(); };
+  const auto tapCounter = [&] {
+    Frames(1);
+    stage.events().TapAt(engine::EventSystem::ScreenPointOf(*counter->gameObject()));
+    Frames(kClickFrames);
+    Idle(root);
+  };
+  EXPECT_EQ(counter->gameObject()->parent()->name(), "Map");
+  EXPECT_EQ(shown(), "5");
+
+  tapCounter();
+  ASSERT_EQ(Current(root), "StoreDialog");
+  EXPECT_EQ(counter->gameObject()->parent()->name(), "StoreDialog");
+  EXPECT_FALSE(counter->btn->interactable());
+  ASSERT_TRUE(TapIn("StoreDialog", "Panel/Items/Item1/1"));
+  EXPECT_EQ(shown(), "20");
+  ASSERT_TRUE(TapIn("StoreDialog", "Panel/Exit"));
+  Idle(root);
+  EXPECT_EQ(Current(root), "Map");
+  EXPECT_EQ(counter->gameObject()->parent()->name(), "Map");
+  EXPECT_TRUE(counter->btn->interactable());
+
+  // In a level the counter waits in its corner and a store visit reports the level.
+  ASSERT_TRUE(StartLevel("Level_0"));
+  ASSERT_TRUE(FramesUntil([&] { return Current(root) == "Game" && !root->IsBusy(); }, 600));
+  EXPECT_EQ(counter->gameObject()->parent()->name(), "CoinsSlot");
+  EXPECT_EQ(counter->GetEnterLevel(), std::to_string(GameDataManager::Instance().OrderToLevel(1) + 1));
+  tapCounter();
+  ASSERT_EQ(Current(root), "StoreDialog");
+  ASSERT_TRUE(TapIn("StoreDialog", "Panel/Pack1Item/Pack1"));
+  Idle(root);
+  EXPECT_EQ(Board()->emitter()->BombCount(), 2) << "the running level's launcher takes the boosters";
+  EXPECT_EQ(prefs.GetInt(PrefsKeyDef::BOMB_COUNT, 0), 2);
+  EXPECT_EQ(shown(), "220");
+  ASSERT_EQ(Current(root), "PackGetDialog");
+  ASSERT_TRUE(TapIn("PackGetDialog", "Panel/btn_ok"));
+  Idle(root);
+  ASSERT_TRUE(TapIn("StoreDialog", "Panel/Exit"));
+  Idle(root);
+  EXPECT_EQ(Current(root), "Game");
+  EXPECT_EQ(counter->gameObject()->parent()->name(), "CoinsSlot");
+}
+
+TEST_F(GameSceneTest, TheHomelandsDonutCounterFollowsAnExchange) {
+  PrefsHelper::SetMaxUnlockedLevelId(12);
+  GameMain* root = EnterGameScene();
+  ASSERT_NE(root, nullptr);
+  Idle(root);
+  PrefsHelper::Instance().AddCoins(3);
+  // Past the first visit's welcome and tutorial.
+  prefs.SetBool(PrefsKeyDef::HOMELAND_WELCOME, true);
+  prefs.SetBool(PrefsKeyDef::HOMELAND_GUIDE, true);
+  ASSERT_TRUE(Tap("HomelandButton"));
+  Idle(root);
+  ASSERT_EQ(Current(root), "Homeland");
+  const int donuts = PrefsHelper::Instance().GetDonuts();
+  ASSERT_TRUE(TapIn("Homeland", "Donuts/Add"));
+  Idle(root);
+  ASSERT_EQ(Current(root), "DonutsExchangeDialog");
+  ASSERT_TRUE(TapIn("DonutsExchangeDialog", "Panel/OK"));
+  Idle(root);
+  EXPECT_EQ(Current(root), "Homeland");
+  EXPECT_EQ(PrefsHelper::Instance().GetDonuts(), donuts + 100);
+  engine::GameObject* counter = root->GetLayer("Homeland")->gameObject()->Find("Donuts/DonutsSlot/Donuts");
+  ASSERT_NE(counter, nullptr);
+  EXPECT_EQ(counter->Find("Num")->GetComponent<engine::Text>()->text(), std::to_string(donuts + 100));
+  EXPECT_EQ(CoinsController::Instance()->m_CoinsNumText->text(), "2");
+}
+
+TEST_F(GameSceneTest, AGameStartedOnTheGameScreenHasNoCounterYetItsStoreStillGrants) {
+  engine::SettingsStore::Shared().SetInt(GameLayer::kTestLevelKey, 3);
+  GameMain* root = EnterGameScene();
+  ASSERT_NE(root, nullptr);
+  Idle(root);
+  FramesUntil([] { return GameInfoDialog::IsInfoShowFinish(); }, 300);
+  Idle(root);
+  EXPECT_EQ(CoinsController::Instance(), nullptr);
+  root->PushLayer("StoreDialog");
+  Idle(root);
+  ASSERT_TRUE(TapIn("StoreDialog", "Panel/Items/Item1/1"));
+  EXPECT_EQ(PrefsHelper::Instance().GetCoins(), 15);
+  ASSERT_TRUE(TapIn("StoreDialog", "Panel/Exit"));
+  Idle(root);
+  EXPECT_EQ(Current(root), "Game");
 }
 
 TEST_F(GameSceneTest, PauseAndResumeMessagesReportWholeSecondsAway) {
@@ -612,6 +709,8 @@ TEST_F(PlayedLevel, AWonLevelIsRecordedAndLeadsBackToTheMapAtTheNextLevel) {
   auto* window = dynamic_cast<CompleteWindow*>(root->GetCurrentLayer());
   ASSERT_NE(window, nullptr);
   EXPECT_GT(window->score(), 0);
+  ASSERT_TRUE(window->recommendItem);
+  EXPECT_TRUE(window->recommendItem->gameObject()->activeSelf()) << "the paid offer shows on every win screen";
   EXPECT_EQ(PrefsHelper::Instance().GetLevelScore(0), window->score());
   EXPECT_GE(PrefsHelper::Instance().GetLevelStarsNum(0), 1);
   EXPECT_TRUE(PrefsHelper::Instance().isLevelUnlocked(1));
@@ -715,6 +814,39 @@ TEST_F(PlayedLevel, TheContinueOfferGivesFiveMovesForAVideoWatchedToItsEnd) {
   Idle(root);
   EXPECT_EQ(Current(root), "Map");
   EXPECT_FALSE(Active("AdvertBanner")) << "the map hides the banner";
+}
+
+TEST_F(PlayedLevel, AContinueOfferShortOfCoinsSendsThePlayerToTheStoreAndBackToBuy) {
+  GameMain* root = EnterGameScene();
+  ASSERT_NE(root, nullptr);
+  Idle(root);
+  ASSERT_TRUE(StartLevel("Level_0"));
+  const std::string end = PlayToTheEnd(root, true);
+  ASSERT_TRUE(end == "BubbleBuyDialog" || end == "WinningStopDialog") << end;
+  Idle(root);
+  CoinsController* counter = CoinsController::Instance();
+  ASSERT_NE(counter, nullptr);
+  EXPECT_EQ(counter->gameObject()->parent()->name(), end) << "the offer shows the coins";
+  EXPECT_EQ(counter->GetEnterType(), static_cast<int>(CoinsController::EnterType::Revival));
+
+  const std::string buy = "/Canvas/" + end + "/Panel/Buy";
+  ASSERT_TRUE(Tap(buy.c_str()));
+  Idle(root);
+  ASSERT_EQ(Current(root), "StoreDialog") << "no coins for the continue";
+  EXPECT_EQ(PayCountHelper::GetShopEntrance(), end == "WinningStopDialog" ? "失败弹框购买" : "购买+5复活金币不足");
+  ASSERT_TRUE(TapIn("StoreDialog", "Panel/Items/Item2/2"));
+  ASSERT_TRUE(TapIn("StoreDialog", "Panel/Exit"));
+  Idle(root);
+  ASSERT_EQ(Current(root), end);
+  EXPECT_EQ(counter->gameObject()->parent()->name(), end);
+  EXPECT_EQ(counter->m_CoinsNumText->text(), "50");
+
+  ASSERT_TRUE(Tap(buy.c_str()));
+  Idle(root);
+  EXPECT_EQ(Current(root), "Game");
+  EXPECT_EQ(Board()->emitter()->bubbleCount(), Emitter::kContinueMoves);
+  EXPECT_EQ(counter->m_CoinsNumText->text(), std::to_string(50 - Emitter::kContinuePrice));
+  EXPECT_EQ(counter->gameObject()->parent()->name(), "CoinsSlot");
 }
 
 TEST_F(PlayedLevel, TouchesOnTheInterfaceNeverShoot) {

@@ -33,7 +33,6 @@
 #include "engine/World.h"
 #include "launcher/SkillUnlockDialog.h"
 #include "map/MapLayer.h"
-#include "level_flow/ObstacleGuideDialog.h"
 #include "services/JavaBridge.h"
 #include "services/sdk/NativeSdkStandIn.h"
 #include "services/analytics/GameSensorsDataHelper.h"
@@ -516,9 +515,6 @@ TEST_F(StartUpTest, TheDebugKeyAndTheTestValuesActOnlyInADebugBuild) {
     engine::Input::InjectKeyUp(engine::KeyCode::A);
     run.Frames(1);
     EXPECT_EQ(run.hub().index, debug ? 2 : 1);
-    if (debug) {
-      EXPECT_EQ(ObstacleGuideDialog::lastShownPage(), GameDataManager::kDebugGuidePage);
-    }
   }
 }
 

@@ -10,13 +10,12 @@
 #include "board/GameView.h"
 #include "board/LevelDifficultyHelper.h"
 #include "board/LevelDifficultyServices.h"
+#include "board/LevelEvents.h"
 #include "core/common/MathHelper.h"
 #include "core/common/TimeHelper.h"
 #include "core/prefs/PrefsKeyDef.h"
 #include "engine/Clock.h"
 #include "services/analytics/GameSensorsModel.h"
-#include "tests/fixtures/LogCapture.h"
-#include "tests/fixtures/PlayFlowFixture.h"
 #include "tests/fixtures/LogCapture.h"
 #include "tests/fixtures/PlayFlowFixture.h"
 
@@ -102,6 +101,43 @@ TEST_F(PlayFlowTest, RunningOutOfMovesOffersTheContinueAndAContinuePlaysOn) {
   for (int f = 0; f < 120; ++f) world.Step(kFrame);
   EXPECT_EQ(events[EventDef::EVENT_ROUND_END], 2);
   EXPECT_EQ(launcher().bubbleCount(), 4);
+}
+
+// A live event as the board tells it the moments of a level.
+struct RecordingEvent : LevelEvent {
+  std::vector<std::string> heard;
+  RecordingEvent() { LevelEvents::Register(this); }
+  ~RecordingEvent() override { LevelEvents::Unregister(this); }
+  void OnLevelStart(int order) override { heard.push_back("start " + std::to_string(order)); }
+  void OnRoundEnd(const std::vector<Bubble*>&, bool nothingBlasted) override {
+    heard.push_back(nothingBlasted ? "round, nothing blasted" : "round");
+  }
+  void OnWin(int order) override { heard.push_back("win " + std::to_string(order)); }
+  void OnLose(int order) override { heard.push_back("lose " + std::to_string(order)); }
+};
+
+TEST_F(PlayFlowTest, TheRegisteredEventsHearTheStartEachRoundAndTheResult) {
+  const LevelEvent* gone = nullptr;
+  {
+    RecordingEvent event;
+    gone = &event;
+    LevelEvents::Register(&event);  // a second registration tells it once
+    Play(0, kWinLevel);
+    ASSERT_TRUE(StepUntilAiming());
+    ASSERT_TRUE(ShootAt({0.f, 1.f}));
+    ASSERT_TRUE(PlayUntilLayer());
+    EXPECT_THAT(event.heard, ElementsAre("start 0", "round", "win 0"));
+  }
+  const auto& registered = LevelEvents::Registered();
+  EXPECT_EQ(std::find(registered.begin(), registered.end(), gone), registered.end()) << "a destroyed event leaves";
+
+  view->ClearBubbles();
+  RecordingEvent event;
+  Play(2, kLossLevel);
+  ASSERT_TRUE(PlayUntilLayer());
+  ASSERT_FALSE(event.heard.empty());
+  EXPECT_EQ(event.heard.front(), "start 2");
+  EXPECT_EQ(event.heard.back(), "lose 2");
 }
 
 struct LossCase {

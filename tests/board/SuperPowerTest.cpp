@@ -16,6 +16,7 @@ namespace bubble::test {
 namespace {
 
 constexpr int kCloudPriority = -4;  // the cloud kind's obstacle priority
+constexpr int kBossPriority = -7;   // any priority no other obstacle of the bubble holds
 
 // An obstacle that notes every question, in order, in a shared log under its bubble's label.
 class NotingObstacle : public BubbleObstacle {
@@ -36,6 +37,7 @@ class NotingObstacle : public BubbleObstacle {
     Note("late");
     return false;
   }
+  void OnBossHit(Bubble* source) override { Note(source ? "boss hit" : "boss hit without a source"); }
 
  private:
   void Note(const std::string& what) {
@@ -140,10 +142,19 @@ TEST_F(SuperPowerTest, ABossAmongTheTargetsIsToldRatherThanHit) {
   bossModel.specialEffectTypes = {BubbleModel::SpecialEffectType::Boss};
   const Vector2Int rc = GameView::GetNeighborRC(4, 5, 3);
   engine::Handle<Bubble> boss(view->CreateBubbleAtCell(rc.x, rc.y, bossModel));
+  std::vector<std::string> told;
+  auto* answer = world.CreateObject("Boss")->AddComponent<NotingObstacle>();
+  answer->priority = kBossPriority;
+  answer->label = "boss";
+  answer->log = &told;
+  ASSERT_TRUE(boss->AttachObstacle(answer));
   LandPower(SuperPower::Bomb, 4, 5);
   FramesUntilStop();
   EXPECT_FALSE(Gone(boss));
   EXPECT_TRUE(view->boss.bossHitFlag);
+  EXPECT_EQ(std::count(told.begin(), told.end(), "boss boss hit"), 1) << "the boss's obstacle answers once";
+  EXPECT_EQ(std::count(told.begin(), told.end(), "boss early") + std::count(told.begin(), told.end(), "boss late"), 0)
+      << "and the boss is not hit";
   const auto infos = logs.Texts(engine::LogLevel::Info);
   EXPECT_EQ(std::count(infos.begin(), infos.end(), "bomb boss"), 1);
 }

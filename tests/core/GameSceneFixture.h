@@ -140,6 +140,16 @@ class GameSceneFixture : public ::testing::Test {
     if (!FramesUntil([root] { return !root->IsBusy() && root->IsCurrentLayer("GetInGameDialog"); }, 600)) return false;
     return Tap("Start");
   }
+  /// Taps the object at a path under a layer (names such as "OK" or "Exit" recur across layers).
+  bool TapIn(const char* layer, const char* path) {
+    LayerMain* found = GameMain::Instance() ? GameMain::Instance()->GetLayer(layer) : nullptr;
+    engine::GameObject* target = found ? found->gameObject()->Find(path) : nullptr;
+    if (!target) return false;
+    Frames(1);
+    stage.events().TapAt(engine::EventSystem::ScreenPointOf(*target));
+    Frames(kClickFrames);
+    return true;
+  }
   GameView* Board() const {
     auto* game = dynamic_cast<GameLayer*>(GameMain::Instance()->GetLayer("Game"));
     return game ? game->gameView() : nullptr;

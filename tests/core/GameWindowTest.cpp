@@ -172,20 +172,8 @@ std::array<float, 4> ScreenRect(engine::GameObject& o) {
   ::_exit(0);
 }
 
-// A folder of the test's own for the child's report and screenshots, removed afterwards.
-struct ScratchDir {
-  ScratchDir() : path(fs::temp_directory_path() / ("bubble_window_" + std::to_string(::getpid()))) {
-    fs::create_directories(path);
-  }
-  ~ScratchDir() {
-    std::error_code ec;
-    fs::remove_all(path, ec);
-  }
-  fs::path path;
-};
-
 TEST(GameWindowTest, TheMapShowsWholeAtEveryWindowShapeAndAResizedLevelKeepsItsBoard) {
-  ScratchDir scratch;
+  engine::testing::ScratchDir scratch("bubble_window_");
   const fs::path& dir = scratch.path;
   const engine::testing::WindowRun run = engine::testing::RunInWindow([&dir] { RunGame(dir); });
   if (run.skipped) GTEST_SKIP() << run.reason;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/Camera.h"
 #include "engine/Canvas.h"
 #include "engine/CircleCollider2D.h"
 #include "engine/GameObject.h"
@@ -50,6 +51,36 @@ TEST(ComponentLookup, FindsWhatACastWouldFind) {
   o->AddComponent<Image>();
   EXPECT_NE(o->GetComponent<Graphic>(), nullptr);
   EXPECT_NE(o->componentRoles() & ComponentRoles::kGraphic, 0u);
+}
+
+// The main camera is looked up once per change of the tree; every change that can make another
+// camera the main one is seen.
+TEST(ComponentLookup, MainCameraFollowsTheTree) {
+  World world;
+  Camera* first = world.CreateObject("first")->AddComponent<Camera>();
+  EXPECT_EQ(Camera::main(), first) << "no camera is tagged: the first one found";
+  GameObject* holder = world.CreateObject("holder");
+  Camera* tagged = holder->AddComponent<Camera>();
+  EXPECT_EQ(Camera::main(), first);
+  holder->SetTag("MainCamera");
+  EXPECT_EQ(Camera::main(), tagged);
+  tagged->SetEnabled(false);
+  EXPECT_EQ(Camera::main(), first);
+  tagged->SetEnabled(true);
+  holder->SetActive(false);
+  EXPECT_EQ(Camera::main(), first);
+  holder->SetActive(true);
+  EXPECT_EQ(Camera::main(), tagged);
+  world.Destroy(holder);
+  EXPECT_EQ(Camera::main(), first) << "one being destroyed is no longer the main camera";
+  world.Step(1.0 / 60.0);
+  world.DestroyImmediate(first->gameObject());
+  EXPECT_EQ(Camera::main(), nullptr);
+  {
+    World other;  // the current world now
+    Camera* own = other.CreateObject("own")->AddComponent<Camera>();
+    EXPECT_EQ(Camera::main(), own);
+  }
 }
 
 }  // namespace

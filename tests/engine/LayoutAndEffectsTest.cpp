@@ -94,6 +94,54 @@ TEST(ParticleState, PlayStopBurstsAndEmission) {
   EXPECT_EQ(Random::Shared().Range(0, 1000), sharedDraw) << "effects leave the shared sequence alone";
 }
 
+// Coins flying into a purse: the attractor brings them, the trigger takes them in; a full purse
+// (the collider) turns them back once each, and they no longer seek it.
+TEST(ParticleZones, AttractorTriggerAndColliderReportWhatReachesThem) {
+  World world;
+  GameObject* purse = world.CreateObject("purse");
+  purse->SetPosition({5.f, 0.f});
+  auto* into = world.CreateObject("into")->AddComponent<ParticleSystem>();
+  into->Stop(true);
+  into->rateOverTime = 0;
+  into->startLifetime = 10.f;
+  into->attractor = purse;
+  into->attractSpeed = 10.f;
+  into->trigger = purse;
+  into->triggerRadius = 0.5f;
+  std::vector<int> reports;
+  into->onTriggerEnter = [&](int entered) { reports.push_back(entered); };
+  into->Emit(3);
+  for (int i = 0; i < 60 && into->particleCount() > 0; ++i) world.Step(1.0 / 60.0);
+  EXPECT_EQ(into->particleCount(), 0) << "every coin reached the purse";
+  int total = 0;
+  for (int n : reports) total += n;
+  EXPECT_EQ(total, 3);
+  EXPECT_LE(reports.size(), 3u) << "one report per step with entries";
+
+  auto* off = world.CreateObject("off")->AddComponent<ParticleSystem>();
+  off->Stop(true);
+  off->rateOverTime = 0;
+  off->startLifetime = 10.f;
+  off->attractor = purse;
+  off->attractSpeed = 10.f;
+  off->collider = purse;
+  off->collisionRadius = 1.f;
+  int bounces = 0;
+  off->onCollision = [&] { ++bounces; };
+  off->Emit(2);
+  for (int i = 0; i < 120; ++i) world.Step(1.0 / 60.0);
+  EXPECT_EQ(bounces, 2) << "each coin bounces once";
+  EXPECT_EQ(off->particleCount(), 2);
+  for (const ParticleSystem::Particle& p : off->particles())
+    EXPECT_GE(Vec2::Distance(p.position, purse->position()), 1.f) << "turned back, not inside";
+
+  world.Destroy(purse);
+  world.Step(1.0 / 60.0);
+  off->Emit(1);
+  world.Step(1.0 / 60.0);
+  EXPECT_EQ(bounces, 2) << "a zone whose object is gone does nothing";
+}
+
 TEST(LineAndTrail, KeepTheirPointsAndDrawStrips) {
   World world;
   auto* line = world.CreateObject("line")->AddComponent<LineRenderer>();

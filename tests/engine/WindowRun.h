@@ -116,6 +116,22 @@ inline WindowRun RunInWindow(const std::function<void()>& child) {
   return run;
 }
 
+/// A folder of the test's own (named by `prefix` and the process id) for a child's reports and
+/// screenshots; removed with this object.
+struct ScratchDir {
+  explicit ScratchDir(const std::string& prefix)
+      : path(std::filesystem::temp_directory_path() / (prefix + std::to_string(::getpid()))) {
+    std::filesystem::create_directories(path);
+  }
+  ~ScratchDir() {
+    std::error_code ec;
+    std::filesystem::remove_all(path, ec);
+  }
+  ScratchDir(const ScratchDir&) = delete;
+  ScratchDir& operator=(const ScratchDir&) = delete;
+  std::filesystem::path path;
+};
+
 /// A PNG screenshot read back as RGBA pixels (null surface when it cannot be read).
 struct Screenshot {
   explicit Screenshot(const std::filesystem::path& file) {

@@ -15,10 +15,12 @@
 #include "WindowRun.h"
 #include "engine/Button.h"
 #include "engine/Camera.h"
+#include "engine/Canvas.h"
 #include "engine/RenderBackend.h"
 #include "engine/Image.h"
 #include "engine/SampleScene.h"
 #include "engine/Stage.h"
+#include "engine/UiFactory.h"
 
 namespace engine {
 namespace {
@@ -86,6 +88,36 @@ TEST(WindowTest, SampleSceneDrawsAndTakesATapInTheRealWindow) {
   ExpectColour(before.At(px, py), {51, 191, 77}, "the button before the tap");
   ExpectColour(after.At(px, py), {51, 102, 230}, "the button after the tap");
   ExpectColour(after.At(5, 5), {20, 26, 56}, "the camera's background");
+}
+
+// The child: a picture far larger than the pixels it is drawn on (a 1080 x 1440 texture on
+// 540 x 720 pixels), which the software renderer must draw in pieces.
+[[noreturn]] void RunBigPicture(const fs::path& dir) {
+  World world;
+  Stage::Options o;
+  o.mode = Stage::Mode::Window;
+  o.softwareRenderer = true;
+  Stage stage(world, o);
+  if (!stage.ok()) ::_exit(kWindowSkipped);
+  Canvas* canvas = UiFactory::CreateCanvas(world, "Canvas");
+  UiFactory::CreateImage(canvas->gameObject(), "Picture", {1080.f, 1440.f}, Color::White(), "Big/Picture");
+  for (int i = 0; i < 3; ++i) stage.RunFrame(false);
+  ::_exit(stage.SaveScreenshot((dir / "big.png").string()) ? 0 : 1);
+}
+
+TEST(WindowTest, APictureFarLargerThanItsPixelsDrawsWholeInTheSoftwareWindow) {
+  testing::TempAssets assets;
+  assets.AddPng("Big/Picture", 1080, 1440, 40, 180, 90);
+  fs::path dir = assets.root() / "out";
+  fs::create_directories(dir);
+  const testing::WindowRun run = testing::RunInWindow([&dir] { RunBigPicture(dir); });
+  if (run.skipped) GTEST_SKIP() << run.reason;
+  ASSERT_EQ(run.exitCode, 0) << "the window run did not finish";
+  Screenshot shot(dir / "big.png");
+  ASSERT_TRUE(shot.surface);
+  // Its middle and, just inside them, its four corners (the picture covers 540 x 720 pixels).
+  for (auto [x, y] : std::array<std::array<float, 2>, 5>{{{270, 480}, {2, 122}, {537, 122}, {2, 837}, {537, 837}}})
+    ExpectColour(shot.At(x, y), {40, 180, 90}, "the picture");
 }
 
 }  // namespace

@@ -114,22 +114,11 @@ constexpr int kClickFrames = 30;
   ::_exit(0);
 }
 
-struct ScratchDir {
-  ScratchDir() : path(fs::temp_directory_path() / ("bubble_level_end_" + std::to_string(::getpid()))) {
-    fs::create_directories(path);
-  }
-  ~ScratchDir() {
-    std::error_code ec;
-    fs::remove_all(path, ec);
-  }
-  fs::path path;
-};
-
 // The cream of the dialogs' panels, as the screenshot reads it.
 bool IsPanel(const std::array<int, 3>& rgb) { return rgb[0] > 200 && rgb[1] > 190 && rgb[2] > 150 && rgb[2] < 230; }
 
 TEST(LevelEndWindowTest, ALostLevelOffersTheContinueAndThenTheFailureScreen) {
-  ScratchDir scratch;
+  engine::testing::ScratchDir scratch("bubble_level_end_");
   const fs::path& dir = scratch.path;
   const engine::testing::WindowRun run = engine::testing::RunInWindow([&dir] { RunLostLevel(dir); });
   if (run.skipped) GTEST_SKIP() << run.reason;

@@ -16,6 +16,7 @@
 #include "engine/ManualClock.h"
 #include "engine/SettingsStore.h"
 #include "engine/Text.h"
+#include "economy/EconomyComponents.h"
 #include "map/MapComponents.h"
 #include "map/homeland/HomelandManager.h"
 #include "map/homeland/HomelandTipsDialog.h"
@@ -38,6 +39,7 @@ class HomelandFixture : public LayerFixture {
     JavaBridge::Clear();
     GameSensorsDataHelper::Reset();
     MapComponents::Register();
+    EconomyComponents::Register();  // the screen's donut counter
     GameTables::LoadLanguageTable();
     GameTables::LoadHomelandTables();
   }

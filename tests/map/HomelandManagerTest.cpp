@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "core/tables/HomelandRolesData.h"
 #include "map/homeland/HomelandComponent.h"
 #include "map/homeland/HomelandManager.h"
+#include "map/homeland/HomelandRole.h"
 #include "map/homeland/HomelandTipsDialog.h"
 #include "tests/fixtures/LogCapture.h"
 #include "tests/map/HomelandFixture.h"
@@ -38,6 +40,17 @@ class HomelandManagerTest : public HomelandFixture {
   }
   void SetLevel(HomelandComponent c, int level, int style = 1) { Model().SetComponentLevel(c, level, level ? style : 0); }
   HomelandTipsDialog* Tips() { return dynamic_cast<HomelandTipsDialog*>(manager->GetLayer(HomelandTipsDialog::PATH)); }
+  /// A character's view, as the screen's hire buttons pass it, with the table's price.
+  HomelandRole& View(EmitterRole role) {
+    auto*& view = views[static_cast<std::size_t>(role)];
+    if (!view) {
+      view = world.CreateObject(HomelandManager::RoleName(role))->AddComponent<HomelandRole>();
+      view->role = role;
+      view->Init();
+    }
+    return *view;
+  }
+  std::array<HomelandRole*, 3> views{};
 };
 
 TEST_F(HomelandManagerTest, ABuildRunsOnTheGameClockAndIsCollectedInItsStyle) {
@@ -264,9 +277,9 @@ TEST_F(HomelandManagerTest, AHireLastsItsTimeThenFallsBackToTheFoxAndCoolsDown) 
   model.OnHedgehogHireable.AddListener([&] { ++hireable; });
   SetDonuts(500);
 
-  model.HireRole(EmitterRole::Hedgehog, kHedgehogDonuts);
+  model.HireRole(View(EmitterRole::Hedgehog));
   ASSERT_NE(Tips(), nullptr);
-  EXPECT_TRUE(Tips()->hireOffer);
+  EXPECT_TRUE(Tips()->hireRole);
   EXPECT_EQ(Donuts(), 500) << "the offer costs nothing until Hire";
   Tips()->Hire();
   EXPECT_EQ(Donuts(), 500 - kHedgehogDonuts);
@@ -276,9 +289,9 @@ TEST_F(HomelandManagerTest, AHireLastsItsTimeThenFallsBackToTheFoxAndCoolsDown) 
   EXPECT_EQ(model.GetRemainTime(EmitterRole::Hedgehog, true), kHireSeconds + kHedgehogCoolDown);
 
   // Choosing the Fox and back is free while the hire runs.
-  model.HireRole(EmitterRole::Fox, 0);
+  model.HireRole(View(EmitterRole::Fox));
   EXPECT_EQ(model.GetCurrentRole(), EmitterRole::Fox);
-  model.HireRole(EmitterRole::Hedgehog, kHedgehogDonuts);
+  model.HireRole(View(EmitterRole::Hedgehog));
   EXPECT_EQ(model.GetCurrentRole(), EmitterRole::Hedgehog);
   EXPECT_EQ(Donuts(), 500 - kHedgehogDonuts);
 
@@ -300,13 +313,13 @@ TEST_F(HomelandManagerTest, AHireWithoutEnoughDonutsIsRefused) {
   for (HomelandComponent c : {HomelandComponent::House, HomelandComponent::Pool, HomelandComponent::Door}) SetLevel(c, 1);
   HomelandManager& model = Restart();
   SetDonuts(100);
-  model.HireRole(EmitterRole::Hedgehog, kHedgehogDonuts);
+  model.HireRole(View(EmitterRole::Hedgehog));
   EXPECT_EQ(Message(), Text("Donuts_Not_Enough"));
   CloseMessage();
 
   // The offer was open when the donuts were spent elsewhere.
   SetDonuts(kHedgehogDonuts);
-  model.HireRole(EmitterRole::Hedgehog, kHedgehogDonuts);
+  model.HireRole(View(EmitterRole::Hedgehog));
   SetDonuts(50);
   Tips()->Hire();
   EXPECT_FALSE(Store().ContainsKey(PrefsKeyDef::ROLE_HIRE_TIME_PREFIX + std::string("Hedgehog")));

@@ -14,40 +14,20 @@
 #include "map/homeland/HomelandLayer.h"
 #include "map/homeland/HomelandLayout.h"
 #include "map/homeland/HomelandPart.h"
-#include "tests/map/HomelandFixture.h"
+#include "tests/map/HomelandScreenFixture.h"
 
 namespace bubble {
 namespace {
 
-using test::HomelandFixture;
-
-constexpr int kClickFrames = 40;  // a button's click animation, then its handler
-
-class HomelandPartTest : public HomelandFixture {
+class HomelandPartTest : public test::HomelandScreenFixture {
  protected:
   HomelandPartTest() {
-    layer = HomelandLayout::Build(canvas->gameObject(), *manager);
-    StepFrames(1);
-  }
-  void Open() {
-    manager->PushLayer("Homeland");
-    RunUntilIdle();
+    // The first visit's welcome and tutorial are the screen's tests; these views start without.
+    Store().SetBool(PrefsKeyDef::HOMELAND_WELCOME, true);
+    Store().SetBool(PrefsKeyDef::HOMELAND_GUIDE, true);
   }
   HomelandPart* Part(HomelandComponent c) { return layer->GetPart(c); }
   void SetLevel(HomelandComponent c, int level, int style) { Model().SetComponentLevel(c, level, style); }
-  static bool Shows(const engine::Image* image, const std::string& path) {
-    return image && image->sprite() == engine::Sprite::Load(path);
-  }
-  static bool Active(const engine::Handle<engine::GameObject>& o) { return o && o->activeInHierarchy(); }
-  engine::GameObject* Find(const std::string& path) { return layer->gameObject()->Find(path); }
-  void Tap(const std::string& path) {
-    engine::GameObject* target = Find(path);
-    ASSERT_NE(target, nullptr) << path;
-    stage.events().TapAt(engine::EventSystem::ScreenPointOf(*target));
-    StepFrames(kClickFrames);
-  }
-
-  HomelandLayer* layer = nullptr;
 };
 
 TEST_F(HomelandPartTest, EachComponentDrawsThePictureOfItsLevelAndStyle) {
@@ -188,7 +168,7 @@ TEST_F(HomelandPartTest, HidingTheScreenStopsFollowingTheDonutsAndTheCountdown) 
   EXPECT_GT(Store().ListenerCount(PrefsKeyDef::DONUTS_COUNT), 0u);
   manager->PushLayer("Other");
   RunUntilIdle();
-  EXPECT_EQ(Store().ListenerCount(PrefsKeyDef::DONUTS_COUNT), 0u);
+  EXPECT_EQ(Store().ListenerCount(PrefsKeyDef::DONUTS_COUNT), 1u) << "the donut counter's alone, which lives with the screen";
   EXPECT_FALSE(house->IsInvoking(HomelandPart::kCountDownCall));
 }
 

@@ -1,10 +1,13 @@
 // The homeland in the game scene, the way a player reaches it: the map's button opens it once the
-// homeland is unlocked (and says what unlocks it before), and a build started there finishes.
+// homeland is unlocked (and says what unlocks it before), a build started there finishes, and the
+// win that brings 600 donuts after level 11 announces it and leads in through the map's pointer.
 
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "core/common/GameConfig.h"
+#include "core/common/GameData.h"
 #include "core/prefs/PrefsKeyDef.h"
 #include "core/texts/LanguageHelper.h"
 #include "engine/EventSystem.h"
@@ -47,6 +50,8 @@ TEST_F(HomelandSceneTest, TheHomelandOpensFromTheMapAndABuildStartedThereFinishe
   GameMain* root = EnterGameScene();
   Idle(root);
   prefs.SetInt(PrefsKeyDef::DONUTS_COUNT, 1000);
+  prefs.SetBool(PrefsKeyDef::HOMELAND_WELCOME, true);
+  prefs.SetBool(PrefsKeyDef::HOMELAND_GUIDE, true);
   TapPath("HomelandButton");
   Idle(root);
   ASSERT_EQ(Current(root), "Homeland");
@@ -66,9 +71,42 @@ TEST_F(HomelandSceneTest, TheHomelandOpensFromTheMapAndABuildStartedThereFinishe
   TapPath("Picture/Buttons/Group_House/Finish");
   EXPECT_EQ(model.GetComponentLevelAndStyle(HomelandComponent::House).level, 1);
 
-  TapPath("TopBar/Home");
+  TapPath("BottomBtns/Home");
   Idle(root);
   EXPECT_EQ(Current(root), "Map");
+}
+
+TEST_F(HomelandSceneTest, TheWinOfLevelTwelveLeadsIntoTheHomelandAndItsTutorial) {
+  PrefsHelper::Instance().UnlockLevel(11);
+  prefs.SetBool(PrefsKeyDef::HOMELAND_OLD_USERS_CHECK, true);
+  prefs.SetInt(PrefsKeyDef::DONUTS_COUNT, 550);
+  GameMain* root = EnterGameScene();
+  Idle(root);
+  ASSERT_TRUE(StartLevel("Level_11"));
+  ASSERT_TRUE(FramesUntil([this, root] {
+    GameView* view = Board();
+    return view && view->emitter() && view->emitter()->HasControl() && !root->IsBusy();
+  }, 60 * 15));
+  GameConfig::debug_version = true;
+  Board()->TestWin(false);
+  GameConfig::debug_version = false;
+  ASSERT_TRUE(FramesUntil([this, root] { return Current(root) == "CompleteWindow"; }, 60 * 10));
+  Idle(root);
+  EXPECT_EQ(PrefsHelper::Instance().GetDonuts(), 600) << "the first win's donuts";
+  TapPath("/Canvas/CompleteWindow/Panel/Continue");
+  Idle(root);
+  ASSERT_EQ(Current(root), "HomelandUnlockDialog");
+  TapPath("/Canvas/HomelandUnlockDialog/Panel/btn_ok");
+  Idle(root);
+  ASSERT_EQ(Current(root), "HomelandGuide");
+  EXPECT_FALSE(GameData::Instance().showHomelandGuide) << "the map took it";
+  TapPath("/Canvas/HomelandGuide/Homeland");
+  Idle(root);
+  ASSERT_EQ(Current(root), "HomelandWelcomeDialog");
+  TapPath("/Canvas/HomelandWelcomeDialog/Panel/btn_ok");
+  Idle(root);
+  EXPECT_EQ(Current(root), "Homeland");
+  EXPECT_TRUE(world.Find("/Canvas/Homeland/Picture/Guide")->activeInHierarchy()) << "the tutorial begins";
 }
 
 }  // namespace

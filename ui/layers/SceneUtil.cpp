@@ -181,6 +181,23 @@ GameObject* SceneUtil::AttachDialog(std::string_view templatePath, GameObject* c
   return copy;
 }
 
+GameObject* SceneUtil::InstantiateLogged(std::string_view templatePath, GameObject* parent) {
+  if (!parent) return nullptr;
+  try {
+    GameObject* copy = engine::TemplateLoader::Instantiate(parent->world(), templatePath, parent);
+    RemovePostfixCloneOfName(copy);
+    return copy;
+  } catch (const std::exception& e) {
+    engine::Log::Error("The template ", templatePath, " could not be made: ", e.what());
+    return nullptr;
+  }
+}
+
+void SceneUtil::DiscardCopy(GameObject* copy, std::string_view templatePath) {
+  engine::Log::Error("The template ", templatePath, " lacks the component its user needs");
+  copy->world().Destroy(copy);
+}
+
 void SceneUtil::RemoveEditorOnlyObjects(GameObject*) {}
 
 void SceneUtil::RemoveChildren(GameObject* transform) {

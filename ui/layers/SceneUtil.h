@@ -116,6 +116,16 @@ class SceneUtil {
   static void ResetTransformOnAttachToCanvas(engine::GameObject* go, bool fillParent);
   /// A copy of the template at a resource path under `canvas`, placed to cover it.
   static engine::GameObject* AttachDialog(std::string_view templatePath, engine::GameObject* canvas);
+  /// A copy of the template at a resource path under `parent`, its "(Clone)" dropped, and the
+  /// copy's component T. Null, logged, when the template cannot be made or holds no T (that
+  /// copy is destroyed).
+  template <class T>
+  static T* InstantiateWith(std::string_view templatePath, engine::GameObject* parent) {
+    engine::GameObject* copy = InstantiateLogged(templatePath, parent);
+    T* component = copy ? copy->GetComponent<T>() : nullptr;
+    if (copy && !component) DiscardCopy(copy, templatePath);
+    return component;
+  }
   /// Kept for layers to call on creation; content carries no editor-only objects.
   static void RemoveEditorOnlyObjects(engine::GameObject* root);
   /// Destroys every child, last first, at the end of the frame.
@@ -172,6 +182,8 @@ class SceneUtil {
   static void SetFullScreenBackground(engine::GameObject* bgTransform, const engine::Camera* camera);
 
  private:
+  static engine::GameObject* InstantiateLogged(std::string_view templatePath, engine::GameObject* parent);
+  static void DiscardCopy(engine::GameObject* copy, std::string_view templatePath);
   /// The cover at the root "/SceneSwitcher(Clone)", made from its template when missing.
   static engine::GameObject* SceneSwitcher();
   static void ShowSceneSwitcher(engine::GameObject* cover);
