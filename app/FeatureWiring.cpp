@@ -10,7 +10,10 @@
 #include "engine/Device.h"
 #include "engine/Log.h"
 #include "events/ActivityManager.h"
+#include "economy/CoinsController.h"
+#include "economy/PayCountHelper.h"
 #include "events/ItemCollectActivity.h"
+#include "launcher/SkillShopHooks.h"
 #include "level_flow/DropTipDialog.h"
 #include "level_flow/ObstacleGuideDialog.h"
 #include "map/homeland/HomelandManager.h"
@@ -37,6 +40,19 @@ void ConnectDialogs() {
                           const std::string& suggestionText, const std::string& infoText) {
     HalvikUtil::sendEmailWithCustomCommonInfo(address, subject, lines, suggestionText, infoText, false);
   };
+}
+
+void ConnectSkillShop() {
+  SkillShopHooks& h = SkillShopHooks::Shared();
+  h.showCoinCounter = [](engine::GameObject* screen, bool enterSkill) {
+    CoinsController* counter = CoinsController::Instance();
+    if (!counter) return;
+    counter->SetParent(screen);
+    if (enterSkill) counter->SetStatisticsParam(CoinsController::EnterType::Skill, CoinsController::kNoLevel);
+  };
+  h.setShopEntrance = [](const std::string& label) { PayCountHelper::SetShopEntrance(label); };
+  // interim: the timed offers' remaining time comes with the live-events work; until then the
+  // skill-upgrade discount has no time left (and never runs: no offer is ever current).
 }
 
 void ConnectLevelFlow() {
@@ -90,6 +106,7 @@ void FeatureWiring::Connect() {
   ConnectEvents();
   PlayAnalytics::Install(&PlayAnalyticsService::Shared());
   ConnectDialogs();
+  ConnectSkillShop();
   ConnectLevelFlow();
 }
 

@@ -1,5 +1,6 @@
 #include "app/GameDataManager.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <exception>
@@ -31,6 +32,7 @@
 #include "core/tables/LevelOrderData.h"
 #include "core/texts/LanguageHelper.h"
 #include "economy/ADCoinHelper.h"
+#include "economy/RewardDialog.h"
 #include "engine/Clock.h"
 #include "engine/Device.h"
 #include "engine/GameObject.h"
@@ -71,6 +73,7 @@ constexpr int kThirdDay = 2;
 constexpr int kSeventhDay = 6;
 // The analytics names of the three skill bubbles.
 constexpr const char* kSkillTypeNames[GameDataManager::kSkillBubbleCount] = {"混色球", "闪电球", "黑洞球"};
+constexpr int kMaxSkillGrade = 3;
 
 template <class K, class V>
 std::map<K, V> ToMap(const OrderedMap<K, V>& source) {
@@ -100,6 +103,14 @@ std::optional<std::int64_t> ParseIsoDate(const std::string& text) {
 }
 
 std::string SkillGradeKey(int i) { return PrefsHelper::NumberedKey(PrefsKeyDef::SKILL_BUBBLE_GRADE_PREFIX, i); }
+
+// A stored grade outside 0..3 (a damaged or edited store) reads as the nearest grade.
+int StoredSkillGrade(Prefs& prefs, const std::string& key) {
+  const int stored = prefs.GetInt(key, 0);
+  const int grade = std::clamp(stored, 0, kMaxSkillGrade);
+  if (grade != stored) engine::Log::Error("Stored ", key, " = ", stored, " is no skill grade; read as ", grade);
+  return grade;
+}
 
 void SendSkillUnlock(int i) {
   CompanySDKHelper::StatisticsFor103(CompanySDKID::IDForProtocol103, "bubble_skill_unlock", std::to_string(i + 1), "", "");
@@ -172,6 +183,9 @@ void GameDataManager::WirePrefsHooks() {
   };
   hooks.logSpend = [](int levelOrder, int itemType, int value) {
     Analytics::Instance().LogSpend(levelOrder, itemType, value);
+  };
+  hooks.showRewardDialog = [](int coins, int coinTipType, bool needVideo) {
+    RewardDialog::Show(coins, coinTipType, needVideo);
   };
 }
 
@@ -520,7 +534,7 @@ void GameDataManager::InitSkillBubbleGrade() {
         SendSkillUnlock(i);
       }
     }
-    skillBubbleGrade[i] = prefs.GetInt(key, 0);
+    skillBubbleGrade[i] = StoredSkillGrade(prefs, key);
     progress.AddUnlockLevelListener(unlockLevel[i], this, &GameDataManager::UpdateSkillGrade);
   }
   listening_ = true;
@@ -533,7 +547,7 @@ void GameDataManager::UpdateSkillGrade(const std::string& key) {
     if (key != PrefsHelper::NumberedKey(PrefsKeyDef::IS_LEVEL_UNLOCKED_PREFIX, unlockLevel[i])) continue;
     prefs.SetInt(SkillGradeKey(i), 1);
     SendSkillUnlock(i);
-    skillBubbleGrade[i] = prefs.GetInt(SkillGradeKey(i), 0);
+    skillBubbleGrade[i] = StoredSkillGrade(prefs, SkillGradeKey(i));
     currentUnlockType = i;
     SkillUnlockDialog::Show();
   }

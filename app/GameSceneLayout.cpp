@@ -26,10 +26,12 @@
 #include "engine/Text.h"
 #include "engine/UiFactory.h"
 #include "engine/World.h"
+#include "launcher/SkillComponents.h"
 #include "level_flow/CompleteWindow.h"
 #include "level_flow/LevelFlowComponents.h"
 #include "map/MapComponents.h"
 #include "map/MapLayer.h"
+#include "map/SkillShopEntry.h"
 #include "map/homeland/HomelandLayout.h"
 #include "services/sdk/SdkComponents.h"
 #include "services/sdk/WagmoorMapEntry.h"
@@ -146,7 +148,9 @@ GameObject* DialogPanel(GameObject* root, Vec2 size = kPanelSize) {
 }
 
 // What the features show on the map.
-std::vector<std::shared_ptr<MapEntry>> MapEntries() { return {std::make_shared<WagmoorMapEntry>()}; }
+std::vector<std::shared_ptr<MapEntry>> MapEntries() {
+  return {std::make_shared<WagmoorMapEntry>(), std::make_shared<SkillShopEntry>()};
+}
 
 void BuildMap(GameObject* container, GameMain* gameMain) {
   GameObject* root = LayerRoot(container, "Map");
@@ -324,6 +328,7 @@ GameMain* GameSceneLayout::Build(engine::World& world) {
   BoardComponents::Register();
   MapComponents::Register();
   EconomyComponents::Register();
+  SkillComponents::Register();
 
   GameObject* cam = world.CreateObject("Main Camera");
   cam->SetTag("MainCamera");
@@ -357,6 +362,7 @@ GameMain* GameSceneLayout::Build(engine::World& world) {
     ShellDialogs::AddSceneDialogs(*gameMain);
     LevelFlowComponents::AddSceneDialogs(*gameMain);
     EconomyComponents::AddSceneDialogs(*gameMain);
+    SkillComponents::AddSceneDialogs(*gameMain);
     ExitGameDialog::Create(world, container);
   } catch (const std::exception& e) {
     engine::Log::Error("Game scene: a shell dialog could not be made: ", e.what());

@@ -105,7 +105,7 @@ BENCHMARK(BM_WindowLevelInPlayFrames)
     ->Arg(0)
     ->Arg(1)
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(2000)
+    ->Iterations(600)
     ->MeasureProcessCPUTime();
 
 }  // namespace

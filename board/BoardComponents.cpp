@@ -38,6 +38,7 @@
 #include "engine/SpriteRenderer.h"
 #include "engine/Text.h"
 #include "launcher/LauncherComponents.h"
+#include "obstacles/ObstacleComponents.h"
 
 namespace bubble {
 namespace {
@@ -154,6 +155,7 @@ void BoardComponents::Register() {
   if (engine::LayerNames::NameToLayer("Bounds") < 0) engine::LayerNames::Define(kBoundsLayer, "Bounds");
   RegisterBoardComponents();
   LauncherComponents::Register();
+  ObstacleComponents::Register();  // a board's bubbles are made with their obstacles
 }
 
 }  // namespace bubble

@@ -322,6 +322,8 @@ void BubbleMovement::OnFireBubbleArrive(engine::Handle<Bubble> target) {
   GameView* view = b ? b->gameView() : nullptr;
   if (!t || !view) return;
   const Vector2Int cell = view->LocateBubble(t->gameObject());
+  // The target leaves its cell first, so the staging counts lose its colours.
+  view->RemoveBubbleFromCell(t);
   view->SetBubbleAtCell(cell.y, cell.x, b, true, true, false);
   SetSortingOrder(gameObject(), GameView::BUBBLE_SORTING_ORDER);
   b->ForEachObstacle([](BubbleObstacle& o) { o.OnMoveEnd(); });  // a fire shows its arrival

@@ -48,6 +48,7 @@ class BossMovePoint;
 class Bubble;
 class BubbleObstacle;
 class ChristmasView;
+class IceRingObstacle;
 class Emitter;
 class LevelModel;
 class ReindeerMovement;
@@ -303,19 +304,13 @@ class GameView : public engine::Component {
   /// Keeps or forgets a cloud in obstacles.cloudObstacles (once each).
   void AddCloudObstacle(BubbleObstacle* cloud);
   void RemoveCloudObstacle(BubbleObstacle* cloud);
+  /// The bubble's neighbours (in neighbour order) that carry an obstacle of that priority.
+  std::vector<Bubble*> FindBubblesByPriority(const Bubble* bubble, int priority) const;
   /// The neighbours carrying fire, a bomb slime, dye or a cloud.
   std::vector<Bubble*> FindFireBubble(const Bubble* bubble) const;
   std::vector<Bubble*> FindBombSlimes(const Bubble* bubble) const;
   std::vector<Bubble*> FindDyeingBubbles(const Bubble* bubble) const;
   std::vector<Bubble*> FindClouds(const Bubble* bubble) const;
-  /// Adds what a fire source burns to the match's rings.
-  void FindBubbleToFire(const std::vector<Bubble*>& fireSource, std::vector<BubbleList>& colorMatchedList,
-                        Bubble* source);
-  /// The two rings around slime and fire sources that a match reaches (`type` picks the set).
-  void FindBubbleTwoCircleAround(const std::vector<Bubble*>& slimeSource, const std::vector<Bubble*>& fireSource,
-                                 const std::vector<BubbleList>& colorMatchedList, Bubble* source, int type);
-  /// The end of a bomb slime's blast.
-  void EndSlimeBomb();
   /// Winged bubbles among the dropped ones (they fly instead of falling); their count.
   int FindWingsObstacles(const std::vector<Bubble*>& dropList);
   /// Picks the free cells the winged bubbles fly to (obstacles.wingsEndList).
@@ -330,6 +325,67 @@ class GameView : public engine::Component {
   void RefreshSortGroup(Bubble* bubble, int order) const;
   /// Refills the round's sound budgets (obstacles.soundClampCount).
   void InitSoundClampCount();
+  /// Plays the obstacle sound while its budget for the round lasts; a name without a budget
+  /// never plays.
+  void PlayClampSound(const std::string& name);
+
+  // --- bursts next to a landing shot: fire, slime and dye (obstacles/GameViewBursts.cpp) ---
+  /// Where the neighbours of a bursting obstacle are drawn during the burst.
+  static constexpr int kBurstNeighborSortingOrder = -91;
+  /// Fills obstacles.bubbleToFire with what the fire sources burn (each marked to go unless it
+  /// is shielded against the fire) and takes those bubbles out of the match's rings.
+  void FindBubbleToFire(const std::vector<Bubble*>& fireSource, std::vector<BubbleList>& colorMatchedList,
+                        Bubble* source);
+  /// Fills the slime set (`type` 1) or the recolour set (`type` 2) with the bubbles within two
+  /// cells of the sources that the landing does not take anyway.
+  void FindBubbleTwoCircleAround(const std::vector<Bubble*>& slimeSource, const std::vector<Bubble*>& fireSource,
+                                 const std::vector<BubbleList>& colorMatchedList, Bubble* source, int type);
+  /// A landing without a bomb slime beside it throws no slime: the slime set is emptied.
+  void EndSlimeBomb();
+  /// Burns obstacles.bubbleToFire with `fireBubble` as the source (a powered hit) and empties it.
+  void FireBubbles(Bubble* fireBubble);
+  /// Sends one slime blob from the bomb to each bubble of the slime set and empties it.
+  void SpreadBombSlime(Bubble* bombSource);
+  /// Sends one colour blob from the dye to each bubble of the recolour set and empties it.
+  void ChangeNeighborsColors(Bubble* dyeSource);
+  /// Recolours a bubble to one or two colours, keeping the staging counts right.
+  void OnBubbleColorChange(Bubble* bubble, const std::vector<BubbleModel::Color>& colors);
+  /// Draws the bubble's neighbours (sentries excepted) at `order`; returns them all.
+  std::vector<engine::Handle<Bubble>> ChangeNeighborsOrder(Bubble* bubble, int order);
+  /// Draws the kept neighbours that are still there (sentries excepted) at `order`.
+  void ChangeNeighborsOrder(const std::vector<engine::Handle<Bubble>>& bubbles, int order);
+
+  // --- the winning streak's fire bubbles (obstacles/GameViewFireBubbles.cpp) ---
+  /// Seconds the fire bubbles fly before the first round.
+  static constexpr double kFireBubbleFlightSeconds = 1.5;
+  /// Drawing order of a fire bubble on its way to the board.
+  static constexpr int kFireBubbleSortingOrder = -4;
+  /// Arms the fire placement for a level (obstacles.fireFlag), done when the launcher is set up.
+  void ClearFireFlag();
+  /// Makes `count` colourless fire bubbles at the launcher, under the bubble container.
+  std::vector<Bubble*> CreateFireBubble(int count);
+  /// The bubbles a fire bubble may take the place of: no critter, no cloud, no caged animal.
+  std::vector<Bubble*> GetFireReplaceBubbles();
+  /// Once per level, with the winning streak's buff: fire bubbles fly from the launcher onto
+  /// bubbles of the board, none next to another; the play flow waits for it.
+  engine::Routine SetFireBubbleInBoard();
+
+  // --- ice rings that jump (obstacles/GameViewIce.cpp) ---
+  /// What the end of a ring's move needs.
+  struct SpreadIceParam {
+    engine::Handle<Bubble> _neighbor;             // the bubble that receives the ring
+    engine::Handle<IceRingObstacle> _iceRingObstacle;  // the moving ring
+  };
+  /// Moves the ring from the bubble to the first free neighbour in obstacles.spreadOrder; true
+  /// when the move has begun (the ring then leaves the bubble's list).
+  bool SpreadIceRingObstacle(Bubble* bubble, Bubble* source, IceRingObstacle* ring);
+  /// The moving ring's pieces shrink and regrow.
+  void ChangeIceScale(engine::GameObject* ring);
+  void OnScaleSmall(engine::GameObject* piece);
+  void RecoverOriScaleDelay(engine::GameObject* piece, float seconds);
+  void RecoverOriScale(engine::GameObject* piece);
+  /// The end of a ring's move: a new ring on the neighbour (unless it has one), the moving one gone.
+  void BubbleAddObstacle(const SpreadIceParam& param);
 
   // --- bonus pieces (obstacles/GameViewBonusPieces.cpp) ---
   /// Puts the advert coin, the hammer and the critters of a level on some of the candidates;
@@ -340,8 +396,6 @@ class GameView : public engine::Component {
   /// A bonus piece's bubble popped; a coin clears round.coinBubbleFlag until CoinBubbleEnd.
   void BubbleRenderStart(Bubble* coinBubble);
   void CoinBubbleEnd();
-  /// Places the fire bubbles of a level over time.
-  engine::Routine SetFireBubbleInBoard();
 
   // --- boss levels (obstacles/GameViewBoss.cpp) ---
   /// Sets a boss level up (bubbles flying from boss.bossStartPos to their cells).
@@ -401,15 +455,15 @@ class GameView : public engine::Component {
   float gravityScale = 1.f;        // gravity of dropped bubbles
   /// The aim line's dot pictures: blue, green, red, yellow, purple, orange, power.
   std::vector<std::shared_ptr<engine::Sprite>> bubbleImages;
-  float iceMoveTime = 0.f;      // seconds of the ice obstacle's moves
-  float scaleChangeTime = 0.f;  // seconds of a bubble's scale changes
-  float smallMoveTime = 0.f;    // seconds of a bubble's small moves
+  float iceMoveTime = 0.f;      // seconds an ice ring takes to jump to its new bubble
+  float scaleChangeTime = 0.f;  // seconds of each shrink and each regrowth of a jumping ring's pieces
+  float smallMoveTime = 0.f;    // seconds a jumping ring's piece stays small
   engine::Handle<engine::GameObject> animalParent;   // the animal counter panel
   engine::Handle<engine::Text> animalCountText;      // its "saved / total" text
   std::string christmasViewPrefab;  // templates the level modes and bonus pieces make
-  std::string slimePrefab;
+  std::string slimePrefab;  // the slime blob a bomb slime throws (SlimeEffectMove)
   std::string hammerPrefab;
-  std::string dyePrefab;
+  std::string dyePrefab;    // the colour blob a dye throws (DyeingEffectMove)
   std::string brushEffectPrefab;
 
   // --- level run ---
@@ -443,8 +497,9 @@ class GameView : public engine::Component {
     /// No bonus-coin dialog is pending. Armed at the round's start; cleared by BubbleRenderStart
     /// when a coin bubble pops and set again by CoinBubbleEnd; GameLoop waits for it.
     bool coinBubbleFlag = false;
-    /// The ice has finished spreading. Armed at the round's start; the ice obstacle clears it
-    /// while it spreads; GameLoop waits for it after stopFlag.
+    /// No ice ring is moving. Armed at the round's start; SpreadIceRingObstacle clears it while
+    /// rings jump (obstacles.iceMovingCount) and their arrival sets it; GameLoop waits for it
+    /// after stopFlag.
     bool iceSpreadEndFlag = false;
     /// Animals still walking after the drop. Raised and lowered by the animal obstacles, cleared
     /// by InitAnimalsInfo; GameLoop waits for 0.
@@ -515,14 +570,16 @@ class GameView : public engine::Component {
   struct ObstacleWork {
     /// The clouds on the board: a cloud holding a cloudless bubble holds what hangs from it.
     std::vector<engine::Handle<BubbleObstacle>> cloudObstacles;
-    /// Bubbles the slime spreads to, the fire burns and the colour change recolours after a
-    /// round; each a set (no bubble twice).
+    /// The bubbles the bomb slimes of the current landing will slime, its fires will burn and
+    /// its dyes will recolour; each a set (no bubble twice) in the order added, filled between
+    /// the landing's match search and its hits and emptied by the first burst of its kind.
     BubbleList bubbleToSpreadSlime;
     BubbleList bubbleToFire;
     BubbleList bubbleToChangeColor;
     /// The cells winged bubbles fly to (FindEmptyBubbleRowsPos).
     std::vector<Vector2Int> wingsEndList;
-    /// The fire spread this round.
+    /// The launcher was set up for a level: the winning streak's fire bubbles may come. Set by
+    /// ClearFireFlag, cleared by SetFireBubbleInBoard, which acts once per level.
     bool fireFlag = false;
     /// How often each clamped sound may still play this round (InitSoundClampCount).
     std::map<std::string, int> soundClampCount;
@@ -530,12 +587,16 @@ class GameView : public engine::Component {
     static constexpr std::array<int, 3> soundClampCounts{10, 1, 1};
     /// The hammer bonus piece's picture while it is on the board.
     engine::Handle<engine::GameObject> hammerRender;
-    /// The order of the six neighbour directions in which slime and water spread.
+    /// The order in which a jumping ice ring tries the neighbours: left, right, upper left,
+    /// upper right, lower left, lower right.
     static constexpr std::array<int, 6> spreadOrder{3, 0, 2, 1, 4, 5};
-    /// The scale of a bubble shrunk by an obstacle.
+    /// The scale a jumping ring's pieces shrink to.
     static constexpr engine::Vec2 smallScale{0.5f, 0.5f};
-    /// The ice's moving sound is playing.
+    /// The ice sound of a ring's move is playing (one per move).
     bool iceSoundIsPlaying = false;
+    /// Ice rings on their way to a new bubble; round.iceSpreadEndFlag is set again only when
+    /// the last of them has arrived.
+    int iceMovingCount = 0;
     /// The bubbles an obstacle's clear removes, and whether it runs.
     bool isClear = false;
     BubbleList clearList;

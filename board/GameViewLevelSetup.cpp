@@ -89,6 +89,7 @@ void GameView::PlayLevel(int levelOrder, bool isTest) {
   }
 
   if (Emitter* e = emitter()) e->InitParam(asset->moves);
+  ClearFireFlag();  // the winning streak's fire bubbles may come once in this level
   if (GameScoreManager* score = GameScoreManager::Instance()) score->FixStarPos(asset->stars, levelOrder);
   LoadLevel(*asset);
   ChangeLevelDifficulty(challenge ? levelOrder : levelId);

@@ -12,10 +12,9 @@ namespace {
 
 constexpr std::size_t kMinOthersToMatch = 2;  // the shot and two more make a group
 
-// An obstacle that blocks the match answers through its slot; the cell record's slime mark
-// answers too (interim: until the slime kind's class answers BlocksColorMatch itself).
+// Whether an obstacle on the bubble keeps it out of a landing's match (slime does).
 bool Slimed(const Bubble* b) {
-  bool blocked = b->bubbleModel().HasObstacle(BubbleModel::SpecialEffectType::Slime);
+  bool blocked = false;
   b->ForEachObstacle([&blocked](BubbleObstacle& o) { blocked = blocked || o.BlocksColorMatch(); });
   return blocked;
 }
@@ -79,9 +78,11 @@ std::vector<GameView::BubbleList> GameView::MergeList(std::vector<BubbleList> li
 }
 
 bool GameView::CheckBubbleObstacle(const Bubble* neighbor) const {
-  if (!neighbor->FindObstacleWithPriority(BubbleObstacle::kEyePriority)) return true;
-  // interim: the eye kind's own count (0 open) takes the place of the model's eye state here.
-  return neighbor->bubbleModel().eyeState == 0;
+  const auto* list = neighbor->obstacles();
+  if (!list) return true;
+  for (const auto& o : *list)
+    if (o && !o->LetsMatchThrough()) return false;
+  return true;
 }
 
 }  // namespace bubble

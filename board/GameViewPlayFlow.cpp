@@ -23,6 +23,7 @@
 #include "engine/Tween.h"
 #include "engine/World.h"
 #include "launcher/Emitter.h"
+#include "launcher/SkillShowDialog.h"
 #include "obstacles/WaterObstacleManager.h"
 
 namespace bubble {
@@ -167,7 +168,7 @@ engine::Routine GameView::SetupEmitterAndBoard(bool first) {
   if (Emitter* em = emitter()) em->ShowSwitchGuide();
   if (skillIntroduced) {
     co_await engine::WaitForSeconds(kGuideDelaySeconds);
-    hooks.showSkillIntroduction();
+    SkillShowDialog::Show();
   } else {
     co_await WaitFlag(this, "ObstacleGuideDialog.IsGuideShowFinish", [&hooks] { return hooks.isObstacleGuideShowFinish(); });
     if (Emitter* em = emitter()) em->ShowChargeSkillGuide();

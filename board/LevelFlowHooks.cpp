@@ -19,7 +19,6 @@ LevelFlowHooks::LevelFlowHooks() {
   };
 
   isInfoShowFinish = [] { return true; };
-  showSkillIntroduction = [] {};
 
   isChallengeLevel = LevelOrders::IsChallengeOrder;
   isChristmasLevel = LevelOrders::IsChristmasOrder;
@@ -30,6 +29,7 @@ LevelFlowHooks::LevelFlowHooks() {
   };
   startReindeerRun = [](GameView& view) { view.SetChristmasViewFlag(false); };
   hasWinningBuff = [] { return false; };
+  winningBuffBubbleCount = [] { return 0; };
   clearWinningStreak = [] {};
   isBossLevel = [] { return false; };
   starRankStars = []() -> std::optional<int> { return std::nullopt; };

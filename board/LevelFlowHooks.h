@@ -37,8 +37,6 @@ struct LevelFlowHooks {
   // --- level dialogs ---
   /// GameInfoDialog.IsInfoShowFinish: the level's info banner is not showing.
   std::function<bool()> isInfoShowFinish;
-  /// SkillShowDialog.Show: the introduction of the level's skill bubble.
-  std::function<void()> showSkillIntroduction;
 
   // --- level modes and live events ---
   std::function<bool(int order)> isChallengeLevel;
@@ -57,6 +55,9 @@ struct LevelFlowHooks {
   /// here: the board tells the registered events (LevelEvents).
   std::function<bool()> hasWinningBuff;
   std::function<void()> clearWinningStreak;
+  /// WinningStreakActivity.GetBuffBubbleCount: the fire bubbles the buff places at a level's
+  /// start (2, 3 or 5 by streak level).
+  std::function<int()> winningBuffBubbleCount;
   /// BossChallengeActivity.IsBossLevel.
   std::function<bool()> isBossLevel;
   /// The player's stars in the star-rank league; none while the league is locked.

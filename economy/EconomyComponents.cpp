@@ -4,15 +4,18 @@
 
 #include <nlohmann/json.hpp>
 
+#include "economy/ADCoinDialog.h"
 #include "economy/CoinsController.h"
 #include "economy/DonutsController.h"
 #include "economy/DonutsExchangeDialog.h"
 #include "economy/PackGetDialog.h"
 #include "economy/RecommendItem.h"
+#include "economy/RewardDialog.h"
 #include "economy/StoreDialog.h"
 #include "engine/Button.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Image.h"
+#include "engine/LinearLayoutGroup.h"
 #include "engine/Sprite.h"
 #include "engine/TemplateFields.h"
 #include "engine/Text.h"
@@ -69,6 +72,28 @@ void ReadExchangeFields(DonutsExchangeDialog& d, const json& f, const TemplateCo
   d.rate = f.value("rate", d.rate);
 }
 
+void ReadRewardFields(RewardDialog& d, const json& f, const TemplateContext& ctx) {
+  UiComponents::ReadLayerFields(d, f);
+  d.m_Info = ReadRef<Text>(f, "m_Info", ctx);
+  d.btnOK = ReadRef<engine::GameObject>(f, "btnOK", ctx);
+  d.okText = ReadRef<Text>(f, "okText", ctx);
+  d.btnClose = ReadRef<engine::GameObject>(f, "btnClose", ctx);
+  if (auto it = f.find("tipImgs"); it != f.end() && it->is_array())
+    for (std::size_t i = 0; i < d.tipImgs.size() && i < it->size(); ++i) d.tipImgs[i] = UiComponents::ReadSprite((*it)[i]);
+  d.tipImage = ReadRef<engine::Image>(f, "tipImage", ctx);
+  d.tipImage2 = ReadRef<engine::Image>(f, "tipImage2", ctx);
+  d.coinEffect = ReadRef<engine::GameObject>(f, "coinEffect", ctx);
+  d.videoBtns = ReadRef<engine::GameObject>(f, "videoBtns", ctx);
+  d.verticalLayoutGroup = ReadRef<engine::LinearLayoutGroup>(f, "verticalLayoutGroup", ctx);
+}
+
+void ReadADCoinFields(ADCoinDialog& d, const json& f, const TemplateContext& ctx) {
+  UiComponents::ReadLayerFields(d, f);
+  d.tipText = ReadRef<Text>(f, "tipText", ctx);
+  d.noText = ReadRef<Text>(f, "noText", ctx);
+  d.watchText = ReadRef<Text>(f, "watchText", ctx);
+}
+
 }  // namespace
 
 void EconomyComponents::Register() {
@@ -77,6 +102,8 @@ void EconomyComponents::Register() {
   r.Register<StoreDialog>("StoreDialog", ReadStoreFields);
   r.Register<PackGetDialog>("PackGetDialog", ReadPackGetFields);
   r.Register<DonutsExchangeDialog>("DonutsExchangeDialog", ReadExchangeFields);
+  r.Register<RewardDialog>("RewardDialog", ReadRewardFields);
+  r.Register<ADCoinDialog>("ADCoinDialog", ReadADCoinFields);
   r.Register<CoinsController>("CoinsController", [](CoinsController& c, const json& f, const TemplateContext& ctx) {
     c.m_CoinsNumText = ReadRef<Text>(f, "m_CoinsNumText", ctx);
     c.btn = ReadRef<engine::Button>(f, "btn", ctx);

@@ -1,7 +1,7 @@
 #pragma once
-// Makes the store, its dialogs, the coin and donut counters and the win-screen offer known to
-// object templates by name, with their template fields, and makes the store a layer of the
-// scene so that it can be pushed by name.
+// Makes the store, its dialogs, the coin and donut counters, the win-screen offer, the reward
+// dialog and the free-coin offer known to object templates by name, with their template fields,
+// and makes the store a layer of the scene so that it can be pushed by name.
 
 #include <array>
 #include <string_view>

@@ -12,6 +12,7 @@
 #include "core/prefs/PrefsHelper.h"
 #include "core/prefs/PrefsKeyDef.h"
 #include "core/common/TimeHelper.h"
+#include "economy/ADCoinDialog.h"
 #include "economy/ADCoinHelper.h"
 #include "economy/CoinsController.h"
 #include "economy/PackGetDialog.h"
@@ -241,8 +242,8 @@ void StoreDialog::SuccessLog() {
 void StoreDialog::ShowADCoinDialog() {
   if (!ADCoinHelper::CanShowADCoinDialog(ADCoinHelper::kOfferStoreExit)) return;
   const int amount = MathHelper::GetRnadomADCoins();
-  // interim: the free-coin dialog itself (with its video) comes with the coins-for-adverts work.
-  engine::Log::Info("Store: free-coin offer of ", amount, " (", kStoreFreeCoinsEntrance, ")");
+  ADCoinDialog::entranceString = std::string(kStoreFreeCoinsEntrance);
+  ADCoinDialog::Show(amount, nullptr);
   CompanySDKHelper::StatisticsFor103(0, "bubble_storebonus_show", std::to_string(amount), EntranceType(), "");
   GameSensorsDataHelper::Track(GameSensorsEvent::BUBBLE_STOREBONUS_SHOW,
                                {KV::New("storebonus_entrance", EntranceLogType()), KV::New("storebonus_number", amount)});

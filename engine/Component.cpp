@@ -37,6 +37,7 @@ RoutineHandle Component::StartRoutine(Routine routine) {
     Log::Warning("StartRoutine on a destroyed component is ignored");
     return {};
   }
+  ownsTimedWork_ = true;
   return RoutineHandle(world().routines().Start(this, std::move(routine)));
 }
 
@@ -48,6 +49,7 @@ void Component::StopAllRoutines() { world().routines().StopAll(this); }
 
 void Component::Invoke(const std::string& name, double delay, std::function<void()> fn) {
   if (IsDestroying()) return;
+  ownsTimedWork_ = true;
   world().timedCalls().Add(this, name, delay, 0.0, std::move(fn));
 }
 
@@ -57,6 +59,7 @@ void Component::InvokeRepeating(const std::string& name, double delay, double in
     Log::Error("InvokeRepeating ", name, " needs a positive interval");
     return;
   }
+  ownsTimedWork_ = true;
   world().timedCalls().Add(this, name, delay, interval, std::move(fn));
 }
 

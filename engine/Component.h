@@ -85,6 +85,8 @@ class Component : public Object {
 
   GameObject* gameObject_ = nullptr;
   mutable const ComponentKind* kind_ = nullptr;
+  std::size_t worldSlot_ = 0;   // index in the world's component list
+  bool ownsTimedWork_ = false;  // it started a routine or a timed call once
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;

@@ -75,9 +75,26 @@ Rect Intersect(Rect a, Rect b) {
   return {x0, y0, std::max(0.f, x1 - x0), std::max(0.f, y1 - y0)};
 }
 
+// Storage of one walk, handed from frame to frame so that its lists keep their capacity.
+struct Scratch {
+  std::vector<RendererEntry> renderers;
+  std::vector<Unit> world, overlay;
+};
+
+Scratch& Spare() {
+  static Scratch spare;
+  return spare;
+}
+
 class Walker {
  public:
-  explicit Walker(const Affine2D& camera) : camera_(camera) {}
+  Walker(const Affine2D& camera, Scratch scratch) : camera_(camera), renderers_(std::move(scratch.renderers)),
+                                                    world_(std::move(scratch.world)), overlay_(std::move(scratch.overlay)) {
+    renderers_.clear();
+    world_.clear();
+    overlay_.clear();
+  }
+  Scratch TakeScratch() { return {std::move(renderers_), std::move(world_), std::move(overlay_)}; }
 
   void Visit(GameObject* o, WalkState s) {
     if (!o->activeInHierarchy() || o->IsDestroying()) return;
@@ -142,10 +159,10 @@ class Walker {
   }
 
   void Emit(DrawList* out, std::vector<DrawListBuilder::CanvasItem>* items) {
-    std::vector<Unit> world;
+    std::vector<Unit>& world = world_;
     for (std::size_t i = 0; i < renderers_.size(); ++i) world.push_back({Unit::Kind::Renderer, static_cast<int>(i), renderers_[i].key});
     for (std::size_t i = 0; i < groups_.size(); ++i) world.push_back({Unit::Kind::Group, static_cast<int>(i), groups_[i].key});
-    std::vector<Unit> overlay;
+    std::vector<Unit>& overlay = overlay_;
     for (std::size_t i = 0; i < batches_.size(); ++i)
       (batches_[i].overlay ? overlay : world).push_back({Unit::Kind::Batch, static_cast<int>(i), batches_[i].key});
     auto byKey = [](const Unit& a, const Unit& b) { return a.key < b.key; };
@@ -192,6 +209,7 @@ class Walker {
   Affine2D camera_;
   int seq_ = 0;
   std::vector<RendererEntry> renderers_;
+  std::vector<Unit> world_, overlay_;
   std::vector<Group> groups_;
   std::vector<Batch> batches_;
 };
@@ -205,9 +223,10 @@ void DrawListBuilder::Build(World& world, DrawList* out, std::vector<CanvasItem>
     out->Clear();
     out->SetBackground(cam ? cam->backgroundColor() : Color::Black());
   }
-  Walker w(Camera::WorldToScreenMatrix(cam));
+  Walker w(Camera::WorldToScreenMatrix(cam), std::move(Spare()));
   for (std::size_t i = 0; i < world.roots().size(); ++i) w.Visit(world.roots()[i].get(), {});
   w.Emit(out, items);
+  Spare() = w.TakeScratch();
 }
 
 std::vector<DrawListBuilder::CanvasItem> DrawListBuilder::CollectCanvasItems(World& world) {

@@ -19,6 +19,7 @@
 #include "engine/Graphic.h"
 #include "engine/GraphicRaycaster.h"
 #include "engine/GridLayoutGroup.h"
+#include "engine/LinearLayoutGroup.h"
 #include "engine/Image.h"
 #include "engine/InputField.h"
 #include "engine/Log.h"
@@ -131,6 +132,14 @@ void RegisterInterface(ComponentRegistry& r) {
     else if (constraint == "FixedRowCount") g.SetConstraint(GridLayoutGroup::Constraint::FixedRowCount, count);
   });
   r.Register<GraphicRaycaster>("GraphicRaycaster");
+  r.Register<LinearLayoutGroup>("LinearLayoutGroup", [](LinearLayoutGroup& g, const json& f, const TemplateContext&) {
+    const std::string direction = f.value("direction", std::string("Horizontal"));
+    g.SetDirection(direction == "Vertical" ? LinearLayoutGroup::Direction::Vertical : LinearLayoutGroup::Direction::Horizontal);
+    g.SetSpacing(f.value("spacing", g.spacing()));
+    g.SetChildAlignment(ReadAnchor(f, "childAlignment", g.childAlignment()));
+    g.SetChildForceExpand(f.value("childForceExpand", g.childForceExpand()));
+    g.SetChildControlCrossSize(f.value("childControlCrossSize", g.childControlCrossSize()));
+  });
   r.Register<Mask>("Mask", [](Mask& m, const json& f, const TemplateContext&) {
     m.SetShowMaskGraphic(f.value("showMaskGraphic", m.showMaskGraphic()));
   });

@@ -64,13 +64,18 @@ GameObject* World::CreateObject(std::string name, GameObject* parent) {
   return raw;
 }
 
-void World::Register(Component* c) { components_.push_back(c); }
+void World::Register(Component* c) {
+  c->worldSlot_ = components_.size();
+  components_.push_back(c);
+}
 
 void World::Unregister(Component* c) {
-  auto it = std::find(components_.begin(), components_.end(), c);
-  if (it != components_.end()) *it = nullptr;
-  routines_.StopAll(c);
-  timedCalls_.CancelAll(c);
+  // Its slot, found without a search: many components leave at once when a board clears.
+  if (c->worldSlot_ < components_.size() && components_[c->worldSlot_] == c) {
+    components_[c->worldSlot_] = nullptr;
+    componentsRemoved_ = true;
+  }
+  StopTimedWork(c);
 }
 
 void World::Destroy(Object* target, double delay) {
@@ -91,6 +96,11 @@ void World::MarkDestroyed(Object* target) {
 
 void World::MarkDestroyed(Component* c) {
   c->MarkDestroying();
+  StopTimedWork(c);
+}
+
+void World::StopTimedWork(Component* c) {
+  if (!c->ownsTimedWork_) return;  // most never start any: no search through the lists
   routines_.StopAll(c);
   timedCalls_.CancelAll(c);
 }
@@ -169,7 +179,14 @@ void World::RunDestroyQueue() {
   for (std::size_t i = 0; i < destroyQueue_.size(); ++i)
     if (Object* o = destroyQueue_[i].get()) DeleteNow(o);
   destroyQueue_.clear();
+  CompactComponents();
+}
+
+void World::CompactComponents() {
+  if (!componentsRemoved_) return;
+  componentsRemoved_ = false;
   std::erase(components_, nullptr);
+  for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->worldSlot_ = i;
 }
 
 GameObject* World::Find(std::string_view path) const {
@@ -235,7 +252,8 @@ void World::ForEachLive(Fn fn, bool includeUnstarted) {
   std::size_t n = components_.size();  // components added now join on the next frame
   for (std::size_t i = 0; i < n; ++i) {
     Component* c = components_[i];
-    if (!c || c->IsDestroying() || !c->isActiveAndEnabled()) continue;
+    // isActiveAndEnabled, spelled out: this runs for every component several times a frame.
+    if (!c || !c->enabled_ || !c->awoken_ || c->IsDestroying() || !c->gameObject_->activeInHierarchy()) continue;
     if (!includeUnstarted && !c->started_) continue;
     fn(c);
   }
@@ -336,7 +354,7 @@ void World::LoadSceneNow(const std::string& name) {
     if (!keep) doomed.push_back(root.get());
   }
   for (GameObject* o : doomed) DestroyImmediate(o);
-  std::erase(components_, nullptr);
+  CompactComponents();
   activeScene_ = name;
   SceneBuilder builder = it->second;
   Guarded("scene builder", [&] { builder(*this); });

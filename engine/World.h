@@ -149,6 +149,8 @@ class World {
 
   void Register(Component* c);
   void Unregister(Component* c);
+  void CompactComponents();
+  void StopTimedWork(Component* c);
   void MarkDestroyed(Object* target);
   void MarkDestroyed(Component* c);
   void MarkDestroyed(GameObject* o);
@@ -167,6 +169,7 @@ class World {
   TimedCalls timedCalls_;
   std::vector<std::unique_ptr<GameObject>> roots_;
   std::vector<Component*> components_;  // null slots are compacted at the end of the frame
+  bool componentsRemoved_ = false;
   std::vector<Handle<Object>> destroyQueue_;
   struct DelayedDestroy {
     Handle<Object> target;

@@ -1,21 +1,36 @@
 #pragma once
-// The dialog that announces a newly unlocked skill bubble (the one named by the data hub's
-// currentUnlockType).
-// interim: nothing is drawn; opening it only counts and logs. The dialog itself, its template
-// and its layer come with the launcher and skills work.
+// The announcement of a skill bubble just unlocked by reaching its level on the map (the data
+// hub sets currentUnlockType to it and opens this dialog): the skill's picture, its unlock text
+// and an OK button.
+//
+// A dialog from the template "Layers/Prefab/Dialogs/SkillUnlockDialog". Main thread only.
+
+#include <string_view>
+
+#include "engine/Object.h"
+#include "launcher/SkillIntroDialog.h"
+
+namespace engine {
+class Text;
+}
 
 namespace bubble {
 
-class SkillUnlockDialog {
+class SkillUnlockDialog : public SkillIntroDialog {
  public:
-  /// Opens the announcement over the game scene.
-  static void Show();
-  /// How many times it was opened in this run.
-  static int shownCount() { return shownCount_; }
-  static void ResetShownCount() { shownCount_ = 0; }
+  static constexpr std::string_view PATH = "SkillUnlockDialog";
 
- private:
-  static inline int shownCount_ = 0;
+  // --- set in the template ---
+  /// The caption of the OK button.
+  engine::Handle<engine::Text> okText;
+  engine::Handle<engine::Text> unlockText;
+
+  /// Opens the announcement of the hub's current skill over the game scene. Null, with nothing
+  /// opened, when no skill is named (currentUnlockType -1) or there is no layer stack.
+  static SkillUnlockDialog* Show();
+
+ protected:
+  void ShowTexts(int type) override;
 };
 
 }  // namespace bubble

@@ -11,7 +11,6 @@
 #include "core/prefs/Prefs.h"
 #include "core/prefs/PrefsHelper.h"
 #include "core/prefs/PrefsKeyDef.h"
-#include "core/tables/WagmoorRewardData.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/RectTransform.h"
@@ -41,15 +40,6 @@ void SetActive(const engine::Handle<engine::GameObject>& object, bool active) {
 }
 
 engine::Text* TextOf(engine::GameObject* o) { return o ? o->GetComponent<engine::Text>() : nullptr; }
-
-// A map level whose first win pays cash: the cash feature shows and the cash table has a row
-// for its 1-based order.
-bool IsCashRewardLevel(int order) {
-  if (!WagmoorHelper::CanShowWagmoor()) return false;
-  for (const auto& [id, row] : WagmoorRewardData::Instance().dataMap)
-    if (row.Level == order + 1) return true;
-  return false;
-}
 
 bool SpecialChristmasLevel(int order) {
   if (!LevelFlowHooks::Shared().isChristmasLevel(order)) return false;
@@ -125,7 +115,7 @@ GetInGameDialog::Description GetInGameDialog::DescriptionFor(int order) {
   Prefs& prefs = Prefs::Instance();
   if (order < kEventOrderStart) {
     const GameData& hub = GameData::Instance();
-    if (IsCashRewardLevel(order)) {
+    if (WagmoorHelper::DidThisLevelWagmoorLevelRewardValid(order)) {
       if (!prefs.GetBool(PrefsKeyDef::WAGMOOR_REWARD_GET_STATUS_PRE + std::to_string(order + 1))) return Description::Cash;
     } else if (order < hub.total_levels_count) {
       const auto gold = hub.levelGold.find(order + 1);

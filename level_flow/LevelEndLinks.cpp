@@ -5,6 +5,7 @@
 #include "core/texts/LanguageKey.h"
 #include "economy/CoinsController.h"
 #include "economy/PayCountHelper.h"
+#include "economy/RewardDialog.h"
 #include "engine/Log.h"
 #include "services/ads/AdsManager.h"
 #include "services/ads/GameAdsController.h"
@@ -66,7 +67,8 @@ void LevelEndLinks::OpenStore(Dialog& from, const std::string& entranceLabel) {
 }
 
 void LevelEndLinks::ShowNoVideoNotice(Dialog& from, engine::Text* notice) {
-  TextLocalizer::Apply(notice, LanguageKey::NORMAL_ADSNOTREADY);
+  // The shared notice opens above; a scene without it still tells the player in the dialog.
+  if (!RewardDialog::Show(0, RewardDialog::kNoVideo, false)) TextLocalizer::Apply(notice, LanguageKey::NORMAL_ADSNOTREADY);
   from.ReleaseControl();
 }
 

@@ -5,8 +5,6 @@
 //
 // The store is pushed only when the scene knows it; a game started straight on the game screen
 // has no coin counter, which then stays where it is (nowhere).
-// interim: the reward dialog's notice comes with the reward dialog; until then the notice is a
-// text of the dialog.
 //
 // Main thread only.
 
@@ -53,7 +51,8 @@ class LevelEndLinks {
   /// Stores the store's entrance label and pushes the store above the dialog; without a store
   /// the dialog's click gate opens again.
   static void OpenStore(Dialog& from, const std::string& entranceLabel);
-  /// Tells the player that no video is ready (in `notice` until the reward dialog exists).
+  /// Tells the player that no video is ready: the reward dialog's notice above `from` (in
+  /// `notice` when the scene cannot show it); `from` takes clicks again.
   static void ShowNoVideoNotice(Dialog& from, engine::Text* notice);
 
  private:

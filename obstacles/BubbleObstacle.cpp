@@ -5,10 +5,8 @@
 #include "board/Bubble.h"
 #include "board/GameView.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/World.h"
-
-// interim: the base behaviour only; the kind classes override these slots with the obstacle
-// subsystem.
 
 namespace bubble {
 namespace {
@@ -19,6 +17,8 @@ std::set<std::string, std::less<>>& Classes() {
   static std::set<std::string, std::less<>> classes;
   return classes;
 }
+
+bool Alive(const Bubble* b) { return b && !b->gameObject()->IsDestroying(); }
 }  // namespace
 
 void BubbleObstacle::AddClass(const std::string& className) { Classes().insert(className); }
@@ -31,6 +31,22 @@ void ReadObstacleFields(BubbleObstacle& obstacle, const nlohmann::json& fields) 
   obstacle.priority = fields.value("priority", obstacle.priority);
   const int mode = fields.value("renderMode", static_cast<int>(obstacle.renderMode));
   obstacle.renderMode = mode == 0 ? BubbleObstacle::RenderMode::Replace : BubbleObstacle::RenderMode::Overdraw;
+}
+
+engine::GameObject* BubbleObstacle::TemplateObject(const nlohmann::json& fields, const char* key,
+                                                   const engine::TemplateContext& ctx) {
+  auto it = fields.find(key);
+  if (it == fields.end() || !it->is_string()) return nullptr;
+  return ctx.Find(it->get<std::string>());
+}
+
+void BubbleObstacle::SetShown(const engine::Handle<engine::GameObject>& object, bool shown) {
+  if (engine::GameObject* o = object.get()) o->SetActive(shown);
+}
+
+GameView* BubbleObstacle::gameView() const {
+  const Bubble* b = bubble.get();
+  return b ? b->gameView() : nullptr;
 }
 
 bool BubbleObstacle::Shielding(Bubble* source) { return !source || source->superPower() == SuperPower::None; }
@@ -52,15 +68,12 @@ bool BubbleObstacle::BlocksColorMatch() const { return false; }
 void BubbleObstacle::OnSwallowed() {}
 
 void BubbleObstacle::SelfDestroyDelay(float seconds) {
-  engine::Handle<BubbleObstacle> self(this);
-  Invoke(kSelfDestroyCall, seconds, [self] {
-    if (BubbleObstacle* o = self.get()) o->SelfDestroy();
-  });
+  Invoke(kSelfDestroyCall, seconds, [this] { SelfDestroy(); });
 }
 
 void BubbleObstacle::DestroyBubble() {
   Bubble* b = bubble.get();
-  if (!b || b->gameObject()->IsDestroying()) return;
+  if (!Alive(b)) return;
   if (GameView* view = b->gameView()) {
     view->BubbleBlast(b);
     view->RemoveBubbleFromCell(b);
@@ -70,19 +83,18 @@ void BubbleObstacle::DestroyBubble() {
 
 void BubbleObstacle::DestroyBubbleDelay(float seconds) {
   Bubble* b = bubble.get();
-  if (!b) return;
+  if (!Alive(b)) return;
   if (GameView* view = b->gameView()) {
     view->BubbleBlast(b);
     view->RemoveBubbleFromCell(b);
   }
-  engine::Handle<BubbleObstacle> self(this);
-  Invoke(kDestroyBubbleObjCall, seconds, [self] {
-    if (BubbleObstacle* o = self.get()) o->DestroyBubbleObj();
-  });
+  // A delayed call dies with its owner, and this obstacle dies with its bubble: the call can
+  // only ever find both alive.
+  Invoke(kDestroyBubbleObjCall, seconds, [this] { DestroyBubbleObj(); });
 }
 
 void BubbleObstacle::DestroyBubbleObj() {
-  if (Bubble* b = bubble.get()) world().Destroy(b->gameObject());
+  if (Bubble* b = bubble.get(); Alive(b)) world().Destroy(b->gameObject());
 }
 
 }  // namespace bubble

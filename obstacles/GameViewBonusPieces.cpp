@@ -1,9 +1,8 @@
-// The bonus pieces that bubbles carry (advert coin, golden-egg hammer, critters) and the fire
-// bubbles of the winning streak, owned by the obstacle subsystem.
+// The bonus pieces that bubbles carry (advert coin, golden-egg hammer, critters), owned by the
+// obstacle subsystem.
 //
 // interim: no bonus piece is placed and a leaving bubble releases nothing but the bonus-coin
-// flag; placement, the pieces' flights and dialogs and the winning-streak fire bubbles come
-// with the obstacle subsystem.
+// flag; placement, the pieces' flights and dialogs come with the event pieces on the board.
 
 #include "board/Bubble.h"
 #include "board/GameView.h"
@@ -21,7 +20,5 @@ void GameView::BubbleRenderStart(Bubble* coinBubble) {
 }
 
 void GameView::CoinBubbleEnd() { round.coinBubbleFlag = true; }
-
-engine::Routine GameView::SetFireBubbleInBoard() { co_return; }
 
 }  // namespace bubble

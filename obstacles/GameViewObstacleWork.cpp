@@ -1,32 +1,21 @@
 // Board-wide obstacle work of the board, owned by the obstacle subsystem: clouds, the neighbour
-// searches by obstacle priority, the burn, slime and recolour sets, winged and caged bubbles,
-// drawing order and the round's sound budgets.
+// searches by obstacle priority, bubble lists filtered by priority, drawing order and the
+// round's sound budgets.
 //
-// interim: the burn set, the slime and recolour rings, the bomb-slime end, the winged flights
-// and the animal release do nothing yet; they come with the obstacle subsystem.
+// interim: the winged flights (FlyController and the landing cells) and the release of caged
+// animals come with the winged bubbles and with animal levels; until then a winged bubble falls
+// like any other and a dropped cage frees nothing.
 
 #include <algorithm>
 
 #include "board/Bubble.h"
 #include "board/GameView.h"
+#include "core/resources/AudioManager.h"
 #include "engine/GameObject.h"
 #include "engine/SortingGroup.h"
 #include "obstacles/BubbleObstacle.h"
 
 namespace bubble {
-namespace {
-constexpr int kFirePriority = -5;
-constexpr int kBombSlimePriority = -2;
-constexpr int kDyeingPriority = -8;
-constexpr int kCloudPriority = -4;
-
-std::vector<Bubble*> NeighborsWithPriority(const GameView& view, const Bubble* bubble, int priority) {
-  std::vector<Bubble*> found;
-  for (Bubble* n : view.FindNeighbors(bubble))
-    if (n->FindObstacleWithPriority(priority)) found.push_back(n);
-  return found;
-}
-}  // namespace
 
 void GameView::AddCloudObstacle(BubbleObstacle* cloud) {
   if (!cloud) return;
@@ -41,31 +30,29 @@ void GameView::RemoveCloudObstacle(BubbleObstacle* cloud) {
   std::erase_if(obstacles.cloudObstacles, [&](const auto& c) { return c == handle || !c; });
 }
 
+std::vector<Bubble*> GameView::FindBubblesByPriority(const Bubble* bubble, int priority) const {
+  std::vector<Bubble*> found;
+  if (!bubble) return found;
+  for (Bubble* n : FindNeighbors(bubble))
+    if (n->FindObstacleWithPriority(priority)) found.push_back(n);
+  return found;
+}
+
 std::vector<Bubble*> GameView::FindFireBubble(const Bubble* bubble) const {
-  return NeighborsWithPriority(*this, bubble, kFirePriority);
+  return FindBubblesByPriority(bubble, BubbleObstacle::kFirePriority);
 }
 
 std::vector<Bubble*> GameView::FindBombSlimes(const Bubble* bubble) const {
-  return NeighborsWithPriority(*this, bubble, kBombSlimePriority);
+  return FindBubblesByPriority(bubble, BubbleObstacle::kBombSlimePriority);
 }
 
 std::vector<Bubble*> GameView::FindDyeingBubbles(const Bubble* bubble) const {
-  return NeighborsWithPriority(*this, bubble, kDyeingPriority);
+  return FindBubblesByPriority(bubble, BubbleObstacle::kDyeingPriority);
 }
 
 std::vector<Bubble*> GameView::FindClouds(const Bubble* bubble) const {
-  return NeighborsWithPriority(*this, bubble, kCloudPriority);
+  return FindBubblesByPriority(bubble, BubbleObstacle::kCloudPriority);
 }
-
-void GameView::FindBubbleToFire(const std::vector<Bubble*>& /*fireSource*/,
-                                std::vector<BubbleList>& /*colorMatchedList*/, Bubble* /*source*/) {}
-
-void GameView::FindBubbleTwoCircleAround(const std::vector<Bubble*>& /*slimeSource*/,
-                                         const std::vector<Bubble*>& /*fireSource*/,
-                                         const std::vector<BubbleList>& /*colorMatchedList*/, Bubble* /*source*/,
-                                         int /*type*/) {}
-
-void GameView::EndSlimeBomb() {}
 
 int GameView::FindWingsObstacles(const std::vector<Bubble*>& /*dropList*/) { return 0; }
 
@@ -91,6 +78,13 @@ void GameView::InitSoundClampCount() {
   obstacles.soundClampCount.clear();
   for (std::size_t i = 0; i < obstacles.soundNames.size(); ++i)
     obstacles.soundClampCount[obstacles.soundNames[i]] = obstacles.soundClampCounts[i];
+}
+
+void GameView::PlayClampSound(const std::string& name) {
+  auto it = obstacles.soundClampCount.find(name);
+  if (it == obstacles.soundClampCount.end() || it->second <= 0) return;
+  --it->second;
+  if (AudioManager* audio = AudioManager::Instance()) audio->PlayObstacleSound(name);
 }
 
 }  // namespace bubble

@@ -244,6 +244,25 @@ void DrawGift(Canvas& canvas, const SpriteEntry& e) {
   canvas.Draw([&](Vec2 p) { return Outline(Union(box(p), lid(p)), 2.5f); }, Shade(e.colour, kOutlineDarkness));
 }
 
+
+// A seven-segment figure 0..9 (others draw nothing), outlined so it reads on any bubble colour.
+void DrawDigit(Canvas& canvas, int figure, Vec2 c, float r, Rgba colour) {
+  // Segments a..g as bits 0..6: top, upper right, lower right, bottom, lower left, upper left, middle.
+  constexpr unsigned kSegments[10] = {0x3F, 0x06, 0x5B, 0x4F, 0x66, 0x6D, 0x7D, 0x07, 0x7F, 0x6F};
+  if (figure < 0 || figure > 9) return;
+  const float w = 0.32f * r, h = 0.5f * r, t = 0.1f * r;
+  const Vec2 ends[7][2] = {{{-w, -h}, {w, -h}}, {{w, -h}, {w, 0.f}}, {{w, 0.f}, {w, h}}, {{-w, h}, {w, h}},
+                           {{-w, 0.f}, {-w, h}}, {{-w, -h}, {-w, 0.f}}, {{-w, 0.f}, {w, 0.f}}};
+  const unsigned bits = kSegments[figure];
+  const auto shape = [&](Vec2 p) {
+    float d = 1e9f;
+    for (int s = 0; s < 7; ++s)
+      if (bits & (1u << s)) d = Union(d, Capsule(p, c + ends[s][0], c + ends[s][1], t));
+    return d;
+  };
+  canvas.Draw([&](Vec2 p) { return shape(p) - 0.06f * r; }, Shade(colour, 0.2f));
+  canvas.Draw(shape, colour);
+}
 }  // namespace
 
 void SpriteLooks::Draw(Canvas& canvas, const SpriteEntry& e) {
@@ -253,7 +272,10 @@ void SpriteLooks::Draw(Canvas& canvas, const SpriteEntry& e) {
     case Look::Bubble: DrawBubble(canvas, e, NoClip()); break;
     case Look::BubbleLeft: DrawBubble(canvas, e, [c](Vec2 p) { return p.x - c.x; }); break;
     case Look::BubbleRight: DrawBubble(canvas, e, [c](Vec2 p) { return c.x - p.x; }); break;
-    case Look::Overlay: DrawEmblem(canvas, e.emblem, c, canvas.Size() * kBubbleRadius, e.colour, e.accent); break;
+    case Look::Overlay:
+      if (e.emblem == Emblem::Digit) DrawDigit(canvas, e.count, c, canvas.Size() * kBubbleRadius, e.colour);
+      else DrawEmblem(canvas, e.emblem, c, canvas.Size() * kBubbleRadius, e.colour, e.accent);
+      break;
     case Look::Panel: DrawPanel(canvas, e); break;
     case Look::Button: DrawButton(canvas, e); break;
     case Look::Disc: DrawDisc(canvas, e); break;
@@ -273,7 +295,8 @@ void SpriteLooks::Draw(Canvas& canvas, const SpriteEntry& e) {
 void SpriteLooks::DrawEmblem(Canvas& canvas, Emblem emblem, Vec2 c, float r, Rgba colour, Rgba accent) {
   const float line = std::max(1.5f, 0.08f * r);
   switch (emblem) {
-    case Emblem::None: break;
+    case Emblem::None:
+    case Emblem::Digit: break;  // a figure needs its number: drawn by DrawDigit
     case Emblem::Star: {
       const auto corners = StarCorners(c, r, 0.45f * r, 5);
       FillOutlined(canvas, [&](Vec2 p) { return Polygon(p, corners); }, colour, line);

@@ -188,6 +188,10 @@ std::vector<SpriteEntry> SpriteTable::Entries() {
       {"Bubbles/Obstacle/Boss", Look::Bubble, Rgb(110, 40, 140), Emblem::Star, kGold},
       {"Bubbles/Obstacle/Animal", Look::Overlay, Rgb(140, 110, 80), Emblem::Bars},
       {"Bubbles/Obstacle/Dyeing", Look::Overlay, Rgb(220, 60, 180), Emblem::Drop},
+      // Parts of the obstacle kinds' templates.
+      {"Bubbles/Obstacle/Lock", Look::Overlay, Rgb(250, 190, 30), Emblem::Dot},
+      {"Bubbles/Obstacle/EyeClosed", Look::Overlay, Rgb(90, 90, 110), Emblem::Minus},
+      {"Bubbles/Obstacle/IcePiece", Look::Overlay, Rgb(220, 245, 255, 0.9f), Emblem::Flake},
 
       // Board and launcher.
       {"UIRes/Game/AimDot", Look::Dot, kWhite, Emblem::None, kWhite, 24, 24},
@@ -218,6 +222,9 @@ std::vector<SpriteEntry> SpriteTable::Entries() {
       {"UIRes/Game/Range_Kite", Look::Overlay, Rgb(250, 120, 170, 0.55f), Emblem::Diamond, kWhite, 400, 640},
       {"UIRes/Game/RoleSkill_Hedgehog", Look::Disc, Rgb(150, 120, 90), Emblem::Arrow, kWhite, kIconPx, kIconPx},
       {"UIRes/Game/RoleSkill_Dog", Look::Disc, Rgb(230, 170, 110), Emblem::Diamond, kWhite, kIconPx, kIconPx},
+
+      // The skill-bubble upgrade screen: the arrow from a skill's level up to the next.
+      {"UIRes/Skill/Arrow", Look::Disc, Rgb(250, 190, 40), Emblem::Arrow, kWhite, kSmallIconPx, kSmallIconPx},
 
       // Continue offers, the failure screen and the challenge lives.
       {"UIRes/LevelEnd/Streak", Look::Disc, Rgb(250, 130, 20), Emblem::Flame, Rgb(255, 220, 60), kIconPx, kIconPx},
@@ -292,6 +299,13 @@ std::vector<SpriteEntry> SpriteTable::Entries() {
     rows.push_back({base, Look::Bubble, c.colour, Emblem::None, kWhite, kBubblePx, kBubblePx});
     rows.push_back({base + "_Left", Look::BubbleLeft, c.colour, Emblem::None, kWhite, kBubblePx, kBubblePx});
     rows.push_back({base + "_Right", Look::BubbleRight, c.colour, Emblem::None, kWhite, kBubblePx, kBubblePx});
+  }
+
+  // The counter obstacle's figures.
+  for (int figure = 0; figure <= 9; ++figure) {
+    SpriteEntry digit{"Bubbles/Obstacle/Counter" + std::to_string(figure), Look::Overlay, kWhite, Emblem::Digit};
+    digit.count = figure;
+    rows.push_back(digit);
   }
 
   AddHomeland(rows);

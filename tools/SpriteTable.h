@@ -52,6 +52,7 @@ enum class Emblem {
   Flake, Cloud, Wings, Eye, Bars, Blob, Drop, Swirl,
   Minus,  // a bar, for decrease buttons
   NoAds,  // a screen crossed out by a slash
+  Digit,  // the seven-segment figure of the entry's `count` (0..9)
 };
 
 struct SpriteEntry {
@@ -64,7 +65,7 @@ struct SpriteEntry {
   int height = 128;
   HomelandPiece piece = HomelandPiece::Background;  // Look::Homeland only
   int level = 0;                                     // Look::Homeland only
-  int count = 1;  // how many of a repeated piece a look draws (coins of a pile)
+  int count = 1;  // how many of a repeated piece a look draws (coins of a pile); the figure of a Digit
 };
 
 class SpriteTable {

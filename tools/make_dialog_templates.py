@@ -689,6 +689,66 @@ def donuts_exchange_dialog():
     return dialog_root("DonutsExchangeDialog", "DonutsExchangeDialog", fields, [panel])
 
 
+# ---- rewards -----------------------------------------------------------------------------------
+
+REWARD_PICTURES = ["UIRes/Reward/Coins", "UIRes/Reward/Developing", "UIRes/Reward/NoVideo", "UIRes/Reward/NewReward",
+                   "UIRes/Reward/NewRewardItem"]
+
+
+def reward_dialog():
+    video = group("Video", [0, 0], [
+        button("btn_video", [360, 120], [-190, 0], GREEN, caption="Double it", key="Reward_Video_Double", font_size=46,
+               children=[picture("Icon", [56, 56], [-140, 0], "UIRes/Reward/Video")]),
+        button("btn_ok", [300, 120], [190, 0], BLUE, caption="No, thanks", key="Bouns_btn_No", font_size=42),
+    ], size=(760, 120), active=False)
+    buttons = node("Buttons", [rect([760, 260], [0, -200]),
+                               {"type": "LinearLayoutGroup",
+                                "fields": {"direction": "Vertical", "spacing": 0, "childAlignment": "UpperCenter"}}], [
+        button("btn_ok", [400, 120], [0, 0], GREEN, font_size=52),
+        button("btn_close", [400, 120], [0, 0], RED, caption="\u00d7", font_size=64),
+        video,
+    ])
+    panel = node("Panel", [rect([860, 700]), image(CREAM)], [
+        picture("Picture", [200, 200], [0, 200], REWARD_PICTURES[0]),
+        picture("Picture2", [120, 120], [170, 150], REWARD_PICTURES[4], active=False),
+        group("CoinEffect", [0, 200], [
+            picture("Glow", [360, 360], [0, 0], "Textures/Effects/Glow", color=[1, 0.85, 0.3, 0.8]),
+            picture("Spark0", [60, 60], [-140, 90], "Textures/Effects/Spark", color=GOLD),
+            picture("Spark1", [50, 50], [150, 60], "Textures/Effects/Spark", color=GOLD),
+            picture("Spark2", [40, 40], [100, -120], "Textures/Effects/Spark", color=GOLD),
+        ], active=False),
+        text("Info", [760, 140], [0, -10], 52),
+        buttons,
+    ])
+    fields = {
+        "m_DestroyOnClose": True,
+        "m_Info": "Panel/Info",
+        "btnOK": "Panel/Buttons/btn_ok",
+        "okText": "Panel/Buttons/btn_ok/Label",
+        "btnClose": "Panel/Buttons/btn_close",
+        "tipImgs": REWARD_PICTURES,
+        "tipImage": "Panel/Picture",
+        "tipImage2": "Panel/Picture2",
+        "coinEffect": "Panel/CoinEffect",
+        "videoBtns": "Panel/Buttons/Video",
+        "verticalLayoutGroup": "Panel/Buttons",
+    }
+    return dialog_root("RewardDialog", "RewardDialog", fields, [panel])
+
+
+def ad_coin_dialog():
+    panel = node("Panel", [rect([860, 640]), image(CREAM)], [
+        picture("Coin", [160, 160], [0, 170], "UIRes/Common/Coin"),
+        text("Tip", [760, 160], [0, -10], 50),
+        button("NoWatch", [340, 120], [-190, -210], BLUE, font_size=44),
+        button("Video", [340, 120], [190, -210], GREEN, font_size=48,
+               children=[picture("Icon", [56, 56], [-125, 0], "UIRes/Reward/Video")]),
+    ])
+    fields = {"m_DestroyOnClose": True, "tipText": "Panel/Tip", "noText": "Panel/NoWatch/Label",
+              "watchText": "Panel/Video/Label"}
+    return dialog_root("ADCoinDialog", "ADCoinDialog", fields, [panel])
+
+
 # ---- the homeland's dialogs ------------------------------------------------------------------
 
 ORANGE = [0.85, 0.55, 0.25, 1]
@@ -768,6 +828,101 @@ def homeland_reward_dialog():
 
 # ---- writing ---------------------------------------------------------------------------------
 
+# ---- the skill bubbles -------------------------------------------------------------------------
+
+# By skill type: two-colour (two halves), lightning, black hole.
+SKILL_PICTURES = [["Bubbles/Color/Red_Left", "Bubbles/Color/Blue_Right"], ["Bubbles/Power/Lightning"],
+                  ["Bubbles/Power/BlackHole"]]
+SKILL_NAMES = ["Bicolor", "Lightning", "BlackHole"]
+# The upgrade button's pictures: nothing to buy, an upgrade.
+SKILL_BUTTON_SPRITES = ["UIRes/Common/ButtonGrey", "UIRes/Common/Button"]
+
+
+def sparkle(order=10):
+    """The sparkles around a skill's picture, drawn `order` above the dialog they sit in."""
+    return node("Sparkle", [rect([0, 0]), {"type": "ParticleSystem", "fields": {
+        "sortingOrder": order, "sprite": "Textures/Effects/Spark", "startColor": [1, 0.9, 0.4, 1],
+        "startLifetime": 0.8, "startSpeed": 1.2, "startSize": 0.22, "rateOverTime": 8, "maxParticles": 24}}])
+
+
+def skill_picture(type_, size, pos=(0, 0), order=10, active=None):
+    """A skill bubble's picture with its sparkles."""
+    layers = [picture("Half%d" % i, [size, size], [0, 0], sprite) for i, sprite in enumerate(SKILL_PICTURES[type_])]
+    return group(SKILL_NAMES[type_], list(pos), layers + [sparkle(order)], size=(size, size), active=active)
+
+
+def skill_intro_dialog(name, fields):
+    """The skill pictures, one line of text, the OK and close buttons."""
+    panel = node("Panel", [rect([860, 760]), image(CREAM)], [
+        group("Bubbles", [0, 150], [skill_picture(t, 220) for t in range(len(SKILL_NAMES))], size=(220, 220)),
+        text("Description", [760, 200], [0, -60], 46),
+        close_button([380, 330], name="btn_close"),
+        button("btn_ok", [400, 120], [0, -270], GREEN, font_size=52),
+    ])
+    return dialog_root(name, name, dict({"m_DestroyOnClose": True, "bubbleImage": "Panel/Bubbles"}, **fields), [panel])
+
+
+def skill_row(type_):
+    """One skill's row: picture and name, its level and the next, the description, the buy button."""
+    buy = "Buy%d" % (type_ + 1)
+    button_children = [
+        group("Price", [0, 0], [
+            picture("Coin", [70, 70], [-70, 0], "UIRes/Common/Coin"),
+            text("Price", [160, 90], [40, 0], 48, color=WHITE),
+        ], size=(300, 100)),
+        group("OffPrice", [0, 80], [
+            text("Price", [200, 50], [0, 0], 34, color=[0.55, 0.5, 0.45, 1]),
+            picture("Strike", [120, 6], [0, 0], "UIRes/Common/Mask", color=[0.55, 0.5, 0.45, 1]),
+        ], size=(200, 50), active=False),
+        text("Unlock", [320, 100], [0, 0], 44, color=WHITE, active=False),
+    ]
+    levels = node("LevelGroup", [rect([420, 70], [130, 115]), {"type": "LinearLayoutGroup", "fields": {
+        "direction": "Horizontal", "spacing": 16, "childAlignment": "MiddleCenter"}}], [
+        text("Level1", [200, 70], [0, 0], 44, color=INK),
+        picture("Arrow", [56, 56], [0, 0], "UIRes/Skill/Arrow"),
+        text("Level2", [80, 70], [0, 0], 44, color=[0.2, 0.6, 0.25, 1]),
+    ])
+    description = node("Description", [rect([560, 80], [130, 40]),
+                                       {"type": "Text", "fields": {"fontSize": 30, "color": INK}}], [
+        text("Upgrade", [560, 50], [0, -55], 26, color=[0.2, 0.45, 0.7, 1]),
+    ])
+    # Paths from the dialog's root, where the template's references start.
+    at = "Panel/Content/Row%d/" % (type_ + 1)
+    row = node("Row%d" % (type_ + 1), [rect([900, 330]), image([1, 0.97, 0.88, 1]), {"type": "SkillBubbleParam", "fields": {
+        "level1": at + "LevelGroup/Level1", "level2": at + "LevelGroup/Level2", "arrow": at + "LevelGroup/Arrow",
+        "buyBtn": at + buy, "description": at + "Description", "unlockDescription": at + "UnlockDescription",
+        "itemName": at + "Name", "levelGroup": at + "LevelGroup", "bubbleImage": at + SKILL_NAMES[type_]}}], [
+        skill_picture(type_, 150, (-330, 40), order=110),
+        text("Name", [260, 60], [-330, -95], 34),
+        levels,
+        description,
+        text("UnlockDescription", [560, 90], [130, 20], 36, color=[0.6, 0.35, 0.2, 1], active=False),
+        node(buy, [rect([340, 100], [130, -100]), image(WHITE, SKILL_BUTTON_SPRITES[1]), {"type": "Button"}],
+             button_children, tag="Button"),
+    ])
+    return row
+
+
+def skill_bubble_dialog():
+    h = 1560
+    rows = node("Content", [rect([900, 1170], [0, -80]), {"type": "LinearLayoutGroup", "fields": {
+        "direction": "Vertical", "spacing": 75, "childAlignment": "UpperCenter"}}],
+        [skill_row(t) for t in range(len(SKILL_NAMES))])
+    return dialog_root("SkillBubbleDialog", "SkillBubbleDialog", {
+        "buttonSprites": SKILL_BUTTON_SPRITES,
+        "skillBubbles": ["Panel/Content/Row%d" % (t + 1) for t in range(len(SKILL_NAMES))],
+        "delayTime": 0.3,
+        "content": "Panel/Content",
+        "countDownTime": "Panel/CountDown",
+        "dialogTitle": "Panel/Title",
+    }, [node("Panel", [rect([960, h]), image(CREAM)], [
+        text("Title", [640, 110], [0, h / 2 - 80], 64),
+        text("CountDown", [800, 60], [0, h / 2 - 160], 40, active=False),
+        rows,
+        close_button([960 / 2 - 60, h / 2 - 60]),
+    ])])
+
+
 def templates():
     return {
         DIALOGS + "/GetInGameDialog.json": get_in_game_dialog(),
@@ -779,6 +934,8 @@ def templates():
         DIALOGS + "/ObstacleGuideDialog.json": obstacle_guide_dialog(),
         DIALOGS + "/ObstacleTipDialog.json": obstacle_tip_dialog(),
         "Layers/Prefab/Template/ObstacleTipItem.json": obstacle_tip_item(),
+        DIALOGS + "/RewardDialog.json": reward_dialog(),
+        DIALOGS + "/ADCoinDialog.json": ad_coin_dialog(),
         DIALOGS + "/BubbleBuyDialog.json": bubble_buy_dialog(),
         DIALOGS + "/WinningStopDialog.json": winning_stop_dialog(),
         DIALOGS + "/FailedDialog.json": failed_dialog(),
@@ -796,6 +953,10 @@ def templates():
         DIALOGS + "/HomelandGuide.json": homeland_guide(),
         DIALOGS + "/HomelandWelcomeDialog.json": homeland_welcome_dialog(),
         DIALOGS + "/HomelandRewardDialog.json": homeland_reward_dialog(),
+        DIALOGS + "/SkillShowDialog.json": skill_intro_dialog("SkillShowDialog", {"descriptionText": "Panel/Description"}),
+        DIALOGS + "/SkillUnlockDialog.json": skill_intro_dialog("SkillUnlockDialog", {
+            "unlockText": "Panel/Description", "okText": "Panel/btn_ok/Label"}),
+        DIALOGS + "/SkillBubbleDialog.json": skill_bubble_dialog(),
     }
 
 

@@ -44,7 +44,7 @@ class GameData {
   std::map<std::int32_t, InitBubbleColor> levelBubbleColor;  // level id -> first launcher colours
   std::map<std::int32_t, std::int32_t> levelOrder;           // 1-based order -> level id
   std::map<std::int32_t, DailyRewardType> dailyReward;       // day -> the day's two rewards
-  std::array<std::int32_t, kSkillBubbleCount> skillBubbleGrade{};  // 0 locked, 1 unlocked
+  std::array<std::int32_t, kSkillBubbleCount> skillBubbleGrade{};  // 0 locked, 1 unlocked, 2 and 3 bought
   bool needShowSkillBubble = false;  // set by the launcher's skill guide, read by the play loop
   std::int32_t total_levels_count = 0;  // normal levels
   std::int64_t lastEnterTimeStamp = 0;  // game-clock seconds of the previous start

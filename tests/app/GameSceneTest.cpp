@@ -258,6 +258,10 @@ TEST_F(GameSceneTest, TheCoinCounterOpensTheStoreOnTheMapAndInALevelAndFollowsTh
   EXPECT_EQ(counter->gameObject()->parent()->name(), "StoreDialog");
   EXPECT_FALSE(counter->btn->interactable());
   ASSERT_TRUE(TapIn("StoreDialog", "Panel/Items/Item1/1"));
+  Idle(root);
+  ASSERT_EQ(Current(root), "RewardDialog") << "the coins bought show in the reward dialog";
+  ASSERT_TRUE(TapIn("RewardDialog", "Panel/Buttons/btn_ok"));
+  Idle(root);
   EXPECT_EQ(shown(), "20");
   ASSERT_TRUE(TapIn("StoreDialog", "Panel/Exit"));
   Idle(root);
@@ -323,6 +327,10 @@ TEST_F(GameSceneTest, AGameStartedOnTheGameScreenHasNoCounterYetItsStoreStillGra
   root->PushLayer("StoreDialog");
   Idle(root);
   ASSERT_TRUE(TapIn("StoreDialog", "Panel/Items/Item1/1"));
+  Idle(root);
+  ASSERT_EQ(Current(root), "RewardDialog") << "the coins bought show in the reward dialog";
+  ASSERT_TRUE(TapIn("RewardDialog", "Panel/Buttons/btn_ok"));
+  Idle(root);
   EXPECT_EQ(PrefsHelper::Instance().GetCoins(), 15);
   ASSERT_TRUE(TapIn("StoreDialog", "Panel/Exit"));
   Idle(root);
@@ -835,6 +843,10 @@ TEST_F(PlayedLevel, AContinueOfferShortOfCoinsSendsThePlayerToTheStoreAndBackToB
   ASSERT_EQ(Current(root), "StoreDialog") << "no coins for the continue";
   EXPECT_EQ(PayCountHelper::GetShopEntrance(), end == "WinningStopDialog" ? "失败弹框购买" : "购买+5复活金币不足");
   ASSERT_TRUE(TapIn("StoreDialog", "Panel/Items/Item2/2"));
+  Idle(root);
+  ASSERT_EQ(Current(root), "RewardDialog") << "the coins bought show in the reward dialog";
+  ASSERT_TRUE(TapIn("RewardDialog", "Panel/Buttons/btn_ok"));
+  Idle(root);
   ASSERT_TRUE(TapIn("StoreDialog", "Panel/Exit"));
   Idle(root);
   ASSERT_EQ(Current(root), end);

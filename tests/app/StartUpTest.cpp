@@ -31,7 +31,6 @@
 #include "engine/Stage.h"
 #include "engine/Text.h"
 #include "engine/World.h"
-#include "launcher/SkillUnlockDialog.h"
 #include "map/MapLayer.h"
 #include "services/JavaBridge.h"
 #include "services/sdk/NativeSdkStandIn.h"
@@ -78,7 +77,6 @@ class StartUpTest : public ::testing::Test {
     Prefs::Instance().ResetListeners();
     JavaBridge::Clear();
     GameSensorsDataHelper::Reset();
-    SkillUnlockDialog::ResetShownCount();
     GameConfig::debug_version = false;
     GameData::currentLanguage = Language::English;
   }
@@ -337,13 +335,11 @@ TEST_F(StartUpTest, SkillGradesFollowTheHighestUnlockedOrder) {
   EXPECT_EQ(Count("|bubble_skill_unlock|1||"), 1);
   EXPECT_EQ(Count("|bubble_skill_unlock|2||"), 1);
   EXPECT_EQ(Count("track|bubble_skill_unlock|{\"skill_type\":\"闪电球\"}"), 1);
-  EXPECT_EQ(SkillUnlockDialog::shownCount(), 0);
 
   PrefsHelper::Instance().UnlockLevel(50);
   EXPECT_EQ(run.hub().skillBubbleGrade[2], 1);
   EXPECT_EQ(run.hub().currentUnlockType, 2);
   EXPECT_EQ(run.hub().GetSkillBubbleGrade(2), 3) << "announced skill reads grade 3";
-  EXPECT_EQ(SkillUnlockDialog::shownCount(), 1);
   EXPECT_EQ(prefs.GetInt("skill_bubble_grade_2", -1), 1);
 }
 

@@ -233,7 +233,7 @@ TEST_F(BubbleHitTest, AMissingObstacleTemplateIsReportedByName) {
 TEST_F(BubbleHitTest, KindsWithoutAnObstacleClassAreSkippedQuietly) {
   LogCapture logs;
   BubbleModel m = Model({Color::Red});
-  m.specialEffectTypes = {BubbleModel::SpecialEffectType::Counter};
+  m.specialEffectTypes = {BubbleModel::SpecialEffectType::None};
   Bubble* b = view->CreateBubbleAtCell(0, 0, m);
   EXPECT_EQ(b->obstacles(), nullptr);
   EXPECT_EQ(logs.Count(engine::LogLevel::Error), 0);

@@ -43,6 +43,7 @@
 #include "engine/Screen.h"
 #include "engine/SettingsStore.h"
 #include "engine/Stage.h"
+#include "engine/Text.h"
 #include "engine/World.h"
 #include "launcher/Emitter.h"
 #include "level_flow/CompleteWindow.h"
@@ -140,6 +141,12 @@ class GameSceneFixture : public ::testing::Test {
     if (!FramesUntil([root] { return !root->IsBusy() && root->IsCurrentLayer("GetInGameDialog"); }, 600)) return false;
     return Tap("Start");
   }
+  /// The text of the text object at `path`, or a line that names the missing one.
+  std::string TextAt(const std::string& path) const {
+    engine::GameObject* o = world.Find(path);
+    const engine::Text* t = o ? o->GetComponent<engine::Text>() : nullptr;
+    return t ? t->text() : "(no text at " + path + ")";
+  }
   /// Taps the object at a path under a layer (names such as "OK" or "Exit" recur across layers).
   bool TapIn(const char* layer, const char* path) {
     LayerMain* found = GameMain::Instance() ? GameMain::Instance()->GetLayer(layer) : nullptr;
@@ -168,6 +175,20 @@ class GameSceneFixture : public ::testing::Test {
   Prefs& prefs = Prefs::Instance();
   /// The game clock, moved by the test.
   engine::ManualClock* clock = nullptr;
+};
+
+/// The fixture with the game scene entered the player's way and its map shown.
+class OnTheMap : public GameSceneFixture {
+ protected:
+  void SetUp() override {
+    GameSceneFixture::SetUp();
+    root = EnterGameScene();
+    ASSERT_NE(root, nullptr);
+    Idle(root);
+  }
+
+  /// The scene's layer stack.
+  GameMain* root = nullptr;
 };
 
 }  // namespace bubble::test

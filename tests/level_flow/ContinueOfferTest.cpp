@@ -159,8 +159,11 @@ TEST_F(ContinueOffer, TheFailureScreenHintsAtTheSkillShopOnlyWhileSkillsCanStill
     EXPECT_EQ(Active("/Canvas/FailedDialog/Panel/SkillTips"), c.hint);
     EXPECT_EQ(Active("/Canvas/FailedDialog/Panel/Description"), !c.hint);
   }
-  // The skill shop is not in this game yet: the hint offers no way to it.
-  EXPECT_FALSE(Active("/Canvas/FailedDialog/Panel/SkillTips/Skill"));
+  // The hint's button leads to the skill shop above the failure screen.
+  ASSERT_TRUE(Active("/Canvas/FailedDialog/Panel/SkillTips/Skill"));
+  ASSERT_TRUE(TapIn("FailedDialog", "Panel/SkillTips/Skill"));
+  Idle(root);
+  EXPECT_EQ(Current(root), "SkillBubbleDialog");
 }
 
 // Two buttons tapped together act once, also when the first one's action waits for an advert

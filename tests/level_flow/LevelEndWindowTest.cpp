@@ -10,27 +10,15 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <functional>
-#include <memory>
 #include <string>
 
-#include "board/Bubble.h"
-#include "board/GameView.h"
 #include "app/GameLayer.h"
 #include "app/GameMain.h"
-#include "app/GameScenes.h"
-#include "engine/Clock.h"
-#include "engine/Device.h"
-#include "engine/EventSystem.h"
-#include "engine/GameObject.h"
-#include "engine/ManualClock.h"
-#include "engine/Random.h"
-#include "engine/SdlBackend.h"
-#include "engine/SettingsStore.h"
-#include "engine/Stage.h"
-#include "engine/World.h"
+#include "board/Bubble.h"
+#include "board/GameView.h"
 #include "launcher/Emitter.h"
 #include "level_flow/GameInfoDialog.h"
+#include "tests/core/GameWindowChild.h"
 #include "tests/engine/WindowRun.h"
 
 namespace bubble {
@@ -39,76 +27,42 @@ namespace {
 namespace fs = std::filesystem;
 
 using engine::testing::kWindowSkipped;
-constexpr std::int64_t kStartMillis = 1710072000000;  // 2024-03-10 12:00:00 UTC
-constexpr int kClickFrames = 30;
 
 // The child: the game from its start scene through the pre-level dialog into level 1, which is lost with its last move; a
 // screenshot of the offer, then "Exit" and a screenshot of the failure screen. Writes the layers
 // it saw to `report`.
 [[noreturn]] void RunLostLevel(const fs::path& dir) {
-  engine::SettingsStore::Install(engine::SettingsStore::OpenInMemory());
-  engine::Clock::Install(std::make_unique<engine::ManualClock>(kStartMillis));
-  engine::Device::Install(std::make_unique<engine::Device>());
-  engine::Device::Shared().SetSystemLanguage("en");
-  engine::Random::Shared().Seed(7);
-
-  engine::World world;
-  engine::Stage::Options o;
-  o.mode = engine::Stage::Mode::Window;
-  o.softwareRenderer = true;
-  engine::Stage stage(world, o);
-  if (!stage.ok() || !dynamic_cast<engine::SdlBackend*>(&stage.backend())) ::_exit(kWindowSkipped);
+  test::GameWindowChild game;
+  if (!game.ok()) ::_exit(kWindowSkipped);
   std::ofstream report(dir / "report");
-  auto frames = [&stage](int n) {
-    for (int i = 0; i < n; ++i) stage.RunFrame(false);
-  };
-  auto framesUntil = [&stage](const std::function<bool()>& done, int most) {
-    for (int i = 0; i < most && !done(); ++i) stage.RunFrame(false);
-    return done();
-  };
-  auto idleOn = [](const char* layer) {
-    GameMain* root = GameMain::Instance();
-    LayerMain* top = root ? root->GetCurrentLayer() : nullptr;
-    return top && top->name() == layer && !root->IsBusy();
-  };
-  auto tap = [&](const char* name) {
-    frames(1);
-    const bool tapped = stage.events().Tap(name);
-    frames(kClickFrames);
-    return tapped;
-  };
 
-  GameScenes::Register(world);
-  world.LoadSceneNow(std::string(GameScenes::kStartScene));
-  frames(260);  // the hub reads its tables 4 s after it starts
-  if (!stage.events().Tap("Button1")) ::_exit(2);
-  if (!framesUntil([] { return GameMain::Instance() && !GameMain::Instance()->IsBusy(); }, 600)) ::_exit(3);
-  if (!tap("Level_0")) ::_exit(4);
-  if (!framesUntil([&] { return idleOn("GetInGameDialog"); }, 600) || !tap("Start")) ::_exit(4);
+  if (!game.EnterMap()) ::_exit(3);
+  if (!game.Tap("Level_0")) ::_exit(4);
+  if (!game.WaitForLayer("GetInGameDialog") || !game.Tap("Start")) ::_exit(4);
   auto board = [] {
-    auto* game = dynamic_cast<GameLayer*>(GameMain::Instance()->GetLayer("Game"));
-    return game ? game->gameView() : nullptr;
+    auto* layer = dynamic_cast<GameLayer*>(GameMain::Instance()->GetLayer("Game"));
+    return layer ? layer->gameView() : nullptr;
   };
   auto playing = [&board] {
     GameView* view = board();
     return view && view->emitter() && view->emitter()->IsReady() &&
            GameInfoDialog::IsInfoShowFinish() && !GameMain::Instance()->IsBusy();
   };
-  if (!framesUntil(playing, 60 * 15)) ::_exit(5);
+  if (!game.FramesUntil(playing, 60 * 15)) ::_exit(5);
 
   // The last move misses: the level is lost with bubbles left.
   Emitter* launcher = board()->emitter();
   launcher->SetBubbleCount(1);
   if (!launcher->Aim(launcher->BowPosition() + engine::Vec2{-0.2f, 1.f}, true)) ::_exit(6);
-  if (!framesUntil([&] { return idleOn("BubbleBuyDialog"); }, 60 * 20)) ::_exit(7);
-  frames(2);
-  if (!stage.SaveScreenshot((dir / "continue-offer.png").string())) ::_exit(8);
+  if (!game.WaitForLayer("BubbleBuyDialog", 60 * 20)) ::_exit(7);
+  game.Frames(2);
+  if (!game.stage.SaveScreenshot((dir / "continue-offer.png").string())) ::_exit(8);
   report << "offer " << GameMain::Instance()->GetCurrentLayer()->name() << '\n';
 
-  if (!tap("/Canvas/BubbleBuyDialog/Panel/Exit")) ::_exit(9);
-  if (!framesUntil([&] { return idleOn("FailedDialog"); }, 60 * 5)) ::_exit(10);
-  frames(2);
-  if (!stage.SaveScreenshot((dir / "failure-screen.png").string())) ::_exit(11);
+  if (!game.Tap("/Canvas/BubbleBuyDialog/Panel/Exit")) ::_exit(9);
+  if (!game.WaitForLayer("FailedDialog", 60 * 5)) ::_exit(10);
+  game.Frames(2);
+  if (!game.stage.SaveScreenshot((dir / "failure-screen.png").string())) ::_exit(11);
   report << "failure " << GameMain::Instance()->GetCurrentLayer()->name() << '\n';
   report.close();
   ::_exit(0);

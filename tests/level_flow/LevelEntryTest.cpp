@@ -16,6 +16,8 @@
 #include "engine/Text.h"
 #include "level_flow/GameInfoDialog.h"
 #include "level_flow/GetInGameDialog.h"
+#include "services/JavaBridge.h"
+#include "services/sdk/CompanySDKInterfaces.h"
 #include "tests/fixtures/LogCapture.h"
 #include "tests/core/GameSceneFixture.h"
 
@@ -24,18 +26,13 @@ namespace {
 
 constexpr int kCoinRewardOrder = 2;  // "Data_Order" pays 20 coins for 1-based order 3
 constexpr int kHardOrder = 9;        // level id 9: hard, 99 % passed
+constexpr int kCashOrder = 4;        // "Data_WMReward" pays cash for level number 5
 
-class LevelEntryTest : public test::GameSceneFixture {
+class LevelEntryTest : public test::OnTheMap {
  protected:
-  void SetUp() override {
-    GameSceneFixture::SetUp();
-    root = EnterGameScene();
-    ASSERT_NE(root, nullptr);
-    Idle(root);
-  }
   void TearDown() override {
     GameData::Instance().challengeLevel = false;
-    GameSceneFixture::TearDown();
+    OnTheMap::TearDown();
   }
 
   GetInGameDialog* OpenPreLevel(int order) {
@@ -43,11 +40,6 @@ class LevelEntryTest : public test::GameSceneFixture {
     GetInGameDialog::Show();
     Idle(root);
     return dynamic_cast<GetInGameDialog*>(root->GetCurrentLayer());
-  }
-  std::string TextAt(const std::string& path) const {
-    engine::GameObject* o = world.Find(path);
-    const engine::Text* t = o ? o->GetComponent<engine::Text>() : nullptr;
-    return t ? t->text() : "(no text at " + path + ")";
   }
   bool ActiveSelf(const std::string& path) const {
     engine::GameObject* o = world.Find(path);
@@ -71,7 +63,6 @@ class LevelEntryTest : public test::GameSceneFixture {
     PrefsHelper::Instance().ClearAnimalLevelCache();
   }
 
-  GameMain* root = nullptr;
 };
 
 TEST_F(LevelEntryTest, ThePreLevelDialogShowsTheLevelItsRecordItsStarsAndTheBoostersTakenIn) {
@@ -187,8 +178,12 @@ TEST_F(LevelEntryTest, TheDescriptionLineTellsWhatIsSpecialAboutTheLevel) {
     bool animals;
     D code;
     const char* text;
+    bool cashShown = false;
   };
   const Case cases[] = {
+      {"cash level to win", kCashOrder, false, false, D::Cash, "Win this level to get a cash reward!", true},
+      {"cash taken, animal level", kCashOrder, true, true, D::Animals, nullptr, true},
+      {"cash level without the cash feature: its coin reward", kCashOrder, false, false, D::Bonus, nullptr, false},
       {"plain level", 0, false, false, D::Plain, "Pop all the bubbles to win!"},
       {"coin reward to take", kCoinRewardOrder, false, false, D::Bonus, "Win this level to open the treasure chest!"},
       {"coin reward taken", kCoinRewardOrder, true, false, D::Plain, "Pop all the bubbles to win!"},
@@ -201,9 +196,12 @@ TEST_F(LevelEntryTest, TheDescriptionLineTellsWhatIsSpecialAboutTheLevel) {
   hub.levelGold[beyond + 1] = 30;
   ChristmasLevelData::Instance().specialLevel.Set(20004, true);
   ChristmasLevelData::Instance().specialLevel.Set(20005, false);
+  hub.levelGold[kCashOrder + 1] = 30;  // a coin reward too, which a cash level does not consider
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
+    JavaBridge::SetAnswer(CompanySDKInterfaces::BuySDK::kClass, "getUserType", c.cashShown ? "1" : "-1");
     prefs.SetBool(PrefsKeyDef::LEVEL_REWARDGET_PREFIX + std::to_string(c.order), c.rewardTaken);
+    prefs.SetBool(PrefsKeyDef::WAGMOOR_REWARD_GET_STATUS_PRE + std::to_string(c.order + 1), c.rewardTaken);
     if (c.animals) MakeAnimalLevel(c.order);
     else PrefsHelper::hooks.loadLevel = [](int) { return std::optional<PrefsHelper::LevelFacts>{}; };
     PrefsHelper::Instance().ClearAnimalLevelCache();
@@ -218,6 +216,7 @@ TEST_F(LevelEntryTest, TheDescriptionLineTellsWhatIsSpecialAboutTheLevel) {
     Idle(root);
   }
   hub.levelGold.erase(beyond + 1);
+  hub.levelGold.erase(kCashOrder + 1);
   ChristmasLevelData::Instance().specialLevel.clear();
 }
 

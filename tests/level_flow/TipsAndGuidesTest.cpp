@@ -34,26 +34,18 @@ namespace {
 
 constexpr const char* kGuide = "/Canvas/ObstacleGuideDialog";
 
-class TipsAndGuidesTest : public test::GameSceneFixture {
+class TipsAndGuidesTest : public test::OnTheMap {
  protected:
   void SetUp() override {
-    GameSceneFixture::SetUp();
-    root = EnterGameScene();
-    ASSERT_NE(root, nullptr);
-    Idle(root);
+    OnTheMap::SetUp();
     firstLevelId = GameData::Instance().OrderToLevel(1);
   }
   void TearDown() override {
     SetTeach(0);
-    GameSceneFixture::TearDown();
+    OnTheMap::TearDown();
   }
   /// The teach number of the first level's row in "Data_Level".
   void SetTeach(int page) { LevelData::Instance().dataMap.at(firstLevelId).Teach = page; }
-  std::string TextAt(const std::string& path) const {
-    engine::GameObject* o = world.Find(path);
-    const engine::Text* t = o ? o->GetComponent<engine::Text>() : nullptr;
-    return t ? t->text() : "(no text at " + path + ")";
-  }
   bool Playing() const {
     return Board() && Board()->emitter() && Board()->emitter()->HasControl() && !root->IsBusy();
   }
@@ -69,7 +61,6 @@ class TipsAndGuidesTest : public test::GameSceneFixture {
     return frames * test::kFrame;
   }
 
-  GameMain* root = nullptr;
   int firstLevelId = 0;
 };
 

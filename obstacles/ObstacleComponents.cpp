@@ -1,0 +1,74 @@
+#include "obstacles/ObstacleComponents.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/ComponentRegistry.h"
+#include "engine/GameObject.h"
+#include "obstacles/AnimalObstacle.h"
+#include "obstacles/BombSlimeObstacle.h"
+#include "obstacles/BossObstacle.h"
+#include "obstacles/ChainObstacle.h"
+#include "obstacles/CloudObstacle.h"
+#include "obstacles/ColorChangeObstacle.h"
+#include "obstacles/CounterObstacle.h"
+#include "obstacles/DiamondObstacle.h"
+#include "obstacles/DyeingEffectMove.h"
+#include "obstacles/DyeingObstacle.h"
+#include "obstacles/EyeObstacle.h"
+#include "obstacles/FireObstacle.h"
+#include "obstacles/IceRingObstacle.h"
+#include "obstacles/SentryObstacle.h"
+#include "obstacles/SlimeEffectMove.h"
+#include "obstacles/SlimeObstacle.h"
+#include "obstacles/StoneObstacle.h"
+#include "obstacles/WaterObstacle.h"
+#include "obstacles/WingsObstacle.h"
+
+namespace bubble {
+namespace {
+
+using Json = nlohmann::json;
+using engine::TemplateContext;
+
+void ReadSlimeBlob(SlimeEffectMove& m, const Json& f, const TemplateContext& ctx) {
+  m.moveTime = f.value("moveTime", m.moveTime);
+  m.bombTime = f.value("bombTime", m.bombTime);
+  m.bombEffect = BubbleObstacle::TemplateObject(f, "bombEffect", ctx);
+  m.render = BubbleObstacle::TemplateObject(f, "render", ctx);
+}
+
+void ReadDyeBlob(DyeingEffectMove& m, const Json& f, const TemplateContext& ctx) {
+  m.moveTime = f.value("moveTime", m.moveTime);
+  m.delayTime = f.value("delayTime", m.delayTime);
+  m.effect = BubbleObstacle::TemplateObject(f, "effect", ctx);
+  m.render = BubbleObstacle::TemplateObject(f, "render", ctx);
+}
+
+}  // namespace
+
+void ObstacleComponents::Register() {
+  // The kinds in the order of their kind numbers.
+  BubbleObstacle::RegisterClass<ChainObstacle>("ChainObstacle", ChainObstacle::Read);
+  BubbleObstacle::RegisterClass<SlimeObstacle>("SlimeObstacle", SlimeObstacle::Read);
+  BubbleObstacle::RegisterClass<StoneObstacle>("StoneObstacle");
+  BubbleObstacle::RegisterClass<DiamondObstacle>("DiamondObstacle");
+  BubbleObstacle::RegisterClass<WaterObstacle>("WaterObstacle", WaterObstacle::Read);
+  BubbleObstacle::RegisterClass<IceRingObstacle>("IceRingObstacle", IceRingObstacle::Read);
+  BubbleObstacle::RegisterClass<EyeObstacle>("EyeObstacle", EyeObstacle::Read);
+  BubbleObstacle::RegisterClass<BombSlimeObstacle>("BombSlimeObstacle", BombSlimeObstacle::Read);
+  BubbleObstacle::RegisterClass<WingsObstacle>("WingsObstacle", WingsObstacle::Read);
+  BubbleObstacle::RegisterClass<CloudObstacle>("CloudObstacle", CloudObstacle::Read);
+  BubbleObstacle::RegisterClass<ColorChangeObstacle>("ColorChangeObstacle", ColorChangeObstacle::Read);
+  BubbleObstacle::RegisterClass<FireObstacle>("FireObstacle", FireObstacle::Read);
+  BubbleObstacle::RegisterClass<CounterObstacle>("CounterObstacle", CounterObstacle::Read);
+  BubbleObstacle::RegisterClass<SentryObstacle>("SentryObstacle");
+  BubbleObstacle::RegisterClass<BossObstacle>("BossObstacle");
+  BubbleObstacle::RegisterClass<AnimalObstacle>("AnimalObstacle");
+  BubbleObstacle::RegisterClass<DyeingObstacle>("DyeingObstacle", DyeingObstacle::Read);
+
+  engine::ComponentRegistry& registry = engine::ComponentRegistry::Shared();
+  if (!registry.Has("SlimeEffectMove")) registry.Register<SlimeEffectMove>("SlimeEffectMove", ReadSlimeBlob);
+  if (!registry.Has("DyeingEffectMove")) registry.Register<DyeingEffectMove>("DyeingEffectMove", ReadDyeBlob);
+}
+
+}  // namespace bubble

@@ -1,0 +1,11 @@
+#include "obstacles/StoneObstacle.h"
+
+namespace bubble {
+
+bool StoneObstacle::EarlyTakeHit(Bubble* source) {
+  if (!source) return false;
+  DestroyBubble();
+  return true;
+}
+
+}  // namespace bubble
