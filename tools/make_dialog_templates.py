@@ -701,9 +701,10 @@ def reward_dialog():
                children=[picture("Icon", [56, 56], [-140, 0], "UIRes/Reward/Video")]),
         button("btn_ok", [300, 120], [190, 0], BLUE, caption="No, thanks", key="Bouns_btn_No", font_size=42),
     ], size=(760, 120), active=False)
+    # The one visible button, or the video pair, sits in the middle of the space below the text.
     buttons = node("Buttons", [rect([760, 260], [0, -200]),
                                {"type": "LinearLayoutGroup",
-                                "fields": {"direction": "Vertical", "spacing": 0, "childAlignment": "UpperCenter"}}], [
+                                "fields": {"direction": "Vertical", "spacing": 0, "childAlignment": "MiddleCenter"}}], [
         button("btn_ok", [400, 120], [0, 0], GREEN, font_size=52),
         button("btn_close", [400, 120], [0, 0], RED, caption="\u00d7", font_size=64),
         video,
