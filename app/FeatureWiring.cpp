@@ -9,10 +9,12 @@
 #include "core/common/PlayAnalytics.h"
 #include "engine/Device.h"
 #include "engine/Log.h"
-#include "events/ActivityManager.h"
 #include "economy/CoinsController.h"
 #include "economy/PayCountHelper.h"
+#include "events/ActivityManager.h"
 #include "events/ItemCollectActivity.h"
+#include "events/item_collect/WinningStreakActivity.h"
+#include "events/timed_offers/ActivityHelper.h"
 #include "launcher/SkillShopHooks.h"
 #include "level_flow/DropTipDialog.h"
 #include "level_flow/ObstacleGuideDialog.h"
@@ -51,15 +53,13 @@ void ConnectSkillShop() {
     if (enterSkill) counter->SetStatisticsParam(CoinsController::EnterType::Skill, CoinsController::kNoLevel);
   };
   h.setShopEntrance = [](const std::string& label) { PayCountHelper::SetShopEntrance(label); };
-  // interim: the timed offers' remaining time comes with the live-events work; until then the
-  // skill-upgrade discount has no time left (and never runs: no offer is ever current).
+  h.remainTime = [](int activityId) { return ActivityHelper::CheckRemainTime(activityId); };
 }
 
 void ConnectLevelFlow() {
   LevelFlowHooks& h = LevelFlowHooks::Shared();
   h.collectItem = [](Bubble* bubble) { ItemCollectActivity::Instance().Collect(bubble); };
   h.itemCollectCount = [] { return ItemCollectActivity::Instance().levelCollectCount; };
-  h.initActivities = [] { ActivityManager::InitActivity(); };
   h.showObstacleGuide = [](int page) { ObstacleGuideDialog::Show(page); };
   h.isObstacleGuideShowFinish = [] { return ObstacleGuideDialog::IsGuideShowFinish(); };
   h.showDropTip = [](int type, int count) {
@@ -96,8 +96,11 @@ void ConnectLevelFlow() {
 
 
 void ConnectEvents() {
-  // The live events the board tells at a level's start, round ends, win and loss.
+  // The live events the board tells at a level's start, round ends, win, loss and the events'
+  // unlock, in this order.
+  ActivityManager::RegisterForLevels();
   ItemCollectActivity::Instance().RegisterForLevels();
+  WinningStreakActivity::Instance().RegisterForLevels();
 }
 
 }  // namespace

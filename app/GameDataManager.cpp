@@ -39,7 +39,7 @@
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/World.h"
-#include "events/ActivityHelper.h"
+#include "events/timed_offers/ActivityHelper.h"
 #include "events/ActivityManager.h"
 #include "events/BossRankListController.h"
 #include "events/ChristmasRankListController.h"

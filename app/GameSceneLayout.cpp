@@ -26,6 +26,8 @@
 #include "engine/Text.h"
 #include "engine/UiFactory.h"
 #include "engine/World.h"
+#include "events/EventComponents.h"
+#include "events/LiveEventMapEntry.h"
 #include "launcher/SkillComponents.h"
 #include "level_flow/CompleteWindow.h"
 #include "level_flow/LevelFlowComponents.h"
@@ -149,7 +151,8 @@ GameObject* DialogPanel(GameObject* root, Vec2 size = kPanelSize) {
 
 // What the features show on the map.
 std::vector<std::shared_ptr<MapEntry>> MapEntries() {
-  return {std::make_shared<WagmoorMapEntry>(), std::make_shared<SkillShopEntry>()};
+  return {std::make_shared<WagmoorMapEntry>(), std::make_shared<LiveEventMapEntry>(),
+          std::make_shared<SkillShopEntry>()};
 }
 
 void BuildMap(GameObject* container, GameMain* gameMain) {
@@ -195,6 +198,7 @@ void BuildMap(GameObject* container, GameMain* gameMain) {
   for (std::shared_ptr<MapEntry> entry : features) {
     const float x = (static_cast<float>(entries.size()) - static_cast<float>(features.size() - 1) * 0.5f) * kEntryStep;
     GameObject* button = AddButton(root, entry->Name(), "", kEntrySize, kEntryColor, {x, kEntriesY});
+    entry->OnButtonMade(*button);
     button->SetActive(false);
     entries.push_back({std::move(entry), button});
   }
@@ -328,6 +332,7 @@ GameMain* GameSceneLayout::Build(engine::World& world) {
   BoardComponents::Register();
   MapComponents::Register();
   EconomyComponents::Register();
+  EventComponents::Register();
   SkillComponents::Register();
 
   GameObject* cam = world.CreateObject("Main Camera");
@@ -362,6 +367,7 @@ GameMain* GameSceneLayout::Build(engine::World& world) {
     ShellDialogs::AddSceneDialogs(*gameMain);
     LevelFlowComponents::AddSceneDialogs(*gameMain);
     EconomyComponents::AddSceneDialogs(*gameMain);
+    EventComponents::AddSceneDialogs(*gameMain);
     SkillComponents::AddSceneDialogs(*gameMain);
     ExitGameDialog::Create(world, container);
   } catch (const std::exception& e) {

@@ -30,6 +30,7 @@
 #include "core/prefs/PrefsHelper.h"
 #include "core/prefs/PrefsKeyDef.h"
 #include "core/common/TimeHelper.h"
+#include "core/levels/LevelOrders.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/TemplateLoader.h"
@@ -100,12 +101,13 @@ void GameView::Lose() {
       "bubble_addmove_show", {KV::New("addmove_type", "失败页面+5步弹窗"), KV::New("addmove_coin", msg.arg2)});
 
   LevelFlowHooks& hooks = LevelFlowHooks::Shared();
-  int reason = 0;
-  if (hooks.hasWinningBuff()) reason = static_cast<int>(LoseStopReason::StreakBuff);
-  else if (hooks.itemCollectNeedsFailTip()) reason = static_cast<int>(LoseStopReason::ItemCollect);
-  else if (hooks.christmasNeedsFailTip()) reason = static_cast<int>(LoseStopReason::ChristmasLevel);
-  else if (animal.currentAnimalCount > 0)
-    reason = static_cast<int>(LoseStopReason::Animals);
+  // The events that warn themselves (the winning streak) come first, the most urgent of them.
+  int reason = LevelEvents::LossWarning(order);
+  if (reason == 0) {
+    if (hooks.itemCollectNeedsFailTip()) reason = static_cast<int>(LoseStopReason::ItemCollect);
+    else if (hooks.christmasNeedsFailTip()) reason = static_cast<int>(LoseStopReason::ChristmasLevel);
+    else if (animal.currentAnimalCount > 0) reason = static_cast<int>(LoseStopReason::Animals);
+  }
 
   if (reason != 0) {
     msg.arg1 = reason;
@@ -166,8 +168,7 @@ void GameView::Win() {
                             PrefsKeyDef::WINNING_STREAK_UNLOCK, PrefsKeyDef::BOSS_CHALLENGE_UNLOCK,
                             PrefsKeyDef::ITEM_COLLECT_UNLOCK})
       prefs.SetBool(key, true);
-    hooks.initActivities();
-    hooks.itemCollectInitActivity();
+    LevelEvents::EventsUnlocked();
   }
   if (order > kAdCoinUnlockAbove && order < GameData::kChallengeOrderStart)
     prefs.SetBool(PrefsKeyDef::AD_COIN_UNLOCK, true);
@@ -177,7 +178,7 @@ void GameView::Win() {
 
   const int stars = MathHelper::GetLevelStarsNum(order, CurrentScore(), hub);
   const std::string levelTime = Num(TimeHelper::levelTime);
-  if (hooks.isChallengeLevel(order)) {
+  if (LevelOrders::IsChallengeOrder(order)) {
     Stat("bubble_challenge_win", Num(stars), "", Num(id + 1));
     Stat("bubble_challenge_time", Num(stars), levelTime, Num(id + 1));
   } else if (hooks.isChristmasLevel(order)) {

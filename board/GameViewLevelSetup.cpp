@@ -15,6 +15,7 @@
 #include "core/common/GameData.h"
 #include "core/common/PlayAnalytics.h"
 #include "core/levels/LevelModel.h"
+#include "core/levels/LevelOrders.h"
 #include "core/levels/LevelUtils.h"
 #include "core/prefs/Prefs.h"
 #include "core/prefs/PrefsHelper.h"
@@ -56,7 +57,7 @@ void SetGroupActive(std::vector<GameView::SkillParent>& groups, std::size_t inde
 void ReportLevelStart(int levelOrder, int levelId) {
   LevelFlowHooks& hooks = LevelFlowHooks::Shared();
   PlayAnalytics& analytics = PlayAnalytics::Shared();
-  if (hooks.isChallengeLevel(levelOrder)) {
+  if (LevelOrders::IsChallengeOrder(levelOrder)) {
     analytics.Statistic("bubble_challenge_open", "", "", Num(levelId + 1));
     analytics.TrackWithLevelInfo("bubble_game", {});
   } else if (hooks.isChristmasLevel(levelOrder)) {
@@ -77,7 +78,7 @@ void GameView::PlayLevel(int levelOrder, bool isTest) {
 
   const int levelId = isTest ? levelOrder : GameData::Instance().OrderToLevel(levelOrder + 1);
   LevelFlowHooks& hooks = LevelFlowHooks::Shared();
-  const bool challenge = hooks.isChallengeLevel(levelOrder);
+  const bool challenge = LevelOrders::IsChallengeOrder(levelOrder);
   const bool christmas = !challenge && hooks.isChristmasLevel(levelOrder);
   ReportLevelStart(levelOrder, levelId);
   ContinueVideos::Shared().SetRemainVideoCount(kVideoContinuesPerLevel);

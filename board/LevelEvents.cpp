@@ -26,6 +26,9 @@ void LevelEvent::OnLevelStart(int /*levelOrder*/) {}
 void LevelEvent::OnRoundEnd(const std::vector<Bubble*>& /*visible*/, bool /*nothingBlasted*/) {}
 void LevelEvent::OnWin(int /*levelOrder*/) {}
 void LevelEvent::OnLose(int /*levelOrder*/) {}
+void LevelEvent::OnEventsUnlocked() {}
+int LevelEvent::LossWarning(int /*levelOrder*/) const { return 0; }
+int LevelEvent::FireBubblesAtStart(int /*levelOrder*/) const { return 0; }
 
 void LevelEvents::Register(LevelEvent* event) {
   if (event && std::find(List().begin(), List().end(), event) == List().end()) List().push_back(event);
@@ -49,6 +52,25 @@ void LevelEvents::Win(int levelOrder) {
 
 void LevelEvents::Lose(int levelOrder) {
   TellAll([&](LevelEvent& e) { e.OnLose(levelOrder); });
+}
+
+void LevelEvents::EventsUnlocked() {
+  TellAll([](LevelEvent& e) { e.OnEventsUnlocked(); });
+}
+
+int LevelEvents::LossWarning(int levelOrder) {
+  int warning = 0;
+  for (const LevelEvent* event : List()) {
+    const int w = event->LossWarning(levelOrder);
+    if (w > 0 && (warning == 0 || w < warning)) warning = w;
+  }
+  return warning;
+}
+
+int LevelEvents::FireBubblesAtStart(int levelOrder) {
+  int count = 0;
+  for (const LevelEvent* event : List()) count += std::max(0, event->FireBubblesAtStart(levelOrder));
+  return count;
 }
 
 }  // namespace bubble

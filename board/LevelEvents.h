@@ -26,6 +26,16 @@ class LevelEvent {
   virtual void OnWin(int levelOrder);
   /// The level was lost (the moves ran out, before the continue offer).
   virtual void OnLose(int levelOrder);
+  /// A won level met the rule that unlocks the live events (its unlock flags are stored): the
+  /// events look at their schedules now.
+  virtual void OnEventsUnlocked();
+
+  /// What losing the level now would cost this event, as the continue offer's warning
+  /// (GameView::LoseStopReason: 1 a winning streak, 2 collected items, 3 a Christmas level); 0
+  /// when nothing.
+  virtual int LossWarning(int levelOrder) const;
+  /// Fire bubbles this event shoots onto the board as a level starts (the streak's buff); 0 none.
+  virtual int FireBubblesAtStart(int levelOrder) const;
 };
 
 class LevelEvents {
@@ -41,6 +51,12 @@ class LevelEvents {
   static void RoundEnd(const std::vector<Bubble*>& visible, bool nothingBlasted);
   static void Win(int levelOrder);
   static void Lose(int levelOrder);
+  static void EventsUnlocked();
+
+  /// The most urgent warning of the events (the lowest reason above 0); 0 when none warns.
+  static int LossWarning(int levelOrder);
+  /// The fire bubbles of every event at a level's start, added up.
+  static int FireBubblesAtStart(int levelOrder);
 };
 
 }  // namespace bubble

@@ -20,7 +20,6 @@ LevelFlowHooks::LevelFlowHooks() {
 
   isInfoShowFinish = [] { return true; };
 
-  isChallengeLevel = LevelOrders::IsChallengeOrder;
   isChristmasLevel = LevelOrders::IsChristmasOrder;
   christmasSnowCount = [] { return 0; };
   christmasNeedsFailTip = [] { return false; };
@@ -28,19 +27,14 @@ LevelFlowHooks::LevelFlowHooks() {
     engine::Log::Warning("The Christmas scene cannot be set up yet; the level plays without its reindeer");
   };
   startReindeerRun = [](GameView& view) { view.SetChristmasViewFlag(false); };
-  hasWinningBuff = [] { return false; };
-  winningBuffBubbleCount = [] { return 0; };
-  clearWinningStreak = [] {};
   isBossLevel = [] { return false; };
   starRankStars = []() -> std::optional<int> { return std::nullopt; };
   itemCollectNeedsFailTip = [] { return false; };
   itemCollectOpen = [] { return false; };
-  itemCollectInitActivity = [] {};
   calculateRankList = [] {};
   destroyBossBubble = [] {};
   collectItem = [](Bubble* /*bubble*/) {};
   itemCollectCount = [] { return 0; };
-  initActivities = [] {};
 
   showObstacleGuide = [](int /*page*/) {};
   isObstacleGuideShowFinish = [] { return true; };

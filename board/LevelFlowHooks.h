@@ -39,7 +39,6 @@ struct LevelFlowHooks {
   std::function<bool()> isInfoShowFinish;
 
   // --- level modes and live events ---
-  std::function<bool(int order)> isChallengeLevel;
   std::function<bool(int order)> isChristmasLevel;
   /// ChristmasActivity.SnowCurrentCount.
   std::function<int()> christmasSnowCount;
@@ -50,23 +49,17 @@ struct LevelFlowHooks {
   /// ReindeerMovement.MoveToRun: the reindeer's end run, which clears `christmas.christmasViewFlag` when
   /// it is over.
   std::function<void(GameView& view)> startReindeerRun;
-  /// WinningStreakActivity.HasWinningBuff and ClearLevel (the streak ends with a lost or
-  /// abandoned level). What an event does at a level's start, round end, win or loss is no entry
-  /// here: the board tells the registered events (LevelEvents).
-  std::function<bool()> hasWinningBuff;
-  std::function<void()> clearWinningStreak;
-  /// WinningStreakActivity.GetBuffBubbleCount: the fire bubbles the buff places at a level's
-  /// start (2, 3 or 5 by streak level).
-  std::function<int()> winningBuffBubbleCount;
   /// BossChallengeActivity.IsBossLevel.
   std::function<bool()> isBossLevel;
   /// The player's stars in the star-rank league; none while the league is locked.
   std::function<std::optional<int>()> starRankStars;
-  /// ItemCollectActivity: the loss warning, whether it is open, the refresh and the ranking
-  /// update after a collecting win.
+  /// ItemCollectActivity: the loss warning, whether it is open and the ranking update after a
+  /// collecting win. What an event does at a level's start, round end, win, loss and the events'
+  /// unlock, the loss warnings the events give themselves (the winning streak) and the fire
+  /// bubbles of a level's start are no entries here: the board asks the registered events
+  /// (LevelEvents).
   std::function<bool()> itemCollectNeedsFailTip;
   std::function<bool()> itemCollectOpen;
-  std::function<void()> itemCollectInitActivity;
   std::function<void()> calculateRankList;
   /// The destruction of the boss bubble by ClearBubbles (BossObstacle.Instance).
   std::function<void()> destroyBossBubble;
@@ -74,8 +67,6 @@ struct LevelFlowHooks {
   std::function<void(Bubble* bubble)> collectItem;
   /// ItemCollectActivity.levelCollectCount: critters collected in this level.
   std::function<int()> itemCollectCount;
-  /// ActivityManager.InitActivity: a win unlocked the live events; they look at their schedules.
-  std::function<void()> initActivities;
 
   // --- level guides and the homeland ---
   /// ObstacleGuideDialog.Show(page) and IsGuideShowFinish.

@@ -1,8 +1,17 @@
 #include "events/ItemCollectActivity.h"
 
 #include "board/Bubble.h"
+#include "core/prefs/PrefsKeyDef.h"
 
 namespace bubble {
+namespace {
+
+constexpr int kActivityId = 0;
+constexpr int kDays = 4;
+
+}  // namespace
+
+ItemCollectActivity::ItemCollectActivity() : ActivityBase({PrefsKeyDef::ITEM_COLLECT_UNLOCK, kActivityId, kDays, 0}) {}
 
 ItemCollectActivity& ItemCollectActivity::Instance() {
   static ItemCollectActivity instance;

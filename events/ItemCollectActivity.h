@@ -2,9 +2,9 @@
 // The item-collect event: critters placed on board bubbles that the player collects by hitting
 // them.
 //
-// interim: only the collection count that the board's hit protocol feeds; the event's schedule,
-// critter placement, its round end, flights to the top bar and rewards come with the events
-// subsystem.
+// interim: only its place in the rotation (unlock key, id, days), its name and the collection
+// count that the board's hit protocol feeds; its turns, critter placement, its round end, flights
+// to the top bar and rewards come with the item-collect event's work.
 
 #include "events/ActivityBase.h"
 
@@ -20,10 +20,12 @@ class ItemCollectActivity : public ActivityBase {
   /// Collects the critter on the bubble, if one sits there.
   void Collect(Bubble* bubble);
 
+  std::string TitleKey() const override { return "Scorpions_Title"; }
+
   int levelCollectCount = 0;  // critters collected in this level
 
  private:
-  ItemCollectActivity() = default;
+  ItemCollectActivity();
 };
 
 }  // namespace bubble

@@ -1,6 +1,6 @@
 #include "level_flow/ContinueReports.h"
 
-#include "board/LevelFlowHooks.h"
+#include "events/challenge/ChallengeLevelActivity.h"
 #include "services/analytics/GameSensorsDataHelper.h"
 #include "services/sdk/CompanySDKHelper.h"
 #include "services/sdk/CompanySDKID.h"
@@ -17,7 +17,7 @@ void ContinueReports::Statistic(const std::string& code, const std::string& obje
 }
 
 void ContinueReports::Relive(int levelOrder, int levelId, const std::string& object, const std::string& gameEntrance) {
-  if (LevelFlowHooks::Shared().isChallengeLevel(levelOrder)) Statistic("bubble_challenge_relive", object, "", levelId);
+  if (ChallengeLevelActivity::IsChallengeLevel(levelOrder)) Statistic("bubble_challenge_relive", object, "", levelId);
   else Statistic("bubble_game_relive", object, gameEntrance, levelId);
 }
 

@@ -14,6 +14,7 @@
 #include "engine/GameObject.h"
 #include "engine/Text.h"
 #include "engine/World.h"
+#include "events/challenge/ChallengeLevelActivity.h"
 #include "level_flow/LevelEndLinks.h"
 #include "level_flow/LevelReplay.h"
 #include "level_flow/LevelResultEvent.h"
@@ -56,7 +57,7 @@ void FailedDialog::OnShow() {
   LevelFlowHooks& hooks = LevelFlowHooks::Shared();
   const std::string tab = std::to_string(currentLevel + 1);
   const std::string stars = std::to_string(MathHelper::GetLevelStarsNum(levelOrder, CurrentScore()));
-  if (hooks.isChallengeLevel(levelOrder)) Statistic("bubble_challenge_fail", stars, "", tab);
+  if (ChallengeLevelActivity::IsChallengeLevel(levelOrder)) Statistic("bubble_challenge_fail", stars, "", tab);
   else if (hooks.isChristmasLevel(levelOrder))
     Statistic("bubble_xmas_levelfail", std::to_string(hooks.christmasSnowCount()), std::to_string(levelOrder + 1), "");
   else Statistic("bubble_game_fail", stars, "", tab);
@@ -115,7 +116,7 @@ void FailedDialog::OnClickAfterAD() {
   const std::string tab = std::to_string(currentLevel + 1);
   if (name == "Restart") {
     Dismiss();
-    Statistic(hooks.isChallengeLevel(levelOrder) ? "bubble_challenge_replay" : "bubble_game_replay", kReplayFromResult,
+    Statistic(ChallengeLevelActivity::IsChallengeLevel(levelOrder) ? "bubble_challenge_replay" : "bubble_game_replay", kReplayFromResult,
               "", tab);
     if (!hooks.isChristmasLevel(levelOrder)) GameSensorsModel::Instance().gameReplayWay = kResultReplayWay;
     LevelResultEvent::Send(levelOrder, LevelResultEvent::kReplay);

@@ -15,6 +15,7 @@
 #include "engine/Log.h"
 #include "engine/RectTransform.h"
 #include "engine/Text.h"
+#include "events/item_collect/WinningStreakActivity.h"
 #include "level_flow/HardLevelTag.h"
 #include "core/common/GameConfig.h"
 #include "services/sdk/WagmoorHelper.h"
@@ -85,7 +86,7 @@ void GetInGameDialog::InitContent() {
                        {}, {}, number, true);
   SetActive(challengeImage, hub.challengeLevel);
 
-  const bool buff = LevelFlowHooks::Shared().hasWinningBuff();
+  const bool buff = WinningStreakActivity::Instance().HasWinningBuff();
   SetActive(winningBuff, buff);
 
   ShowItem(DescriptionFor(order));

@@ -6,6 +6,8 @@
 #include "board/LevelDifficultyHelper.h"
 #include "board/LevelFlowHooks.h"
 #include "engine/Log.h"
+#include "events/challenge/ChallengeLevelActivity.h"
+#include "events/item_collect/WinningStreakActivity.h"
 #include "level_flow/LevelEndLinks.h"
 #include "level_flow/LevelResultEvent.h"
 #include "services/analytics/GameSensorsModel.h"
@@ -44,11 +46,11 @@ void LevelReplay::RecordMenuReplay(int levelOrder, int levelId) {
   LevelFlowHooks& hooks = LevelFlowHooks::Shared();
   const std::string tab = std::to_string(levelId + 1);
   const bool christmas = hooks.isChristmasLevel(levelOrder);
-  if (hooks.isChallengeLevel(levelOrder)) {
+  if (ChallengeLevelActivity::IsChallengeLevel(levelOrder)) {
     CompanySDKHelper::StatisticsFor103(CompanySDKID::IDForProtocol103, "bubble_challenge_replay", kReplayFromMenu, "", tab);
   } else if (!christmas) {
     LevelDifficultyHelper::UpdateFailedCount();
-    hooks.clearWinningStreak();
+    WinningStreakActivity::Instance().ClearLevel();
     CompanySDKHelper::StatisticsFor103(CompanySDKID::IDForProtocol103, "bubble_game_replay", kReplayFromMenu, "", tab);
   }
   if (!christmas) GameSensorsModel::Instance().gameReplayWay = kMenuReplayWay;

@@ -12,6 +12,8 @@
 #include "engine/GameObject.h"
 #include "engine/Text.h"
 #include "engine/World.h"
+#include "events/challenge/ChallengeLevelActivity.h"
+#include "events/item_collect/WinningStreakActivity.h"
 #include "level_flow/LevelEndLinks.h"
 #include "level_flow/LevelReplay.h"
 #include "level_flow/LevelResultEvent.h"
@@ -33,7 +35,7 @@ constexpr int kLevelEndQuit = 2;
 
 std::optional<std::string> QuitGame::Warning(const GameView* board, bool bossCase) {
   LevelFlowHooks& hooks = LevelFlowHooks::Shared();
-  if (hooks.hasWinningBuff()) return LanguageHelper::GetLanguageText(LanguageKey::BLESSING_FAIL);
+  if (WinningStreakActivity::Instance().HasWinningBuff()) return LanguageHelper::GetLanguageText(LanguageKey::BLESSING_FAIL);
   if (bossCase && hooks.isBossLevel()) return LanguageHelper::GetLanguageText(LanguageKey::BOSS_QUITTIPS);
   const int rescued = board ? board->animal.currentAnimalCount : 0;
   if (rescued > 0)
@@ -89,9 +91,9 @@ void QuitGame::OnClickAfterAD() {
   LevelFlowHooks& hooks = LevelFlowHooks::Shared();
   if (name == "Home") {
     Dismiss();
-    if (!hooks.isChallengeLevel(levelOrder) && !hooks.isChristmasLevel(levelOrder)) {
+    if (!ChallengeLevelActivity::IsChallengeLevel(levelOrder) && !hooks.isChristmasLevel(levelOrder)) {
       LevelDifficultyHelper::UpdateFailedCount();
-      hooks.clearWinningStreak();
+      WinningStreakActivity::Instance().ClearLevel();
     }
     CompanySDKHelper::StatisticsFor103(CompanySDKID::IDForProtocol103, "bubble_game_quit", "", kQuitEntrance,
                                        std::to_string(currentLevel + 1));

@@ -14,6 +14,7 @@
 #include "engine/RectTransform.h"
 #include "engine/Text.h"
 #include "engine/World.h"
+#include "events/item_collect/WinningStreakActivity.h"
 #include "launcher/Emitter.h"
 #include "level_flow/BubbleBuyDialog.h"
 #include "level_flow/ContinueReports.h"
@@ -157,7 +158,7 @@ void WinningStopDialog::Exit() {
 void WinningStopDialog::OnADFinish() {
   LevelFlowHooks& hooks = LevelFlowHooks::Shared();
   // Losing ends the winning streak for every reason, except on a Christmas level.
-  if (!hooks.isChristmasLevel(levelOrder)) hooks.clearWinningStreak();
+  if (!hooks.isChristmasLevel(levelOrder)) WinningStreakActivity::Instance().ClearLevel();
   LevelEndLinks::Push(*this, LayerDef::LAYER_FAILEDDIALOG);
 }
 

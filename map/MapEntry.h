@@ -9,6 +9,10 @@
 
 #include <string>
 
+namespace engine {
+class GameObject;
+}
+
 namespace bubble {
 
 class MapLayer;
@@ -27,6 +31,9 @@ class MapEntry {
   virtual void OnTap(MapLayer& map) = 0;
   /// A short mark on the node of level `order`; empty: none. Asked only while Visible is true.
   virtual std::string LevelMark(int /*order*/) const { return {}; }
+  /// The entry's button was made, by whoever lays out the map (once): the entry may add to it
+  /// what it needs (a countdown on its caption, which lives as long as the button).
+  virtual void OnButtonMade(engine::GameObject& /*button*/) {}
 };
 
 }  // namespace bubble

@@ -9,7 +9,8 @@
 #include "board/BubbleMovement.h"
 #include "board/Factory.h"
 #include "board/GameView.h"
-#include "board/LevelFlowHooks.h"
+#include "board/LevelEvents.h"
+#include "core/prefs/PrefsHelper.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
@@ -69,11 +70,11 @@ std::vector<Bubble*> GameView::CreateFireBubble(int count) {
 engine::Routine GameView::SetFireBubbleInBoard() {
   if (!obstacles.fireFlag) co_return;
   obstacles.fireFlag = false;
-  LevelFlowHooks& hooks = LevelFlowHooks::Shared();
-  if (!hooks.hasWinningBuff()) co_return;
+  // The events that start a level with fire bubbles (the winning streak's buff) say how many.
+  const int count = LevelEvents::FireBubblesAtStart(PrefsHelper::Instance().GetCurrentLevelId());
+  if (count <= 0) co_return;
 
   std::vector<Bubble*> candidates = GetFireReplaceBubbles();
-  const int count = std::max(0, hooks.winningBuffBubbleCount());
   engine::Log::Info("fireBubbles ", count);
   const std::vector<Bubble*> fires = CreateFireBubble(count);
   engine::Random& random = engine::Random::Shared();

@@ -829,6 +829,75 @@ def homeland_reward_dialog():
 
 # ---- writing ---------------------------------------------------------------------------------
 
+# ---- the live events' screens ------------------------------------------------------------------
+
+TIME_ORANGE = [0.98, 0.47, 0.09, 1]
+# The winning streak's three stages and the fire bubbles each starts a level with.
+STREAK_STAGES = [2, 3, 5]
+
+
+def winning_streak_dialog():
+    h = 860
+    stages = []
+    for i, fires in enumerate(STREAK_STAGES):
+        x = (i - 1) * 250
+        stages.append(group("Stage%d" % i, [x, -40], [
+            picture("Flame", [140, 140], [0, 20], "UIRes/LevelEnd/Streak"),
+            text("Count", [200, 60], [0, -90], 44, value="+%d" % fires),
+        ], size=(220, 260)))
+        stages.append(group("Pos%d" % i, [x, 130], []))
+    marker = picture("Marker", [90, 90], [0, 130], "UIRes/GetInGame/WinningBuff", active=False)
+    return panel_dialog("WinningStreakDialog", "WinningStreakDialog", {
+        "m_DestroyOnClose": True,
+        "title": "Panel/Title",
+        "description": "Panel/Description",
+        "descriptionTime": "Panel/Time",
+        "foxPos": "Panel/Marker",
+        "posObj": ["Panel/Pos%d" % i for i in range(len(STREAK_STAGES))],
+        "groups": ["Panel/Stage%d" % i for i in range(len(STREAK_STAGES))],
+    }, h, [
+        panel_title(h),
+        text("Description", [TEXT_WIDTH, 140], [0, 250], 42),
+    ] + stages + [
+        marker,
+        text("Time", [TEXT_WIDTH, 80], [0, -220], 46, color=TIME_ORANGE),
+    ])
+
+
+def challenge_tip_dialog():
+    h = 900
+    return panel_dialog("ChallengeTipDialog", "ChallengeTipDialog", {
+        "m_DestroyOnClose": True,
+        "title": "Panel/Title",
+        "description": "Panel/Description",
+        "descriptionTime": "Panel/Time",
+        "goText": "Panel/Go/Label",
+    }, h, [
+        panel_title(h),
+        scaled(picture("Picture", [96, 96], [0, 200], "UIRes/GetInGame/Challenge"), 2),
+        text("Description", [TEXT_WIDTH, 160], [0, 20], 44),
+        text("Time", [TEXT_WIDTH, 80], [0, -110], 46, color=TIME_ORANGE),
+        button("Go", BUY_BUTTON, [0, -300], GREEN, font_size=56),
+    ])
+
+
+def discount_dialog():
+    h = 1000
+    return panel_dialog("DiscountDialog", "DiscountDialog", {
+        "title": "Panel/Title",
+        "description": "Panel/Time",
+        "descriptionTitle": "Panel/Name",
+        "discountText": "Panel/Badge/Off",
+        "goText": "Panel/Go/Label",
+    }, h, [
+        panel_title(h),
+        node("Badge", [rect([300, 300], [0, 200]), image(WHITE, "UIRes/Common/Coin", raycast=False)], [
+            text("Off", [300, 120], [0, 0], 56, color=HARD_RED),
+        ]),
+        text("Name", [TEXT_WIDTH, 100], [0, -20], 48),
+        text("Time", [TEXT_WIDTH, 80], [0, -130], 46, color=TIME_ORANGE),
+        button("Go", BUY_BUTTON, [0, -330], GREEN, font_size=56),
+    ])
 # ---- the skill bubbles -------------------------------------------------------------------------
 
 # By skill type: two-colour (two halves), lightning, black hole.
@@ -954,6 +1023,9 @@ def templates():
         DIALOGS + "/HomelandGuide.json": homeland_guide(),
         DIALOGS + "/HomelandWelcomeDialog.json": homeland_welcome_dialog(),
         DIALOGS + "/HomelandRewardDialog.json": homeland_reward_dialog(),
+        DIALOGS + "/WinningStreakDialog.json": winning_streak_dialog(),
+        DIALOGS + "/ChallengeTipDialog.json": challenge_tip_dialog(),
+        DIALOGS + "/DiscountDialog.json": discount_dialog(),
         DIALOGS + "/SkillShowDialog.json": skill_intro_dialog("SkillShowDialog", {"descriptionText": "Panel/Description"}),
         DIALOGS + "/SkillUnlockDialog.json": skill_intro_dialog("SkillUnlockDialog", {
             "unlockText": "Panel/Description", "okText": "Panel/btn_ok/Label"}),

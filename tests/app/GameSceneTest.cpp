@@ -984,10 +984,14 @@ TEST_F(PlayedLevel, APlayedLevelReportsItsStartItsReplayAndItsQuit) {
   EXPECT_THAT(reports,
               ElementsAre("upload103Statistics|2071|bubble_game_open||1|$,0", "track|bubble_game|" + context + "}",
                           "logEvent|level_start|{\"level_id\":0,\"level_count\":0}",
+                          // Leaving or restarting a level ends the winning streak, reported even
+                          // without one.
+                          "upload103Statistics|2071|bubble_blessing_fail|0|1|",
                           "upload103Statistics|2071|bubble_game_replay|1|1|",
                           "track|bubble_game_result|" + context + ",\"game_result\":\"重开\"" + result(moves - 1),
                           "upload103Statistics|2071|bubble_game_open||1|$,0", "track|bubble_game|" + context + "}",
                           "logEvent|level_start|{\"level_id\":0,\"level_count\":1}",
+                          "upload103Statistics|2071|bubble_blessing_fail|0|1|",
                           "upload103Statistics|2071|bubble_game_quit||1|1",
                           "track|bubble_game_quit|{\"quit_page\":\"从暂停界面退出\"}",
                           "logEvent|level_end|{\"level_id\":0,\"level_result\":2}",

@@ -154,7 +154,13 @@ class LossReasonTest : public PlayFlowFixture, public ::testing::WithParamInterf
 
 TEST_P(LossReasonTest, TheFirstReasonThatHoldsPicksTheDialog) {
   const LossCase& c = GetParam();
-  hooks().hasWinningBuff = [&] { return c.streakBuff; };
+  // An event that warns of itself, as the winning streak does.
+  struct Warner : LevelEvent {
+    explicit Warner(bool w) : warns(w) { LevelEvents::Register(this); }
+    ~Warner() override { LevelEvents::Unregister(this); }
+    bool warns;
+    int LossWarning(int) const override { return warns ? 1 : 0; }
+  } streak(c.streakBuff);
   hooks().itemCollectNeedsFailTip = [&] { return c.itemCollect; };
   hooks().christmasNeedsFailTip = [&] { return c.christmas; };
   view->animal.currentAnimalCount = c.rescuedAnimals;
@@ -211,7 +217,6 @@ TEST_F(PlayFlowTest, AChallengeLevelKeysItsMovesByItsOrder) {
   view->PlayLevel(10003, false);
   EXPECT_EQ(Prefs::Instance().GetInt("level_moves_10003", 0), 5);
   EXPECT_FALSE(Prefs::Instance().ContainsKey("level_moves_9001"));
-  EXPECT_EQ(hooks().isChallengeLevel(10003), true);
 }
 
 TEST_F(PlayFlowTest, ADamagedStoredMoveCountPlaysTheLevelsOwnMoves) {

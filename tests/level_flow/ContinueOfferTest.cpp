@@ -19,7 +19,9 @@
 #include "level_flow/BubbleBuyDialog.h"
 #include "level_flow/FailedDialog.h"
 #include "level_flow/WinningStopDialog.h"
+#include "events/item_collect/WinningStreakActivity.h"
 #include "services/analytics/GameSensorsModel.h"
+#include "tests/fixtures/LiveEvents.h"
 #include "tests/level_flow/LevelEndFixture.h"
 
 namespace bubble::test {
@@ -291,27 +293,28 @@ INSTANTIATE_TEST_SUITE_P(
 // offer keeps it.
 TEST_F(ContinueOffer, DecliningTheWarningOfferEndsTheStreakExceptOnChristmasLevels) {
   LevelFlowHooks& hooks = LevelFlowHooks::Shared();
-  int streakEnds = 0;
-  hooks.clearWinningStreak = [&streakEnds] { ++streakEnds; };
-  hooks.hasWinningBuff = [] { return true; };
+  WinningStreakActivity& streak = WinningStreakActivity::Instance();
+  ResetLiveEvents();
+  GiveWinningStreak(2);
   ASSERT_EQ(PlayAndLose(), "WinningStopDialog");
   EXPECT_EQ(Top<WinningStopDialog>()->type, 1);
   ASSERT_TRUE(Press("Exit"));
   Idle(root);
   EXPECT_EQ(Current(root), "FailedDialog");
-  EXPECT_EQ(streakEnds, 1);
+  EXPECT_EQ(streak.winningStreakLevel, 0);
 
   ASSERT_TRUE(Press("Restart"));
   ASSERT_TRUE(FramesUntil([this] { return Playing(); }, 60 * 15));
-  hooks.hasWinningBuff = [] { return false; };
   hooks.christmasNeedsFailTip = [] { return true; };
   hooks.isChristmasLevel = [](int) { return true; };
   ASSERT_EQ(LoseLastMove(), "WinningStopDialog");
   EXPECT_EQ(Top<WinningStopDialog>()->type, 3);
+  streak.winningStreakLevel = 2;
   ASSERT_TRUE(Press("Exit"));
   Idle(root);
   EXPECT_EQ(Current(root), "FailedDialog");
-  EXPECT_EQ(streakEnds, 1) << "a Christmas level keeps the streak";
+  EXPECT_EQ(streak.winningStreakLevel, 2) << "a Christmas level keeps the streak";
+  ResetLiveEvents();
 }
 
 // With the A/B switch off the video waits 600 s after the last one, across levels.

@@ -18,6 +18,7 @@
 #include "level_flow/GetInGameDialog.h"
 #include "services/JavaBridge.h"
 #include "services/sdk/CompanySDKInterfaces.h"
+#include "tests/fixtures/LiveEvents.h"
 #include "tests/fixtures/LogCapture.h"
 #include "tests/core/GameSceneFixture.h"
 
@@ -153,7 +154,8 @@ TEST_F(LevelEntryTest, TheTitleMarksAndTheStartButtonsPlaceFollowTheLevel) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     if (c.score > 0) PrefsHelper::Instance().SetLevelScore(c.order, c.score);
-    LevelFlowHooks::Shared().hasWinningBuff = [buff = c.buff] { return buff; };
+    test::ResetLiveEvents();
+    if (c.buff) test::GiveWinningStreak(1);
     GameData::Instance().challengeLevel = c.challenge;
     GetInGameDialog* dialog = OpenPreLevel(c.order);
     ASSERT_NE(dialog, nullptr);

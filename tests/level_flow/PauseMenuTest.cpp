@@ -8,7 +8,12 @@
 
 #include "board/LevelDifficultyHelper.h"
 #include "board/LevelFlowHooks.h"
+#include "core/common/GameData.h"
+#include "core/prefs/PrefsHelper.h"
 #include "engine/Text.h"
+#include "events/challenge/ChallengeLevelActivity.h"
+#include "events/item_collect/WinningStreakActivity.h"
+#include "tests/fixtures/LiveEvents.h"
 #include "tests/level_flow/LevelEndFixture.h"
 
 namespace bubble::test {
@@ -26,11 +31,12 @@ class PauseMenu : public LevelEndFixture {
     LevelEndFixture::SetUp();
     LevelDifficultyHelper::SetLevelDifficult(true);
     LevelDifficultyHelper::ResetRunCounters();
-    LevelFlowHooks::Shared().clearWinningStreak = [this] { ++streakEnds; };
+    ResetLiveEvents();
   }
   void TearDown() override {
     LevelDifficultyHelper::SetLevelDifficult(false);
     LevelDifficultyHelper::ResetRunCounters();
+    ResetLiveEvents();
     LevelEndFixture::TearDown();
   }
   /// The pause button, then one of the settings dialog's buttons ("Home", "Restart").
@@ -49,11 +55,12 @@ class PauseMenu : public LevelEndFixture {
   static std::vector<std::string> LevelStatistics() {
     std::vector<std::string> out;
     for (const std::string& s : Statistics())
-      if (!s.starts_with("bubble_coin_") && !s.starts_with("bubble_ad")) out.push_back(s);
+      if (!s.starts_with("bubble_coin_") && !s.starts_with("bubble_ad") && !s.starts_with("bubble_blessing_"))
+        out.push_back(s);
     return out;
   }
-
-  int streakEnds = 0;
+  /// Whether the winning streak ended since GiveWinningStreak.
+  static bool StreakEnded() { return WinningStreakActivity::Instance().winningStreakLevel == 0; }
 };
 
 struct WarningCase {
@@ -71,7 +78,7 @@ TEST_P(PauseWarning, TheConfirmationsWarnOfTheFirstLossThatHolds) {
   const WarningCase& c = GetParam();
   LevelFlowHooks& hooks = LevelFlowHooks::Shared();
   ASSERT_TRUE(Play());
-  hooks.hasWinningBuff = [&c] { return c.streakBuff; };
+  if (c.streakBuff) GiveWinningStreak(2);
   hooks.isBossLevel = [&c] { return c.boss; };
   Board()->animal.currentAnimalCount = c.rescued;
 
@@ -119,7 +126,13 @@ TEST_P(PauseLeave, HomeAndRestartRecordTheirWayOutByKindOfLevel) {
   const LeaveCase& c = GetParam();
   LevelFlowHooks& hooks = LevelFlowHooks::Shared();
   ASSERT_TRUE(Play());
-  hooks.isChallengeLevel = [&c](int) { return c.challenge; };
+  if (c.challenge) {
+    // The same level asset on the first challenge order.
+    GameData::Instance().challengeLevelOrder[ChallengeLevelActivity::ChallengeLevelStartID + 1] =
+        GameData::Instance().OrderToLevel(1);
+    PrefsHelper::Instance().SetCurrentLevelId(ChallengeLevelActivity::ChallengeLevelStartID);
+  }
+  GiveWinningStreak(2);
   hooks.isChristmasLevel = [&c](int) { return c.christmas; };
   hooks.isBossLevel = [&c] { return c.boss; };
 
@@ -131,11 +144,14 @@ TEST_P(PauseLeave, HomeAndRestartRecordTheirWayOutByKindOfLevel) {
   ASSERT_TRUE(FramesUntil([this] { return Playing(); }, 60 * 15)) << "the level plays again";
   const int counted = c.countedAsFailure ? 1 : 0;
   EXPECT_EQ(LevelDifficultyHelper::FailedCount(), counted);
-  EXPECT_EQ(streakEnds, counted);
+  EXPECT_EQ(StreakEnded(), c.countedAsFailure);
+  GiveWinningStreak(2);
   if (*c.replayRecord) EXPECT_THAT(LevelStatistics(), Contains(c.replayRecord));
   else EXPECT_THAT(LevelStatistics(), Not(Contains(HasSubstr("replay"))));
-  ASSERT_FALSE(Events().empty());
-  EXPECT_EQ(Events().front(), c.christmas ? "bubble_xmas_levelresult" : "bubble_game_result");
+  std::vector<std::string> levelEvents = Events();
+  std::erase_if(levelEvents, [](const std::string& e) { return e.starts_with("bubble_blessing_"); });
+  ASSERT_FALSE(levelEvents.empty());
+  EXPECT_EQ(levelEvents.front(), c.christmas ? "bubble_xmas_levelresult" : "bubble_game_result");
 
   JavaBridge::Clear();
   ASSERT_TRUE(Pause("Home"));
@@ -143,7 +159,7 @@ TEST_P(PauseLeave, HomeAndRestartRecordTheirWayOutByKindOfLevel) {
   Idle(root);
   EXPECT_EQ(Current(root), "Map");
   EXPECT_EQ(LevelDifficultyHelper::FailedCount(), 2 * counted);
-  EXPECT_EQ(streakEnds, 2 * counted);
+  EXPECT_EQ(StreakEnded(), c.countedAsFailure);
   EXPECT_THAT(LevelStatistics(), ElementsAre(c.homeRecord));
   bool levelEnd = false;
   for (const JavaBridge::Call& call : JavaBridge::Calls())
@@ -164,6 +180,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(PauseMenu, ExitReturnsToTheLevelWithoutAnAdvert) {
   PrefsHelper::SetMaxUnlockedLevelId(10);
   ASSERT_TRUE(Play());
+  GiveWinningStreak(2);
   clock->AdvanceSeconds(100.0);
   Seconds(3.0);
   for (const char* button : {"Home", "Restart"}) {
@@ -174,7 +191,7 @@ TEST_F(PauseMenu, ExitReturnsToTheLevelWithoutAnAdvert) {
     Idle(root);
     EXPECT_TRUE(FramesUntil([this] { return Playing(); }, 60)) << "back in the level";
   }
-  EXPECT_EQ(streakEnds, 0);
+  EXPECT_FALSE(StreakEnded());
   EXPECT_EQ(LevelDifficultyHelper::FailedCount(), 0);
 }
 

@@ -1,0 +1,95 @@
+#include "events/EventComponents.h"
+
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/ComponentRegistry.h"
+#include "engine/GameObject.h"
+#include "engine/TemplateFields.h"
+#include "engine/Text.h"
+#include "events/ActivityCountdown.h"
+#include "events/challenge/ChallengeTimeController.h"
+#include "events/challenge/ChallengeTipDialog.h"
+#include "events/item_collect/WinningStreakDialog.h"
+#include "events/timed_offers/DiscountDialog.h"
+#include "ui/UiComponents.h"
+#include "ui/dialogs/ShellDialogs.h"
+
+namespace bubble {
+namespace {
+
+using engine::ComponentRegistry;
+using engine::GameObject;
+using engine::TemplateContext;
+using engine::Text;
+using engine::TemplateFields::ReadRef;
+using engine::TemplateFields::ReadRefs;
+using nlohmann::json;
+
+template <class T, std::size_t N>
+void ReadRefArray(std::array<engine::Handle<T>, N>& out, const json& f, const char* key, const TemplateContext& ctx) {
+  const std::vector<engine::Handle<T>> refs = ReadRefs<T>(f, key, ctx);
+  for (std::size_t i = 0; i < N && i < refs.size(); ++i) out[i] = refs[i];
+}
+
+ActivityCountdown::Format ReadFormat(const json& f, ActivityCountdown::Format fallback) {
+  const std::string name = f.value("format", std::string());
+  if (name == "Dialog") return ActivityCountdown::Format::Dialog;
+  if (name == "DialogHours") return ActivityCountdown::Format::DialogHours;
+  if (name == "Map") return ActivityCountdown::Format::Map;
+  return fallback;
+}
+
+void ReadCountdown(ActivityCountdown& c, const json& f, const TemplateContext& ctx, const char* textField) {
+  if (f.contains(textField)) c.text = ReadRef<Text>(f, textField, ctx);
+  c.key = f.value("key", c.key);
+  c.format = ReadFormat(f, c.format);
+  c.zerosAtEnd = f.value("zerosAtEnd", c.zerosAtEnd);
+}
+
+}  // namespace
+
+void EventComponents::Register() {
+  ComponentRegistry& r = ComponentRegistry::Shared();
+  if (r.Has("WinningStreakDialog")) return;
+  r.Register<WinningStreakDialog>("WinningStreakDialog", [](WinningStreakDialog& d, const json& f,
+                                                            const TemplateContext& ctx) {
+    UiComponents::ReadLayerFields(d, f);
+    d.title = ReadRef<Text>(f, "title", ctx);
+    d.description = ReadRef<Text>(f, "description", ctx);
+    d.descriptionTime = ReadRef<Text>(f, "descriptionTime", ctx);
+    d.foxPos = ReadRef<GameObject>(f, "foxPos", ctx);
+    ReadRefArray(d.posObj, f, "posObj", ctx);
+    ReadRefArray(d.groups, f, "groups", ctx);
+  });
+  r.Register<ChallengeTipDialog>("ChallengeTipDialog", [](ChallengeTipDialog& d, const json& f,
+                                                          const TemplateContext& ctx) {
+    UiComponents::ReadLayerFields(d, f);
+    d.title = ReadRef<Text>(f, "title", ctx);
+    d.description = ReadRef<Text>(f, "description", ctx);
+    d.descriptionTime = ReadRef<Text>(f, "descriptionTime", ctx);
+    d.goText = ReadRef<Text>(f, "goText", ctx);
+  });
+  r.Register<DiscountDialog>("DiscountDialog", [](DiscountDialog& d, const json& f, const TemplateContext& ctx) {
+    UiComponents::ReadLayerFields(d, f);
+    d.title = ReadRef<Text>(f, "title", ctx);
+    d.description = ReadRef<Text>(f, "description", ctx);
+    d.descriptionTitle = ReadRef<Text>(f, "descriptionTitle", ctx);
+    d.discountText = ReadRef<Text>(f, "discountText", ctx);
+    d.goText = ReadRef<Text>(f, "goText", ctx);
+  });
+  r.Register<ActivityCountdown>("ActivityCountdown", [](ActivityCountdown& c, const json& f, const TemplateContext& ctx) {
+    ReadCountdown(c, f, ctx, "text");
+  });
+  r.Register<ChallengeTimeController>("ChallengeTimeController", [](ChallengeTimeController& c, const json& f,
+                                                                    const TemplateContext& ctx) {
+    ReadCountdown(c, f, ctx, "description");
+  });
+}
+
+void EventComponents::AddSceneDialogs(LayerManager& manager) {
+  for (std::string_view name : kSceneDialogs) ShellDialogs::AddSceneDialog(manager, name);
+}
+
+}  // namespace bubble
