@@ -8,10 +8,10 @@
 #include "board/Bubble.h"
 #include "board/BubbleMovement.h"
 #include "board/GameView.h"
-#include "board/LevelFlowHooks.h"
 #include "core/common/GameData.h"
 #include "core/common/PlayAnalytics.h"
 #include "core/common/TimeHelper.h"
+#include "core/levels/LevelOrders.h"
 #include "core/prefs/Prefs.h"
 #include "core/prefs/PrefsHelper.h"
 #include "core/prefs/PrefsKeyDef.h"
@@ -310,7 +310,7 @@ void Emitter::Shoot(engine::Vec2 velocity) {
   Prefs& prefs = Prefs::Instance();
   if (!prefs.GetBool(PrefsKeyDef::LEVEL_FIRSTSHOOTFLAG, false)) {
     TimeHelper::levelTime = 0;
-    const bool challenge = LevelFlowHooks::Shared().isChallengeLevel(PrefsHelper::Instance().GetCurrentLevelId());
+    const bool challenge = LevelOrders::IsChallengeOrder(PrefsHelper::Instance().GetCurrentLevelId());
     PlayAnalytics::Shared().Statistic(challenge ? "bubble_challenge_begin" : "bubble_game_begin", "", "", LauncherReports::LevelTab());
     prefs.SetBool(PrefsKeyDef::LEVEL_FIRSTSHOOTFLAG, true);
   }
