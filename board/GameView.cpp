@@ -231,6 +231,9 @@ void GameView::DecreaseStagingColors(const std::vector<BubbleModel::Color>& colo
 
 void GameView::ChangeStagingColors(const std::vector<BubbleModel::Color>& colors, int delta) {
   for (BubbleModel::Color c : colors) {
+    // A colourless obstacle bubble (a stone, a fire) holds "no colour": it is never dealt to the
+    // launcher and need not leave the board for a win.
+    if (c == BubbleModel::Color::Random) continue;
     const int index = static_cast<int>(c);
     if (index < 0 || index >= BubbleModel::kColorSlots) {
       engine::Log::Error("Staging count of colour ", index, " is out of range");

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the first campaign: plain level assets, the level manifest and the two level tables.
+"""Writes the first campaign: level assets, the level manifest and the two level tables.
 
 Every level is laid out from a shape and a colour count that grow with its position, then played
 by a simple bot many times under the game's rules (hexagonal grid of 11 columns hanging from row 0,
@@ -14,6 +14,9 @@ Output, under the assets folder:
   Configs/Levels/manifest.json
   Excel2Json/Data_Level.json rows keyed by level id
   Excel2Json/Data_Order.json rows keyed by 1-based map order; variant B swaps neighbouring levels
+
+After the 60 plain levels come the obstacle levels (OBSTACLE_LEVELS), each bringing in one
+obstacle kind on a plain lay-out and showing that kind's obstacle page first.
 
 The output depends only on --seed and --count, and each level draws from its own generator, so
 editing one level's recipe in LEVEL_OVERRIDES changes no other level.
@@ -38,7 +41,7 @@ import sys
 
 COLS = 11
 DEFAULT_SEED = 2024
-DEFAULT_COUNT = 60
+PLAIN_COUNT = 60         # the plain levels come first; the obstacle levels follow them
 
 # Scoring of the game.
 DROP_SCORE = 100
@@ -68,6 +71,47 @@ LEVEL_OVERRIDES = {
     37: {"slack": 1.7},
     53: {"slack": 1.6},
 }
+
+
+# Obstacle kinds (the level cells' "specialEffectTypes" codes).
+CHAIN, SLIME, STONE, WATER, ICE_RING, BOMB_SLIME, FIRE, DYEING = 1, 2, 3, 5, 6, 8, 12, 17
+# Kinds whose bubbles carry no colour of their own: they stand in place of a coloured bubble.
+COLOURLESS = {STONE, BOMB_SLIME, FIRE, DYEING}
+
+# The levels after the plain ones, each bringing in one obstacle kind (the last mixes them). A
+# level takes the plain recipe of `like`, then puts its kinds on `share` of the cells, chosen from
+# `rows` of the board (counted from the top; None: any row). `teach` is the obstacle page the
+# level shows first ("Data_ObstacleTip" row id). The bot's moves are worked out on the plain
+# board and then stretched by `slack`, since obstacles cost shots the plain board does not.
+OBSTACLE_LEVELS = [
+    {"kinds": [CHAIN], "teach": 1, "like": 20, "share": 0.15, "rows": None, "slack": 1.5},
+    {"kinds": [WATER], "teach": 5, "like": 22, "share": 0.08, "rows": (2, 99), "slack": 1.6},
+    {"kinds": [ICE_RING], "teach": 6, "like": 24, "share": 0.07, "rows": None, "slack": 2.2},
+    {"kinds": [STONE], "teach": 3, "like": 26, "share": 0.06, "rows": (3, 99), "slack": 1.4},
+    {"kinds": [BOMB_SLIME], "teach": 8, "like": 28, "share": 0.04, "rows": (3, 99), "slack": 1.7},
+    {"kinds": [FIRE], "teach": 12, "like": 30, "share": 0.05, "rows": (2, 99), "slack": 1.8},
+    {"kinds": [DYEING], "teach": 17, "like": 32, "share": 0.04, "rows": (3, 99), "slack": 1.5},
+    {"kinds": [CHAIN, WATER, ICE_RING, FIRE, BOMB_SLIME], "teach": 0, "like": 34, "share": 0.12, "rows": (1, 99),
+     "slack": 2.6},
+]
+DEFAULT_COUNT = PLAIN_COUNT + len(OBSTACLE_LEVELS)
+OBSTACLE_MARGIN = 4      # moves added to an obstacle level on top of its stretched plain moves
+
+
+def obstacle_cells(grid, spec, rng):
+    """The level cells of an obstacle level: the plain colours with the level's kinds laid on."""
+    low, high = spec["rows"] or (0, 99)
+    candidates = sorted(cell for cell in grid if low <= cell[0] <= high)
+    picks = rng.sample(candidates, max(1, round(spec["share"] * len(grid))))
+    cells = {cell: {"colors": [colour]} for cell, colour in grid.items()}
+    for i, cell in enumerate(sorted(picks)):
+        kind = spec["kinds"][i % len(spec["kinds"])]
+        # A colourless cell records the colour 0, "no colour" (a cell without colours is empty).
+        entry = {"colors": [0], "specialEffectTypes": [kind]} if kind in COLOURLESS else dict(cells[cell], specialEffectTypes=[kind])
+        if kind == CHAIN and rng.random() < 0.3:
+            entry["chainCount"] = 2  # a lock: two hits
+        cells[cell] = entry
+    return cells
 
 
 def recipe(level, count):
@@ -279,7 +323,10 @@ def round_down(value, step=50):
 
 def make_level(level, count, seed):
     rng = random.Random(f"{seed}:{level}")
-    r = recipe(level, count)
+    spec = OBSTACLE_LEVELS[level - PLAIN_COUNT] if level >= PLAIN_COUNT else None
+    # The plain levels keep their recipes however many obstacle levels follow.
+    plain_count = min(count, PLAIN_COUNT)
+    r = recipe(spec["like"], PLAIN_COUNT) if spec else recipe(level, plain_count)
     cells = shape_cells(r["shape"], r["rows"], rng)
     grid = colour_cells(cells, r["colors"], r["cluster"], r["patch"], rng)
 
@@ -301,24 +348,29 @@ def make_level(level, count, seed):
         raise SystemExit(f"level {level}: the bot never cleared it; change its recipe")
     need = [shots for shots, _ in wins]
     moves = max(math.ceil(quantile(need, r["quantile"]) * r["slack"]), quantile(need, 0.5) + MIN_SHOT_MARGIN)
+    if spec:
+        moves = math.ceil(moves * spec["slack"]) + OBSTACLE_MARGIN
     passed = [(shots, score) for shots, score in wins if shots <= moves]
     bot_pass = round(100 * len(passed) / BOT_RUNS)
     pass_rate = round(100 * sum(1 for shots in need if shots * PLAYER_FACTOR <= moves) / BOT_RUNS)
     scores = [score + REMAIN_SCORE * (moves - shots) for shots, score in passed]
 
     bubbles = len(grid)
-    # Every popped bubble earns at least 10 and every dropped one 100, so any win reaches star 1.
-    star1 = round_down(10 * bubbles)
+    rows = max(cell[0] for cell in grid) + 1
+    staged = [None] * (rows * COLS)
+    cells = obstacle_cells(grid, spec, rng) if spec else {cell: {"colors": [colour]} for cell, colour in grid.items()}
+    for (row, col), entry in cells.items():
+        staged[col + COLS * row] = entry
+    # Every popped bubble earns at least 10 and every dropped one 100, so any win reaches star 1
+    # (colourless obstacles need not leave the board for a win).
+    coloured = sum(1 for entry in cells.values() if any(entry["colors"]))
+    star1 = round_down(10 * coloured)
     star2 = max(star1 + 50, round_down(quantile(scores, 0.4)))
     star3 = max(star2 + 50, round_down(quantile(scores, 0.9)))
 
-    rows = max(cell[0] for cell in grid) + 1
-    staged = [None] * (rows * COLS)
-    for (row, col), colour in grid.items():
-        staged[col + COLS * row] = {"colors": [colour]}
-
     asset = {
-        "_note": f"generated by tools/make_campaign.py (seed {seed}): {r['shape']}, {r['colors']} colours",
+        "_note": f"generated by tools/make_campaign.py (seed {seed}): {r['shape']}, {r['colors']} colours"
+                 + (f", obstacles {spec['kinds']}" if spec else ""),
         "moves": moves,
         "stars": [star1, star2, star3],
         "animals": 0,
@@ -337,7 +389,7 @@ def make_level(level, count, seed):
         "Failure": 5 if r["hard"] else 3,
         "Pay_Type1": 0,
         "Pay_Type2": 2,
-        "Teach": 0,
+        "Teach": spec["teach"] if spec else 0,
     }
     figures = (f"{level:3} {r['shape']:8} rows {rows:2} colours {r['colors']} bubbles {bubbles:3} "
                f"moves {moves:3} bot pass {bot_pass:3}% player pass {pass_rate:3}% need {min(need)}..{max(need)} stars {star1} {star2} {star3}")
@@ -446,8 +498,8 @@ def main():
     parser.add_argument("--autoplay-assets", metavar="DIR", help="the content folder the autoplay tool reads")
     parser.add_argument("--seeds", type=int, default=3, help="autoplay runs per level, seeded 1..N (3)")
     args = parser.parse_args()
-    if args.count < 1:
-        parser.error("--count must be at least 1")
+    if args.count < 1 or args.count > DEFAULT_COUNT:
+        parser.error(f"--count must be 1..{DEFAULT_COUNT}")
     if args.autoplay and not (args.check and args.autoplay_assets and args.seeds >= 1):
         parser.error("--autoplay needs --check, --autoplay-assets and at least one seed")
 

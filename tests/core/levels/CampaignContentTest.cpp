@@ -20,6 +20,7 @@ using nlohmann::json;
 
 constexpr int kMinimumCampaign = 60;
 constexpr int kCols = 11;
+constexpr int kPlainLevels = 60;  // the campaign's obstacle levels follow its plain ones
 constexpr int kMinScorePerBubble = 10;  // a popped bubble scores at least 10, a dropped one 100
 
 // Rows of a table by id, read straight from its file.
@@ -103,7 +104,7 @@ TEST_F(CampaignContentTest, EveryMapOrderReachesALevelAssetAndItsRows) {
   EXPECT_EQ(log.Count(LogLevel::Error), 0);
 }
 
-TEST_F(CampaignContentTest, LevelsArePlainHangingAndScoredSoEveryWinEarnsAStar) {
+TEST_F(CampaignContentTest, LevelsHangAndAreScoredSoEveryWinEarnsAStar) {
   const int count = LevelUtils::GetTotalLevelsCount();
   const auto levelRows = TableRows("Data_Level");
   for (int id = 0; id < count; ++id) {
@@ -116,12 +117,25 @@ TEST_F(CampaignContentTest, LevelsArePlainHangingAndScoredSoEveryWinEarnsAStar) 
 
     std::set<int> colours;
     int bubbles = 0;
+    int coloured = 0;  // the bubbles a win must clear: colourless obstacles may stay
+    int obstacles = 0;
     for (const auto& cell : level->stagedBubbles) {
       if (!cell) continue;
       ++bubbles;
-      EXPECT_EQ(cell->colors.size(), 1u) << "level " << id;
-      EXPECT_TRUE(cell->specialEffectTypes.empty()) << "level " << id << " carries an obstacle";
+      ASSERT_EQ(cell->colors.size(), 1u) << "level " << id;
+      // The plain levels come first; the obstacle levels after them carry one kind a cell, and a
+      // cell without a colour of its own records "no colour" (0).
+      if (id < kPlainLevels) {
+        EXPECT_TRUE(cell->specialEffectTypes.empty()) << "level " << id << " carries an obstacle";
+      }
+      EXPECT_LE(cell->specialEffectTypes.size(), 1u) << "level " << id;
+      obstacles += static_cast<int>(cell->specialEffectTypes.size());
       EXPECT_TRUE(cell->randomColors.empty() && cell->specialEffectTypesRate.empty()) << "level " << id;
+      if (cell->colors[0] == BubbleModel::Color::Random) {
+        EXPECT_FALSE(cell->specialEffectTypes.empty()) << "level " << id << ": a colourless plain bubble";
+        continue;
+      }
+      ++coloured;
       for (auto c : cell->colors) {
         EXPECT_GE(static_cast<int>(c), BubbleModel::kFirstRealColor) << "level " << id;
         EXPECT_LE(static_cast<int>(c), BubbleModel::kLastRealColor) << "level " << id;
@@ -129,11 +143,14 @@ TEST_F(CampaignContentTest, LevelsArePlainHangingAndScoredSoEveryWinEarnsAStar) 
       }
     }
     ASSERT_GT(bubbles, 0) << "level " << id;
+    if (id >= kPlainLevels) {
+      EXPECT_GT(obstacles, 0) << "obstacle level " << id << " has no obstacle";
+    }
     EXPECT_EQ(static_cast<int>(HeldCells(*level).size()), bubbles) << "level " << id << " has floating bubbles";
     EXPECT_EQ(level->stagedBubbles.size() % kCols, 0u) << "level " << id;
 
     ASSERT_EQ(level->stars.size(), 3u) << "level " << id;
-    EXPECT_LE(level->stars[0], kMinScorePerBubble * bubbles) << "level " << id << ": a win may miss the first star";
+    EXPECT_LE(level->stars[0], kMinScorePerBubble * coloured) << "level " << id << ": a win may miss the first star";
     EXPECT_LT(level->stars[0], level->stars[1]) << "level " << id;
     EXPECT_LT(level->stars[1], level->stars[2]) << "level " << id;
 
