@@ -186,6 +186,26 @@ TEST_F(SkillBubbles, LockedAndTopRowsOfferNothingToBuy) {
   EXPECT_EQ(Current(root), kShop);
 }
 
+// Arabic reads right to left: an upgradable row puts the next level first.
+TEST_F(SkillBubbles, TheLevelsRunRightToLeftInArabic) {
+  EnterMap({1, 3, 0}, 0);
+  GameData::Instance().SetCurrentLanguage(Language::Arabic);
+  ASSERT_TRUE(OpenShop());
+  auto index = [this](int type, const char* name) {
+    const std::string path = "/Canvas/SkillBubbleDialog/Panel/Content/Row" + std::to_string(type + 1) + "/LevelGroup/" + name;
+    return world.Find(path)->siblingIndex();
+  };
+  EXPECT_EQ(index(0, "Level2"), 0);
+  EXPECT_EQ(index(0, "Level1"), 2);
+  EXPECT_EQ(index(1, "Level1"), 0) << "a row at the top shows its one level first";
+  ASSERT_TRUE(TapIn(kShop, "Panel/Exit"));
+  Idle(root);
+  GameData::Instance().SetCurrentLanguage(Language::English);
+  ASSERT_TRUE(OpenShop());
+  EXPECT_EQ(index(0, "Level1"), 0);
+  EXPECT_EQ(index(0, "Level2"), 2);
+}
+
 TEST_F(SkillBubbles, TwoPressesInOneFrameBuyOneGrade) {
   EnterMap({1, 1, 1}, 1000);
   ASSERT_TRUE(OpenShop());

@@ -42,8 +42,9 @@ constexpr std::int64_t kStartMillis = 1710072000000;  // 2024-03-10 12:00:00 UTC
 constexpr int kClickFrames = 30;
 constexpr int kCoins = 500;
 
-// The child: a player past level 30 with 500 coins opens the upgrade screen from the map
-// (screenshot), then buys the two-colour bubble's upgrade. Writes the grade and coins to `report`.
+// The child: a player past level 30 with 500 coins sees the black hole announced when level 51
+// unlocks (screenshot), opens the upgrade screen from the map (screenshot), then buys the
+// two-colour bubble's upgrade. Writes the grades and coins to `report`.
 [[noreturn]] void RunShop(const fs::path& dir) {
   engine::SettingsStore::Install(engine::SettingsStore::OpenInMemory());
   engine::Clock::Install(std::make_unique<engine::ManualClock>(kStartMillis));
@@ -84,29 +85,39 @@ constexpr int kCoins = 500;
   frames(260);  // the hub reads its tables 4 s after it starts
   if (!stage.events().Tap("Button1")) ::_exit(2);
   if (!framesUntil([&] { return idleOn("Map"); }, 600)) ::_exit(3);
+  // Level 51 unlocks: the black hole is announced over the map.
+  PrefsHelper::Instance().UnlockLevel(50);
+  if (!framesUntil([&] { return idleOn("SkillUnlockDialog"); }, 600)) ::_exit(8);
+  frames(30);  // its picture shows
+  if (!stage.SaveScreenshot((dir / "skill-unlock.png").string())) ::_exit(9);
+  if (!tap("/Canvas/SkillUnlockDialog/Panel/btn_ok")) ::_exit(10);
+  if (!framesUntil([&] { return idleOn("Map"); }, 600)) ::_exit(11);
   if (!tap("SkillButton")) ::_exit(4);
   if (!framesUntil([&] { return idleOn("SkillBubbleDialog"); }, 600)) ::_exit(5);
   frames(30);  // the rows' pictures show
   if (!stage.SaveScreenshot((dir / "skill-shop.png").string())) ::_exit(6);
   if (!tap("/Canvas/SkillBubbleDialog/Panel/Content/Row1/Buy1")) ::_exit(7);
-  report << GameData::Instance().skillBubbleGrade[0] << ' ' << PrefsHelper::Instance().GetCoins() << '\n';
+  const auto& grades = GameData::Instance().skillBubbleGrade;
+  report << grades[0] << ' ' << grades[2] << ' ' << PrefsHelper::Instance().GetCoins() << '\n';
   report.close();
   ::_exit(0);
 }
 
-TEST(SkillShopWindowTest, TheMapsSkillButtonOpensTheUpgradeScreenWhereAnUpgradeIsBought) {
+TEST(SkillShopWindowTest, AnUnlockIsAnnouncedAndTheMapsSkillButtonOpensTheUpgradeScreenWhereAnUpgradeIsBought) {
   engine::testing::ScratchDir scratch("bubble_skill_shop_");
   const fs::path& dir = scratch.path;
   const engine::testing::WindowRun run = engine::testing::RunInWindow([&dir] { RunShop(dir); });
   if (run.skipped) GTEST_SKIP() << run.reason;
   ASSERT_EQ(run.exitCode, 0) << "the game run stopped early (see the exit codes in RunShop)";
   if (const char* copyTo = std::getenv("BUBBLE_SHOT_DIR"); copyTo && *copyTo)
-    fs::copy_file(dir / "skill-shop.png", fs::path(copyTo) / "skill-shop.png", fs::copy_options::overwrite_existing);
+    for (const char* shot : {"skill-unlock.png", "skill-shop.png"})
+      fs::copy_file(dir / shot, fs::path(copyTo) / shot, fs::copy_options::overwrite_existing);
 
   std::ifstream in(dir / "report");
-  int grade = -1, coins = -1;
-  in >> grade >> coins;
+  int grade = -1, blackHole = -1, coins = -1;
+  in >> grade >> blackHole >> coins;
   EXPECT_EQ(grade, 2) << "the two-colour bubble went from grade 1 to 2";
+  EXPECT_EQ(blackHole, 1) << "the black hole unlocked";
   EXPECT_EQ(coins, kCoins - 100);
 
   engine::testing::Screenshot picture(dir / "skill-shop.png");

@@ -222,5 +222,22 @@ TEST_F(FireBubblePlacementTest, NoBuffOrASecondRunPlacesNothing) {
   EXPECT_EQ(Fires().size(), 2u);
 }
 
+TEST_F(FireBubblePlacementTest, FiresWithoutABubbleLeftToTakeAreNotPlaced) {
+  LogCapture logs;
+  Place(0, 4, {Color::Red});
+  Place(0, 5, {Color::Red});  // the first target takes its neighbour out of the running
+  Buff(3);
+  view->ClearFireFlag();
+  RunPlacement();
+  EXPECT_EQ(Fires().size(), 1u);
+  EXPECT_EQ(logs.Count(engine::LogLevel::Warning), 2) << "one warning for each fire left over";
+  int fireObjects = 0;
+  for (const auto& child : view->bubblesContainer()->children()) {
+    const Bubble* b = child->GetComponent<Bubble>();
+    if (b && !child->IsDestroying() && b->FindObstacleWithPriority(BubbleObstacle::kFirePriority)) ++fireObjects;
+  }
+  EXPECT_EQ(fireObjects, 1) << "no fire bubble is left lying at the launcher";
+}
+
 }  // namespace
 }  // namespace bubble::test
