@@ -75,9 +75,11 @@ constexpr float kNodesTopY = 500.f;
 constexpr Vec2 kStarSize{52.f, 52.f};
 constexpr Vec2 kPageButtonSize{300.f, 120.f};
 constexpr float kPageButtonsY = -760.f;
-constexpr Vec2 kEntrySize{360.f, 90.f};
+// Three entries side by side fit the screen's width.
+constexpr Vec2 kEntrySize{330.f, 90.f};
 constexpr float kEntriesY = -650.f;
-constexpr float kEntryStep = 380.f;
+constexpr float kEntryStep = 350.f;
+constexpr int kEntryFontSize = 44;
 constexpr Vec2 kMarkSize{90.f, 60.f};
 constexpr Vec2 kMarkAt{70.f, 70.f};
 constexpr int kMarkFontSize = 44;
@@ -197,7 +199,7 @@ void BuildMap(GameObject* container, GameMain* gameMain) {
   const std::vector<std::shared_ptr<MapEntry>> features = MapEntries();
   for (std::shared_ptr<MapEntry> entry : features) {
     const float x = (static_cast<float>(entries.size()) - static_cast<float>(features.size() - 1) * 0.5f) * kEntryStep;
-    GameObject* button = AddButton(root, entry->Name(), "", kEntrySize, kEntryColor, {x, kEntriesY});
+    GameObject* button = AddButton(root, entry->Name(), "", kEntrySize, kEntryColor, {x, kEntriesY}, kEntryFontSize);
     entry->OnButtonMade(*button);
     button->SetActive(false);
     entries.push_back({std::move(entry), button});

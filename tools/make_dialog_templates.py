@@ -912,7 +912,7 @@ def sparkle(order=10):
     """The sparkles around a skill's picture, drawn `order` above the dialog they sit in."""
     return node("Sparkle", [rect([0, 0]), {"type": "ParticleSystem", "fields": {
         "sortingOrder": order, "sprite": "Textures/Effects/Spark", "startColor": [1, 0.9, 0.4, 1],
-        "startLifetime": 0.8, "startSpeed": 1.2, "startSize": 0.22, "rateOverTime": 8, "maxParticles": 24}}])
+        "startLifetime": 0.9, "startSpeed": 1.8, "startSize": 0.3, "rateOverTime": 10, "maxParticles": 30}}])
 
 
 def skill_picture(type_, size, pos=(0, 0), order=10, active=None):
