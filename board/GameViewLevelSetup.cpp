@@ -25,6 +25,7 @@
 #include "engine/World.h"
 #include "launcher/BuyNormalBubbleTip.h"
 #include "launcher/Emitter.h"
+#include "obstacles/BossObstacle.h"
 
 namespace bubble {
 namespace {
@@ -171,6 +172,10 @@ void GameView::LogLevelStart(int levelOrder) {
 }
 
 void GameView::StartGame(bool first) {
+  if (boss.bossRun && !first) {
+    StartBossGame(false);
+    return;
+  }
   // One flow plays a board: a restart that finds one still running replaces it.
   if (gameFlow.IsRunning()) {
     engine::Log::Warning("StartGame(", first, ") while a play flow runs; the running one stops");
@@ -186,8 +191,8 @@ void GameView::ClearBubbles() {
     for (auto& cell : row.bubbles)
       if (Bubble* b = cell.get()) world().Destroy(b->gameObject());
   bubbleRows.clear();
-  LevelFlowHooks& hooks = LevelFlowHooks::Shared();
-  hooks.destroyBossBubble();
+  // The boss's bubble is in no cell; a boss already gone reads null and is not destroyed again.
+  BossObstacle::DestroyInstance();
   round.colorMatchFlag = false;
   round.stopFlag = false;
   round.blastFlag = false;
