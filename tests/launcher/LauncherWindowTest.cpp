@@ -16,30 +16,23 @@
 #include <fstream>
 #include <functional>
 #include <map>
-#include <memory>
 #include <sstream>
 #include <string>
 
 #include "app/GameLayer.h"
 #include "app/GameMain.h"
-#include "app/GameScenes.h"
 #include "board/Bubble.h"
 #include "board/GameView.h"
 #include "engine/Camera.h"
-#include "engine/Clock.h"
-#include "engine/Device.h"
 #include "engine/EventSystem.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
-#include "engine/ManualClock.h"
-#include "engine/Random.h"
 #include "engine/RenderBackend.h"
-#include "engine/SettingsStore.h"
 #include "engine/Stage.h"
-#include "engine/World.h"
 #include "launcher/Emitter.h"
 #include "launcher/TipLinePoint.h"
 #include "level_flow/GameInfoDialog.h"
+#include "tests/core/GameWindowChild.h"
 #include "tests/engine/WindowRun.h"
 
 namespace bubble {
@@ -48,7 +41,6 @@ namespace {
 namespace fs = std::filesystem;
 
 using engine::testing::kWindowSkipped;
-constexpr std::int64_t kStartMillis = 1710072000000;  // 2024-03-10 12:00:00 UTC
 
 int ShownDots(const Emitter& launcher) {
   int shown = 0;
@@ -60,40 +52,19 @@ int ShownDots(const Emitter& launcher) {
 // The child: the game from its start scene into level 1, then the launcher by mouse. Writes
 // "key value..." lines to `report`.
 [[noreturn]] void RunLauncher(const fs::path& dir) {
-  engine::SettingsStore::Install(engine::SettingsStore::OpenInMemory());
-  engine::Clock::Install(std::make_unique<engine::ManualClock>(kStartMillis));
-  engine::Device::Install(std::make_unique<engine::Device>());
-  engine::Device::Shared().SetSystemLanguage("en");
-  engine::Random::Shared().Seed(11);
-
-  engine::World world;
-  engine::Stage::Options o;
-  o.mode = engine::Stage::Mode::Window;
-  o.softwareRenderer = true;
-  engine::Stage stage(world, o);
-  if (!stage.ok()) ::_exit(kWindowSkipped);
+  test::GameWindowChild game;
+  if (!game.ok()) ::_exit(kWindowSkipped);
+  engine::Stage& stage = game.stage;
   std::ofstream report(dir / "report");
-  auto frames = [&stage](int n) {
-    for (int i = 0; i < n; ++i) stage.RunFrame(false);
-  };
-  auto framesUntil = [&stage](const std::function<bool()>& done, int most) {
-    for (int i = 0; i < most && !done(); ++i) stage.RunFrame(false);
-    return done();
-  };
+  auto frames = [&game](int n) { game.Frames(n); };
+  auto framesUntil = [&game](const std::function<bool()>& done, int most) { return game.FramesUntil(done, most); };
 
-  GameScenes::Register(world);
-  world.LoadSceneNow(std::string(GameScenes::kStartScene));
-  frames(260);  // the hub reads its tables 4 s after it starts
-  if (!stage.events().Tap("Button1")) ::_exit(2);
-  if (!framesUntil([] { return GameMain::Instance() && !GameMain::Instance()->IsBusy(); }, 600)) ::_exit(3);
-  auto settled = [](std::string_view layer) {
-    return [layer] { return !GameMain::Instance()->IsBusy() && GameMain::Instance()->IsCurrentLayer(layer); };
-  };
-  if (!stage.events().Tap("Level_0")) ::_exit(4);
-  if (!framesUntil(settled("GetInGameDialog"), 600) || !stage.events().Tap("Start")) ::_exit(4);
+  if (!game.EnterMap()) ::_exit(3);
+  if (!game.Tap("Level_0")) ::_exit(4);
+  if (!game.WaitForLayer("GetInGameDialog") || !game.Tap("Start")) ::_exit(4);
   auto board = [] {
-    auto* game = dynamic_cast<GameLayer*>(GameMain::Instance()->GetLayer("Game"));
-    return game ? game->gameView() : nullptr;
+    auto* layer = dynamic_cast<GameLayer*>(GameMain::Instance()->GetLayer("Game"));
+    return layer ? layer->gameView() : nullptr;
   };
   auto ready = [&board] {
     GameView* view = board();
