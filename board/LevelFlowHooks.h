@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "core/common/Message.h"
+#include "launcher/EmitterRole.h"
 
 namespace bubble {
 
@@ -36,8 +37,6 @@ struct LevelFlowHooks {
   // --- level dialogs ---
   /// GameInfoDialog.IsInfoShowFinish: the level's info banner is not showing.
   std::function<bool()> isInfoShowFinish;
-  /// BuyNormalBubbleTip.HideBuyButton.
-  std::function<void(bool reset)> hideBuyButton;
 
   // --- level modes and live events ---
   std::function<bool(int order)> isChristmasLevel;
@@ -52,6 +51,12 @@ struct LevelFlowHooks {
   std::function<void(GameView& view)> startReindeerRun;
   /// BossChallengeActivity.IsBossLevel.
   std::function<bool()> isBossLevel;
+  /// BossChallengeActivity.GetBossLevel: the level id of the boss run's current stage (the row
+  /// GameScoreManager::bossLevelIndex of "Data_BossLevelOrder"); `first` draws the run's column.
+  /// The default reads the table; -1 when it has no such row.
+  std::function<int(bool first)> bossStageLevel;
+  /// The stages of a boss run: the rows of "Data_BossLevelOrder" (the default reads the table).
+  std::function<int()> bossStageCount;
   /// The player's stars in the star-rank league; none while the league is locked.
   std::function<std::optional<int>()> starRankStars;
   /// ItemCollectActivity: the loss warning, whether it is open and the ranking update after a
@@ -62,8 +67,6 @@ struct LevelFlowHooks {
   std::function<bool()> itemCollectNeedsFailTip;
   std::function<bool()> itemCollectOpen;
   std::function<void()> calculateRankList;
-  /// The destruction of the boss bubble by ClearBubbles (BossObstacle.Instance).
-  std::function<void()> destroyBossBubble;
   /// ItemCollectActivity.Collect: the critter on a hit or dropped bubble is collected.
   std::function<void(Bubble* bubble)> collectItem;
   /// ItemCollectActivity.levelCollectCount: critters collected in this level.
@@ -75,8 +78,8 @@ struct LevelFlowHooks {
   std::function<bool()> isObstacleGuideShowFinish;
   /// DropTipDialog.Show(type, count): the toast of a big drop (types 0..3) or of 10 moves left (4).
   std::function<void(int type, int count)> showDropTip;
-  /// The homeland's current role brings a role skill to the launcher (every role but the fox).
-  std::function<bool()> roleSkillShown;
+  /// HomelandManager.GetCurrentRole: the homeland character that sits on the launcher.
+  std::function<EmitterRole()> currentRole;
 
   // --- adverts ---
   /// GameAdsController.HideBanner: the banner goes for the rest of the level's end.

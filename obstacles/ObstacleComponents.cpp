@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/resources/AnimationEvent.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "obstacles/AnimalObstacle.h"
@@ -62,10 +63,11 @@ void ObstacleComponents::Register() {
   BubbleObstacle::RegisterClass<FireObstacle>("FireObstacle", FireObstacle::Read);
   BubbleObstacle::RegisterClass<CounterObstacle>("CounterObstacle", CounterObstacle::Read);
   BubbleObstacle::RegisterClass<SentryObstacle>("SentryObstacle");
-  BubbleObstacle::RegisterClass<BossObstacle>("BossObstacle");
+  BubbleObstacle::RegisterClass<BossObstacle>("BossObstacle", BossObstacle::Read);
   BubbleObstacle::RegisterClass<AnimalObstacle>("AnimalObstacle");
   BubbleObstacle::RegisterClass<DyeingObstacle>("DyeingObstacle", DyeingObstacle::Read);
 
+  AnimationEvent::RegisterComponent();  // the boss's death relays its animation event
   engine::ComponentRegistry& registry = engine::ComponentRegistry::Shared();
   if (!registry.Has("SlimeEffectMove")) registry.Register<SlimeEffectMove>("SlimeEffectMove", ReadSlimeBlob);
   if (!registry.Has("DyeingEffectMove")) registry.Register<DyeingEffectMove>("DyeingEffectMove", ReadDyeBlob);

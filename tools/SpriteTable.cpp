@@ -119,6 +119,49 @@ void AddHomeland(std::vector<SpriteEntry>& rows) {
   rows.push_back({"Homeland/Reward/Glow", Look::Glow, Rgb(255, 235, 140, 0.9f), Emblem::None, kWhite, 320, 320});
 }
 
+// The world map: the sections' ground (half the section's 1080 x 3894 canvas units), the node
+// discs by kind, the avatar's pieces, the reward icons, the end sign, the decorations and the
+// hub buttons.
+void AddMap(std::vector<SpriteEntry>& rows) {
+  const auto map = [&](std::string path, MapPiece piece, Rgba colour, Rgba accent, int w, int h) {
+    SpriteEntry entry{std::move(path), Look::Map, colour, Emblem::None, accent, w, h};
+    entry.mapPiece = piece;
+    rows.push_back(std::move(entry));
+  };
+  map("UIRes/Map/Ground", MapPiece::Ground, Rgb(120, 196, 92), Rgb(238, 214, 160), 540, 1947);
+  const struct {
+    const char* kind;
+    Rgba rim, face;
+  } kNodes[] = {{"Forest", Rgb(70, 150, 225), Rgb(255, 250, 235)},
+                {"Animal", Rgb(235, 140, 50), Rgb(255, 245, 225)},
+                {"Challenge", Rgb(150, 80, 210), Rgb(250, 240, 255)},
+                {"ChallengeSpecial", Rgb(220, 60, 80), Rgb(255, 235, 200)}};
+  for (const auto& node : kNodes) {
+    const std::string base = std::string("UIRes/Map/Node_") + node.kind;
+    map(base, MapPiece::Node, node.rim, node.face, 150, 150);
+    map(base + "_Locked", MapPiece::NodeLocked, node.rim, node.face, 150, 150);
+  }
+  map("UIRes/Map/Location", MapPiece::Ring, Rgb(255, 230, 90), kWhite, 240, 240);
+  map("UIRes/Map/Treasure", MapPiece::Chest, Rgb(185, 110, 50), Rgb(250, 200, 40), 96, 96);
+  map("UIRes/Map/GoldenEgg", MapPiece::Egg, Rgb(250, 195, 40), kWhite, 96, 96);
+  rows.push_back({"UIRes/Map/MoneyIcon", Look::Coin, Rgb(80, 190, 90), Emblem::Diamond, kWhite, kIconPx, kIconPx});
+  map("UIRes/Map/AvatarPin", MapPiece::Pin, Rgb(240, 90, 70), kWhite, 150, 190);
+  map("UIRes/Map/EndSign", MapPiece::Sign, Rgb(205, 150, 90), Rgb(120, 80, 45), 320, 260);
+  map("UIRes/Map/Tree", MapPiece::Tree, Rgb(75, 165, 65), Rgb(235, 70, 60), 220, 260);
+  map("UIRes/Map/Pine", MapPiece::Pine, Rgb(40, 130, 80), kWhite, 180, 260);
+  map("UIRes/Map/Bush", MapPiece::Bush, Rgb(85, 175, 70), Rgb(250, 120, 170), 200, 150);
+  map("UIRes/Map/Flowers", MapPiece::Flowers, Rgb(240, 90, 140), Rgb(250, 250, 250), 180, 130);
+  map("UIRes/Map/Rock", MapPiece::Rock, Rgb(160, 155, 150), kWhite, 170, 130);
+  map("UIRes/Map/Pond", MapPiece::Pond, Rgb(80, 170, 235), Rgb(90, 180, 70), 300, 200);
+  map("UIRes/Map/Mushroom", MapPiece::Mushroom, Rgb(225, 55, 50), kWhite, 120, 130);
+  map("UIRes/Map/Btn_Setting", MapPiece::Gear, Rgb(90, 120, 200), kWhite, 150, 150);
+  map("UIRes/Map/Btn_Homeland", MapPiece::House, Rgb(240, 160, 50), Rgb(250, 240, 220), 150, 150);
+  rows.push_back({"UIRes/Map/Btn_Evaluate", Look::Disc, Rgb(230, 90, 120), Emblem::Star, Rgb(255, 220, 80), 150, 150});
+  rows.push_back({"UIRes/Map/Btn_Top", Look::Disc, Rgb(60, 170, 110), Emblem::Arrow, kWhite, 150, 150});
+  rows.push_back({"UIRes/Map/Btn_Tip", Look::Disc, Rgb(150, 90, 200), Emblem::Eye, Rgb(90, 160, 230), 150, 150});
+  rows.push_back({"UIRes/Map/Badge", Look::Disc, kUiRed, Emblem::Dot, kWhite, 48, 48});
+}
+
 // The level-entry, tip and reward dialogs: marks and description icons of the pre-level dialog,
 // the banner's goal pictures, the icons of the obstacle catalogue (one per obstacle kind, by the
 // obstacle-tip table's picture names) and the pictures of the reward dialog.
@@ -202,6 +245,26 @@ std::vector<SpriteEntry> SpriteTable::Entries() {
       {"UIRes/Game/Booster_Pinwheel", Look::Disc, kUiBlue, Emblem::Blades, Rgb(255, 210, 60), kIconPx, kIconPx},
       {"UIRes/Game/Booster_Brush", Look::Disc, kUiBlue, Emblem::Drop, Rgb(240, 120, 200), kIconPx, kIconPx},
       {"UIRes/Game/Booster_Moves", Look::Disc, Rgb(90, 200, 60), Emblem::Plus, kWhite, kIconPx, kIconPx},
+      // The launcher looks' characters, the aim line's ring, the hit preview's areas and the
+      // role-skill buttons.
+      {"UIRes/Game/Role/Fox", Look::Portrait, Rgb(240, 140, 50), Emblem::None, Rgb(120, 60, 20), 112, 112},
+      {"UIRes/Game/Role/Fox_Small", Look::Portrait, Rgb(245, 165, 80), Emblem::None, Rgb(120, 60, 20), 80, 80},
+      {"UIRes/Game/Role/Hedgehog", Look::Portrait, Rgb(150, 120, 90), Emblem::None, Rgb(60, 40, 30), 112, 112},
+      {"UIRes/Game/Role/Hedgehog_Small", Look::Portrait, Rgb(170, 140, 110), Emblem::None, Rgb(60, 40, 30), 80, 80},
+      {"UIRes/Game/Role/Dog", Look::Portrait, Rgb(230, 200, 150), Emblem::None, Rgb(120, 80, 40), 112, 112},
+      {"UIRes/Game/Role/Dog_Small", Look::Portrait, Rgb(240, 215, 170), Emblem::None, Rgb(120, 80, 40), 80, 80},
+      {"UIRes/Game/Role/Basket", Look::Overlay, Rgb(170, 120, 60), Emblem::Bars, kWhite, 96, 64},
+      {"UIRes/Game/AimRing", Look::Overlay, kWhite, Emblem::Ring, kWhite, 48, 48},
+      {"UIRes/Game/AimPower", Look::Bubble, Rgb(253, 103, 255), Emblem::Star, kWhite, kSmallIconPx, kSmallIconPx},
+      {"UIRes/Game/Range_Bomb", Look::Overlay, Rgb(255, 150, 60, 0.55f), Emblem::Ring, kWhite, 480, 480},
+      {"UIRes/Game/Range_Hole1", Look::Overlay, Rgb(170, 90, 255, 0.55f), Emblem::Ring, kWhite, 300, 300},
+      {"UIRes/Game/Range_Hole2", Look::Overlay, Rgb(170, 90, 255, 0.55f), Emblem::Ring, kWhite, 480, 480},
+      {"UIRes/Game/Range_Hole3", Look::Overlay, Rgb(170, 90, 255, 0.55f), Emblem::Ring, kWhite, 660, 660},
+      {"UIRes/Game/Range_Pinwheel", Look::Overlay, Rgb(255, 210, 60, 0.55f), Emblem::Blades, kWhite, 560, 300},
+      {"UIRes/Game/Range_Pierce", Look::Overlay, Rgb(200, 200, 220, 0.55f), Emblem::Triangle, kWhite, 560, 500},
+      {"UIRes/Game/Range_Kite", Look::Overlay, Rgb(250, 120, 170, 0.55f), Emblem::Diamond, kWhite, 400, 640},
+      {"UIRes/Game/RoleSkill_Hedgehog", Look::Disc, Rgb(150, 120, 90), Emblem::Arrow, kWhite, kIconPx, kIconPx},
+      {"UIRes/Game/RoleSkill_Dog", Look::Disc, Rgb(230, 170, 110), Emblem::Diamond, kWhite, kIconPx, kIconPx},
 
       // The skill-bubble upgrade screen: the arrow from a skill's level up to the next.
       {"UIRes/Skill/Arrow", Look::Disc, Rgb(250, 190, 40), Emblem::Arrow, kWhite, kSmallIconPx, kSmallIconPx},
@@ -214,6 +277,9 @@ std::vector<SpriteEntry> SpriteTable::Entries() {
       {"UIRes/LevelEnd/Video", Look::Disc, kWhite, Emblem::Triangle, kUiRed, kSmallIconPx, kSmallIconPx},
       {"UIRes/LevelEnd/Failed", Look::Disc, Rgb(120, 120, 135), Emblem::Cross, kWhite, kIconPx, kIconPx},
       {"UIRes/LevelEnd/Lives", Look::Disc, kUiRed, Emblem::None, kWhite, kIconPx, kIconPx},
+      // The win screen's piggy bank and new-record stamp.
+      {"UIRes/LevelEnd/Piggy", Look::Disc, Rgb(245, 150, 185), Emblem::Dot, Rgb(200, 70, 120), kIconPx, kIconPx},
+      {"UIRes/LevelEnd/Record", Look::Disc, kUiRed, Emblem::Star, kWhite, kIconPx, kIconPx},
 
       // Generic interface pieces.
       {"UIRes/Common/Panel", Look::Panel, kCream, Emblem::None, kWood, kPanelPx, kPanelPx},
@@ -289,6 +355,7 @@ std::vector<SpriteEntry> SpriteTable::Entries() {
   }
 
   AddHomeland(rows);
+  AddMap(rows);
   AddLevelDialogs(rows);
 
   // The six coin packs of the store, heaps growing with the pack.

@@ -61,6 +61,9 @@
 #include "level_flow/CompleteWindow.h"
 #include "level_flow/GameInfoDialog.h"
 #include "map/MapLayer.h"
+#include "map/MapPartLevel.h"
+#include "map/MaxLevelEffect.h"
+#include "engine/Animator.h"
 #include "services/JavaBridge.h"
 #include "services/analytics/GameSensorsDataHelper.h"
 #include "services/analytics/GameSensorsModel.h"
@@ -94,23 +97,10 @@ TEST_F(GameSceneTest, TheMapComesFirstAndStartsOnlyUnlockedLevels) {
   EXPECT_EQ(mapShows, 1);
   EXPECT_FALSE(engine::SettingsStore::Shared().HasKey(GameLayer::kTestLevelKey));
 
-  engine::GameObject* node0 = world.Find("Level_0");
-  ASSERT_NE(node0, nullptr);
-  std::vector<bool> lit;
-  for (int k = 0; k < MapLayer::kStarsPerLevel; ++k)
-    lit.push_back(node0->Find("Stars")->GetChild(k)->Find("On")->activeSelf());
-  EXPECT_EQ(lit, (std::vector<bool>{true, true, false}));
-  EXPECT_FALSE(world.Find("Level_2")->Find("Stars")->activeSelf()) << "a locked level shows no stars";
-
+  ASSERT_NE(world.Find("Level_0"), nullptr);
   ASSERT_TRUE(Tap("Level_2"));
   Idle(root);
-  EXPECT_EQ(Current(root), "Map") << "a locked level does not start";
-
-  auto* map = dynamic_cast<MapLayer*>(root->GetLayer("Map"));
-  ASSERT_TRUE(Tap("NextPage"));
-  EXPECT_EQ(map->page(), 1);
-  EXPECT_EQ(map->OrderOfSlot(0), MapLayer::kLevelsPerPage);
-  ASSERT_TRUE(Tap("PrevPage"));
+  EXPECT_EQ(Current(root), "Map") << "a locked level opens nothing";
 
   ASSERT_TRUE(Tap("Level_1"));
   Idle(root);
@@ -158,8 +148,10 @@ TEST_F(GameSceneTest, WithTheCashGateOpenTheMapShowsTheBalanceAndTheCashLevels) 
   EXPECT_FALSE(Active("Notice"));
 
   standIn->script.userType = -1;
-  ASSERT_TRUE(Tap("NextPage"));
-  ASSERT_TRUE(Tap("PrevPage"));
+  ASSERT_TRUE(Tap("Setting"));  // a dialog that closes refreshes the map
+  Idle(root);
+  ASSERT_TRUE(Tap("/Canvas/SettingDialog/Panel/Exit"));
+  Idle(root);
   EXPECT_FALSE(Active("WagmoorCash")) << "the gate closed: no cash on the map";
   EXPECT_FALSE(world.Find("Level_4")->Find("Mark")->activeSelf());
 }
@@ -299,7 +291,7 @@ TEST_F(GameSceneTest, TheHomelandsDonutCounterFollowsAnExchange) {
   // Past the first visit's welcome and tutorial.
   prefs.SetBool(PrefsKeyDef::HOMELAND_WELCOME, true);
   prefs.SetBool(PrefsKeyDef::HOMELAND_GUIDE, true);
-  ASSERT_TRUE(Tap("HomelandButton"));
+  ASSERT_TRUE(Tap("/Canvas/Map/Homeland"));
   Idle(root);
   ASSERT_EQ(Current(root), "Homeland");
   const int donuts = PrefsHelper::Instance().GetDonuts();
@@ -469,7 +461,7 @@ TEST_F(GameSceneTest, ButtonsAndDialogsPlayTheirSoundsThroughTheAudioManager) {
   ASSERT_NE(root, nullptr);
   Idle(root);
   audio.ClearRecords();
-  ASSERT_TRUE(Tap("Settings"));
+  ASSERT_TRUE(Tap("Setting"));
   Idle(root);
   EXPECT_EQ(Current(root), "SettingDialog");
   const std::vector<std::string> played = audio.PlayedClips();
@@ -493,25 +485,25 @@ TEST_F(GameSceneTest, TheLanguageDialogSwitchesTheTextsOfThePanelTheMapAndTheDia
   GameMain* root = GameMain::Instance();
   ASSERT_NE(root, nullptr);
   Idle(root);
-  EXPECT_EQ(text("/Canvas/Map/Title"), "Level map");
-  EXPECT_EQ(text("/Canvas/Map/PageText"), "Levels 1 - 20");
+  EXPECT_EQ(text("/Canvas/Map/BottomBar/Setting/Label"), "Settings");
+  EXPECT_EQ(text("/Canvas/Map/Top/Label"), "My level");
 
   // Map, settings, language: German.
-  ASSERT_TRUE(Tap("Settings"));
+  ASSERT_TRUE(Tap("Setting"));
   Idle(root);
   ASSERT_TRUE(Tap("/Canvas/SettingDialog/Panel/Language"));
   Idle(root);
   ASSERT_EQ(Current(root), "LanguageDialog");
   ASSERT_TRUE(Tap("/Canvas/LanguageDialog/Panel/2"));
   EXPECT_EQ(prefs.GetInt(PrefsKeyDef::GAME_LANGUAGE), static_cast<int>(Language::German));
-  EXPECT_EQ(text("/Canvas/Map/Title"), "Levelkarte") << "the map's labels follow at once, under the dialogs";
-  EXPECT_EQ(text("/Canvas/Map/Settings/Label"), "Einstellungen");
+  EXPECT_EQ(text("/Canvas/Map/Top/Label"), "Mein Level") << "the map's labels follow at once, under the dialogs";
+  EXPECT_EQ(text("/Canvas/Map/BottomBar/Setting/Label"), "Einstellungen");
   ASSERT_TRUE(Tap("/Canvas/LanguageDialog/Panel/Exit"));
   Idle(root);
   ASSERT_TRUE(Tap("/Canvas/SettingDialog/Panel/Exit"));
   Idle(root);
   ASSERT_EQ(Current(root), "Map");
-  EXPECT_EQ(text("/Canvas/Map/PageText"), "Level 1 - 20") << "the page line once the dialogs close";
+  EXPECT_EQ(text("/Canvas/Map/Homeland/Label"), "Zuhause") << "the hub's entries once the dialogs close";
 
   // Into a level: the pre-level dialog, the banner, the top bar and the leave confirmation.
   ASSERT_TRUE(Tap("Level_0"));
@@ -639,7 +631,7 @@ class PlayedLevel : public GameSceneTest {
   /// The direction the player picks for the head bubble, by the shot's own path prediction.
   std::optional<engine::Vec2> PickDirection(GameView& view, bool toLose) {
     Emitter* emitter = view.emitter();
-    Bubble* head = emitter->firstBubble.get();
+    Bubble* head = emitter->firstBubble();
     const auto* movement = head ? head->gameObject()->GetComponent<BubbleMovement>() : nullptr;
     if (!movement) return std::nullopt;
     const int mask = head->bubbleModel().colorMask();
@@ -662,12 +654,18 @@ class PlayedLevel : public GameSceneTest {
     return best;
   }
 
-  /// Presses on the board along the direction, drags a little and lets go.
+  /// Presses on the board along the direction, beside the launcher's buttons (a press on them
+  /// never shoots), drags a little further along it and lets go.
   void ShootByTouch(const GameView& view, engine::Vec2 dir) {
     const engine::Camera* camera = engine::Camera::main();
-    const engine::Vec2 origin = view.emitter()->gameObject()->position();
-    const engine::Vec2 press = camera->WorldToScreenPoint(origin + dir * 3.f);
-    const engine::Vec2 release = camera->WorldToScreenPoint(origin + dir * 6.f);
+    const engine::Vec2 origin = view.emitter()->BowPosition();
+    auto clear = [this, camera, origin, dir](float along) {
+      return engine::EventSystem::RaycastAll(world, camera->WorldToScreenPoint(origin + dir * along)).empty();
+    };
+    float along = 3.f;
+    while (along < 12.f && !(clear(along) && clear(along + 1.f))) along += 0.25f;
+    const engine::Vec2 press = camera->WorldToScreenPoint(origin + dir * along);
+    const engine::Vec2 release = camera->WorldToScreenPoint(origin + dir * (along + 1.f));
     engine::Input::InjectPointerDown(press);
     Frames(1);
     engine::Input::InjectPointerMove(release);
@@ -684,7 +682,7 @@ class PlayedLevel : public GameSceneTest {
             GameView* view = Board();
             const std::string top = Current(root);
             return top == "CompleteWindow" || top == "BubbleBuyDialog" || top == "WinningStopDialog" ||
-                   (view && view->emitter()->HasControl() && view->emitter()->firstBubble && !root->IsBusy() &&
+                   (view && view->emitter()->IsReady() && !root->IsBusy() &&
                     top == "Game");
           },
           60 * 20);
@@ -710,23 +708,39 @@ TEST_F(PlayedLevel, AWonLevelIsRecordedAndLeadsBackToTheMapAtTheNextLevel) {
   ASSERT_EQ(PlayToTheEnd(root, false), "CompleteWindow");
   auto* window = dynamic_cast<CompleteWindow*>(root->GetCurrentLayer());
   ASSERT_NE(window, nullptr);
-  EXPECT_GT(window->score(), 0);
+  const int score = window->levelScore();
+  EXPECT_GT(score, 0);
   ASSERT_TRUE(window->recommendItem);
   EXPECT_TRUE(window->recommendItem->gameObject()->activeSelf()) << "the paid offer shows on every win screen";
-  EXPECT_EQ(PrefsHelper::Instance().GetLevelScore(0), window->score());
-  EXPECT_GE(PrefsHelper::Instance().GetLevelStarsNum(0), 1);
-  EXPECT_TRUE(PrefsHelper::Instance().isLevelUnlocked(1));
-  EXPECT_EQ(PrefsHelper::Instance().GetCurrentLevelId(), 1);
+  EXPECT_EQ(PrefsHelper::Instance().GetLevelScore(0), score);
   const int stars = PrefsHelper::Instance().GetLevelStarsNum(0);
-  EXPECT_EQ(window->scoreText->text(), "Score " + std::to_string(window->score()));
-  EXPECT_EQ(window->starsText->text(), std::to_string(stars) + (stars == 1 ? " star" : " stars"));
+  EXPECT_GE(stars, 1);
+  EXPECT_TRUE(PrefsHelper::Instance().isLevelUnlocked(1));
 
-  Idle(root);
-  ASSERT_TRUE(Tap("/Canvas/CompleteWindow/Panel/Continue"));
+  Frames(60 * 3);
+  // The body animation has counted the score up and shown the stars won.
+  EXPECT_EQ(world.Find("/Canvas/CompleteWindow/Panel/Body/ScoreNumber")->GetComponent<engine::Text>()->text(),
+            std::to_string(score));
+  for (int i = 0; i < 3; ++i)
+    EXPECT_EQ(world.Find("/Canvas/CompleteWindow/Panel/Body/Stars/Star" + std::to_string(i))->activeSelf(), i < stars);
+  ASSERT_TRUE(Tap("/Canvas/CompleteWindow/Panel/Next"));
   Idle(root);
   EXPECT_EQ(Current(root), "Map");
+  EXPECT_EQ(PrefsHelper::Instance().GetCurrentLevelId(), 1);
   EXPECT_EQ(Board(), nullptr);
-  EXPECT_TRUE(world.Find("Level_1")->GetComponent<engine::Button>()->interactable());
+
+  // The newest level was won: the avatar walks on from level 1 to level 2 while the walk's cover
+  // keeps taps off the map, and the new level's pre-level dialog opens when the walk ends.
+  MaxLevelEffect* avatar = MaxLevelEffect::Instance();
+  ASSERT_NE(avatar, nullptr);
+  EXPECT_EQ(avatar->userAnimator->currentStateName(), "Avatar_Guidelines_1");
+  EXPECT_TRUE(Active("/Canvas/Map/WalkMask"));
+  ASSERT_TRUE(FramesUntil([this, root] { return Current(root) == "GetInGameDialog"; }, 120));
+  EXPECT_FALSE(Active("/Canvas/Map/WalkMask"));
+  EXPECT_FALSE(GameData::Instance().needMoveUser);
+  ASSERT_TRUE(avatar->currentLevel);
+  EXPECT_EQ(avatar->currentLevel->m_LevelId(), 1);
+  EXPECT_TRUE(avatar->currentLevel->locationEffect->activeInHierarchy()) << "the new level takes the highlight";
 }
 
 TEST_F(PlayedLevel, ALostLevelOffersTheContinueAndGivingUpLeadsThroughTheFailureScreenToTheMap) {
@@ -761,11 +775,12 @@ TEST_F(PlayedLevel, ABlackHoleShotGrowsToTheHubsSkillGrade) {
   ASSERT_TRUE(FramesUntil(playing, 60 * 10));
   // The launcher refills its emptied queue with a black-hole skill bubble at its head.
   Emitter* emitter = Board()->emitter();
-  for (const engine::Handle<Bubble>& queued : std::vector(emitter->bubbleList))
+  for (const engine::Handle<Bubble>& queued : std::vector(emitter->bubbleList()))
     if (queued) world.DestroyImmediate(queued->gameObject());
   emitter->PushUpBubble(emitter->colorRange, true, false, SuperPower::BlackHole);
-  engine::Handle<Bubble> shot(emitter->firstBubble.get());
+  engine::Handle<Bubble> shot(emitter->firstBubble());
   ASSERT_TRUE(shot && shot->superPower() == SuperPower::BlackHole);
+  ASSERT_TRUE(FramesUntil([emitter] { return emitter->IsReady(); }, 60)) << "the refill's supply ends";
   ShootByTouch(*Board(), {0.f, 1.f});
   float largest = 0.f;
   for (int f = 0; f < 70 && shot; ++f) {
