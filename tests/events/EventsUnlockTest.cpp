@@ -31,7 +31,7 @@ class EventsUnlock : public PlayFlowFixture {
     } else {
       Play(order, kWinLevel);
     }
-    if (!StepUntilAiming() || !launcher().ShootTowards({0.f, 1.f})) return false;
+    if (!StepUntilAiming() || !ShootAt({0.f, 1.f})) return false;
     return PlayUntilLayer();
   }
   static bool Unlocked() { return Prefs::Instance().GetBool(PrefsKeyDef::CHALLENGE_ACTIVITY_UNLOCK, false); }
