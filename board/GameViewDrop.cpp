@@ -23,6 +23,7 @@
 #include "engine/World.h"
 #include "launcher/Emitter.h"
 #include "obstacles/BubbleObstacle.h"
+#include "obstacles/FlyController.h"
 
 namespace bubble {
 namespace {
@@ -112,7 +113,8 @@ void Fall(Bubble* b, float gravityScale, engine::World& world) {
   engine::Vec2 v{-std::sin(turn) * speed, std::cos(turn) * speed};  // straight up, turned counter-clockwise
   if (random.Range(0.f, 1.f) < 0.5f) v.x = -v.x;
   body->SetVelocity(v);
-  // interim: a winged bubble's flight controller keeps it alive once the winged flight exists.
+  // A winged bubble flies back onto the board instead (its FlyController stops the fall).
+  if (const auto* fly = o->GetComponent<FlyController>(); fly && fly->IsFlying()) return;
   world.Destroy(o, kDropLifetime);
 }
 

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/resources/AnimationEvent.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "obstacles/AnimalObstacle.h"
@@ -61,11 +62,13 @@ void ObstacleComponents::Register() {
   BubbleObstacle::RegisterClass<ColorChangeObstacle>("ColorChangeObstacle", ColorChangeObstacle::Read);
   BubbleObstacle::RegisterClass<FireObstacle>("FireObstacle", FireObstacle::Read);
   BubbleObstacle::RegisterClass<CounterObstacle>("CounterObstacle", CounterObstacle::Read);
-  BubbleObstacle::RegisterClass<SentryObstacle>("SentryObstacle");
+  BubbleObstacle::RegisterClass<SentryObstacle>("SentryObstacle", SentryObstacle::Read);
   BubbleObstacle::RegisterClass<BossObstacle>("BossObstacle");
   BubbleObstacle::RegisterClass<AnimalObstacle>("AnimalObstacle");
   BubbleObstacle::RegisterClass<DyeingObstacle>("DyeingObstacle", DyeingObstacle::Read);
 
+  // The relay through which the counter's, the sentry's and the beetle's animations call back.
+  AnimationEvent::RegisterComponent();
   engine::ComponentRegistry& registry = engine::ComponentRegistry::Shared();
   if (!registry.Has("SlimeEffectMove")) registry.Register<SlimeEffectMove>("SlimeEffectMove", ReadSlimeBlob);
   if (!registry.Has("DyeingEffectMove")) registry.Register<DyeingEffectMove>("DyeingEffectMove", ReadDyeBlob);
