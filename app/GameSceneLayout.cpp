@@ -14,7 +14,6 @@
 #include "board/GameScoreManager.h"
 #include "core/common/GameConfig.h"
 #include "economy/EconomyComponents.h"
-#include "economy/RecommendItem.h"
 #include "engine/Button.h"
 #include "engine/Camera.h"
 #include "engine/Canvas.h"
@@ -29,7 +28,6 @@
 #include "events/EventComponents.h"
 #include "events/LiveEventMapEntry.h"
 #include "launcher/SkillComponents.h"
-#include "level_flow/CompleteWindow.h"
 #include "level_flow/LevelFlowComponents.h"
 #include "map/MapComponents.h"
 #include "map/MapLayer.h"
@@ -75,9 +73,11 @@ constexpr float kNodesTopY = 500.f;
 constexpr Vec2 kStarSize{52.f, 52.f};
 constexpr Vec2 kPageButtonSize{300.f, 120.f};
 constexpr float kPageButtonsY = -760.f;
-constexpr Vec2 kEntrySize{360.f, 90.f};
+// Three entries side by side fit the screen's width.
+constexpr Vec2 kEntrySize{330.f, 90.f};
 constexpr float kEntriesY = -650.f;
-constexpr float kEntryStep = 380.f;
+constexpr float kEntryStep = 350.f;
+constexpr int kEntryFontSize = 44;
 constexpr Vec2 kMarkSize{90.f, 60.f};
 constexpr Vec2 kMarkAt{70.f, 70.f};
 constexpr int kMarkFontSize = 44;
@@ -142,13 +142,6 @@ T* FinishLayer(GameObject* root, GameMain* root_manager) {
   return layer;
 }
 
-// A dialog's dark full-screen backing and its centred panel; returns the panel.
-GameObject* DialogPanel(GameObject* root, Vec2 size = kPanelSize) {
-  UiFactory::CreateImage(root, "Backing", {}, Color{0.f, 0.f, 0.f, 0.6f});
-  Stretch(root->GetChild(0));
-  return UiFactory::CreateImage(root, "Panel", size, kPanelColor)->gameObject();
-}
-
 // What the features show on the map.
 std::vector<std::shared_ptr<MapEntry>> MapEntries() {
   return {std::make_shared<WagmoorMapEntry>(), std::make_shared<LiveEventMapEntry>(),
@@ -197,7 +190,7 @@ void BuildMap(GameObject* container, GameMain* gameMain) {
   const std::vector<std::shared_ptr<MapEntry>> features = MapEntries();
   for (std::shared_ptr<MapEntry> entry : features) {
     const float x = (static_cast<float>(entries.size()) - static_cast<float>(features.size() - 1) * 0.5f) * kEntryStep;
-    GameObject* button = AddButton(root, entry->Name(), "", kEntrySize, kEntryColor, {x, kEntriesY});
+    GameObject* button = AddButton(root, entry->Name(), "", kEntrySize, kEntryColor, {x, kEntriesY}, kEntryFontSize);
     entry->OnButtonMade(*button);
     button->SetActive(false);
     entries.push_back({std::move(entry), button});
@@ -277,52 +270,6 @@ void BuildLoadGame(GameObject* container, GameMain* gameMain) {
   FinishLayer<LoadWindow>(root, gameMain);
 }
 
-// The win screen's paid-offer banner: one picture and caption per offer, the price on "Buy".
-RecommendItem* BuildOffer(GameObject* root) {
-  GameObject* banner = UiFactory::CreateImage(root, "Offer", kOfferSize, Color::White(), "UIRes/Store/Banner")->gameObject();
-  Place(banner, {0.f, kOfferY});
-  Localized(AddText(banner, "Title", "", kBodyFontSize, {500.f, 70.f}, {-120.f, 75.f}, kPanelTextColor),
-            "Recommend_Title");
-
-  struct Look {
-    const char* name;
-    const char* sprite;
-    const char* caption;
-  };
-  constexpr std::array<Look, 3> kOffers{{{"NoAdsOffer", "UIRes/Store/NoAds", ""},
-                                         {"StarterOffer", "UIRes/Store/Pack", "200 + 2 + 2"},
-                                         {"CoinsOffer", "UIRes/Store/Coins2", "50"}}};
-  auto* offer = banner->AddComponent<RecommendItem>();
-  for (const Look& look : kOffers) {
-    GameObject* item = UiFactory::CreateRect(banner, look.name, {560.f, 150.f})->gameObject();
-    Place(item, {-120.f, -30.f});
-    engine::Image* picture = UiFactory::CreateImage(item, "Icon", {130.f, 130.f}, Color::White(), look.sprite);
-    picture->SetRaycastTarget(false);
-    Place(picture->gameObject(), {-200.f, 0.f});
-    engine::Text* caption = AddText(item, "Caption", look.caption, kBodyFontSize, {380.f, 90.f}, {70.f, 0.f},
-                                    kPanelTextColor);
-    if (offer->items.empty()) offer->noAdsTip = caption;
-    offer->items.emplace_back(item);
-  }
-  GameObject* buy = AddButton(banner, "Buy", "", {240.f, 110.f}, kGoColor, {270.f, -30.f});
-  offer->price = buy->Find("Label")->GetComponent<engine::Text>();
-  return offer;
-}
-
-void BuildComplete(GameObject* container, GameMain* gameMain) {
-  GameObject* root = LayerRoot(container, "CompleteWindow");
-  GameObject* panel = DialogPanel(root);
-  Localized(AddText(panel, "Title", "Level complete!", kTitleFontSize, kTextSize, {0.f, 210.f}, kPanelTextColor), "CompleteWindow_BG");
-  engine::Text* score = AddText(panel, "ScoreText", "", kBodyFontSize, {700.f, 90.f}, {0.f, 60.f}, kPanelTextColor);
-  engine::Text* stars = AddText(panel, "StarsText", "", kBodyFontSize, {700.f, 90.f}, {0.f, -40.f}, kPanelTextColor);
-  Localized(AddButton(panel, "Continue", "Continue", kDialogButtonSize, kGoColor, {0.f, -200.f}), "CompleteWindow_btn_Continue");
-  RecommendItem* offer = BuildOffer(root);
-  auto* window = FinishLayer<CompleteWindow>(root, gameMain);
-  window->scoreText = score;
-  window->starsText = stars;
-  window->recommendItem = offer;
-}
-
 }  // namespace
 
 GameMain* GameSceneLayout::Build(engine::World& world) {
@@ -362,7 +309,6 @@ GameMain* GameSceneLayout::Build(engine::World& world) {
   HomelandLayout::Build(container, *gameMain);
   BuildGame(container, gameMain);
   BuildLoadGame(container, gameMain);
-  BuildComplete(container, gameMain);
   try {
     ShellDialogs::AddSceneDialogs(*gameMain);
     LevelFlowComponents::AddSceneDialogs(*gameMain);

@@ -166,7 +166,9 @@ void BubbleMovement::ShootBubble(engine::Vec2 dir) {
 
   const SuperPower power = b->superPower();
   if (power == SuperPower::None) AddTrail();
-  if (power == SuperPower::None || bossLevel) {
+  // On a boss run every shot, powers included, carries a body so that the boss's trigger sees it.
+  const GameView* view = b->gameView();
+  if (power == SuperPower::None || (view && view->IsBossRun())) {
     if (engine::CircleCollider2D* c = b->collider()) {
       c->SetEnabled(true);
       c->SetTrigger(true);

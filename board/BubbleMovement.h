@@ -67,9 +67,6 @@ class BubbleMovement : public engine::Component, public engine::TriggerListener2
   /// The launcher's full-size scale, where a black hole's growth starts.
   static constexpr engine::Vec2 kBigScale{1.f, 1.f};
 
-  // interim: the boss event's level switch takes over this one.
-  static inline bool bossLevel = false;
-
   /// What one flight step meets and where the shot's centre is when it touches it.
   struct Step {
     std::optional<engine::RaycastHit2D> hit;

@@ -19,6 +19,7 @@
 #include "engine/Physics2D.h"
 #include "engine/TemplateLoader.h"
 #include "engine/World.h"
+#include "obstacles/BossObstacle.h"
 
 namespace bubble {
 namespace {
@@ -58,8 +59,8 @@ void Bubble::ReportHits(int targets, SuperPower power) {
 }
 
 void Bubble::ClearBossMark() {
-  // interim: on a boss level the boss bubble's obstacles forget their count here (ClearHitMark),
-  // so that the finder counts the boss once; boss levels come with the obstacle subsystem.
+  // Each power's target finder counts the boss afresh, and at most once.
+  if (BossObstacle* boss = BossObstacle::Instance()) boss->ClearHitMark();
 }
 
 void Bubble::BombStopped(bool stopEnd) {
@@ -147,8 +148,13 @@ void Bubble::KiteStopped(bool stopEnd) {
 }
 
 void Bubble::BeamStopped(engine::Vec2 dir) {
-  // interim: on a boss level the boss's collider is switched on around the cast.
+  // The boss's bubble keeps its collider off while it patrols; the beam's cast alone sees it.
+  BossObstacle* boss = BossObstacle::Instance();
+  const GameView* view = gameView_.get();
+  const bool bossCast = boss && view && view->IsBossRun();
+  if (bossCast) boss->SetBubbleCollider(true);
   BubbleList targets = GetHits(dir);
+  if (bossCast) boss->SetBubbleCollider(false);
   InitDestroyList(targets);
   ShowBeamLazer(dir);
   ReportHits(CountTargets(targets), SuperPower::Beam);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "board/LevelFlowHooks.h"
 #include "core/resources/AudioManager.h"
 #include "core/common/PlayAnalytics.h"
 #include "core/resources/AudioManager.h"
@@ -81,9 +82,15 @@ void GameScoreManager::SetBossBarPos() {
   engine::Image* boss = bossHPBar.get();
   engine::GameObject* markers = boss ? boss->gameObject()->GetChild(0) : nullptr;
   if (!markers) return;
-  for (int k = 0; k < markers->childCount(); ++k)
-    SetAnchoredX(markers->GetChild(k)->GetComponent<engine::RectTransform>(),
-                 static_cast<float>(k + 1) * 2.f / static_cast<float>(Total_Boss_HP) * Total_Bar_Length);
+  const int stages = LevelFlowHooks::Shared().bossStageCount();
+  for (int k = 0; k < markers->childCount(); ++k) {
+    engine::GameObject* marker = markers->GetChild(k);
+    const bool shown = k + 1 < stages;
+    marker->SetActive(shown);
+    if (shown)
+      SetAnchoredX(marker->GetComponent<engine::RectTransform>(),
+                   static_cast<float>(k + 1) / static_cast<float>(stages) * Total_Bar_Length);
+  }
 }
 
 void GameScoreManager::SetStarLit(int index, bool lit) {
@@ -132,6 +139,7 @@ void GameScoreManager::FixStarPos(std::optional<std::vector<int>> thresholds, in
     totalScore_ = 0;
     ShowScoreProgressBar(false);
     if (engine::Image* boss = bossHPBar.get()) boss->SetFillAmount(1.f);
+    SetBossBarPos();
   }
   ShowCurrentScore(0);
   SetExtraTip(levelOrder);
@@ -152,9 +160,15 @@ void GameScoreManager::ShowCurrentScore(int add) {
   }
 }
 
-void GameScoreManager::UpdateHP() {
-  if (engine::Image* boss = bossHPBar.get())
-    boss->SetFillAmount(static_cast<float>(Total_Boss_HP - bossLevelIndex) / static_cast<float>(Total_Boss_HP));
+void GameScoreManager::UpdateHP(int stagesWon, int stageCount) {
+  engine::Image* boss = bossHPBar.get();
+  if (!boss) return;
+  if (stageCount < 1) {
+    boss->SetFillAmount(1.f);
+    return;
+  }
+  const float left = static_cast<float>(stageCount - stagesWon) / static_cast<float>(stageCount);
+  boss->SetFillAmount(std::clamp(left, 0.f, 1.f));
 }
 
 void GameScoreManager::ShowScorpionText() {

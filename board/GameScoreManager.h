@@ -29,7 +29,6 @@ class GameScoreManager : public engine::Component {
   static constexpr float topBarHeight = 518.0f;           // canvas units on the reference canvas
   static constexpr float topBarMiddleCenterY = 1067.7f;   // local y of the bar's middle centre
   static constexpr float starRate = 0.9f;                 // share of the bar where the third star sits
-  static constexpr int Total_Boss_HP = 20;                // boss stages the boss bar stands for
   static constexpr float kReferenceWidth = 1080.f;        // reference canvas, pixels
   static constexpr float kReferenceHeight = 1920.f;
   static constexpr float kEnlargedCameraSize = 9.6f;      // world units: above it the camera was enlarged
@@ -59,8 +58,9 @@ class GameScoreManager : public engine::Component {
   void FixStarPos(std::optional<std::vector<int>> thresholds, int levelOrder);
   /// Adds to the score, shows it and lights every star the score now reaches, each with its sound.
   void ShowCurrentScore(int add);
-  /// Fills the boss bar by the boss stage.
-  void UpdateHP();
+  /// Fills the boss bar to the stages left after `stagesWon` of `stageCount` (empty after the
+  /// last, full without stages).
+  void UpdateHP(int stagesWon, int stageCount);
   void ShowScorpionCount(int count);
   void AddScorpionCount(int count);
   /// Shows the hammer icon.
@@ -72,6 +72,8 @@ class GameScoreManager : public engine::Component {
   void FixBarPosition();
   /// Places every element of `itemParent` at anchored y and scales it uniformly.
   void SetTopBarElementPos(float y, float scale);
+  /// Places the boss bar's markers at the boundaries between the run's stages (the boss event's
+  /// stage count); markers beyond the boundaries are hidden.
   void SetBossBarPos();
 
   // --- template values ---

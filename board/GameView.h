@@ -32,6 +32,7 @@
 #include "engine/Math.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
+#include "obstacles/BossMovePointData.h"
 
 namespace engine {
 class Animator;
@@ -44,7 +45,6 @@ class Text;
 namespace bubble {
 
 class BoardMovement;
-class BossMovePoint;
 class Bubble;
 class BubbleObstacle;
 class ChristmasView;
@@ -199,6 +199,7 @@ class GameView : public engine::Component {
   /// Counts the start under "level_count_" + order and reports it.
   void LogLevelStart(int levelOrder);
   /// Starts the play flow and keeps its handle in `gameFlow`; `first` false after a continue.
+  /// On a boss run a continue resumes the boss stage instead (StartBossGame).
   void StartGame(bool first);
   /// Stops the level's routines and empties the board and the launcher.
   void ClearBubbles();
@@ -405,13 +406,53 @@ class GameView : public engine::Component {
   void BubbleRenderStart(Bubble* coinBubble);
   void CoinBubbleEnd();
 
-  // --- boss levels (obstacles/GameViewBoss.cpp) ---
-  /// Sets a boss level up (bubbles flying from boss.bossStartPos to their cells).
+  // --- boss runs (obstacles/GameViewBoss.cpp) ---
+  /// Distance (world units) within which a power's target cell reaches the boss.
+  static constexpr float kBossReach = 1.f;
+  /// Moves the launcher is reset to on a run's first stage, before the run's own supply.
+  static constexpr int kBossResetMoves = 50;
+  /// How much higher the boss's bubble is drawn than the others.
+  static constexpr int kBossSortingRaise = 5;
+  /// Starts a stage of a boss run (the stage index and level come from the boss event through
+  /// LevelFlowHooks); `firstLevel` starts the run: one video continue, the launcher reset to
+  /// GameData::bossMoves, the top bar's boss bar full, the score at 0. A stage asset that is
+  /// missing or refused (see ValidateBossStage) is logged and ends the run with its result.
   void PlayBossLevel(bool firstLevel);
+  /// Why a stage asset cannot be played (empty when it can): no bubble besides the boss, no
+  /// start mark (bossOrder 1), a single move point, or on a first stage no boss at the start mark.
+  static std::string ValidateBossStage(const LevelModel& stage, bool firstLevel);
+  /// Builds a stage: on a later stage the boss walks to the new start cell first; every bubble
+  /// is placed on the start cell and flies to its own cell (SetBubblePos).
+  engine::Routine LoadBossLevel(std::shared_ptr<const LevelModel> asset, bool firstLevel);
+  /// The centre of the first cell marked bossOrder 1 (world or container space); (0, 0) when
+  /// there is none.
+  engine::Vec2 FindBossStartPos(int rowLength, const LevelModel& level, bool worldPos);
+  /// Flies every bubble of the grid to its cell once the board has stopped.
+  engine::Routine SetBubblePos();
+  /// One boss-stage bubble reached its cell (see BossState).
+  void OnSetBubblePosEnd();
+  /// The continue of a boss run was taken: the same stage goes on (StartBossGameDelay(first)).
+  void StartBossGame(bool first);
+  /// Waits for the fly-in, then runs BossGameFlow(first) as the board's gameFlow.
+  engine::Routine StartBossGameDelay(bool first);
+  /// One stage from the launcher's set-up to its outcome (BossWin or BossLose).
+  engine::Routine BossGameFlow(bool first);
+  /// The launcher and the board made ready for a stage (first) or after a continue.
+  engine::Routine SetupEmitterAndBoardInBoss(bool first);
   /// Sets boss.bossHitFlag.
   void SetBossHitFlag(bool state);
-  /// One boss-level bubble reached its cell (see BossState).
-  void OnSetBubblePosEnd();
+  /// A stage is won: the boss bar drops a stage, then the next stage or the end of the run.
+  void BossWin();
+  /// Waits until the board has stopped, then PlayBossLevel(false).
+  engine::Routine PlayNextBossLevel();
+  /// The moves ran out: the continue offer of five moves.
+  void BossLose();
+  /// Whether a power's target cell reaches the boss (a boss run, the boss not yet counted by
+  /// the power being resolved, the cell centre within kBossReach of the boss).
+  bool CheckBossIn(int row, int col) const;
+  /// Whether this board plays a boss run, and whether the stage played is the run's last.
+  bool IsBossRun() const { return boss.bossRun; }
+  bool IsFinalBossStage() const;
 
   // --- Christmas and animal levels (obstacles/GameViewLevelModes.cpp) ---
   /// Moves the reindeer and the board after a round of a Christmas level.
@@ -518,19 +559,24 @@ class GameView : public engine::Component {
   };
   RoundFlags round;
 
-  /// Boss levels.
+  /// Boss runs.
   struct BossState {
+    /// This board plays a boss run. Set by PlayBossLevel; read by the shot's flight (every shot
+    /// carries a body), the power targeting, StartGame (a continue resumes the boss stage).
+    bool bossRun = false;
     /// The boss was hit: the rounds end and every bubble drops. Set by SetBossHitFlag (the boss
-    /// obstacle), cleared by PlayLevel; read by GameLoop, GameFlow and FindDropBubbles.
+    /// obstacle and the paths that reach it), cleared by PlayLevel and at every stage start;
+    /// read by GameLoop, BossGameFlow and FindDropBubbles.
     bool bossHitFlag = false;
-    /// Where SetBubbleAtCell places a bubble on a boss level before it moves to its cell.
+    /// Where SetBubbleAtCell places a bubble of a boss stage before it flies to its cell
+    /// (world space, the start cell's centre when the stage was loaded).
     engine::Vec2 bossStartPos;
-    /// The boss's move points by number, set up by the boss level.
-    std::map<int, engine::Handle<BossMovePoint>> bossMovePoints;
-    /// Every bubble of the boss level has reached its cell. Set by OnSetBubblePosEnd when
-    /// totalBubbleCount reaches 0; PlayBossLevel waits for it.
+    /// The current stage's move points by bossOrder (LoadBossLevel), the boss's patrol.
+    std::map<int, BossMovePointData> bossMovePoints;
+    /// Every bubble of the stage has reached its cell. Set by OnSetBubblePosEnd when
+    /// totalBubbleCount reaches 0; StartBossGameDelay waits for it.
     bool setBubblePosEnd = false;
-    /// Bubbles of the boss level still moving to their cells.
+    /// Bubbles of the stage still flying to their cells.
     int totalBubbleCount = 0;
   };
   BossState boss;

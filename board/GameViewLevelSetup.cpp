@@ -24,6 +24,7 @@
 #include "engine/Log.h"
 #include "engine/World.h"
 #include "launcher/Emitter.h"
+#include "obstacles/BossObstacle.h"
 
 namespace bubble {
 namespace {
@@ -169,6 +170,10 @@ void GameView::LogLevelStart(int levelOrder) {
 }
 
 void GameView::StartGame(bool first) {
+  if (boss.bossRun && !first) {
+    StartBossGame(false);
+    return;
+  }
   // One flow plays a board: a restart that finds one still running replaces it.
   if (gameFlow.IsRunning()) {
     engine::Log::Warning("StartGame(", first, ") while a play flow runs; the running one stops");
@@ -185,7 +190,8 @@ void GameView::ClearBubbles() {
       if (Bubble* b = cell.get()) world().Destroy(b->gameObject());
   bubbleRows.clear();
   LevelFlowHooks& hooks = LevelFlowHooks::Shared();
-  hooks.destroyBossBubble();
+  // The boss's bubble is in no cell; a boss already gone reads null and is not destroyed again.
+  BossObstacle::DestroyInstance();
   round.colorMatchFlag = false;
   round.stopFlag = false;
   round.blastFlag = false;

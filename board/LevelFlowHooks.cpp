@@ -1,10 +1,30 @@
 #include "board/LevelFlowHooks.h"
 
+#include <array>
+
+#include "board/GameScoreManager.h"
 #include "board/GameView.h"
+#include "core/tables/BossLevelOrderData.h"
+#include "engine/Random.h"
 #include "core/levels/LevelOrders.h"
 #include "engine/Log.h"
 
 namespace bubble {
+namespace {
+
+// The stage table read as the boss event reads it: the first stage of a run draws one of the six
+// columns, which the run's later stages keep.
+int BossStageLevelFromTable(bool first) {
+  static int column = 0;
+  if (first || column < 1) column = engine::Random::Shared().Range(1, 7);
+  const BossLevelOrderData* row = BossLevelOrderData::Instance().dataMap.find(GameScoreManager::bossLevelIndex);
+  if (!row) return -1;
+  const std::array<int, 6> ids{row->one, row->two, row->three, row->four, row->five, row->six};
+  return ids[static_cast<std::size_t>(column - 1)];
+}
+
+}  // namespace
+
 LevelFlowHooks& LevelFlowHooks::Shared() {
   static LevelFlowHooks hooks;
   return hooks;
@@ -29,11 +49,12 @@ LevelFlowHooks::LevelFlowHooks() {
   };
   startReindeerRun = [](GameView& view) { view.SetChristmasViewFlag(false); };
   isBossLevel = [] { return false; };
+  bossStageLevel = BossStageLevelFromTable;
+  bossStageCount = [] { return static_cast<int>(BossLevelOrderData::Instance().dataMap.size()); };
   starRankStars = []() -> std::optional<int> { return std::nullopt; };
   itemCollectNeedsFailTip = [] { return false; };
   itemCollectOpen = [] { return false; };
   calculateRankList = [] {};
-  destroyBossBubble = [] {};
   collectItem = [](Bubble* /*bubble*/) {};
   itemCollectCount = [] { return 0; };
 

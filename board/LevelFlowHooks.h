@@ -52,6 +52,12 @@ struct LevelFlowHooks {
   std::function<void(GameView& view)> startReindeerRun;
   /// BossChallengeActivity.IsBossLevel.
   std::function<bool()> isBossLevel;
+  /// BossChallengeActivity.GetBossLevel: the level id of the boss run's current stage (the row
+  /// GameScoreManager::bossLevelIndex of "Data_BossLevelOrder"); `first` draws the run's column.
+  /// The default reads the table; -1 when it has no such row.
+  std::function<int(bool first)> bossStageLevel;
+  /// The stages of a boss run: the rows of "Data_BossLevelOrder" (the default reads the table).
+  std::function<int()> bossStageCount;
   /// The player's stars in the star-rank league; none while the league is locked.
   std::function<std::optional<int>()> starRankStars;
   /// ItemCollectActivity: the loss warning, whether it is open and the ranking update after a
@@ -62,8 +68,6 @@ struct LevelFlowHooks {
   std::function<bool()> itemCollectNeedsFailTip;
   std::function<bool()> itemCollectOpen;
   std::function<void()> calculateRankList;
-  /// The destruction of the boss bubble by ClearBubbles (BossObstacle.Instance).
-  std::function<void()> destroyBossBubble;
   /// ItemCollectActivity.Collect: the critter on a hit or dropped bubble is collected.
   std::function<void(Bubble* bubble)> collectItem;
   /// ItemCollectActivity.levelCollectCount: critters collected in this level.

@@ -4,11 +4,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/resources/AnimationEvent.h"
 #include "economy/ADCoinDialog.h"
 #include "economy/CoinsController.h"
 #include "economy/DonutsController.h"
 #include "economy/DonutsExchangeDialog.h"
 #include "economy/PackGetDialog.h"
+#include "economy/PiggyBankDialog.h"
+#include "economy/PiggyLockedDialog.h"
 #include "economy/RecommendItem.h"
 #include "economy/RewardDialog.h"
 #include "economy/StoreDialog.h"
@@ -72,6 +75,23 @@ void ReadExchangeFields(DonutsExchangeDialog& d, const json& f, const TemplateCo
   d.rate = f.value("rate", d.rate);
 }
 
+void ReadPiggyBankFields(PiggyBankDialog& d, const json& f, const TemplateContext& ctx) {
+  UiComponents::ReadLayerFields(d, f);
+  const auto refs = ReadRefs<engine::GameObject>(f, "contents", ctx);
+  for (std::size_t i = 0; i < d.contents.size() && i < refs.size(); ++i) d.contents[i] = refs[i];
+  const auto containers = ReadRefs<engine::GameObject>(f, "piggyContainers", ctx);
+  for (std::size_t i = 0; i < d.piggyContainers.size() && i < containers.size(); ++i) d.piggyContainers[i] = containers[i];
+  for (auto [field, key] : {std::pair{&d.title, "title"}, {&d.unlockTitle, "unlockTitle"}, {&d.unlockText1, "unlockText1"},
+                            {&d.unlockText2, "unlockText2"}, {&d.listTitle, "listTitle"}, {&d.normalText, "normalText"},
+                            {&d.levelText, "levelText"}, {&d.fullText, "fullText"}, {&d.hammerText, "hammerText"},
+                            {&d.buyBtnText, "buyBtnText"}, {&d.discountTimerText, "discountTimerText"},
+                            {&d.currentBankJewelText, "currentBankJewelText"}})
+    *field = ReadRef<Text>(f, key, ctx);
+  d.buyBtn = ReadRef<engine::GameObject>(f, "buyBtn", ctx);
+  d.piggyObj = ReadRef<engine::GameObject>(f, "piggyObj", ctx);
+  d.coinEffect = ReadRef<engine::GameObject>(f, "coinEffect", ctx);
+}
+
 void ReadRewardFields(RewardDialog& d, const json& f, const TemplateContext& ctx) {
   UiComponents::ReadLayerFields(d, f);
   d.m_Info = ReadRef<Text>(f, "m_Info", ctx);
@@ -102,6 +122,13 @@ void EconomyComponents::Register() {
   r.Register<StoreDialog>("StoreDialog", ReadStoreFields);
   r.Register<PackGetDialog>("PackGetDialog", ReadPackGetFields);
   r.Register<DonutsExchangeDialog>("DonutsExchangeDialog", ReadExchangeFields);
+  r.Register<PiggyBankDialog>("PiggyBankDialog", ReadPiggyBankFields);
+  AnimationEvent::RegisterComponent();  // the pig's animation event
+  r.Register<PiggyLockedDialog>("PiggyLockedDialog", [](PiggyLockedDialog& d, const json& f, const TemplateContext& ctx) {
+    UiComponents::ReadLayerFields(d, f);
+    d.okText = ReadRef<Text>(f, "okText", ctx);
+    d.unlockText = ReadRef<Text>(f, "unlockText", ctx);
+  });
   r.Register<RewardDialog>("RewardDialog", ReadRewardFields);
   r.Register<ADCoinDialog>("ADCoinDialog", ReadADCoinFields);
   r.Register<CoinsController>("CoinsController", [](CoinsController& c, const json& f, const TemplateContext& ctx) {

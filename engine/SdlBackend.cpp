@@ -44,23 +44,33 @@ SDL_Surface* GreyCopy(SDL_Surface* src) {
 
 bool SameRect(const SDL_Rect& a, const SDL_Rect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
 
-// True when every pixel (of `rect`, or of the whole surface) has full alpha and no colour key
-// makes any transparent.
-bool Opaque(SDL_Surface* src, const SDL_Rect* rect) {
-  if (SDL_HasColorKey(src)) return false;
-  if (!src->format->Amask) return true;
+// What the pixels (of `rect`, or of the whole surface) allow: drawing without blending (every
+// pixel at full alpha, no colour key), and standing for a plain colour (every pixel opaque
+// white, so a quad of it shows just its tint).
+struct PixelTraits {
+  bool opaque = false;
+  bool white = false;
+};
+
+PixelTraits Inspect(SDL_Surface* src, const SDL_Rect* rect) {
+  if (SDL_HasColorKey(src)) return {};
   SDL_Surface* s = SDL_ConvertSurfaceFormat(src, SDL_PIXELFORMAT_RGBA32, 0);
-  if (!s) return false;
+  if (!s) return {};
   const SDL_Rect area = rect ? *rect : SDL_Rect{0, 0, s->w, s->h};
-  bool opaque = true;
+  PixelTraits traits{true, true};
   SDL_LockSurface(s);
-  for (int y = area.y; y < area.y + area.h && opaque; ++y) {
+  for (int y = area.y; y < area.y + area.h && traits.opaque; ++y) {
     const auto* row = static_cast<const Uint8*>(s->pixels) + y * s->pitch;
-    for (int x = area.x; x < area.x + area.w && opaque; ++x) opaque = row[x * 4 + 3] == 255;
+    for (int x = area.x; x < area.x + area.w && traits.opaque; ++x) {
+      const Uint8* p = row + x * 4;
+      traits.opaque = p[3] == 255;
+      traits.white = traits.white && p[0] == 255 && p[1] == 255 && p[2] == 255;
+    }
   }
   SDL_UnlockSurface(s);
   SDL_FreeSurface(s);
-  return opaque;
+  traits.white = traits.white && traits.opaque;
+  return traits;
 }
 
 std::optional<KeyCode> KeyOf(SDL_Keycode k) {
@@ -331,7 +341,11 @@ const SdlBackend::CachedTexture* SdlBackend::SpriteTexture(const DrawCommand& c)
       entry.width = source->w;
       entry.height = source->h;
     }
-    entry.opaque = entry.texture && Opaque(source, whole ? &rect : nullptr);
+    if (entry.texture) {
+      const PixelTraits traits = Inspect(source, whole ? &rect : nullptr);
+      entry.opaque = traits.opaque;
+      entry.white = traits.white;
+    }
     if (grey) SDL_FreeSurface(grey);
     if (!entry.texture) return nullptr;
     it = cache.emplace(s.id(), entry).first;
@@ -459,6 +473,17 @@ void SdlBackend::Draw(const DrawList& frame) {
   Color bg = frame.background();
   const auto [surfaceW, surfaceH] = SurfaceSize(renderer_, options_.width, options_.height);
   SDL_Rect view = Viewport();
+  // Nothing under the last quad that covers the whole drawing rectangle in one opaque colour
+  // shows: the frame starts from that colour, as cheap to clear as the background (a full
+  // screen of textured pixels is the costliest thing a software rasteriser draws).
+  const std::vector<DrawCommand>& commands = frame.commands();
+  std::size_t first = 0;
+  for (std::size_t i = commands.size(); i-- > 0;)
+    if (CoversInOneColour(commands[i], view.w, view.h)) {
+      bg = commands[i].color;
+      first = i + 1;
+      break;
+    }
   SDL_RenderSetViewport(renderer_, nullptr);
   SDL_RenderSetClipRect(renderer_, nullptr);
   rendererClipped_ = false;
@@ -476,12 +501,27 @@ void SdlBackend::Draw(const DrawList& frame) {
     SDL_RenderFillRect(renderer_, nullptr);
   }
   batch_ = BatchKey{};
-  for (const DrawCommand& c : frame.commands()) AddQuad(c, view.h);
+  for (std::size_t i = first; i < commands.size(); ++i) AddQuad(commands[i], view.h);
   Flush();
   SDL_RenderSetClipRect(renderer_, nullptr);
   rendererClipped_ = false;
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   Sweep();
+}
+
+bool SdlBackend::CoversInOneColour(const DrawCommand& c, int width, int height) {
+  if (c.kind != DrawCommand::Kind::Quad || c.clipped || Byte(c.color.a) != 255) return false;
+  const auto& k = c.corners;  // lower-left, upper-left, upper-right, lower-right
+  if (k[0].x != k[1].x || k[2].x != k[3].x || k[0].y != k[3].y || k[1].y != k[2].y) return false;  // turned
+  // Every pixel centre inside, with room for rounding.
+  constexpr float kSlack = 0.25f;
+  const float x0 = std::min(k[0].x, k[2].x), x1 = std::max(k[0].x, k[2].x);
+  const float y0 = std::min(k[0].y, k[1].y), y1 = std::max(k[0].y, k[1].y);
+  if (x0 > kSlack || y0 > kSlack || x1 < static_cast<float>(width) - kSlack || y1 < static_cast<float>(height) - kSlack)
+    return false;
+  if (!c.sprite) return true;
+  const CachedTexture* texture = SpriteTexture(c);
+  return texture && texture->white;
 }
 
 void SdlBackend::Sweep() {

@@ -77,6 +77,7 @@ class SdlBackend : public RenderBackend {
     int width = 0, height = 0;  // of the whole texture
     std::uint64_t lastUsed = 0;
     bool opaque = false;        // every pixel has full alpha: drawn without blending
+    bool white = false;         // every pixel is opaque white: a quad of it is its colour
     float originX = 0.f, originY = 0.f;  // where the sprite's own rectangle starts in the texture
     AtlasPage* page = nullptr;           // the atlas it lives in, or null for a texture of its own
   };
@@ -96,6 +97,8 @@ class SdlBackend : public RenderBackend {
   /// The drawing rectangle in surface pixels (top-left origin).
   SDL_Rect Viewport() const;
   void AddQuad(const DrawCommand& c, int outH);
+  /// True when a quad shows one opaque colour over every pixel of a drawing rectangle of this size.
+  bool CoversInOneColour(const DrawCommand& c, int width, int height);
   /// How many pieces per side a textured quad needs in the software renderer (1: whole).
   int SoftwarePieces(const DrawCommand& c, const CachedTexture& texture);
   void AddPieces(const DrawCommand& c, int outH, SDL_Color col, const float (&uvs)[4][2], int pieces);

@@ -1,7 +1,11 @@
 // The super powers' target finders of the board, owned by the launcher subsystem.
 //
-// interim: the boss rule (the boss's bubble added once to the first group that reaches it) and
-// the aim-line colouring wait for the boss obstacle and the launcher's aim line.
+// interim: the aim-line colouring waits for the launcher's aim line.
+//
+// The boss rule: on a boss run the bomb, black hole, lightning, pierce and kite add the boss's
+// bubble (which is in no cell) to the group they are building when one of their valid cells lies
+// within reach of the boss, before that cell's own bubble, and only once per power
+// (GameView::CheckBossIn with the boss's hit mark). The pinwheel meets the boss by its trigger.
 
 #include <algorithm>
 #include <array>
@@ -12,6 +16,7 @@
 #include "board/GameView.h"
 #include "board/GameViewHelper.h"
 #include "engine/GameObject.h"
+#include "obstacles/BossObstacle.h"
 
 namespace bubble {
 namespace {
@@ -39,11 +44,25 @@ std::vector<std::vector<Cell>> CellRings(Cell centre, int count) {
   return rings;
 }
 
-// The bubbles of the cells that lie on the grid and hold one, the shot itself left out.
+bool IsValidCell(const GameView& view, int row, int col) { return row >= 0 && col >= 0 && col < view.colCount(); }
+
+// The boss check of one valid cell: the boss's bubble joins `group` the first time a cell of
+// the power reaches it.
+void AddBossIfIn(const GameView& view, int row, int col, GameView::BubbleList& group) {
+  if (!IsValidCell(view, row, col) || !view.CheckBossIn(row, col)) return;
+  BossObstacle* boss = BossObstacle::Instance();
+  boss->NeedHit = true;
+  group.emplace_back(boss->bubble);
+}
+
+// The bubbles of the cells that lie on the grid and hold one, the shot itself left out, each
+// cell after its boss check.
 GameView::BubbleList BubblesAt(const GameView& view, const std::vector<Cell>& cells, const Bubble* shot) {
   GameView::BubbleList found;
-  for (const Cell& c : cells)
+  for (const Cell& c : cells) {
+    AddBossIfIn(view, c.first, c.second, found);
     if (Bubble* b = view.GetBubbleAtCell(c.first, c.second); b && b != shot) found.emplace_back(b);
+  }
   return found;
 }
 
@@ -100,9 +119,12 @@ GameView::BubbleList GameView::FindBubbleToLightning(Bubble* bubble, int grade) 
   const Vector2Int at = LocateBubble(bubble->gameObject());
   const int reach = std::max(grade, 0) + 1;
   BubbleList found;
-  for (int step : {1, -1})
-    for (int i = 1; i <= reach; ++i)
+  for (int step : {1, -1}) {
+    for (int i = 1; i <= reach; ++i) {
+      AddBossIfIn(*this, at.y, at.x + step * i, found);
       if (Bubble* b = GetBubbleAtCell(at.y, at.x + step * i); b && b != bubble) found.emplace_back(b);
+    }
+  }
   return found;
 }
 
@@ -115,7 +137,12 @@ std::vector<GameView::BubbleList> GameView::FindBubbleToPierce(Bubble* bubble) {
   for (int i = 0; i < kPierceLines; ++i) {
     left = GetNeighborRC(left.x, left.y, kUpLeft);
     right = GetNeighborRC(right.x, right.y, kUpRight);
-    lines.push_back({BubbleOrNull(*this, left.x, left.y, bubble), BubbleOrNull(*this, right.x, right.y, bubble)});
+    BubbleList line;
+    AddBossIfIn(*this, left.x, left.y, line);
+    line.push_back(BubbleOrNull(*this, left.x, left.y, bubble));
+    AddBossIfIn(*this, right.x, right.y, line);
+    line.push_back(BubbleOrNull(*this, right.x, right.y, bubble));
+    lines.push_back(std::move(line));
   }
   return lines;
 }
@@ -132,6 +159,7 @@ std::vector<GameView::BubbleList> GameView::FindBubbleToKite(Bubble* bubble) {
     for (int k = 0; k < kKiteWidths[i]; ++k) {
       // 0, first side 1, other side 1, first side 2...
       const int offset = k == 0 ? 0 : ((k % 2 == 1) ? firstSide : -firstSide) * ((k + 1) / 2);
+      AddBossIfIn(*this, row, at.x + offset, line);
       if (Bubble* b = GetBubbleAtCell(row, at.x + offset); b && b != bubble) line.emplace_back(b);
     }
     rows.push_back(std::move(line));

@@ -8,11 +8,15 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
+#include "engine/Animator.h"
+#include "engine/ParticleSystem.h"
 #include "engine/Sprite.h"
 #include "engine/TemplateFields.h"
 #include "engine/Text.h"
 #include "level_flow/BrushTipsDialog.h"
 #include "level_flow/BubbleBuyDialog.h"
+#include "level_flow/CompleteWindow.h"
+#include "level_flow/CompleteWindowAnimationEvent.h"
 #include "level_flow/DropTipDialog.h"
 #include "level_flow/FailedDialog.h"
 #include "level_flow/GameInfoDialog.h"
@@ -26,10 +30,14 @@
 #include "level_flow/ObstacleGuideDialog.h"
 #include "level_flow/ObstacleTipDialog.h"
 #include "level_flow/ObstacleTipItem.h"
+#include "level_flow/ParticleHandler.h"
+#include "level_flow/ParticleTriggerHandler.h"
 #include "level_flow/QuitGame.h"
 #include "level_flow/RestartGame.h"
 #include "level_flow/WinningStopDialog.h"
+#include "economy/RecommendItem.h"
 #include "ui/UiComponents.h"
+#include "ui/widgets/ScrollNumber.h"
 #include "ui/dialogs/ShellDialogs.h"
 
 namespace bubble {
@@ -229,6 +237,41 @@ void RegisterLives(engine::ComponentRegistry& r) {
   });
 }
 
+void RegisterWinScreen(engine::ComponentRegistry& r) {
+  using engine::ParticleSystem;
+  r.Register<CompleteWindow>("CompleteWindow", [](CompleteWindow& w, const json& f, const TemplateContext& ctx) {
+    UiComponents::ReadLayerFields(w, f);
+    ReadRefArray(w.stars, f, "stars", ctx);
+    w.progress1 = ReadRef<GameObject>(f, "progress1", ctx);
+    w.progress2 = ReadRef<GameObject>(f, "progress2", ctx);
+    w.progressBar1 = ReadRef<Image>(f, "progressBar1", ctx);
+    w.progressBar2 = ReadRef<Image>(f, "progressBar2", ctx);
+    w.character = ReadRef<GameObject>(f, "character", ctx);
+    w.starParticles = ReadRefs<ParticleSystem>(f, "starParticles", ctx);
+    w.pointsParticles = ReadRefs<ParticleSystem>(f, "pointsParticles", ctx);
+    w.bodyAnimator = ReadRef<engine::Animator>(f, "bodyAnimator", ctx);
+    w.recommendItem = ReadRef<RecommendItem>(f, "recommendItem", ctx);
+    w.buffImage = ReadRef<GameObject>(f, "buffImage", ctx);
+    w.score = ReadRef<Text>(f, "score", ctx);
+    w.signet = ReadRef<Text>(f, "signet", ctx);
+    w.dialogMask = ReadRef<GameObject>(f, "dialogMask", ctx);
+    w.characterContainer = ReadRef<GameObject>(f, "characterContainer", ctx);
+    w.treasureEffect = ReadRef<GameObject>(f, "treasureEffect", ctx);
+    w.newRecoreObject = ReadRef<GameObject>(f, "newRecoreObject", ctx);
+    w.scrollNumber = ReadRef<ScrollNumber>(f, "scrollNumber", ctx);
+    w.victory = ReadRef<GameObject>(f, "victory", ctx);
+    w.piggyAnimator = ReadRef<engine::Animator>(f, "piggyAnimator", ctx);
+    w.snowflakeCount = ReadRef<Text>(f, "snowflakeCount", ctx);
+    w.donutsCount = ReadRef<GameObject>(f, "donutsCount", ctx);
+    ReadRefArray(w.coinParticles1, f, "coinParticles1", ctx);
+    ReadRefArray(w.coinParticles2, f, "coinParticles2", ctx);
+    w.bankJewelText = ReadRef<Text>(f, "bankJewelText", ctx);
+  });
+  r.Register<CompleteWindowAnimationEvent>("CompleteWindowAnimationEvent");
+  r.Register<ParticleTriggerHandler>("ParticleTriggerHandler");
+  r.Register<ParticleHandler>("ParticleHandler");
+}
+
 }  // namespace
 
 void LevelFlowComponents::Register() {
@@ -244,6 +287,7 @@ void LevelFlowComponents::Register() {
   RegisterOffers(r);
   RegisterResults(r);
   RegisterLives(r);
+  RegisterWinScreen(r);
 }
 
 void LevelFlowComponents::AddSceneDialogs(LayerManager& manager) {

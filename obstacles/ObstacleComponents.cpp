@@ -63,11 +63,12 @@ void ObstacleComponents::Register() {
   BubbleObstacle::RegisterClass<FireObstacle>("FireObstacle", FireObstacle::Read);
   BubbleObstacle::RegisterClass<CounterObstacle>("CounterObstacle", CounterObstacle::Read);
   BubbleObstacle::RegisterClass<SentryObstacle>("SentryObstacle", SentryObstacle::Read);
-  BubbleObstacle::RegisterClass<BossObstacle>("BossObstacle");
+  BubbleObstacle::RegisterClass<BossObstacle>("BossObstacle", BossObstacle::Read);
   BubbleObstacle::RegisterClass<AnimalObstacle>("AnimalObstacle");
   BubbleObstacle::RegisterClass<DyeingObstacle>("DyeingObstacle", DyeingObstacle::Read);
 
-  // The relay through which the counter's, the sentry's and the beetle's animations call back.
+  // The relay through which the animations of the counter, the sentry, the beetle and the boss's
+  // death call back.
   AnimationEvent::RegisterComponent();
   engine::ComponentRegistry& registry = engine::ComponentRegistry::Shared();
   if (!registry.Has("SlimeEffectMove")) registry.Register<SlimeEffectMove>("SlimeEffectMove", ReadSlimeBlob);

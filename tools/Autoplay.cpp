@@ -2,6 +2,10 @@
 // 1/60 s step and prints each result. A test tool, not a game feature.
 //
 //   autoplay [--levels N] [--first ORDER] [--seed S] [--max-seconds T] [--assets DIR]
+//   autoplay --boss-run [--seed S] [--max-seconds T] [--assets DIR]
+//
+// --boss-run plays one run of the boss event's stages instead, taking the continue offer once;
+// the bot aims at the boss where its patrol will be when the shot arrives.
 //
 // The start scene's data hub loads the tables (on an in-memory settings store, so nothing the
 // player stored is touched); then each level is played on a fresh board, as the game layer
@@ -10,7 +14,9 @@
 // 0 when every level ended (won or lost), 1 when one hung, 2 when the game could not start.
 
 #include <cstdio>
+#include <algorithm>
 #include <cstdlib>
+#include <optional>
 #include <exception>
 #include <filesystem>
 #include <string>
@@ -49,6 +55,7 @@ struct Options {
   unsigned seed = 1;
   double maxSeconds = 600.0;
   std::string assets;
+  bool bossRun = false;
 };
 
 Options Parse(int argc, char** argv) {
@@ -61,6 +68,7 @@ Options Parse(int argc, char** argv) {
     else if (a == "--seed") o.seed = static_cast<unsigned>(std::strtoul(next().c_str(), nullptr, 10));
     else if (a == "--max-seconds") o.maxSeconds = std::atof(next().c_str());
     else if (a == "--assets") o.assets = next();
+    else if (a == "--boss-run") o.bossRun = true;
     else std::fprintf(stderr, "autoplay: unknown option %s\n", a.c_str());
   }
   return o;
@@ -120,6 +128,55 @@ Result PlayOne(engine::World& world, int order, const Options& options) {
   return result;
 }
 
+// One boss run on a fresh board, until its result window (or a second continue offer, which
+// the bot leaves); the continue offer is taken once.
+int PlayBossRun(engine::World& world, const Options& options) {
+  using namespace bubble;
+  engine::GameObject* root = engine::TemplateLoader::Instantiate(world, BoardPreview::kBoardTemplate);
+  GameView* view = root->GetComponent<GameView>();
+  LevelFlowHooks& hooks = LevelFlowHooks::Shared();
+  hooks.pushedLayers.clear();
+  hooks.isBossLevel = [] { return true; };
+  GameScoreManager::bossLevelIndex = 1;
+  view->PlayBossLevel(true);
+  const int stages = hooks.bossStageCount();
+  int continues = 1;
+  int shots = 0;
+  const int frames = static_cast<int>(options.maxSeconds / kFrame);
+  int frame = 0;
+  std::string outcome = "HANG";
+  for (; frame < frames; ++frame) {
+    if (!hooks.pushedLayers.empty()) {
+      const std::string layer = hooks.pushedLayers.back().first;
+      if (layer == "BubbleBuyDialog" && continues > 0) {
+        --continues;
+        hooks.pushedLayers.clear();
+        view->emitter()->AddBubbleCount(Emitter::kContinueMoves);
+      } else {
+        outcome = layer == "BossEndWindow" && GameScoreManager::bossLevelIndex > stages ? "won" : "lost";
+        break;
+      }
+    }
+    Emitter* launcher = view->emitter();
+    if (launcher->HasControl() && launcher->firstBubble) {
+      std::optional<engine::Vec2> aim = AutoplayBot::ChooseBossAim(*view);
+      if (!aim) aim = AutoplayBot::ChooseAim(*view);
+      if (aim && launcher->ShootTowards(*aim)) ++shots;
+    }
+    world.Step(kFrame);
+  }
+  if (outcome == "HANG") std::printf("  waiting on: %s bossHitFlag=%d setBubblePosEnd=%d\n", Flags(*view).c_str(),
+                                     view->boss.bossHitFlag, view->boss.setBubblePosEnd);
+  const GameScoreManager* score = GameScoreManager::Instance();
+  std::printf("boss run: %-4s stages won %d of %d, shots %d, score %d, %.1f s simulated\n", outcome.c_str(),
+              std::min(GameScoreManager::bossLevelIndex - 1, stages), stages, shots, score ? score->CurrentScore() : 0,
+              frame * kFrame);
+  view->ClearBubbles();
+  world.Destroy(root);
+  world.Step(kFrame);
+  return outcome == "HANG" ? 1 : 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -154,6 +211,7 @@ int main(int argc, char** argv) {
     engine::TemplateLoader::Instantiate(world, BoardPreview::kServicesTemplate);
     world.CreateObject("TopBar")->AddComponent<GameScoreManager>();
 
+    if (options.bossRun) return PlayBossRun(world, options);
     int won = 0;
     for (int order = options.first; order < options.first + options.levels; ++order) {
       const Result r = PlayOne(world, order, options);

@@ -12,11 +12,50 @@
 #include "engine/GameObject.h"
 #include "engine/Random.h"
 #include "launcher/Emitter.h"
+#include "obstacles/BossObstacle.h"
 
 namespace bubble {
 namespace {
 constexpr float kDegreesToRadians = 3.14159265f / 180.f;
+constexpr float kLookAheadSeconds = 3.f;
+constexpr float kLookAheadStep = 1.f / 240.f;
 }  // namespace
+
+std::optional<engine::Vec2> AutoplayBot::ChooseBossAim(const GameView& view) {
+  const BossObstacle* boss = BossObstacle::Instance();
+  const Emitter* e = view.emitter();
+  const engine::GameObject* container = view.bubblesContainer();
+  if (!boss || !boss->bubble || !e || !e->firstBubble || !container || boss->targetPoint == 0) return std::nullopt;
+  const auto& points = view.boss.bossMovePoints;
+  auto at = [&](int index) { return container->TransformPoint(points.at(index).pos); };
+  // The patrol played forward: the leg to `target`, then on as BossObstacle::StartMove goes.
+  engine::Vec2 pos = boss->bubble->gameObject()->position();
+  int target = boss->targetPoint;
+  int offset = boss->offset;
+  if (!points.count(target)) return std::nullopt;
+  const engine::Vec2 from = e->firstBubble->gameObject()->position();
+  for (float t = 0.f; t < kLookAheadSeconds; t += kLookAheadStep) {
+    if (engine::Vec2::Distance(pos, from) <= BubbleMovement::SHOOTING_VELOCITY * t) return pos - from;
+    float step = BossObstacle::kMoveSpeed * kLookAheadStep;
+    while (step > 0.f) {
+      const engine::Vec2 to = at(target);
+      const float left = engine::Vec2::Distance(pos, to);
+      if (left > step) {
+        pos = pos + (to - pos) * (step / left);
+        break;
+      }
+      pos = to;
+      step -= left;
+      if (points.count(target + offset)) {
+        target += offset;
+      } else {
+        offset = -offset;  // the zero-length leg back to the point just reached
+      }
+      if (left == 0.f) break;  // a turn costs a frame, not distance
+    }
+  }
+  return std::nullopt;
+}
 
 std::optional<Vector2Int> AutoplayBot::LandingCell(const GameView& view, engine::Vec2 point) {
   const Vector2Int own = view.LocateBubble(point);

@@ -25,6 +25,9 @@ class AutoplayBot {
 
   /// The aim for the launcher's head bubble; none when there is nothing to shoot.
   static std::optional<engine::Vec2> ChooseAim(const GameView& view);
+  /// On a boss run: the aim that meets the boss where its patrol will have taken it when a
+  /// straight shot arrives; none without a patrolling boss.
+  static std::optional<engine::Vec2> ChooseBossAim(const GameView& view);
   /// The cell (x = column, y = row) a shot resting at `point` takes: its own cell when free,
   /// else the nearest free neighbour; none when every one is taken.
   static std::optional<Vector2Int> LandingCell(const GameView& view, engine::Vec2 point);

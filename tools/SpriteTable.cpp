@@ -214,6 +214,9 @@ std::vector<SpriteEntry> SpriteTable::Entries() {
       {"UIRes/LevelEnd/Video", Look::Disc, kWhite, Emblem::Triangle, kUiRed, kSmallIconPx, kSmallIconPx},
       {"UIRes/LevelEnd/Failed", Look::Disc, Rgb(120, 120, 135), Emblem::Cross, kWhite, kIconPx, kIconPx},
       {"UIRes/LevelEnd/Lives", Look::Disc, kUiRed, Emblem::None, kWhite, kIconPx, kIconPx},
+      // The win screen's piggy bank and new-record stamp.
+      {"UIRes/LevelEnd/Piggy", Look::Disc, Rgb(245, 150, 185), Emblem::Dot, Rgb(200, 70, 120), kIconPx, kIconPx},
+      {"UIRes/LevelEnd/Record", Look::Disc, kUiRed, Emblem::Star, kWhite, kIconPx, kIconPx},
 
       // Generic interface pieces.
       {"UIRes/Common/Panel", Look::Panel, kCream, Emblem::None, kWood, kPanelPx, kPanelPx},

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
-"""Writes the object templates of the level-entry, tip, reward and level-end dialogs, of the coin
-store with its pack and donut-exchange dialogs, of the coin and donut counters, and of the
-homeland's dialogs.
+"""Writes the object templates of the level-entry, tip, reward and level-end dialogs, of the win
+screen, of the coin store with its pack and donut-exchange dialogs, of the piggy bank's dialogs,
+of the coin and donut counters, and of the homeland's dialogs.
 
 The dialogs' layouts live here, in one place, rather than in hand-edited JSON: each template is
 built from a few helpers (panels, texts, buttons, pictures) and written under
@@ -829,6 +829,215 @@ def homeland_reward_dialog():
 
 # ---- writing ---------------------------------------------------------------------------------
 
+# ---- the win screen and the piggy bank -------------------------------------------------------
+
+STAR_X = [-220, 0, 220]
+STAR_Y = [250, 290, 250]
+PIG = "UIRes/LevelEnd/Piggy"
+
+
+def particles(name, pos, fields, handler):
+    """A coin effect: a particle system that emits only its bursts, with its arrival handler."""
+    settings = {"loop": False, "playOnAwake": False, "duration": 3, "rateOverTime": 0, "startLifetime": 3,
+                "startSpeed": 3, "startSize": 0.45, "sprite": "UIRes/Common/Coin", "sortingOrder": 900}
+    settings.update(fields)
+    return node(name, [rect([10, 10], pos), {"type": "ParticleSystem", "fields": settings}, {"type": handler}],
+                active=False)
+
+
+def clip(length, curves=None, events=None):
+    c = {"length": length}
+    if curves:
+        c["curves"] = curves
+    if events:
+        c["events"] = events
+    return c
+
+
+def body_controller():
+    """The win screen's show: the stars land one by one, the stamp, the score count-up, the coins
+    to the piggy bank (the first follow-up) and, last, the buttons."""
+    curves = []
+    for i in range(3):
+        start = 0.3 + 0.2 * i
+        curves.append({"path": "Stars/Star%d" % i, "property": "scale",
+                       "keys": [[0, 0, 0], [start, 0, 0], [start + 0.15, 1.3, 1.3], [start + 0.25, 1, 1]]})
+    curves.append({"path": "NewRecord", "property": "scale", "keys": [[0, 0, 0], [1.0, 0, 0], [1.1, 1.4, 1.4],
+                                                                       [1.2, 1, 1]]})
+    events = [{"time": 0.45 + 0.2 * i, "function": "StarMoveEnd", "argument": str(i)} for i in range(3)]
+    events += [{"time": 1.1, "function": "PlayStampSound"}, {"time": 1.2, "function": "ScoreRoll"},
+               {"time": 1.5, "function": "PlayCoinParticle"}, {"time": 1.8, "function": "ReleaseControl"}]
+    return {"default": "Idle", "states": [{"name": "Idle", "length": 1.0, "loop": True},
+                                          {"name": "Show", "clip": clip(1.8, curves, events)}]}
+
+
+def piggy_controller(extra_states):
+    bounce = [{"property": "scale", "keys": [[0, 1, 1], [0.1, 1.15, 0.9], [0.2, 1, 1]]}]
+    states = [{"name": "Idle", "length": 1.0, "loop": True},
+              {"name": "pink_pig", "clip": clip(0.2, bounce)}]
+    return {"default": "Idle", "states": states + extra_states}
+
+
+def complete_window():
+    appear = [{"property": "scale", "keys": [[0, 0.3, 0.3], [0.3, 1.1, 1.1], [0.4, 1, 1]]}]
+    wobble = appear + [{"property": "rotation", "keys": [[0.4, 0], [0.5, -10], [0.6, 10], [0.7, 0]]}]
+    pig = node("Pig", [rect([220, 220], [0, 0]), image(WHITE, PIG, raycast=False),
+                       {"type": "Animator", "fields": {"controller": piggy_controller(
+                           [{"name": "pink_pig2", "clip": clip(0.4, appear)},
+                            {"name": "pink_pig3", "clip": clip(0.7, wobble)}])}}])
+    stars = group("Stars", [0, 0], [
+        node("Star%d" % i, [rect([170, 170], [STAR_X[i], STAR_Y[i]]), image(WHITE, "UIRes/Common/Star", raycast=False)])
+        for i in range(3)], size=(700, 300))
+    empty = group("EmptyStars", [0, 0], [
+        picture("Empty%d" % i, [150, 150], [STAR_X[i], STAR_Y[i]], "UIRes/Common/StarEmpty") for i in range(3)],
+        size=(700, 300))
+    body = node("Body", [rect([PANEL_WIDTH, 900], [0, 120]),
+                         {"type": "Animator", "fields": {"controller": body_controller()}},
+                         {"type": "CompleteWindowAnimationEvent"}], [
+        empty, stars,
+        text("Score", [300, 70], [0, 110], 44),
+        node("ScoreNumber", [rect([400, 100], [0, 40]),
+                             {"type": "Text", "fields": {"text": "0", "fontSize": 76, "color": INK,
+                                                         "alignment": "MiddleCenter"}},
+                             {"type": "ScrollNumber", "fields": {"number": "Panel/Body/ScoreNumber", "animationTime": 1.5}}]),
+        group("NewRecord", [280, 70], [picture("Stamp", [150, 150], [0, 0], "UIRes/LevelEnd/Record"),
+                                        text("Signet", [170, 50], [0, -100], 26, color=WARN)],
+              size=(150, 150), active=False),
+        picture("Buff", [90, 90], [-330, 290], "UIRes/LevelEnd/Streak", active=False),
+        group("Victory", [0, -110], [text("Title", [TEXT_WIDTH, 100], [0, 0], 60, color=GREEN,
+                                          key="CompleteWindow_Title")], size=(TEXT_WIDTH, 200)),
+        group("PiggyPanel", [0, -110], [
+            group("Holder", [-170, 0], [pig], size=(220, 220)),
+            text("BankText", [260, 80], [90, 0], 52),
+            node("PiggyBtn", [rect([240, 240], [-170, 0]), image(CLEAR), {"type": "Button"}], tag="ButtonNoAnim"),
+        ], size=(TEXT_WIDTH, 260), active=False),
+        group("Donuts", [260, -230], [picture("Icon", [80, 80], [-50, 0], "UIRes/Common/Donut"),
+                                      text("Count", [120, 70], [40, 0], 44, value="+50")],
+              size=(200, 90), active=False),
+        group("Snow", [-260, -230], [picture("Icon", [80, 80], [-50, 0], "UIRes/LevelEnd/Snow"),
+                                     text("Count", [120, 70], [40, 0], 44)], size=(200, 90), active=False),
+        # The five-level strips and their avatar.
+        group("Progress", [0, -330], [
+            node("Progress1", [rect([600, 30], [0, 0]), image(sprite="UIRes/Common/Bar", raycast=False)],
+                 [node("Fill", [rect(stretch=True), image(sprite="UIRes/Common/BarFill", raycast=False)])],
+                 active=False),
+            node("Progress2", [rect([600, 30], [600, 0]), image(sprite="UIRes/Common/Bar", raycast=False)],
+                 [node("Fill", [rect(stretch=True), image(sprite="UIRes/Common/BarFill", raycast=False)])],
+                 active=False),
+            group("CharacterContainer", [0, 0], [picture("Character", [90, 90], [0, 50], "UIRes/Common/Icon",
+                                                         active=False)]),
+            picture("TreasureEffect", [160, 160], [300, 0], "Textures/Effects/Glow", active=False),
+        ], size=(700, 120)),
+    ])
+    pig_path = "Panel/Body/PiggyPanel/Holder/Pig"
+    coins_in = [particles("CoinsIn%d" % i, [STAR_X[i], STAR_Y[i] + 120],
+                          {"attractor": pig_path, "attractSpeed": 14, "trigger": pig_path, "triggerRadius": 0.6},
+                          "ParticleTriggerHandler") for i in range(3)]
+    coins_off = [particles("CoinsOff%d" % i, [STAR_X[i], STAR_Y[i] + 120],
+                           {"attractor": pig_path, "attractSpeed": 14, "collider": pig_path, "collisionRadius": 1.1,
+                            "bounce": 0.6}, "ParticleHandler") for i in range(3)]
+    h = 1260
+    panel = node("Panel", [rect([PANEL_WIDTH + 40, h], [0, 120]), image(CREAM)], [
+        text("Title", [640, 110], [0, h / 2 - 80], 64, key="CompleteWindow_BG"),
+        body,
+        button("Home", [200, 130], [-300, -h / 2 + 110], SKY, key="CompleteWindow_btn_Home", font_size=44),
+        button("Restart", [200, 130], [300, -h / 2 + 110], SKY, key="CompleteWindow_btn_Restart", font_size=44),
+        button("Next", [340, 130], [0, -h / 2 + 110], GREEN, key="CompleteWindow_btn_Next", font_size=56),
+    ] + coins_in + coins_off)
+    offer_items = []
+    for name, sprite, caption in [("NoAdsOffer", "UIRes/Store/NoAds", ""), ("StarterOffer", "UIRes/Store/Pack",
+                                                                            "200 + 2 + 2"),
+                                  ("CoinsOffer", "UIRes/Store/Coins2", "50")]:
+        offer_items.append(group(name, [-120, 0], [picture("Icon", [130, 130], [-200, 0], sprite),
+                                                   text("Caption", [400, 110], [70, 0], 40, value=caption)],
+                                 size=(560, 150)))
+    offer = node("Offer", [rect([PANEL_WIDTH + 40, 190], [0, -640]), image(NAVY),
+                           {"type": "RecommendItem", "fields": {
+                               "items": ["Offer/NoAdsOffer", "Offer/StarterOffer", "Offer/CoinsOffer"],
+                               "noAdsTip": "Offer/NoAdsOffer/Caption", "price": "Offer/Buy/Label"}}],
+                 offer_items + [button("Buy", [240, 110], [300, 0], GREEN, font_size=48)])
+    mask = node("DialogMask", [rect(stretch=True), image(CLEAR)], active=False)
+    b = "Panel/Body/"
+    fields = {
+        "m_BanEscape": True,
+        "stars": [b + "Stars/Star%d" % i for i in range(3)],
+        "progress1": b + "Progress/Progress1", "progress2": b + "Progress/Progress2",
+        "progressBar1": b + "Progress/Progress1/Fill", "progressBar2": b + "Progress/Progress2/Fill",
+        "character": b + "Progress/CharacterContainer/Character",
+        "characterContainer": b + "Progress/CharacterContainer", "treasureEffect": b + "Progress/TreasureEffect",
+        "bodyAnimator": "Panel/Body", "recommendItem": "Offer", "buffImage": b + "Buff",
+        "score": b + "Score", "signet": b + "NewRecord/Signet", "dialogMask": "DialogMask",
+        "newRecoreObject": b + "NewRecord", "scrollNumber": b + "ScoreNumber", "victory": b + "Victory",
+        "piggyAnimator": pig_path, "snowflakeCount": b + "Snow/Count", "donutsCount": b + "Donuts",
+        "coinParticles1": ["Panel/CoinsIn%d" % i for i in range(3)],
+        "coinParticles2": ["Panel/CoinsOff%d" % i for i in range(3)],
+        "bankJewelText": b + "PiggyPanel/BankText",
+    }
+    return dialog_root("CompleteWindow", "CompleteWindow", fields, [panel, offer, mask])
+
+
+def piggy_bank_dialog():
+    h = 1100
+    pig = node("Pig", [rect([300, 300], [0, -300]), image(WHITE, PIG, raycast=False),
+                       {"type": "Animator", "fields": {"controller": piggy_controller([
+                           {"name": "pink_pig1", "clip": clip(0.8, [
+                               {"property": "rotation", "keys": [[0, 0], [0.1, -12], [0.2, 12], [0.3, -12], [0.4, 0]]},
+                               {"property": "scale", "keys": [[0.4, 1, 1], [0.5, 1.3, 0.8], [0.8, 1, 1]]}],
+                               [{"time": 0.45, "function": "OnAnimationEventTrigger"}])}])}},
+                       {"type": "AnimationEvent"}])
+    contents = [
+        group("UnlockContent", [0, 0], [
+            text("UnlockTitle", [TEXT_WIDTH, 100], [0, 300], 48),
+            text("UnlockText1", [TEXT_WIDTH, 90], [0, 200], 40),
+            text("UnlockText2", [TEXT_WIDTH, 90], [0, 120], 40),
+            group("Container", [0, 100], [pig], size=(300, 300))], size=(PANEL_WIDTH, 800)),
+        group("NormalContent", [0, 0], [
+            text("ListTitle", [TEXT_WIDTH, 90], [0, 300], 48),
+            text("NormalText", [TEXT_WIDTH, 90], [0, 210], 40),
+            text("LevelText", [TEXT_WIDTH, 80], [0, -330], 40),
+            group("Container", [0, 100], [], size=(300, 300))], size=(PANEL_WIDTH, 800), active=False),
+        group("FullContent", [0, 0], [
+            text("FullText", [TEXT_WIDTH, 90], [0, 300], 48),
+            text("HammerText", [TEXT_WIDTH, 90], [0, 210], 44, color=WARN),
+            group("Container", [0, 100], [], size=(300, 300))], size=(PANEL_WIDTH, 800), active=False),
+    ]
+    panel = node("Panel", [rect([PANEL_WIDTH, h]), image(CREAM)], [
+        text("Title", [640, 110], [0, h / 2 - 80], 64),
+    ] + contents + [
+        text("BankText", [300, 80], [0, -190], 52),
+        picture("CoinEffect", [420, 420], [0, -40], "Textures/Effects/Glow", active=False, color=[1, 0.85, 0.3, 0.9]),
+        group("Discount", [0, -300], [text("Timer", [TEXT_WIDTH, 70], [0, 0], 40)], size=(TEXT_WIDTH, 80),
+              active=False),
+        button("Buy", BUY_BUTTON, [0, -h / 2 + 120], GREEN, font_size=56),
+        close_button([PANEL_WIDTH / 2 - 60, h / 2 - 60]),
+    ])
+    fields = {
+        "m_BanEscape": False,
+        "contents": ["Panel/UnlockContent", "Panel/NormalContent", "Panel/FullContent"],
+        "piggyContainers": ["Panel/UnlockContent/Container", "Panel/NormalContent/Container",
+                            "Panel/FullContent/Container"],
+        "title": "Panel/Title", "unlockTitle": "Panel/UnlockContent/UnlockTitle",
+        "unlockText1": "Panel/UnlockContent/UnlockText1", "unlockText2": "Panel/UnlockContent/UnlockText2",
+        "listTitle": "Panel/NormalContent/ListTitle", "normalText": "Panel/NormalContent/NormalText",
+        "levelText": "Panel/NormalContent/LevelText", "fullText": "Panel/FullContent/FullText",
+        "hammerText": "Panel/FullContent/HammerText", "buyBtn": "Panel/Buy", "buyBtnText": "Panel/Buy/Label",
+        "discountTimerText": "Panel/Discount/Timer", "currentBankJewelText": "Panel/BankText",
+        "piggyObj": "Panel/UnlockContent/Container/Pig", "coinEffect": "Panel/CoinEffect",
+    }
+    return dialog_root("PiggyBankDialog", "PiggyBankDialog", fields, [panel])
+
+
+def piggy_locked_dialog():
+    h = 640
+    panel = node("Panel", [rect([PANEL_WIDTH, h]), image(CREAM)], [
+        text("Title", [640, 110], [0, h / 2 - 80], 64, key="PiggyBank_Title"),
+        picture("Pig", [200, 200], [0, 80], PIG),
+        text("UnlockText", [TEXT_WIDTH, 120], [0, -80], 42),
+        button("btn_ok", BUY_BUTTON, [0, -h / 2 + 110], GREEN, font_size=56),
+        close_button([PANEL_WIDTH / 2 - 60, h / 2 - 60], name="btn_close"),
+    ])
+    fields = {"m_DestroyOnClose": True, "okText": "Panel/btn_ok/Label", "unlockText": "Panel/UnlockText"}
+    return dialog_root("PiggyLockedDialog", "PiggyLockedDialog", fields, [panel])
 # ---- the live events' screens ------------------------------------------------------------------
 
 TIME_ORANGE = [0.98, 0.47, 0.09, 1]
@@ -912,7 +1121,7 @@ def sparkle(order=10):
     """The sparkles around a skill's picture, drawn `order` above the dialog they sit in."""
     return node("Sparkle", [rect([0, 0]), {"type": "ParticleSystem", "fields": {
         "sortingOrder": order, "sprite": "Textures/Effects/Spark", "startColor": [1, 0.9, 0.4, 1],
-        "startLifetime": 0.8, "startSpeed": 1.2, "startSize": 0.22, "rateOverTime": 8, "maxParticles": 24}}])
+        "startLifetime": 0.9, "startSpeed": 1.8, "startSize": 0.3, "rateOverTime": 10, "maxParticles": 30}}])
 
 
 def skill_picture(type_, size, pos=(0, 0), order=10, active=None):
@@ -1023,6 +1232,9 @@ def templates():
         DIALOGS + "/HomelandGuide.json": homeland_guide(),
         DIALOGS + "/HomelandWelcomeDialog.json": homeland_welcome_dialog(),
         DIALOGS + "/HomelandRewardDialog.json": homeland_reward_dialog(),
+        DIALOGS + "/CompleteWindow.json": complete_window(),
+        DIALOGS + "/PiggyBankDialog.json": piggy_bank_dialog(),
+        DIALOGS + "/PiggyLockedDialog.json": piggy_locked_dialog(),
         DIALOGS + "/WinningStreakDialog.json": winning_streak_dialog(),
         DIALOGS + "/ChallengeTipDialog.json": challenge_tip_dialog(),
         DIALOGS + "/DiscountDialog.json": discount_dialog(),

@@ -710,21 +710,25 @@ TEST_F(PlayedLevel, AWonLevelIsRecordedAndLeadsBackToTheMapAtTheNextLevel) {
   ASSERT_EQ(PlayToTheEnd(root, false), "CompleteWindow");
   auto* window = dynamic_cast<CompleteWindow*>(root->GetCurrentLayer());
   ASSERT_NE(window, nullptr);
-  EXPECT_GT(window->score(), 0);
+  const int score = window->levelScore();
+  EXPECT_GT(score, 0);
   ASSERT_TRUE(window->recommendItem);
   EXPECT_TRUE(window->recommendItem->gameObject()->activeSelf()) << "the paid offer shows on every win screen";
-  EXPECT_EQ(PrefsHelper::Instance().GetLevelScore(0), window->score());
-  EXPECT_GE(PrefsHelper::Instance().GetLevelStarsNum(0), 1);
-  EXPECT_TRUE(PrefsHelper::Instance().isLevelUnlocked(1));
-  EXPECT_EQ(PrefsHelper::Instance().GetCurrentLevelId(), 1);
+  EXPECT_EQ(PrefsHelper::Instance().GetLevelScore(0), score);
   const int stars = PrefsHelper::Instance().GetLevelStarsNum(0);
-  EXPECT_EQ(window->scoreText->text(), "Score " + std::to_string(window->score()));
-  EXPECT_EQ(window->starsText->text(), std::to_string(stars) + (stars == 1 ? " star" : " stars"));
+  EXPECT_GE(stars, 1);
+  EXPECT_TRUE(PrefsHelper::Instance().isLevelUnlocked(1));
 
-  Idle(root);
-  ASSERT_TRUE(Tap("/Canvas/CompleteWindow/Panel/Continue"));
+  Frames(60 * 3);
+  // The body animation has counted the score up and shown the stars won.
+  EXPECT_EQ(world.Find("/Canvas/CompleteWindow/Panel/Body/ScoreNumber")->GetComponent<engine::Text>()->text(),
+            std::to_string(score));
+  for (int i = 0; i < 3; ++i)
+    EXPECT_EQ(world.Find("/Canvas/CompleteWindow/Panel/Body/Stars/Star" + std::to_string(i))->activeSelf(), i < stars);
+  ASSERT_TRUE(Tap("/Canvas/CompleteWindow/Panel/Next"));
   Idle(root);
   EXPECT_EQ(Current(root), "Map");
+  EXPECT_EQ(PrefsHelper::Instance().GetCurrentLevelId(), 1);
   EXPECT_EQ(Board(), nullptr);
   EXPECT_TRUE(world.Find("Level_1")->GetComponent<engine::Button>()->interactable());
 }

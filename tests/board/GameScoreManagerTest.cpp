@@ -1,6 +1,7 @@
 // The top bar: star markers and the full bar from the thresholds, stars lit with their sounds,
 // boss levels, short or zero threshold lists, the fit to the screen and the scorpion counter.
 
+#include "board/LevelFlowHooks.h"
 #include "engine/Camera.h"
 #include "engine/Image.h"
 #include "engine/RectTransform.h"
@@ -59,10 +60,15 @@ TEST_F(GameScoreManagerTest, ABossLevelShowsTheBossBarAndOnlyCountsTheScore) {
   score->ShowCurrentScore(1000);
   EXPECT_EQ(score->scoreText->text(), "1000");
   EXPECT_EQ(score->currentStarGrade(), 0);
-  GameScoreManager::bossLevelIndex = 5;
-  score->UpdateHP();
-  EXPECT_FLOAT_EQ(score->bossHPBar->fillAmount(), 0.75f);
-  GameScoreManager::bossLevelIndex = 0;
+  // The bar stands for the run's own stages, whatever their number.
+  score->UpdateHP(1, 5);
+  EXPECT_FLOAT_EQ(score->bossHPBar->fillAmount(), 0.8f);
+  score->UpdateHP(5, 5);
+  EXPECT_FLOAT_EQ(score->bossHPBar->fillAmount(), 0.f) << "the last stage empties it";
+  score->UpdateHP(7, 5);
+  EXPECT_FLOAT_EQ(score->bossHPBar->fillAmount(), 0.f);
+  score->UpdateHP(0, 0);
+  EXPECT_FLOAT_EQ(score->bossHPBar->fillAmount(), 1.f) << "a run without stages shows a full bar";
 }
 
 // Broken level data: fewer than three thresholds, or a third of 0, neither reads past the list
@@ -104,6 +110,7 @@ TEST_F(GameScoreManagerTest, TheBarFitsTheScreensAspect) {
       {1536, 2048, 9.6f, 37.825f, 66.74f, 0.75f, false},
       {1080, 2340, 11.7f, 0.f, 0.f, 0.f, true},
   };
+  LevelFlowHooks::Shared().bossStageCount = [] { return 5; };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.width << "x" << c.height);
     engine::Screen::SetSize(c.width, c.height);
@@ -120,7 +127,8 @@ TEST_F(GameScoreManagerTest, TheBarFitsTheScreensAspect) {
       EXPECT_NEAR(item->localScale().x, c.elementScale, 1e-4f);
     }
     engine::GameObject* markers = bar->bossHPBar->gameObject()->GetChild(0);
-    EXPECT_NEAR(markers->GetChild(1)->GetComponent<engine::RectTransform>()->anchoredPosition().x, 80.f, 1e-3f);
+    EXPECT_NEAR(markers->GetChild(1)->GetComponent<engine::RectTransform>()->anchoredPosition().x, 160.f, 1e-3f)
+        << "the markers part the run's five stages";
   }
 }
 

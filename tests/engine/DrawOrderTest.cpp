@@ -3,6 +3,9 @@
 
 #include <SDL.h>
 
+#include <array>
+#include <cstdlib>
+
 #include "UiFixture.h"
 #include "engine/Camera.h"
 #include "engine/CanvasGroup.h"
@@ -232,6 +235,71 @@ TEST(DrawPixels, SpritesInAtlasesAndOnTheirOwnShowTheirOwnPixels) {
   SDL_FreeSurface(rgba);
   SDL_FreeSurface(shot);
   std::filesystem::remove(path);
+}
+
+// A quad that covers the whole screen in one opaque colour stands for everything under it; one
+// that lets anything through (translucent, a border left, a picture of its own) does not.
+TEST(DrawPixels, AScreenCoveredInOneColourShowsOnlyThatColour) {
+  using Rgb = std::array<int, 3>;
+  struct Cover {
+    const char* what;
+    bool whitePicture;
+    float alpha;
+    float inset;  // pixels left open on every side
+    Rgb centre, corner;
+  };
+  const Rgb green{0, 255, 0}, black{0, 0, 0};
+  const Cover covers[] = {
+      {"a plain colour", false, 1.f, 0.f, green, green},
+      {"a white picture tinted", true, 1.f, 0.f, green, green},
+      {"a translucent colour", false, 0.5f, 0.f, {128, 128, 0}, {0, 128, 0}},
+      {"a colour short of the edges", false, 1.f, 3.f, green, black},
+  };
+  for (const Cover& cover : covers) {
+    SCOPED_TRACE(cover.what);
+    World world;
+    Stage::Options o;
+    o.mode = Stage::Mode::Offscreen;
+    o.width = 100;
+    o.height = 200;
+    Stage stage(world, o);
+    ASSERT_TRUE(stage.ok());
+    world.CreateObject("cam")->AddComponent<Camera>()->SetBackgroundColor(Color::Black());
+    auto* red = world.CreateObject("red")->AddComponent<SpriteRenderer>();
+    red->SetSprite(Sprite::White());
+    red->SetColor({1, 0, 0, 1});
+    red->gameObject()->SetLocalScale({40, 40});  // 1.6 units across the centre
+    Canvas* canvas = UiFactory::CreateCanvas(world, "Canvas");
+    Image* image = UiFactory::CreateImage(canvas->gameObject(), "cover", {0, 0}, {0, 1, 0, cover.alpha});
+    if (cover.whitePicture) image->SetSprite(Sprite::White());
+    image->rectTransform()->SetAnchors({0, 0}, {1, 1});
+    world.Step(1.0 / 60.0);
+    // The canvas may scale the screen: the inset is made in its units.
+    const float perPixel = canvas->gameObject()->GetComponent<RectTransform>()->rect().width / 100.f;
+    image->rectTransform()->SetSizeDelta({-2.f * cover.inset * perPixel, -2.f * cover.inset * perPixel});
+    world.Step(1.0 / 60.0);
+
+    auto path = std::filesystem::temp_directory_path() / ("cover_pixels_" + std::to_string(::getpid()) + ".png");
+    ASSERT_TRUE(stage.SaveScreenshot(path.string()));
+    SDL_Surface* shot = IMG_Load(path.string().c_str());
+    ASSERT_TRUE(shot);
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(shot, SDL_PIXELFORMAT_RGBA32, 0);
+    auto pixel = [&](int x, int yUp) {
+      auto* p = static_cast<Uint8*>(rgba->pixels) + (rgba->h - 1 - yUp) * rgba->pitch + x * 4;
+      return Rgb{p[0], p[1], p[2]};
+    };
+    auto near = [](Rgb a, Rgb b) {
+      for (std::size_t i = 0; i < a.size(); ++i)
+        if (std::abs(a[i] - b[i]) > 2) return false;
+      return true;
+    };
+    EXPECT_TRUE(near(pixel(50, 100), cover.centre)) << pixel(50, 100)[0] << "," << pixel(50, 100)[1];
+    EXPECT_TRUE(near(pixel(0, 0), cover.corner)) << pixel(0, 0)[0] << "," << pixel(0, 0)[1];
+    EXPECT_TRUE(near(pixel(99, 199), cover.corner)) << pixel(99, 199)[0] << "," << pixel(99, 199)[1];
+    SDL_FreeSurface(rgba);
+    SDL_FreeSurface(shot);
+    std::filesystem::remove(path);
+  }
 }
 
 }  // namespace

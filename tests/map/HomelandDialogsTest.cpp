@@ -135,48 +135,6 @@ TEST_F(HomelandDialogsTest, TheHomelandIsAnnouncedOnceAfterTheRightWin) {
   EXPECT_TRUE(Store().GetBool(PrefsKeyDef::HOMELAND_UNLOCK));
 }
 
-TEST_F(HomelandDialogsTest, TheWinScreenGivesTheFirstWinsDonutsAndQueuesTheAnnouncement) {
-  MakeLayer<test::RecLayer>("Map");
-  engine::GameObject* windowObject = world.CreateObject("CompleteWindow", canvas->gameObject());
-  windowObject->AddComponent<engine::RectTransform>();
-  auto* window = windowObject->AddComponent<CompleteWindow>();
-  window->m_GameMain = manager;
-  manager->m_Layers.emplace_back(window);
-  Store().SetInt(PrefsKeyDef::HOMELAND_OLD_USERS_MAX_UNLOCKED, 5);
-
-  SetDonuts(500);
-  window->GiveLevelRewards(4);
-  EXPECT_EQ(Donuts(), 500) << "below the order the gift to earlier players covered";
-  window->GiveLevelRewards(11);
-  window->GiveLevelRewards(11);
-  EXPECT_EQ(Donuts(), 550) << "once per level";
-  GameData::Instance().challengeLevel = true;
-  window->GiveLevelRewards(12);
-  GameData::Instance().challengeLevel = false;
-  EXPECT_EQ(Donuts(), 550) << "not on a challenge level";
-  EXPECT_FALSE(Store().GetBool(PrefsKeyDef::HOMELAND_UNLOCK));
-
-  // The win of order 13 as the win screen shows it: its donuts make the 600.
-  PrefsHelper::Instance().SetCurrentLevelId(13);
-  manager->PushLayer("CompleteWindow");
-  RunUntilIdle();
-  EXPECT_EQ(Donuts(), 600);
-  EXPECT_TRUE(Store().GetBool(PrefsKeyDef::HOMELAND_UNLOCK));
-  // Leaving the win screen shows the announcement, whose OK leads to the map and its pointer.
-  engine::GameObject* cont = world.CreateObject("Continue", windowObject);
-  window->OnClick(cont);
-  RunUntilIdle();
-  auto* unlock = dynamic_cast<HomelandUnlockDialog*>(manager->GetCurrentLayer());
-  ASSERT_NE(unlock, nullptr);
-  EXPECT_EQ(unlock->unlockText->text(), Text("Homeland_Unlock_Tips"));
-  GameData::Instance().needMoveUser = true;
-  Click(unlock, "Panel/btn_ok");
-  EXPECT_EQ(manager->GetCurrentLayer()->name(), "Map");
-  EXPECT_TRUE(GameData::Instance().showHomelandGuide);
-  EXPECT_FALSE(GameData::Instance().needMoveUser);
-  GameData::Instance().showHomelandGuide = false;
-}
-
 TEST_F(HomelandDialogsTest, TheRewardPreviewPlacesACharacterAndAnItemApart) {
   struct Case {
     int tier;

@@ -93,9 +93,12 @@ TEST_F(HomelandSceneTest, TheWinOfLevelTwelveLeadsIntoTheHomelandAndItsTutorial)
   ASSERT_TRUE(FramesUntil([this, root] { return Current(root) == "CompleteWindow"; }, 60 * 10));
   Idle(root);
   EXPECT_EQ(PrefsHelper::Instance().GetDonuts(), 600) << "the first win's donuts";
-  TapPath("/Canvas/CompleteWindow/Panel/Continue");
+  // The win switched the piggy bank on: its first showing comes first, then the announcement.
+  ASSERT_TRUE(FramesUntil([this, root] { return Current(root) == "PiggyBankDialog"; }, 60 * 10));
   Idle(root);
-  ASSERT_EQ(Current(root), "HomelandUnlockDialog");
+  TapPath("/Canvas/PiggyBankDialog/Panel/Exit");
+  ASSERT_TRUE(FramesUntil([this, root] { return Current(root) == "HomelandUnlockDialog"; }, 60 * 5));
+  Idle(root);
   TapPath("/Canvas/HomelandUnlockDialog/Panel/btn_ok");
   Idle(root);
   ASSERT_EQ(Current(root), "HomelandGuide");

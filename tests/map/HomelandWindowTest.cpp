@@ -124,8 +124,12 @@ enum Exit { kDone = 0, kNoPlay = 2, kNoMap, kNoLevel, kNoWin, kNoAnnouncement, k
   game->gameView()->TestWin(false);
   GameConfig::debug_version = false;
   for (int i = 0; i < 60 * 10 && top() != "CompleteWindow"; ++i) stage.RunFrame(false);
+  // The win switched the piggy bank on: its first showing comes first, then the announcement.
+  for (int i = 0; i < 60 * 10 && top() != "PiggyBankDialog"; ++i) stage.RunFrame(false);
   idle();
-  if (!tap("/Canvas/CompleteWindow/Panel/Continue")) ::_exit(kNoWin);
+  if (!tap("/Canvas/PiggyBankDialog/Panel/Exit")) ::_exit(kNoWin);
+  for (int i = 0; i < 60 * 5 && top() != "HomelandUnlockDialog"; ++i) stage.RunFrame(false);
+  idle();
   if (top() != "HomelandUnlockDialog") ::_exit(kNoAnnouncement);
   shot("homeland-unlock.png");
 
