@@ -358,7 +358,7 @@ TEST_F(StartUpTest, ACurrentLevelBeyondTheListIsBroughtBack) {
     GameRun run;
     run.Seconds(4.1);
   }
-  EXPECT_EQ(PrefsHelper::Instance().GetCurrentLevelId(), 67);
+  EXPECT_EQ(PrefsHelper::Instance().GetCurrentLevelId(), 73);
 }
 
 class StartPanelTest : public StartUpTest {
