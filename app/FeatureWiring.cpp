@@ -18,6 +18,7 @@
 #include "launcher/SkillShopHooks.h"
 #include "level_flow/DropTipDialog.h"
 #include "level_flow/ObstacleGuideDialog.h"
+#include "map/MaxLevelEffect.h"
 #include "map/homeland/HomelandManager.h"
 #include "services/ads/AdsManager.h"
 #include "services/ads/GameAdsController.h"
@@ -38,6 +39,9 @@ constexpr const char* kCashTotalTab = "4";
 void ConnectDialogs() {
   DialogHooks& d = DialogHooks::Shared();
   d.openPrivacyStatement = [] { FeatureWiring::OpenPrivacyStatement(); };
+  d.setMapUserIcon = [] {
+    if (MaxLevelEffect* avatar = MaxLevelEffect::Instance()) avatar->SetUserIcon();
+  };
   d.sendFeedbackMail = [](const std::string& address, const std::string& subject, const std::vector<std::string>& lines,
                           const std::string& suggestionText, const std::string& infoText) {
     HalvikUtil::sendEmailWithCustomCommonInfo(address, subject, lines, suggestionText, infoText, false);

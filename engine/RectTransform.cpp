@@ -16,8 +16,11 @@ bool SameRect(const Rect& a, const Rect& b) {
 }  // namespace
 
 void RectTransform::Awake() {
-  // An object that was placed before it became an interface rectangle keeps its place.
-  anchoredPosition_ = gameObject()->localPosition() - Vec2::Lerp(parentRect().Min(), parentRect().Max(), 0.5f);
+  // An object that was placed before it became an interface rectangle keeps its place; one whose
+  // rectangle was set before it woke (a template's fields) keeps that rectangle, whatever its
+  // anchors.
+  if (!hasWritten_)
+    anchoredPosition_ = gameObject()->localPosition() - Vec2::Lerp(parentRect().Min(), parentRect().Max(), 0.5f);
   Apply();
 }
 

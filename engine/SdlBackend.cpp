@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 
@@ -401,6 +402,29 @@ void SdlBackend::AddQuad(const DrawCommand& c, int outH) {
   key.texture = texture ? texture->texture : nullptr;
   // Opaque pixels at full alpha come out the same without blending, which costs less.
   key.blend = col.a == 255 && (!texture || texture->opaque) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+  // An unrotated, unmirrored quad of a texture of its own (a text, a large picture) is a plain
+  // copy: such a texture makes a batch of its own anyway, and the software renderer's triangle
+  // path reads past the pixels of tall textures (a section of the map).
+  const std::array<Vec2, 4>& q = c.corners;
+  const bool upright = q[0].x == q[1].x && q[2].x == q[3].x && q[1].y == q[2].y && q[0].y == q[3].y && q[0].x < q[3].x &&
+                       q[0].y < q[1].y;
+  if (texture && !texture->page && upright) {
+    Flush();
+    batch_ = key;
+    ApplyClip();
+    const float tw = static_cast<float>(texture->width), th = static_cast<float>(texture->height);
+    const SDL_Rect src{static_cast<int>(std::lround(u0 * tw)), static_cast<int>(std::lround(vTop * th)),
+                       std::max(1, static_cast<int>(std::lround((u1 - u0) * tw))),
+                       std::max(1, static_cast<int>(std::lround((vBottom - vTop) * th)))};
+    const SDL_FRect dst{q[0].x, static_cast<float>(outH) - q[1].y, q[3].x - q[0].x, q[1].y - q[0].y};
+    SDL_SetTextureBlendMode(texture->texture, key.blend);
+    SDL_SetTextureColorMod(texture->texture, col.r, col.g, col.b);
+    SDL_SetTextureAlphaMod(texture->texture, col.a);
+    SDL_RenderCopyF(renderer_, texture->texture, &src, &dst);
+    SDL_SetTextureColorMod(texture->texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture->texture, 255);
+    return;
+  }
   if (!(key == batch_)) {
     Flush();
     batch_ = key;
@@ -451,13 +475,17 @@ bool SdlBackend::BatchKey::operator==(const BatchKey& o) const {
   return texture == o.texture && blend == o.blend && clipped == o.clipped && (!clipped || SameRect(clip, o.clip));
 }
 
-void SdlBackend::Flush() {
-  if (indices_.empty()) return;
+void SdlBackend::ApplyClip() {
   if (batch_.clipped != rendererClipped_ || (batch_.clipped && !SameRect(batch_.clip, rendererClip_))) {
     SDL_RenderSetClipRect(renderer_, batch_.clipped ? &batch_.clip : nullptr);
     rendererClipped_ = batch_.clipped;
     rendererClip_ = batch_.clip;
   }
+}
+
+void SdlBackend::Flush() {
+  if (indices_.empty()) return;
+  ApplyClip();
   if (batch_.texture) SDL_SetTextureBlendMode(batch_.texture, batch_.blend);
   else SDL_SetRenderDrawBlendMode(renderer_, batch_.blend);
   SDL_RenderGeometry(renderer_, batch_.texture, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),

@@ -89,6 +89,8 @@ class SdlBackend : public RenderBackend {
     SDL_Rect clip{};
     bool operator==(const BatchKey& o) const;
   };
+  /// Sets the renderer's clip to the current batch's.
+  void ApplyClip();
   const CachedTexture* SpriteTexture(const DrawCommand& c);
   /// Packs a sprite's pixels into an atlas page; false when it is too large or no page is left.
   bool PlaceInAtlas(SDL_Surface* pixels, const SDL_Rect& rect, CachedTexture& out);

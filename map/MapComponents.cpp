@@ -4,11 +4,17 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/resources/AnimationEvent.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/TemplateFields.h"
 #include "engine/Text.h"
+#include "map/MapButton.h"
+#include "map/MapPart.h"
+#include "map/MapPartGarniture.h"
+#include "map/MapPartLevel.h"
+#include "map/MapStartPart.h"
 #include "map/homeland/HomelandGuide.h"
 #include "map/homeland/HomelandRewardDialog.h"
 #include "map/homeland/HomelandTipsDialog.h"
@@ -69,6 +75,30 @@ void MapComponents::Register() {
     };
     readPair("itemPos", d.itemPos);
     readPair("btnPos", d.btnPos);
+  });
+  RegisterWorldMap();
+}
+
+void MapComponents::RegisterWorldMap() {
+  using engine::TemplateFields::ReadRef;
+  using Json = nlohmann::json;
+  using engine::TemplateContext;
+  engine::ComponentRegistry& registry = engine::ComponentRegistry::Shared();
+  AnimationEvent::RegisterComponent();
+  registry.Register<MapPart>("MapPart");
+  registry.Register<MapStartPart>("MapStartPart");
+  registry.Register<MapPartLevel>("MapPartLevel", [](MapPartLevel& node, const Json& f, const TemplateContext& ctx) {
+    node.m_LevelIdText = ReadRef<engine::Text>(f, "m_LevelIdText", ctx);
+    node.m_Bg = ReadRef<engine::Image>(f, "m_Bg", ctx);
+    node.locationEffect = ReadRef<engine::GameObject>(f, "locationEffect", ctx);
+  });
+  registry.Register<MapPartGarniture>("MapPartGarniture", [](MapPartGarniture& slot, const Json& f, const TemplateContext&) {
+    slot.m_GarnitureId = f.value("m_GarnitureId", 0);
+  });
+  registry.Register<MapButton>("MapButton", [](MapButton& button, const Json& f, const TemplateContext&) {
+    button.m_Orientation = f.value("m_Orientation", std::string("Right")) == "Left" ? MapButton::OrientationType::Left
+                                                                                 : MapButton::OrientationType::Right;
+    button.offset = f.value("offset", 0.f);
   });
 }
 

@@ -6,8 +6,13 @@ namespace bubble {
 class MapComponents {
  public:
   /// Registers the homeland dialogs ("HomelandTipsDialog", "HomelandUnlockDialog", "HomelandGuide",
-  /// "HomelandWelcomeDialog", "HomelandRewardDialog"); calling it again changes nothing.
+  /// "HomelandWelcomeDialog", "HomelandRewardDialog") and the world map's pieces ("MapPart",
+  /// "MapStartPart", "MapPartLevel", "MapPartGarniture", "MapButton", and the animation event
+  /// relay their icons use); calling it again changes nothing.
   static void Register();
+
+ private:
+  static void RegisterWorldMap();
 };
 
 }  // namespace bubble

@@ -6,38 +6,40 @@
 
 #include "core/common/EventDef.h"
 #include "core/common/EventDispatcher.h"
+#include "core/common/GameConfig.h"
 #include "core/common/GameData.h"
 #include "core/levels/LevelUtils.h"
+#include "core/prefs/Prefs.h"
 #include "core/prefs/PrefsHelper.h"
+#include "core/prefs/PrefsKeyDef.h"
 #include "core/texts/LanguageHelper.h"
 #include "core/texts/LanguageKey.h"
 #include "economy/CoinsController.h"
-#include "engine/Button.h"
 #include "engine/GameObject.h"
-#include "engine/Image.h"
 #include "engine/Log.h"
+#include "engine/RectTransform.h"
+#include "engine/TemplateLoader.h"
 #include "engine/Text.h"
-#include "level_flow/GetInGameDialog.h"
+#include "events/ActivityManager.h"
 #include "level_flow/ObstacleTipDialog.h"
-#include "map/homeland/HomelandGuide.h"
+#include "map/MapPartLevel.h"
 #include "map/homeland/HomelandManager.h"
 #include "map/homeland/HomelandTipsDialog.h"
 #include "services/ads/GameAdsController.h"
 #include "services/analytics/GameSensorsModel.h"
+#include "ui/dialogs/RatingDialog.h"
+#include "ui/layers/Dialog.h"
 #include "ui/layers/LayerDef.h"
+#include "ui/layers/LayerManager.h"
 #include "ui/widgets/TextLocalizer.h"
 
 namespace bubble {
 namespace {
 
-constexpr engine::Color kUnlockedColor{0.98f, 0.78f, 0.25f, 1.f};
-constexpr engine::Color kCurrentColor{0.35f, 0.85f, 0.40f, 1.f};
-constexpr engine::Color kLockedColor{0.45f, 0.47f, 0.55f, 1.f};
-constexpr engine::Color kHomelandColor{0.85f, 0.55f, 0.25f, 1.f};
-constexpr const char* kHomelandButtonKey = "Homeland_btn_Enter";
-constexpr const char* kPageTextKey = "Map_Page";
-
-int PageCount() { return (MapLayer::LevelCount() + MapLayer::kLevelsPerPage - 1) / MapLayer::kLevelsPerPage; }
+// Pop-ups that open nothing run one after the other; a queue that keeps feeding itself stops.
+constexpr int kMaxEntriesAtOnce = 64;
+// Between two entries of the map's row.
+constexpr float kEntryGap = 20.f;
 
 }  // namespace
 
@@ -54,75 +56,191 @@ int MapLayer::LevelCount() {
   return std::max(count, 1);
 }
 
-int MapLayer::OrderOfSlot(int slot) const {
-  const int order = mPage * kLevelsPerPage + slot;
-  return slot >= 0 && slot < kLevelsPerPage && order < LevelCount() ? order : -1;
+void MapLayer::Awake() {
+  LayerMain::Awake();
+  CheckRemoteResources(true);
+  InitScrollRect();
+  EventDispatcher::AddEventListener(EventDef::EVENT_ON_MAP_SHOW, this, &MapLayer::OnMapShow);
 }
 
 void MapLayer::Start() {
+  AdjustUI();
+  UpdateMapButtons();
+}
+
+void MapLayer::OnDestroy() {
+  EventDispatcher::RemoveEventListener(EventDef::EVENT_ON_MAP_SHOW, this, &MapLayer::OnMapShow);
+  StopCountdowns();
+  // The queued pop-ups may hold objects of this scene.
+  ClearShowDialogs();
+}
+
+void MapLayer::AdjustUI() {
   if (!CoinsController::Instance()) CoinsController::AddCoinsComponent(gameObject());
   TakeCoinsCounter();
+  SetSnowflakesBarShow(true);
 }
-
-void MapLayer::OnShow() {
-  LayerMain::OnShow();
-  GameSensorsModel::Instance().ClearLevelData();
-  if (GameAdsController* ads = GameAdsController::Instance()) ads->HideBanner();
-  const int current = std::clamp(PrefsHelper::Instance().GetCurrentLevelId(), 0, LevelCount() - 1);
-  ShowPage(current / kLevelsPerPage);
-  RefreshHomeland();
-  TakeCoinsCounter();
-  // interim: the pointer to the newly opened homeland, until the map's pop-up queue takes it.
-  if (GameData& data = GameData::Instance(); data.showHomelandGuide) {
-    data.showHomelandGuide = false;
-    HomelandGuide::Show();
-  }
-  EventDispatcher::TriggerEvent(EventDef::EVENT_ON_MAP_SHOW);
-}
-
-void MapLayer::OnTranslucentShow() {
-  LayerMain::OnTranslucentShow();
-  ShowPage(mPage);
-  RefreshHomeland();
-  TakeCoinsCounter();
-}
-
-void MapLayer::OnEnterAnimationEnd() { TakeCoinsCounter(); }
 
 void MapLayer::TakeCoinsCounter() {
   CoinsController::ShowOn(gameObject(), CoinsController::EnterType::Map, CoinsController::kNoLevel);
 }
 
-void MapLayer::ShowPage(int page) {
-  mPage = std::clamp(page, 0, PageCount() - 1);
+void MapLayer::OnShow() {
+  LayerMain::OnShow();
+  mMapShowPosted = false;
+  ClearShowDialogs();
+  ActivityManager::InitActivity();
   RefreshEntries();
-  for (int slot = 0; slot < static_cast<int>(levelNodes.size()); ++slot) RefreshNode(slot);
-  if (pageText) {
-    const int first = mPage * kLevelsPerPage + 1;
-    const int last = std::min(first + kLevelsPerPage - 1, LevelCount());
-    TextLocalizer::ApplyFormat(pageText.get(), kPageTextKey, {std::to_string(first), std::to_string(last)});
+  InitUnderBtnImage();
+  InitEndImage();
+  if (firstShow) {
+    if (PrefsHelper::Instance().GetMaxUnlockedLevelId() > kFirstShowMoveAbove) {
+      if (engine::GameObject* cover = mask.get()) cover->SetActive(true);
+      StartRoutine(FixViewPosDelay());
+    }
+  } else {
+    FixViewPos(false);
   }
-  if (prevPage) prevPage->SetActive(mPage > 0);
-  if (nextPage) nextPage->SetActive(mPage + 1 < PageCount());
+  firstShow = false;
+  TakeCoinsCounter();
+  SetSnowflakesBarShow(false);
+  InitRecommendDialog();
+  CheckVersion();
+  SetDailyRewardImage();
+  ShowDiscountDialog();
+  InitActivityPreview();
+  InitActivities(false);
+  if (GameAdsController* ads = GameAdsController::Instance()) ads->HideBanner();
+  UpdateMapButtons();
+  QueueDialog([this] {
+    mMapShowPosted = true;
+    EventDispatcher::TriggerEvent(EventDef::EVENT_ON_MAP_SHOW);
+  });
+  ShowDialog();
+  GameSensorsModel::Instance().ClearLevelData();
+}
+
+void MapLayer::OnTranslucentShow() {
+  LayerMain::OnTranslucentShow();
+  TakeCoinsCounter();
+  SetSnowflakesBarShow(false);
+  RefreshDailyRewardImage();
+  RefreshEntries();
+  SetChristmasButtonShow(std::nullopt, false);
+  InitHomeland();
+  if (!showDialogs.empty()) ShowDialog();
+  if (showDialogs.empty()) {
+    if (Prefs::Instance().GetBool(PrefsKeyDef::NEED_PLAY_MAP_WAGMOOR_CASH_ANI)) InitTipTextForWagmoor();
+    if (!PowerBallLocked()) RefreshPowerBallPanel(false);
+  }
+  ShowStarRankButton(0);
+  GameSensorsModel::Instance().ClearLevelData();
+}
+
+void MapLayer::OnEnterAnimationEnd() {
+  LayerMain::OnEnterAnimationEnd();
+  // The map's drawing order changes at the end of its enter animation.
+  TakeCoinsCounter();
+}
+
+void MapLayer::OnHide() {
+  LayerMain::OnHide();
+  StopCountdowns();
+}
+
+bool MapLayer::SomethingAboveMap() const {
+  const LayerManager* stack = LayerManager::Instance();
+  return stack && (stack->GetCurrentLayer() != this || stack->HasPendingPushes());
+}
+
+void MapLayer::QueueDialog(Action action) { showDialogs.push_back(std::move(action)); }
+
+void MapLayer::ShowDialog() {
+  for (int run = 0; run < kMaxEntriesAtOnce; ++run) {
+    Action entry;
+    if (nextDialog) {
+      entry = std::exchange(nextDialog, {});
+    } else if (!showDialogs.empty()) {
+      entry = std::move(showDialogs.front());
+      showDialogs.pop_front();
+    } else {
+      return;
+    }
+    try {
+      entry();
+    } catch (const std::exception& e) {
+      engine::Log::Error("Map: a pop-up failed: ", e.what());
+    }
+    // The next entry waits for the dialog this one opened; one that opened nothing (or whose
+    // dialog chose not to open) must not hold up the rest until some other dialog closes.
+    if (SomethingAboveMap()) return;
+  }
+  engine::Log::Error("Map: more than ", kMaxEntriesAtOnce, " pop-ups opened nothing in a row; the rest wait");
+}
+
+void MapLayer::AddNextDialog(Action action) { nextDialog = std::move(action); }
+
+void MapLayer::ClearShowDialogs() {
+  showDialogs.clear();
+  nextDialog = {};
+}
+
+bool MapLayer::ShowDialogTemplate(std::string_view dialog) {
+  const std::string path = std::string(Dialog::kDialogPrefabDir) + std::string(dialog);
+  LayerManager* stack = LayerManager::Instance();
+  if (!stack || !engine::TemplateLoader::Exists(path)) {
+    engine::Log::Warning("Map: the dialog ", dialog, " is not in this game yet");
+    return false;
+  }
+  return stack->AddLayer(path, true) != nullptr;
+}
+
+bool MapLayer::HasLayer(std::string_view layer) {
+  const LayerManager* stack = LayerManager::Instance();
+  if (stack && stack->IsLayerAttached(layer)) return true;
+  engine::Log::Warning("Map: the layer ", layer, " is not in this game yet");
+  return false;
+}
+
+bool MapLayer::PushKnownLayer(std::string_view layer) {
+  if (!HasLayer(layer)) return false;
+  LayerManager::Instance()->PushLayer(layer);
+  return true;
 }
 
 void MapLayer::RefreshEntries() {
   mShownEntries.clear();
   for (const EntrySlot& slot : entries) {
-    engine::GameObject* button = slot.button.get();
     const bool shown = slot.entry && slot.entry->Visible();
     if (shown) mShownEntries.push_back(slot.entry.get());
+    engine::GameObject* button = slot.button.get();
     if (!button) continue;
     button->SetActive(shown);
     if (!shown) continue;
-    if (engine::GameObject* label = button->Find("Label")) {
+    if (engine::GameObject* label = button->Find("Label"))
       if (auto* text = label->GetComponent<engine::Text>()) {
         TextLocalizer localized(*text);
         localized.SetFont(LanguageHelper::CurrentFont());
         localized.SetText(slot.entry->Caption());
       }
-    }
   }
+  // The shown entries stand in one row, centred, each a button's width and a gap apart.
+  std::vector<engine::RectTransform*> row;
+  for (const EntrySlot& slot : entries)
+    if (engine::GameObject* button = slot.button.get(); button && button->activeSelf())
+      if (auto* rect = button->GetComponent<engine::RectTransform>()) row.push_back(rect);
+  for (std::size_t i = 0; i < row.size(); ++i) {
+    const float step = row[i]->sizeDelta().x + kEntryGap;
+    const float x = (static_cast<float>(i) - static_cast<float>(row.size() - 1) * 0.5f) * step;
+    row[i]->SetAnchoredPosition({x, row[i]->anchoredPosition().y});
+  }
+  for (MapPartLevel* node : gameObject()->GetComponentsInChildren<MapPartLevel>(true)) node->RefreshMark();
+}
+
+std::string MapLayer::LevelMark(int order) const {
+  for (const MapEntry* entry : mShownEntries)
+    if (std::string mark = entry->LevelMark(order); !mark.empty()) return mark;
+  return {};
 }
 
 void MapLayer::ShowNotice(const std::string& text, double seconds) {
@@ -137,86 +255,39 @@ void MapLayer::ShowNotice(const std::string& text, double seconds) {
   });
 }
 
-void MapLayer::RefreshHomeland() {
-  engine::GameObject* button = homelandButton.get();
-  if (!button) return;
-  HomelandManager& homeland = HomelandManager::Instance();
-  const bool locked = homeland.IsLocked();
-  if (auto* image = button->GetComponent<engine::Image>()) image->SetColor(locked ? kLockedColor : kHomelandColor);
-  if (engine::GameObject* label = button->Find("Label"))
-    if (auto* text = label->GetComponent<engine::Text>()) {
-      std::string name = LanguageHelper::TryGetLanguageText(kHomelandButtonKey).value_or("Home");
-      if (!locked && homeland.GetHomelandTips()) name += " !";
-      text->SetText(name);
-      text->SetFont(LanguageHelper::CurrentFont());
-    }
-}
-
-void MapLayer::RefreshNode(int slot) {
-  engine::GameObject* node = levelNodes[static_cast<std::size_t>(slot)].get();
-  if (!node) return;
-  const int order = OrderOfSlot(slot);
-  node->SetActive(order >= 0);
-  if (order < 0) return;
-  PrefsHelper& progress = PrefsHelper::Instance();
-  const bool unlocked = progress.isLevelUnlocked(order);
-  const bool current = order == progress.GetCurrentLevelId();
-  if (auto* image = node->GetComponent<engine::Image>())
-    image->SetColor(!unlocked ? kLockedColor : current ? kCurrentColor : kUnlockedColor);
-  if (auto* button = node->GetComponent<engine::Button>()) button->SetInteractable(unlocked);
-  if (engine::GameObject* label = node->Find("Label"))
-    if (auto* text = label->GetComponent<engine::Text>()) text->SetText(std::to_string(order + 1));
-  if (engine::GameObject* markObject = node->Find("Mark")) {
-    std::string mark;
-    for (const MapEntry* entry : mShownEntries)
-      if (mark.empty()) mark = entry->LevelMark(order);
-    markObject->SetActive(!mark.empty());
-    if (auto* text = markObject->GetComponent<engine::Text>()) text->SetText(mark);
-  }
-  engine::GameObject* stars = node->Find("Stars");
-  if (!stars) return;
-  stars->SetActive(unlocked);
-  const int lit = std::clamp(progress.GetLevelStarsNum(order), 0, kStarsPerLevel);
-  for (int k = 0; k < stars->childCount() && k < kStarsPerLevel; ++k)
-    if (engine::GameObject* on = stars->GetChild(k)->Find("On")) on->SetActive(k < lit);
-}
-
 void MapLayer::OnClick(engine::GameObject* go) {
   LayerMain::OnClick(go);
   if (!go || !CanClick()) return;
   const std::string& name = go->name();
-  for (const EntrySlot& slot : entries) {
+  for (const EntrySlot& slot : entries)
     if (slot.entry && name == slot.entry->Name()) {
       if (slot.entry->Visible()) slot.entry->OnTap(*this);
       return;
     }
-  }
-  if (name == "Settings") {
+  if (name == "Top") {
+    FixViewNewPos(true);
+  } else if (name == "Setting") {
     PushLayer(LayerDef::LAYER_SETTINGDIALOG);
+  } else if (name == "Evaluate") {
+    RatingDialog::Show();
+  } else if (name == "Daily" || name == "Under") {
+    OpenDailyReward(name == "Daily");
+  } else if (name == "Skill") {
+    MainClick("技能按钮");
+    PushKnownLayer(LayerDef::LAYER_SKILLBUBBLEDIALOG);
   } else if (name == "Tip") {
+    MainClick("教程按钮");
+    Statistic("bubble_catalogue_click", "", "");
     ObstacleTipDialog::Show();
-  } else if (name == "PrevPage") {
-    ShowPage(mPage - 1);
-  } else if (name == "NextPage") {
-    ShowPage(mPage + 1);
-  } else if (name == "HomelandButton") {
-    if (!HomelandManager::Instance().IsLocked()) PushLayer(LayerDef::LAYER_HOMELAND);
-    else HomelandTipsDialog::Show(LanguageKey::HOMELAND_LOCKED_TIPS, false);
-  } else if (name.starts_with(kLevelNodePrefix)) {
-    int slot = -1;
-    try {
-      slot = std::stoi(name.substr(std::string(kLevelNodePrefix).size()));
-    } catch (const std::exception&) {
-    }
-    const int order = OrderOfSlot(slot);
-    if (order >= 0) StartLevel(order);
+  } else if (name == "Test") {
+    // Only a debug build has the button; a stray tap elsewhere opens nothing.
+    if (GameConfig::debug_version) ShowDialogTemplate("RecommendTableDialog");
+  } else if (name == "Homeland") {
+    if (HomelandManager::Instance().IsLocked()) HomelandTipsDialog::Show(LanguageKey::HOMELAND_LOCKED_TIPS, false);
+    else PushLayer(LayerDef::LAYER_HOMELAND);
+  } else {
+    OnEventEntryClick(name);
   }
-}
-
-void MapLayer::StartLevel(int order) {
-  if (!PrefsHelper::Instance().isLevelUnlocked(order)) return;
-  PrefsHelper::Instance().SetCurrentLevelId(order);
-  GetInGameDialog::Show();
 }
 
 }  // namespace bubble

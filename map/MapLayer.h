@@ -1,52 +1,86 @@
 #pragma once
-// The level map layer "Map", the first layer of the game scene: the campaign's levels as pages
-// of level nodes. An unlocked node shows its stars and, when tapped, makes its level the current
-// one and opens its pre-level dialog; a locked node shows greyed and takes no tap. "Settings" opens the
-// settings dialog (and through it the language dialog).
-// interim: a paged grid of level nodes in place of the scrolling map with its sections, hub of
-// buttons, event entries, queued pop-ups and the player's marker.
+// The map layer "Map": the hub screen of the game scene, to which every level returns. It holds
+// the world map (a scroll view through pooled sections of level nodes, MapScrollRectController),
+// the hub buttons around it, and a queue of pop-ups: each time the map shows it rebuilds its
+// state and queues what is due (returning-player wheel, update notices, daily reward, discount
+// offer, the events' announcements), shows one pop-up at a time, moves on each time a dialog
+// above the map closes, and posts "event_on_map_show" as the queue's last entry, on which the
+// nodes refresh and the avatar walks to a newly won level.
 //
-// Features add their own entries (MapEntry): each has a button in the row of entries, shown
-// while the entry says so, and may put a mark on level nodes.
+// Features add their own entries (MapEntry): each has a button on the map, shown while the entry
+// says so, and may put a mark on level nodes.
 //
-// A component on the layer's root object; the nodes, page controls and entry buttons are objects
-// of the scene, set before the layer first wakes. Main thread only.
+// One class over four parts of the map, each in its own source file: the view positioning
+// (MapLayerView.cpp), the layer with its hub and pop-up queue (MapLayer.cpp, MapLayerPopups.cpp)
+// and the event maps and event entries (MapLayerEvents.cpp).
+//
+// A component on the layer's root object; its parts are objects of the scene, set before the
+// layer first wakes. Pop-ups that a later subsystem owns and that the scene lacks are skipped,
+// logged, and never hold up the queue. Main thread only.
 
+#include <deque>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/Object.h"
+#include "engine/Routine.h"
 #include "map/MapEntry.h"
 #include "ui/layers/LayerMain.h"
 
 namespace engine {
 class GameObject;
+class Image;
+class Sprite;
 class Text;
 }  // namespace engine
 
 namespace bubble {
 
+class MapButton;
+class MapScrollRectController;
+
 class MapLayer : public LayerMain {
  public:
-  /// Level nodes on one page of the map.
-  static constexpr int kLevelsPerPage = 20;
-  /// The prefix of a level node's object name; the node's slot on the page follows it.
+  using Action = std::function<void()>;
+
+  /// The prefix of a level node's object name; the node's level order follows it.
   static constexpr const char* kLevelNodePrefix = "Level_";
   static constexpr int kStarsPerLevel = 3;
+  /// On its first show the map moves to the newest level only when it is above this order.
+  static constexpr int kFirstShowMoveAbove = 4;
+  /// Map kinds, as bits.
+  static constexpr int NormalMap = 1;
+  static constexpr int ChallengeMap = 2;
+  static constexpr int ChristmasMap = 4;
+  /// The remote bundle with the event maps' backgrounds; its address and digest are settings
+  /// ("Config/map.json": "remoteResourceUrl", "remoteResourceMd5"), empty for no download.
+  static constexpr const char* RemoteResourceBundleName = "resourcesremote";
+  static constexpr const char* kMapSettingsPath = "Config/map";
 
   /// Set by the data hub when the game was opened through the re-engagement dialog; the map
   /// reads and clears it.
   static inline bool NeedShowWagmoorBecauseOfRecommenDialog = false;
 
-  // --- set in the scene ---
-  /// kLevelsPerPage nodes, each a button named kLevelNodePrefix + slot with the children
-  /// "Label" (text), "Stars" (kStarsPerLevel children, each with a child "On") and "Mark" (text).
-  std::vector<engine::Handle<engine::GameObject>> levelNodes;
-  engine::Handle<engine::Text> pageText;
-  engine::Handle<engine::GameObject> prevPage, nextPage;
-  /// interim: the homeland entry of the hub, a button with a child text "Label"; greyed while the
-  /// homeland is locked, marked with "!" while it has something to do.
+  // --- set in the scene: the world map ---
+  engine::Handle<MapScrollRectController> m_MapScrollRectController;
+  /// The end picture above the last reachable level.
+  engine::Handle<engine::GameObject> endImage;
+  /// Covers the map while it moves to the newest level on its first show.
+  engine::Handle<engine::GameObject> mask;
+
+  // --- set in the scene: the hub ---
+  /// The two corner buttons ("Under", "Tip") with their slots and pictures; optional.
+  engine::Handle<engine::Image> underBtn, tipBtn;
+  engine::Handle<engine::GameObject> underBtnParent, tipBtnParent;
+  std::vector<std::shared_ptr<engine::Sprite>> UnderBtnImages, TipBtnImages;
+  std::shared_ptr<engine::Sprite> dailyRewardImage;
+  /// The cash balance by the corner button and its plus-amount; optional.
+  engine::Handle<engine::Text> tipText, AddWagmoorCashText;
+  /// The homeland entry, a button with a child text "Label".
   engine::Handle<engine::GameObject> homelandButton;
   /// A feature's entry and its button, named after the entry, with a child "Label" (text).
   struct EntrySlot {
@@ -58,43 +92,128 @@ class MapLayer : public LayerMain {
   engine::Handle<engine::GameObject> noticePanel;
   engine::Handle<engine::Text> notice;
 
-  /// Makes the scene's coin counter when there is none yet.
+  // --- state ---
+  std::vector<engine::Handle<MapButton>> mMapButtonList;
+  int totalGrade = 0;
+  bool firstShow = true;
+  bool mIsRemoteResourcesDownloaded = false;
+  bool needShowDiscount = false;
+  bool needShowDailyReward = false;
+  bool needShowDailyRewardImage = false;
+  /// The pop-up queue, oldest first.
+  std::deque<Action> showDialogs;
+  /// One pop-up that goes before the queue (a later call replaces an earlier one).
+  static inline Action nextDialog;
+
+  /// Normal levels the map offers: the data's count, else the level manifest's; at least 1.
+  static int LevelCount();
+
+  // --- the layer and its pop-up queue (MapLayer.cpp, MapLayerPopups.cpp) ---
+  /// Downloads the event maps' backgrounds when they are missing and places the view.
+  void Awake() override;
+  /// The coin counter (made when the scene has none) and the side buttons.
   void Start() override;
-  /// Hides the advert banner, shows the page of the current level, takes the coin counter, shows
-  /// the homeland pointer when it is due (GameData::showHomelandGuide) and posts
-  /// "event_on_map_show".
+  void OnDestroy() override;
+  /// Rebuilds the map's state, queues the pop-ups that are due, ending in "event_on_map_show",
+  /// and shows the first.
   void OnShow() override;
-  /// A dialog above has closed: the page's texts follow a language change made there, and the
-  /// coin counter comes back to the map. It comes back at the end of the enter animation too
-  /// (when the map's drawing order changes).
+  /// A dialog above has closed: the next pop-up, or the corner's cash count-up once none is left.
   void OnTranslucentShow() override;
   void OnEnterAnimationEnd() override;
-  /// A level node starts its level when unlocked; "PrevPage" and "NextPage" turn the page;
-  /// "Settings" pushes "SettingDialog"; "Tip" opens the obstacle catalogue; "HomelandButton" opens the homeland, or says what unlocks
-  /// it.
+  void OnHide() override;
+  /// The features' entries and the hub buttons by name; any other name is ignored.
   void OnClick(engine::GameObject* go) override;
-
-  /// Normal levels the map offers: the hub's count, else the level manifest's; at least 1.
-  static int LevelCount();
-  /// The page shown.
-  int page() const { return mPage; }
-  /// The order a slot of the shown page stands for; -1 for an empty slot.
-  int OrderOfSlot(int slot) const;
-  /// Shows a page (clamped to the pages there are) and refreshes the entries.
-  void ShowPage(int page);
   /// Shows `text` in the notice for `seconds`; a later notice replaces it.
   void ShowNotice(const std::string& text, double seconds);
+  /// Shows the entries that show now, with their captions, in a centred row, and the nodes' marks.
+  void RefreshEntries();
+  /// The mark of the first shown entry that marks level `order`; empty: none.
+  std::string LevelMark(int order) const;
+  /// The back key does nothing on the map (the exit confirmation takes it).
+  void OnBackPressed() override {}
+
+  /// Runs nextDialog, else the queue's first entry; an entry that opens nothing above the map
+  /// is followed by the next one at once.
+  void ShowDialog();
+  static void AddNextDialog(Action action);
+  /// Empties the queue and clears nextDialog.
+  void ClearShowDialogs();
+  void CheckRemoteResources(bool applyResource);
+  void CheckVersion();
+  void InitRecommendDialog();
+  void SetDailyRewardImage();
+  void RefreshDailyRewardImage();
+  void ShowDiscountDialog();
+  void InitUnderBtnImage();
+  void InitTipTextForWagmoor();
+  engine::Routine PlayTipTextAni(float from, float to);
+  /// Gives an image its sprite, moves it into a slot, at its own size and the slot's centre.
+  static void SetBtnSprite(engine::Image* btn, const std::shared_ptr<engine::Sprite>& sprite, engine::GameObject* parent);
+  void AdjustUI();
+
+  // --- the view (MapLayerView.cpp) ---
+  /// The content height and the grade limit with its end picture, one frame later.
+  void InitEndImage();
+  /// To the current level (or to the newest, after an event level).
+  void FixViewPos(bool state);
+  /// To the newest level.
+  void FixViewNewPos(bool state);
+  engine::Routine FixViewPosDelay();
+  /// The content at position zero.
+  void InitScrollRect();
+  void ShowMapButton();
+  void HideMapButton();
+  void UpdateMapButtons();
+  /// Whether the world map (not an event map) is shown.
+  bool WorldMapShown() const;
+  /// Whether this show has posted "event_on_map_show" (its pop-ups are over).
+  bool MapShowPosted() const { return mMapShowPosted; }
+
+  // --- the event maps and event entries (MapLayerEvents.cpp) ---
+  // interim: the challenge and Christmas maps and the entries of the live events are not built;
+  // no event is open, so the entries hide themselves and queue no pop-up. Only the homeland's
+  // entry is live.
+  /// Whether a widget of map kinds `mapType` belongs to the map shown now.
+  bool GetShowStateOnMap(int mapType) const;
+  /// Listener of "event_on_map_show": centres an event map.
+  void OnMapShow();
+  void SetSnowflakesBarShow(bool create);
+  void InitActivityPreview();
+  void InitActivities(bool switchMap);
+  void InitHomeland();
+  void SetChristmasButtonShow(std::optional<long long> time, bool switchMap);
+  void ShowStarRankButton(int state);
+  void RefreshPowerBallPanel(bool autoShow);
+  /// Whether the power-ball lottery is locked.
+  bool PowerBallLocked() const;
+  /// Stops the entries' one-second countdowns.
+  void StopCountdowns();
+  /// A tap on an event entry of the hub.
+  void OnEventEntryClick(const std::string& name);
+
+  /// Opens a dialog by its static Show (template "Layers/Prefab/Dialogs/" + name) when the
+  /// game has it; false, logged, when it does not.
+  static bool ShowDialogTemplate(std::string_view dialog);
+  /// Whether the scene has a layer; false, logged, when it does not.
+  static bool HasLayer(std::string_view layer);
+  /// Pushes a layer of the scene when the scene has it; false, logged, when it does not.
+  bool PushKnownLayer(std::string_view layer);
 
  private:
-  void RefreshEntries();
-  void RefreshNode(int slot);
+  /// Puts the scene's coin counter on the map, its store entry reported as the map's.
   void TakeCoinsCounter();
-  void RefreshHomeland();
-  void StartLevel(int order);
-
-  int mPage = 0;
+  bool mMapShowPosted = false;
   /// The entries that showed at the last refresh.
   std::vector<MapEntry*> mShownEntries;
+  void QueueDialog(Action action);
+  /// The daily reward from the hub: its fixed entry ("Daily") or the corner button.
+  void OpenDailyReward(bool fixedEntrance);
+  /// The analytics of a tap on a hub button.
+  static void MainClick(const std::string& whichType);
+  /// A protocol-103 statistic of the map, with an empty statistics object.
+  static void Statistic(const std::string& operation, const std::string& entrance, const std::string& tab);
+  /// Whether a layer is above the map or a push is waiting.
+  bool SomethingAboveMap() const;
 };
 
 }  // namespace bubble

@@ -287,6 +287,7 @@ void SpriteLooks::Draw(Canvas& canvas, const SpriteEntry& e) {
     case Look::Portrait: DrawPortrait(canvas, e); break;
     case Look::Solid: canvas.Draw([](Vec2) { return -1e9f; }, e.colour); break;
     case Look::Homeland: DrawHomeland(canvas, e); break;
+    case Look::Map: DrawMap(canvas, e); break;
     case Look::CoinPile: DrawCoinPile(canvas, e); break;
     case Look::Gift: DrawGift(canvas, e); break;
   }

@@ -16,6 +16,9 @@ class SpriteLooks {
 
   /// Paints a Homeland look (HomelandLooks.cpp).
   static void DrawHomeland(Canvas& canvas, const SpriteEntry& entry);
+
+  /// Paints a Map look (MapLooks.cpp).
+  static void DrawMap(Canvas& canvas, const SpriteEntry& entry);
 };
 
 }  // namespace tools

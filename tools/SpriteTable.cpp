@@ -119,6 +119,49 @@ void AddHomeland(std::vector<SpriteEntry>& rows) {
   rows.push_back({"Homeland/Reward/Glow", Look::Glow, Rgb(255, 235, 140, 0.9f), Emblem::None, kWhite, 320, 320});
 }
 
+// The world map: the sections' ground (half the section's 1080 x 3894 canvas units), the node
+// discs by kind, the avatar's pieces, the reward icons, the end sign, the decorations and the
+// hub buttons.
+void AddMap(std::vector<SpriteEntry>& rows) {
+  const auto map = [&](std::string path, MapPiece piece, Rgba colour, Rgba accent, int w, int h) {
+    SpriteEntry entry{std::move(path), Look::Map, colour, Emblem::None, accent, w, h};
+    entry.mapPiece = piece;
+    rows.push_back(std::move(entry));
+  };
+  map("UIRes/Map/Ground", MapPiece::Ground, Rgb(120, 196, 92), Rgb(238, 214, 160), 540, 1947);
+  const struct {
+    const char* kind;
+    Rgba rim, face;
+  } kNodes[] = {{"Forest", Rgb(70, 150, 225), Rgb(255, 250, 235)},
+                {"Animal", Rgb(235, 140, 50), Rgb(255, 245, 225)},
+                {"Challenge", Rgb(150, 80, 210), Rgb(250, 240, 255)},
+                {"ChallengeSpecial", Rgb(220, 60, 80), Rgb(255, 235, 200)}};
+  for (const auto& node : kNodes) {
+    const std::string base = std::string("UIRes/Map/Node_") + node.kind;
+    map(base, MapPiece::Node, node.rim, node.face, 150, 150);
+    map(base + "_Locked", MapPiece::NodeLocked, node.rim, node.face, 150, 150);
+  }
+  map("UIRes/Map/Location", MapPiece::Ring, Rgb(255, 230, 90), kWhite, 240, 240);
+  map("UIRes/Map/Treasure", MapPiece::Chest, Rgb(185, 110, 50), Rgb(250, 200, 40), 96, 96);
+  map("UIRes/Map/GoldenEgg", MapPiece::Egg, Rgb(250, 195, 40), kWhite, 96, 96);
+  rows.push_back({"UIRes/Map/MoneyIcon", Look::Coin, Rgb(80, 190, 90), Emblem::Diamond, kWhite, kIconPx, kIconPx});
+  map("UIRes/Map/AvatarPin", MapPiece::Pin, Rgb(240, 90, 70), kWhite, 150, 190);
+  map("UIRes/Map/EndSign", MapPiece::Sign, Rgb(205, 150, 90), Rgb(120, 80, 45), 320, 260);
+  map("UIRes/Map/Tree", MapPiece::Tree, Rgb(75, 165, 65), Rgb(235, 70, 60), 220, 260);
+  map("UIRes/Map/Pine", MapPiece::Pine, Rgb(40, 130, 80), kWhite, 180, 260);
+  map("UIRes/Map/Bush", MapPiece::Bush, Rgb(85, 175, 70), Rgb(250, 120, 170), 200, 150);
+  map("UIRes/Map/Flowers", MapPiece::Flowers, Rgb(240, 90, 140), Rgb(250, 250, 250), 180, 130);
+  map("UIRes/Map/Rock", MapPiece::Rock, Rgb(160, 155, 150), kWhite, 170, 130);
+  map("UIRes/Map/Pond", MapPiece::Pond, Rgb(80, 170, 235), Rgb(90, 180, 70), 300, 200);
+  map("UIRes/Map/Mushroom", MapPiece::Mushroom, Rgb(225, 55, 50), kWhite, 120, 130);
+  map("UIRes/Map/Btn_Setting", MapPiece::Gear, Rgb(90, 120, 200), kWhite, 150, 150);
+  map("UIRes/Map/Btn_Homeland", MapPiece::House, Rgb(240, 160, 50), Rgb(250, 240, 220), 150, 150);
+  rows.push_back({"UIRes/Map/Btn_Evaluate", Look::Disc, Rgb(230, 90, 120), Emblem::Star, Rgb(255, 220, 80), 150, 150});
+  rows.push_back({"UIRes/Map/Btn_Top", Look::Disc, Rgb(60, 170, 110), Emblem::Arrow, kWhite, 150, 150});
+  rows.push_back({"UIRes/Map/Btn_Tip", Look::Disc, Rgb(150, 90, 200), Emblem::Eye, Rgb(90, 160, 230), 150, 150});
+  rows.push_back({"UIRes/Map/Badge", Look::Disc, kUiRed, Emblem::Dot, kWhite, 48, 48});
+}
+
 // The level-entry, tip and reward dialogs: marks and description icons of the pre-level dialog,
 // the banner's goal pictures, the icons of the obstacle catalogue (one per obstacle kind, by the
 // obstacle-tip table's picture names) and the pictures of the reward dialog.
@@ -292,6 +335,7 @@ std::vector<SpriteEntry> SpriteTable::Entries() {
   }
 
   AddHomeland(rows);
+  AddMap(rows);
   AddLevelDialogs(rows);
 
   // The six coin packs of the store, heaps growing with the pack.

@@ -27,8 +27,23 @@ enum class Look {
   Portrait,     // round player portrait: background colour, face and hair in the accent colour
   Solid,        // the colour everywhere, for masks and tinted rectangles
   Homeland,     // a homeland picture: `piece` at `level`, in the colour (main) and accent (trim)
+  Map,          // a world-map picture: `mapPiece`, in the colour (main) and accent (trim)
   CoinPile,     // `count` shaded coins heaped up (store packs grow with their coins)
   Gift,         // a box in the colour tied with a ribbon in the accent (packs of goods)
+};
+
+/// What a Map look draws (see MapLooks.cpp).
+enum class MapPiece {
+  Ground,      // a section's ground with the path through its 31 nodes
+  Node,        // a level node's disc; NodeLocked adds the padlock and greys it
+  NodeLocked,
+  Ring,        // the highlight under the avatar
+  Chest,       // the coins treasure of a level
+  Egg,         // the golden-egg hint
+  Pin,         // the avatar's map pin, with room for the portrait
+  Sign,        // the signpost at the end of the reachable levels
+  Tree, Pine, Bush, Flowers, Rock, Pond, Mushroom,  // decorations
+  Gear, House,  // hub button pictures (a disc with the emblem)
 };
 
 /// What a Homeland look draws (see HomelandLooks.cpp).
@@ -65,6 +80,7 @@ struct SpriteEntry {
   int height = 128;
   HomelandPiece piece = HomelandPiece::Background;  // Look::Homeland only
   int level = 0;                                     // Look::Homeland only
+  MapPiece mapPiece = MapPiece::Ground;              // Look::Map only
   int count = 1;  // how many of a repeated piece a look draws (coins of a pile); the figure of a Digit
 };
 

@@ -61,6 +61,9 @@
 #include "level_flow/CompleteWindow.h"
 #include "level_flow/GameInfoDialog.h"
 #include "map/MapLayer.h"
+#include "map/MapPartLevel.h"
+#include "map/MaxLevelEffect.h"
+#include "engine/Animator.h"
 #include "services/JavaBridge.h"
 #include "services/analytics/GameSensorsDataHelper.h"
 #include "services/analytics/GameSensorsModel.h"
@@ -94,23 +97,10 @@ TEST_F(GameSceneTest, TheMapComesFirstAndStartsOnlyUnlockedLevels) {
   EXPECT_EQ(mapShows, 1);
   EXPECT_FALSE(engine::SettingsStore::Shared().HasKey(GameLayer::kTestLevelKey));
 
-  engine::GameObject* node0 = world.Find("Level_0");
-  ASSERT_NE(node0, nullptr);
-  std::vector<bool> lit;
-  for (int k = 0; k < MapLayer::kStarsPerLevel; ++k)
-    lit.push_back(node0->Find("Stars")->GetChild(k)->Find("On")->activeSelf());
-  EXPECT_EQ(lit, (std::vector<bool>{true, true, false}));
-  EXPECT_FALSE(world.Find("Level_2")->Find("Stars")->activeSelf()) << "a locked level shows no stars";
-
+  ASSERT_NE(world.Find("Level_0"), nullptr);
   ASSERT_TRUE(Tap("Level_2"));
   Idle(root);
-  EXPECT_EQ(Current(root), "Map") << "a locked level does not start";
-
-  auto* map = dynamic_cast<MapLayer*>(root->GetLayer("Map"));
-  ASSERT_TRUE(Tap("NextPage"));
-  EXPECT_EQ(map->page(), 1);
-  EXPECT_EQ(map->OrderOfSlot(0), MapLayer::kLevelsPerPage);
-  ASSERT_TRUE(Tap("PrevPage"));
+  EXPECT_EQ(Current(root), "Map") << "a locked level opens nothing";
 
   ASSERT_TRUE(Tap("Level_1"));
   Idle(root);
@@ -158,8 +148,10 @@ TEST_F(GameSceneTest, WithTheCashGateOpenTheMapShowsTheBalanceAndTheCashLevels) 
   EXPECT_FALSE(Active("Notice"));
 
   standIn->script.userType = -1;
-  ASSERT_TRUE(Tap("NextPage"));
-  ASSERT_TRUE(Tap("PrevPage"));
+  ASSERT_TRUE(Tap("Setting"));  // a dialog that closes refreshes the map
+  Idle(root);
+  ASSERT_TRUE(Tap("/Canvas/SettingDialog/Panel/Exit"));
+  Idle(root);
   EXPECT_FALSE(Active("WagmoorCash")) << "the gate closed: no cash on the map";
   EXPECT_FALSE(world.Find("Level_4")->Find("Mark")->activeSelf());
 }
@@ -299,7 +291,7 @@ TEST_F(GameSceneTest, TheHomelandsDonutCounterFollowsAnExchange) {
   // Past the first visit's welcome and tutorial.
   prefs.SetBool(PrefsKeyDef::HOMELAND_WELCOME, true);
   prefs.SetBool(PrefsKeyDef::HOMELAND_GUIDE, true);
-  ASSERT_TRUE(Tap("HomelandButton"));
+  ASSERT_TRUE(Tap("/Canvas/Map/Homeland"));
   Idle(root);
   ASSERT_EQ(Current(root), "Homeland");
   const int donuts = PrefsHelper::Instance().GetDonuts();
@@ -469,7 +461,7 @@ TEST_F(GameSceneTest, ButtonsAndDialogsPlayTheirSoundsThroughTheAudioManager) {
   ASSERT_NE(root, nullptr);
   Idle(root);
   audio.ClearRecords();
-  ASSERT_TRUE(Tap("Settings"));
+  ASSERT_TRUE(Tap("Setting"));
   Idle(root);
   EXPECT_EQ(Current(root), "SettingDialog");
   const std::vector<std::string> played = audio.PlayedClips();
@@ -493,25 +485,25 @@ TEST_F(GameSceneTest, TheLanguageDialogSwitchesTheTextsOfThePanelTheMapAndTheDia
   GameMain* root = GameMain::Instance();
   ASSERT_NE(root, nullptr);
   Idle(root);
-  EXPECT_EQ(text("/Canvas/Map/Title"), "Level map");
-  EXPECT_EQ(text("/Canvas/Map/PageText"), "Levels 1 - 20");
+  EXPECT_EQ(text("/Canvas/Map/BottomBar/Setting/Label"), "Settings");
+  EXPECT_EQ(text("/Canvas/Map/Top/Label"), "My level");
 
   // Map, settings, language: German.
-  ASSERT_TRUE(Tap("Settings"));
+  ASSERT_TRUE(Tap("Setting"));
   Idle(root);
   ASSERT_TRUE(Tap("/Canvas/SettingDialog/Panel/Language"));
   Idle(root);
   ASSERT_EQ(Current(root), "LanguageDialog");
   ASSERT_TRUE(Tap("/Canvas/LanguageDialog/Panel/2"));
   EXPECT_EQ(prefs.GetInt(PrefsKeyDef::GAME_LANGUAGE), static_cast<int>(Language::German));
-  EXPECT_EQ(text("/Canvas/Map/Title"), "Levelkarte") << "the map's labels follow at once, under the dialogs";
-  EXPECT_EQ(text("/Canvas/Map/Settings/Label"), "Einstellungen");
+  EXPECT_EQ(text("/Canvas/Map/Top/Label"), "Mein Level") << "the map's labels follow at once, under the dialogs";
+  EXPECT_EQ(text("/Canvas/Map/BottomBar/Setting/Label"), "Einstellungen");
   ASSERT_TRUE(Tap("/Canvas/LanguageDialog/Panel/Exit"));
   Idle(root);
   ASSERT_TRUE(Tap("/Canvas/SettingDialog/Panel/Exit"));
   Idle(root);
   ASSERT_EQ(Current(root), "Map");
-  EXPECT_EQ(text("/Canvas/Map/PageText"), "Level 1 - 20") << "the page line once the dialogs close";
+  EXPECT_EQ(text("/Canvas/Map/Homeland/Label"), "Zuhause") << "the hub's entries once the dialogs close";
 
   // Into a level: the pre-level dialog, the banner, the top bar and the leave confirmation.
   ASSERT_TRUE(Tap("Level_0"));
@@ -730,7 +722,19 @@ TEST_F(PlayedLevel, AWonLevelIsRecordedAndLeadsBackToTheMapAtTheNextLevel) {
   EXPECT_EQ(Current(root), "Map");
   EXPECT_EQ(PrefsHelper::Instance().GetCurrentLevelId(), 1);
   EXPECT_EQ(Board(), nullptr);
-  EXPECT_TRUE(world.Find("Level_1")->GetComponent<engine::Button>()->interactable());
+
+  // The newest level was won: the avatar walks on from level 1 to level 2 while the walk's cover
+  // keeps taps off the map, and the new level's pre-level dialog opens when the walk ends.
+  MaxLevelEffect* avatar = MaxLevelEffect::Instance();
+  ASSERT_NE(avatar, nullptr);
+  EXPECT_EQ(avatar->userAnimator->currentStateName(), "Avatar_Guidelines_1");
+  EXPECT_TRUE(Active("/Canvas/Map/WalkMask"));
+  ASSERT_TRUE(FramesUntil([this, root] { return Current(root) == "GetInGameDialog"; }, 120));
+  EXPECT_FALSE(Active("/Canvas/Map/WalkMask"));
+  EXPECT_FALSE(GameData::Instance().needMoveUser);
+  ASSERT_TRUE(avatar->currentLevel);
+  EXPECT_EQ(avatar->currentLevel->m_LevelId(), 1);
+  EXPECT_TRUE(avatar->currentLevel->locationEffect->activeInHierarchy()) << "the new level takes the highlight";
 }
 
 TEST_F(PlayedLevel, ALostLevelOffersTheContinueAndGivingUpLeadsThroughTheFailureScreenToTheMap) {

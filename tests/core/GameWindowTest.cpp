@@ -59,8 +59,9 @@ struct Shape {
 };
 constexpr std::array<Shape, 3> kShapes{{{"portrait", 540, 960}, {"wide", 720, 480}, {"tall", 400, 1000}}};
 // Objects of the map that must show whole at every shape: its corners and edges.
-constexpr std::array<const char*, 6> kMapParts{"/Canvas/Map/Title", "/Canvas/Map/Settings", "/Canvas/Map/PrevPage",
-                                               "/Canvas/Map/NextPage", "/Canvas/Map/Level_0", "/Canvas/Map/Level_19"};
+constexpr std::array<const char*, 6> kMapParts{"/Canvas/Map/BottomBar/Setting", "/Canvas/Map/BottomBar/Evaluate",
+                                               "/Canvas/Map/Top",  "/Canvas/Map/Homeland",
+                                               "Level_0",          "Level_9"};
 
 // The screen rectangle of an interface object: left, bottom, right, top in screen pixels.
 std::array<float, 4> ScreenRect(engine::GameObject& o) {
@@ -178,10 +179,7 @@ TEST(GameWindowTest, TheMapShowsWholeAtEveryWindowShapeAndAResizedLevelKeepsItsB
   const engine::testing::WindowRun run = engine::testing::RunInWindow([&dir] { RunGame(dir); });
   if (run.skipped) GTEST_SKIP() << run.reason;
   ASSERT_EQ(run.exitCode, 0) << "the game run stopped early (see the exit codes in RunGame)";
-  if (const char* copyTo = std::getenv("BUBBLE_SHOT_DIR"); copyTo && *copyTo)
-    for (const auto& entry : fs::directory_iterator(dir))
-      if (entry.path().extension() == ".png")
-        fs::copy_file(entry.path(), fs::path(copyTo) / entry.path().filename(), fs::copy_options::overwrite_existing);
+  engine::testing::KeepScreenshots(dir);
 
   std::map<std::string, std::array<float, 2>> screens;
   std::map<std::string, float> cameras;

@@ -89,6 +89,19 @@ TEST_F(RectLayout, DirectMovesOfTheObjectBecomeTheAnchoredPosition) {
   EXPECT_EQ(child->gameObject()->localPosition(), (Vec2{40, -15}));
 }
 
+TEST_F(RectLayout, ARectangleSetBeforeItWakesKeepsItsAnchoredPlace) {
+  // A template's fields are read while its tree is inactive; waking must not take the place as
+  // if it were measured from the parent's centre.
+  GameObject* sleeping = world.CreateObject("sleeping", parent->gameObject());
+  sleeping->SetActive(false);
+  auto* rect = sleeping->AddComponent<RectTransform>();
+  rect->SetAnchors({0.5f, 0.f}, {0.5f, 0.f});
+  rect->SetAnchoredPosition({-30, 70});
+  sleeping->SetActive(true);
+  EXPECT_EQ(rect->anchoredPosition(), Vec2(-30, 70));
+  EXPECT_EQ(sleeping->localPosition(), Vec2(-30, -30)) << "70 above the parent's bottom edge";
+}
+
 TEST_F(RectLayout, ParentChangeIsPickedUpByTheLayoutPass) {
   auto* other = world.CreateObject("other")->AddComponent<RectTransform>();
   other->SetSizeDelta({1000, 1000});

@@ -17,6 +17,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <system_error>
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -152,5 +153,15 @@ struct Screenshot {
   }
   SDL_Surface* surface = nullptr;
 };
+
+/// With BUBBLE_SHOT_DIR set, copies the screenshots of `dir` there.
+inline void KeepScreenshots(const std::filesystem::path& dir) {
+  const char* copyTo = std::getenv("BUBBLE_SHOT_DIR");
+  if (!copyTo || !*copyTo) return;
+  for (const auto& entry : std::filesystem::directory_iterator(dir))
+    if (entry.path().extension() == ".png")
+      std::filesystem::copy_file(entry.path(), std::filesystem::path(copyTo) / entry.path().filename(),
+                                 std::filesystem::copy_options::overwrite_existing);
+}
 
 }  // namespace engine::testing

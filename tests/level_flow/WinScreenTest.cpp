@@ -436,10 +436,14 @@ TEST_F(WinScreenTest, TheButtonsLeaveOpenTheBankAndIgnoreOtherObjects) {
   Animate();
   GameData::Instance().needMoveUser = false;
   ASSERT_TRUE(PressWindow("Panel/Next"));
-  ASSERT_TRUE(UntilOnTop("Map"));
+  ASSERT_TRUE(FramesUntil([&] { return Current(root) == "Map"; }, 60 * 6));
   EXPECT_TRUE(GameData::Instance().needMoveUser);
   EXPECT_EQ(PrefsHelper::Instance().GetCurrentLevelId(), kOrder + 1);
-  GameData::Instance().needMoveUser = false;
+  // The walk ends at the next level's pre-level dialog.
+  ASSERT_TRUE(UntilOnTop("GetInGameDialog"));
+  EXPECT_FALSE(GameData::Instance().needMoveUser);
+  ASSERT_TRUE(Press("Exit"));
+  ASSERT_TRUE(UntilOnTop("Map"));
 
   // Home reports the quit from the win screen.
   ShowWin(kOrder, 3);

@@ -24,7 +24,7 @@ class HomelandSceneTest : public test::GameSceneFixture {
   /// Taps an object of the homeland screen by its path there, or any object by name.
   void TapPath(const std::string& path) {
     Frames(1);
-    engine::GameObject* homeland = world.Find("Homeland");
+    engine::GameObject* homeland = world.Find("/Canvas/Homeland");
     engine::GameObject* target = homeland ? homeland->Find(path) : nullptr;
     if (!target) target = world.Find(path);
     ASSERT_NE(target, nullptr) << path;
@@ -37,7 +37,7 @@ TEST_F(HomelandSceneTest, TheMapSaysWhatUnlocksTheHomelandBeforeOrderTwelve) {
   PrefsHelper::SetMaxUnlockedLevelId(11);
   GameMain* root = EnterGameScene();
   Idle(root);
-  TapPath("HomelandButton");
+  TapPath("/Canvas/Map/Homeland");
   Idle(root);
   EXPECT_EQ(Current(root), "HomelandTipsDialog");
   auto* tips = dynamic_cast<HomelandTipsDialog*>(root->GetLayer(HomelandTipsDialog::PATH));
@@ -52,7 +52,7 @@ TEST_F(HomelandSceneTest, TheHomelandOpensFromTheMapAndABuildStartedThereFinishe
   prefs.SetInt(PrefsKeyDef::DONUTS_COUNT, 1000);
   prefs.SetBool(PrefsKeyDef::HOMELAND_WELCOME, true);
   prefs.SetBool(PrefsKeyDef::HOMELAND_GUIDE, true);
-  TapPath("HomelandButton");
+  TapPath("/Canvas/Map/Homeland");
   Idle(root);
   ASSERT_EQ(Current(root), "Homeland");
 
@@ -65,7 +65,7 @@ TEST_F(HomelandSceneTest, TheHomelandOpensFromTheMapAndABuildStartedThereFinishe
 
   clock->Advance(3600 * 1000);
   Frames(120);
-  engine::GameObject* finish = world.Find("Homeland")->Find("Picture/Buttons/Group_House/Finish");
+  engine::GameObject* finish = world.Find("/Canvas/Homeland")->Find("Picture/Buttons/Group_House/Finish");
   ASSERT_NE(finish, nullptr);
   EXPECT_TRUE(finish->activeInHierarchy());
   TapPath("Picture/Buttons/Group_House/Finish");

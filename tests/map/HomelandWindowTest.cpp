@@ -107,7 +107,7 @@ enum Exit { kDone = 0, kNoPlay = 2, kNoMap, kNoLevel, kNoWin, kNoAnnouncement, k
   if (top() != "Map") ::_exit(kNoMap);
 
   // The node opens the pre-level dialog, whose start button starts the level.
-  if (!tap("/Canvas/Map/Level_" + std::to_string(kAnnouncingOrder)) || top() != "GetInGameDialog" ||
+  if (!tap("Level_" + std::to_string(kAnnouncingOrder)) || top() != "GetInGameDialog" ||
       !stage.events().Tap("Start"))
     ::_exit(kNoLevel);
   auto* game = dynamic_cast<GameLayer*>(GameMain::Instance()->GetLayer("Game"));

@@ -107,6 +107,8 @@ class LayerManager : public engine::Component {
   bool CanClick(const LayerMain* layerMain) const;
   /// True from the start of a push or pop until its animation ends.
   bool IsBusy() const { return mLayerAnimating; }
+  /// Whether pushes wait for the running transition to end.
+  bool HasPendingPushes() const { return !mDeferredAddingLayerNames.empty(); }
   /// The visible stack, bottom first.
   std::vector<LayerMain*> LayerStack() const;
   int BannerHeight() const { return mBannerHeight; }
