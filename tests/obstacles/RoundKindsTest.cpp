@@ -1,6 +1,6 @@
 // The kinds that act on the round events: the eye that opens and closes, the colour change, the
-// counter that turns into a diamond, the sentry that shoots down shots of its colour; and the
-// round's budget of their sounds.
+// counter that turns into a diamond, the sentry that shoots down shots of its colour; the round's
+// budget of their sounds, and the board's lists filtered by obstacle priority.
 
 #include <gtest/gtest.h>
 
@@ -94,6 +94,16 @@ TEST_F(RoundKindsTest, CappedSoundsPlayOncePerRoundHoweverManyObstaclesAct) {
   EXPECT_EQ(Plays("Obstacle/colorchange"), 2);
   view->PlayClampSound("cloud");
   EXPECT_EQ(Plays("Obstacle/cloud"), 0);
+}
+
+TEST_F(RoundKindsTest, APriorityFilterLeavesTheCagedAnimalsOutOfTheListAndTheBoardAlone) {
+  Bubble* plain = Place(0, 3, {Color::Red});
+  Bubble* caged = PlaceKind(0, 4, Kind::Animal, Model({Color::Blue}));
+  Bubble* eye = PlaceKind(0, 5, Kind::Eye, Model({Color::Red}));
+  std::vector<Bubble*> list{plain, caged, eye};
+  view->RemoveBubbleWithPriority(list, BubbleObstacle::kAnimalPriority);
+  EXPECT_EQ(list, (std::vector<Bubble*>{plain, eye}));
+  EXPECT_EQ(view->GetBubbleAtCell(0, 4), caged) << "the board keeps it";
 }
 
 TEST_F(RoundKindsTest, AColourChangeNeverRepeatsAColourWithoutAnOrderAndFollowsItsOrderWithOne) {
