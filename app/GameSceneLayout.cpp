@@ -1,5 +1,6 @@
 #include "app/GameSceneLayout.h"
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <string>
@@ -14,6 +15,7 @@
 #include "board/GameScoreManager.h"
 #include "core/common/GameConfig.h"
 #include "economy/EconomyComponents.h"
+#include "economy/PiggyBankMapEntry.h"
 #include "engine/Button.h"
 #include "engine/Camera.h"
 #include "engine/Canvas.h"
@@ -115,7 +117,7 @@ T* FinishLayer(GameObject* root, GameMain* root_manager) {
 // What the features show on the map.
 std::vector<std::shared_ptr<MapEntry>> MapEntries() {
   return {std::make_shared<WagmoorMapEntry>(), std::make_shared<LiveEventMapEntry>(),
-          std::make_shared<SkillShopEntry>()};
+          std::make_shared<SkillShopEntry>(), std::make_shared<PiggyBankMapEntry>()};
 }
 
 void BuildGame(GameObject* container, GameMain* gameMain) {
