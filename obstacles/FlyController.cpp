@@ -8,6 +8,7 @@
 #include "core/resources/AudioManager.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Physics2D.h"
 #include "engine/Rigidbody2D.h"
 #include "engine/World.h"
 #include "obstacles/WingsObstacle.h"
@@ -40,6 +41,7 @@ void FlyController::Fly() {
     return;
   }
   engine::GameObject* o = b->gameObject();
+  engine::Physics2D::Of(world()).StopFall(o);
   if (auto* body = o->GetComponent<engine::Rigidbody2D>()) {
     body->SetVelocity({0.f, 0.f});
     body->SetGravityScale(0.f);
@@ -79,6 +81,7 @@ void FlyController::MoveEnd() {
   }
   view->SetBubbleAtCell(endPosRowCol.x, endPosRowCol.y, b, true, true);
   b->ResetParam();
+  b->dropFlag = false;
   Finish();
 }
 
