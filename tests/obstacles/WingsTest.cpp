@@ -121,7 +121,7 @@ TEST_F(WingsTest, ACutOffWingedBubbleFliesBackToAFreeCellAndLosesItsWings) {
   ASSERT_FALSE(landing.empty());
 
   StepFrames(kFlightFrames);
-  for (const auto& b : plain) EXPECT_NE(b->gameObject()->GetComponent<engine::Rigidbody2D>(), nullptr) << "falling";
+  for (const auto& b : plain) EXPECT_TRUE(b->dropFlag) << "falling";
   ASSERT_FALSE(Gone(winged));
   EXPECT_TRUE(view->round.flyEndFlag) << "the round goes on once it has landed";
   EXPECT_FALSE(Winged(winged.get()));
