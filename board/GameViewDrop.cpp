@@ -183,8 +183,8 @@ void GameView::ChangeBubbleColor() {
   if (staged.empty() || !e) return;
   auto isStaged = [&](BubbleModel::Color c) { return std::find(staged.begin(), staged.end(), c) != staged.end(); };
   bool headChanged = false;
-  for (std::size_t slot = 0; slot < e->bubbleList.size(); ++slot) {
-    Bubble* b = e->bubbleList[slot].get();
+  for (std::size_t slot = 0; slot < e->bubbleList().size(); ++slot) {
+    Bubble* b = e->bubbleList()[slot].get();
     if (!b || b->superPower() != SuperPower::None) continue;
     const auto& colors = b->bubbleModel().colors;
     std::vector<BubbleModel::Color> fresh;
@@ -199,7 +199,7 @@ void GameView::ChangeBubbleColor() {
     if (slot == 0) headChanged = true;
   }
   if (headChanged)
-    if (Bubble* head = e->bubbleList[0].get()) e->SetLineColor(head->superPower());
+    if (Bubble* head = e->firstBubble()) e->SetLineColor(head->superPower());
 }
 
 }  // namespace bubble

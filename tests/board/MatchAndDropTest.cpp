@@ -277,8 +277,11 @@ TEST_F(MatchAndDropTest, EffectsAreRemovedTwoSecondsAfterTheyStart) {
 
 TEST_F(MatchAndDropTest, TheQueueTakesStagedColoursWhenItsOwnHaveLeft) {
   Place(0, 0, {Color::Green});
-  Bubble* queued = MakeShot({Color::Red});
-  view->emitter()->bubbleList = {queued};
+  Emitter* launcher = view->emitter();
+  launcher->SetBubbleCount(1);
+  launcher->PushUpBubble({Color::Red}, false, false, SuperPower::None, Emitter::kSecondSlot);
+  Bubble* queued = launcher->firstBubble();
+  ASSERT_NE(queued, nullptr);
   view->ChangeBubbleColor();
   EXPECT_EQ(queued->bubbleModel().colors, std::vector<Color>{Color::Green});
 }
