@@ -1,5 +1,6 @@
 #include "app/GameSceneLayout.h"
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <string>
@@ -14,6 +15,7 @@
 #include "board/GameScoreManager.h"
 #include "core/common/GameConfig.h"
 #include "economy/EconomyComponents.h"
+#include "economy/PiggyBankMapEntry.h"
 #include "engine/Button.h"
 #include "engine/Camera.h"
 #include "engine/Canvas.h"
@@ -74,6 +76,9 @@ constexpr int kBodyFontSize = 56;
 constexpr Vec2 kTopBarSize{1080.f, GameScoreManager::topBarHeight};
 constexpr float kTopBarContentY = -183.f;
 constexpr Vec2 kScoreBarSize{GameScoreManager::Total_Bar_Length, 36.f};
+constexpr Color kBossHealthColor{0.85f, 0.15f, 0.25f, 1.f};
+constexpr Vec2 kBossMarkerSize{6.f, 36.f};
+constexpr int kBossBarMarkers = 9;  // boundaries between up to ten stages; unused ones hide
 // The coin counter's place in a level and the win screen's offer.
 constexpr Vec2 kCoinsSlotSize{350.f, 130.f};
 constexpr Vec2 kCoinsSlotAt{0.f, 170.f};  // above the advert banner (156 units) when it shows
@@ -112,7 +117,7 @@ T* FinishLayer(GameObject* root, GameMain* root_manager) {
 // What the features show on the map.
 std::vector<std::shared_ptr<MapEntry>> MapEntries() {
   return {std::make_shared<WagmoorMapEntry>(), std::make_shared<LiveEventMapEntry>(),
-          std::make_shared<SkillShopEntry>()};
+          std::make_shared<SkillShopEntry>(), std::make_shared<PiggyBankMapEntry>()};
 }
 
 void BuildGame(GameObject* container, GameMain* gameMain) {
@@ -141,6 +146,24 @@ void BuildGame(GameObject* container, GameMain* gameMain) {
   }
   manager->scoreBar = fill;
   manager->scoreText = score;
+  // The boss's health bar of a boss run, in the score bar's place; its first child holds the
+  // markers between the run's stages.
+  GameObject* bossGroup = UiFactory::CreateImage(topBar, "BossBarGroup", kScoreBarSize, kBarBackColor)->gameObject();
+  Place(bossGroup, {100.f, kTopBarContentY});
+  engine::Image* health = UiFactory::CreateImage(bossGroup, "BossHPBar", {}, kBossHealthColor);
+  Stretch(health->gameObject());
+  health->SetType(engine::Image::Type::Filled);
+  health->SetFillMethod(engine::Image::FillMethod::Horizontal);
+  health->SetFillAmount(1.f);
+  GameObject* markers = UiFactory::CreateRect(health->gameObject(), "Markers", {})->gameObject();
+  Stretch(markers);
+  for (int k = 0; k < kBossBarMarkers; ++k) {
+    engine::Image* marker = UiFactory::CreateImage(markers, "Marker" + std::to_string(k), kBossMarkerSize, kBarBackColor);
+    Rect(marker->gameObject())->SetAnchors({0.f, 0.5f}, {0.f, 0.5f});
+  }
+  Localized(AddText(bossGroup, "BossLabel", "Boss", 32, {260.f, 44.f}, {0.f, 44.f}), "Boss_HealthBar");
+  bossGroup->SetActive(false);
+  manager->bossHPBar = health;
   AddButton(topBar, "PauseButton", "II", {110.f, 110.f}, kMinorColor, {-470.f, kTopBarContentY});
   Localized(AddText(topBar, "MovesLabel", "Moves", 36, {200.f, 50.f}, {430.f, kTopBarContentY + 40.f}), "Game_Moves");
   engine::Text* moves = AddText(topBar, "MovesText", "", kBodyFontSize, {200.f, 80.f}, {430.f, kTopBarContentY - 20.f});

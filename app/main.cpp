@@ -10,12 +10,15 @@
 //                                  stack and two dialogs; Sample: the engine sample)
 //   bubble --sample-languages      shows a line of text in each of the game's six languages
 //   bubble --preview-board ID      shows level asset ID laid out on the board
+//   bubble --boss-run              a test start: Play is pressed for you and the level is a boss
+//                                  run (every level of the session is one)
 
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <system_error>
 
+#include "app/BossRunStart.h"
 #include "app/GameScenes.h"
 #include "board/BoardPreview.h"
 #include "core/texts/LanguageSampleScene.h"
@@ -42,6 +45,7 @@ struct Options {
   std::string screenshot;
   std::string scene;
   long previewLevel = -1;  // -1: no board preview
+  bool bossRun = false;
 };
 
 Options Parse(int argc, char** argv) {
@@ -56,6 +60,7 @@ Options Parse(int argc, char** argv) {
     else if (a == "--scene") o.scene = next();
     else if (a == "--sample-languages") o.scene = bubble::LanguageSampleScene::kName;
     else if (a == "--preview-board") o.previewLevel = std::strtol(next().c_str(), nullptr, 10);
+    else if (a == "--boss-run") o.bossRun = true;
     else engine::Log::Warning("Unknown option ", a);
   }
   return o;
@@ -99,6 +104,7 @@ int main(int argc, char** argv) {
     options.scene = bubble::BoardPreview::kName;
   }
   world.LoadSceneNow(options.scene.empty() ? std::string(bubble::GameScenes::kStartScene) : options.scene);
+  if (options.bossRun) bubble::BossRunStart::Install(world);
 
   for (long f = 1; options.frames < 0 || f <= options.frames; ++f) {
     bool last = f == options.frames;

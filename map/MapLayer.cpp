@@ -275,8 +275,6 @@ void MapLayer::OnClick(engine::GameObject* go) {
   } else if (name == "Skill") {
     MainClick("技能按钮");
     PushKnownLayer(LayerDef::LAYER_SKILLBUBBLEDIALOG);
-  } else if (name == "Piggy") {
-    OpenPiggyBank();
   } else if (name == "Tip") {
     MainClick("教程按钮");
     Statistic("bubble_catalogue_click", "", "");

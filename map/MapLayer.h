@@ -208,8 +208,6 @@ class MapLayer : public LayerMain {
   void QueueDialog(Action action);
   /// The daily reward from the hub: its fixed entry ("Daily") or the corner button.
   void OpenDailyReward(bool fixedEntrance);
-  /// The piggy bank from the hub: the bank when it is unlocked, else what unlocks it.
-  static void OpenPiggyBank();
   /// The analytics of a tap on a hub button.
   static void MainClick(const std::string& whichType);
   /// A protocol-103 statistic of the map, with an empty statistics object.

@@ -28,8 +28,6 @@
 #include "engine/RectTransform.h"
 #include "engine/Resources.h"
 #include "engine/Text.h"
-#include "economy/PiggyBankDialog.h"
-#include "economy/PiggyBankHelper.h"
 #include "economy/RewardDialog.h"
 #include "events/timed_offers/ActivityHelper.h"
 #include "map/MapLayer.h"
@@ -53,8 +51,6 @@ constexpr const char* kAutoPopUp = "主动弹出";
 constexpr const char* kDailyAutoWay = "自动弹出";
 constexpr const char* kDailyFixedWay = "固定入口进入";
 constexpr const char* kDiscountEventType = "技能升级折扣活动";
-constexpr const char* kPiggyDiscountEventType = "存钱罐半价";
-constexpr const char* kHubEntrance = "主界面入口";
 constexpr const char* kCashPageWay = "地图界面入口";
 constexpr double kCashStepSeconds = 0.1;
 constexpr float kCashFineStep = 0.01f;
@@ -209,19 +205,6 @@ void MapLayer::OpenDailyReward(bool fixedEntrance) {
   GameSensorsDataHelper::Track(GameSensorsEvent::BUBBLE_DAILYREWARD_SHOW,
                                {KV::New("dailyreward_way", kDailyFixedWay), KV::New("dailyreward_day", day)});
   PushKnownLayer(LayerDef::LAYER_DAILYREWARDDIALOG);
-}
-
-void MapLayer::OpenPiggyBank() {
-  MainClick("存钱罐按钮");
-  if (PiggyBankHelper::IsUnlock() && PiggyBankDialog::CheckDiscount()) {
-    Prefs& prefs = Prefs::Instance();
-    const bool first = prefs.GetBool(PrefsKeyDef::BUBBLE_EVENT_SHOW_PIG_DISCOUNT, true);
-    GameSensorsDataHelper::Track(GameSensorsEvent::BUBBLE_EVENT_SHOW,
-                                 {KV::New("event_type", kPiggyDiscountEventType), KV::New("is_first", first),
-                                  KV::New("show_time", kHubEntrance)});
-    prefs.SetBool(PrefsKeyDef::BUBBLE_EVENT_SHOW_PIG_DISCOUNT, false);
-  }
-  PiggyBankDialog::ShowFromMap();
 }
 
 void MapLayer::ShowDiscountDialog() {

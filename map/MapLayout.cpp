@@ -45,7 +45,6 @@ constexpr int kCaptionFontSize = 38;
 constexpr float kBottomBarHeight = 230.f;
 constexpr float kSideButtonsY = -380.f;  // from the screen's middle
 constexpr float kSideButtonsX = 455.f;
-constexpr float kSideButtonsStep = 230.f;  // between two side buttons, one above the other
 constexpr Vec2 kEndImageSize{320.f, 260.f};
 constexpr Vec2 kPinSize{112.f, 142.f};
 constexpr Vec2 kPortraitSize{92.f, 92.f};
@@ -150,8 +149,6 @@ MapLayer* MapLayout::Build(GameObject* container, LayerManager& stack, std::vect
   badge->SetRaycastTarget(false);
   layout::Place(badge->gameObject(), {52.f, 52.f});
   badge->gameObject()->SetActive(false);
-  GameObject* piggy = AddHubButton(root, "Piggy", "UIRes/LevelEnd/Piggy", "Map_btn_Piggy", "Piggy",
-                                   {-kSideButtonsX, kSideButtonsY + kSideButtonsStep});
   engine::Image* bar = UiFactory::CreateImage(root, "BottomBar", {}, kBarColor);
   layout::PinTo(bar->gameObject(), 0.f, {1080.f, kBottomBarHeight}, {});
   AddHubButton(bar->gameObject(), "Setting", "UIRes/Map/Btn_Setting", "Setting_Title", "Settings", {-360.f, 20.f});
@@ -184,7 +181,7 @@ MapLayer* MapLayout::Build(GameObject* container, LayerManager& stack, std::vect
   // The other components go on once the tree is laid out and inactive: each wakes with its
   // fields when the layer is first pushed.
   root->SetActive(false);
-  for (GameObject* side : {top, homeland, piggy}) {
+  for (GameObject* side : {top, homeland}) {
     auto* slide = side->AddComponent<MapButton>();
     slide->m_Orientation = side == top ? MapButton::OrientationType::Right : MapButton::OrientationType::Left;
   }

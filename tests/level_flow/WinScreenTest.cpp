@@ -337,8 +337,10 @@ TEST_F(WinScreenTest, APaidBreakIsBookedAndTheMapButtonShowsTheLockedNoticeUntil
   for (const auto& [order, key] : std::vector<std::pair<int, const char*>>{{5, "PiggyBank_btn_UnlockTips1"},
                                                                             {6, "PiggyBank_btn_UnlockTips2"}}) {
     PrefsHelper::Instance().UnlockLevel(order);
-    PiggyBankDialog::ShowFromMap();
-    ASSERT_TRUE(UntilOnTop("PiggyLockedDialog"));
+    Frames(30);
+    ASSERT_TRUE(BackToMap());
+    ASSERT_TRUE(Tap("PiggyButton")) << "the map's piggy button";
+    ASSERT_TRUE(UntilOnTop("PiggyLockedDialog")) << Current(root);
     EXPECT_EQ(world.Find("/Canvas/PiggyLockedDialog/Panel/UnlockText")->GetComponent<engine::Text>()->text(),
               LanguageHelper::GetLanguageText(key));
     ASSERT_TRUE(Press("btn_ok"));

@@ -12,7 +12,6 @@
 #include "core/common/GameConfig.h"
 #include "core/prefs/Prefs.h"
 #include "core/prefs/PrefsKeyDef.h"
-#include "economy/PiggyBankHelper.h"
 #include "engine/Device.h"
 #include "engine/ScrollRect.h"
 #include "map/MapLayer.h"
@@ -168,19 +167,6 @@ TEST_F(MapLayerTest, TheHubButtons) {
   EXPECT_EQ(Current(root), "RatingDialog");
   ASSERT_TRUE(Tap("/Canvas/RatingDialog/Panel/Exit"));
   Idle(root);
-  ASSERT_TRUE(Tap("/Canvas/Map/Piggy"));
-  Idle(root);
-  EXPECT_EQ(Current(root), "PiggyLockedDialog") << "what unlocks the bank";
-  ASSERT_TRUE(Tap("/Canvas/PiggyLockedDialog/Panel/btn_ok"));
-  Idle(root);
-  Prefs::Instance().SetBool(PrefsKeyDef::PIGGY_BANK_UNLOCK, true);
-  ASSERT_TRUE(Tap("/Canvas/Map/Piggy"));
-  Idle(root);
-  EXPECT_EQ(Current(root), "PiggyBankDialog");
-  EXPECT_EQ(PiggyBankHelper::showBankType, PiggyBankHelper::kShowFromMap);
-  ASSERT_TRUE(Tap("/Canvas/PiggyBankDialog/Panel/Exit"));
-  Idle(root);
-  ASSERT_EQ(Current(root), "Map");
   const bool locked = HomelandManager::Instance().IsLocked();
   // Past the first visit's welcome and tutorial.
   Prefs::Instance().SetBool(PrefsKeyDef::HOMELAND_WELCOME, true);

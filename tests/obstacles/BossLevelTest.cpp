@@ -4,6 +4,7 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cmath>
@@ -16,6 +17,8 @@
 #include "board/Factory.h"
 #include "board/GameScoreManager.h"
 #include "core/common/MathHelper.h"
+#include "core/levels/LevelUtils.h"
+#include "engine/Resources.h"
 #include "engine/Animator.h"
 #include "engine/CircleCollider2D.h"
 #include "engine/Image.h"
@@ -321,6 +324,57 @@ TEST_F(BossLevelTest, ABrokenStageIsRefusedAndEndsTheRunInsteadOfWaiting) {
     EXPECT_THAT(errors, HasSubstr(c.logged));
     EXPECT_FALSE(launcher().HasControl());
   }
+}
+
+
+TEST_F(BossLevelTest, TheBeamSeesThePatrollingBossOnlyForItsOwnCast) {
+  StartRun();
+  ASSERT_TRUE(StepUntilAiming());
+  Bubble* boss = Boss()->bubble.get();
+  ASSERT_FALSE(boss->collider()->enabled());
+  engine::GameObject* o = Factory::Instance()->CreateBubble();
+  auto* beam = o->GetComponent<Bubble>();
+  beam->SetBubbleModel(Model({Color(1)}));
+  beam->SetGameView(view);
+  beam->Build(SuperPower::Beam);
+  const engine::Vec2 from{BossPos().x, BossPos().y - 4.f};
+  o->SetPosition(from);
+  beam->collider()->SetEnabled(false);
+  beam->BeamStopped({0.f, 1.f});
+  EXPECT_FALSE(boss->collider()->enabled()) << "the boss's collider is off again after the cast";
+  for (int f = 0; f < 120 && !view->boss.bossHitFlag; ++f) world.Step(kFrame);
+  EXPECT_TRUE(view->boss.bossHitFlag) << "the beam's line met the boss";
+  EXPECT_TRUE(boss->gameObject() && !boss->gameObject()->IsDestroying()) << "a hit on an early stage leaves the boss";
+}
+
+// The packaged boss stages: every level id of the stage table is a stage the board accepts, the
+// first stage of each variant carrying the boss, and the boss's row clear below the bubbles.
+TEST(BossStageContent, EveryStageOfTheTableIsAPlayableStage) {
+  engine::Resources::Shared().SetRoot(engine::Resources::DefaultRoot("", nullptr));
+  const nlohmann::json& table = engine::Resources::Shared().LoadJson("Excel2Json/Data_BossLevelOrder");
+  int stages = 0;
+  for (const nlohmann::json& row : table.at("excel")) {
+    const int stage = row.at("id").get<int>();
+    ++stages;
+    for (const char* column : {"one", "two", "three", "four", "five", "six"}) {
+      const int id = row.at(column).get<int>();
+      SCOPED_TRACE(testing::Message() << "stage " << stage << " " << column << " (level " << id << ")");
+      const auto level = LevelUtils::LoadLevel(id);
+      ASSERT_TRUE(level);
+      EXPECT_EQ(GameView::ValidateBossStage(*level, stage == 1), "");
+      int lowestBubble = -1;
+      int bossRow = -1;
+      for (std::size_t i = 0; i < level->stagedBubbles.size(); ++i) {
+        const auto& cell = level->stagedBubbles[i];
+        if (!cell) continue;
+        const int row = static_cast<int>(i) / level->colCount;
+        if (cell->bossOrder > 0) bossRow = row;
+        else lowestBubble = std::max(lowestBubble, row);
+      }
+      EXPECT_GT(bossRow, lowestBubble + 1) << "a direct shot reaches the boss";
+    }
+  }
+  EXPECT_EQ(stages, 5);
 }
 
 }  // namespace

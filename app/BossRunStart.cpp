@@ -1,0 +1,40 @@
+#include "app/BossRunStart.h"
+
+#include "app/GameDataManager.h"
+#include "app/LoginPanel.h"
+#include "board/LevelFlowHooks.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/World.h"
+#include "ui/layers/LayerDef.h"
+#include "ui/layers/LayerManager.h"
+
+namespace bubble {
+namespace {
+constexpr const char* kPlayButton = "Button1";  // the start panel's Play
+}  // namespace
+
+void BossRunStart::Install(engine::World& world) {
+  LevelFlowHooks::Shared().isBossLevel = [] { return true; };
+  engine::GameObject* root = world.CreateObject("BossRunStart");
+  world.DontDestroyOnLoad(root);
+  root->AddComponent<BossRunStart>();
+  engine::Log::Info("Boss run: every level of this session is a boss run");
+}
+
+void BossRunStart::Update() {
+  if (LayerManager* stack = LayerManager::Instance()) {
+    if (!stack->IsCurrentLayer(LayerDef::LAYER_MAP)) return;
+    stack->PushLayer(LayerDef::LAYER_GAME);
+    world().Destroy(gameObject());
+    return;
+  }
+  if (pressedPlay_ || !GameDataManager::instance || !GameDataManager::instance->isLoaded) return;
+  LoginPanel* panel = world().FindObjectOfType<LoginPanel>();
+  engine::GameObject* play = panel ? world().Find(kPlayButton) : nullptr;
+  if (!play) return;
+  pressedPlay_ = true;
+  panel->OnButtonClick(play);
+}
+
+}  // namespace bubble
