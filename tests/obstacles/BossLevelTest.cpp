@@ -4,6 +4,7 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cmath>
@@ -16,6 +17,8 @@
 #include "board/Factory.h"
 #include "board/GameScoreManager.h"
 #include "core/common/MathHelper.h"
+#include "core/levels/LevelUtils.h"
+#include "engine/Resources.h"
 #include "engine/Animator.h"
 #include "engine/CircleCollider2D.h"
 #include "engine/Image.h"
@@ -91,7 +94,7 @@ class BossLevelTest : public PlayFlowFixture {
 
   /// Aims the head bubble at the boss, leading it along the leg it walks, and shoots.
   bool ShootAtBoss() {
-    const engine::Vec2 from = launcher().firstBubble->gameObject()->position();
+    const engine::Vec2 from = launcher().firstBubble()->gameObject()->position();
     engine::Vec2 velocity{};
     const auto& points = view->boss.bossMovePoints;
     if (auto it = points.find(Boss()->targetPoint); it != points.end()) {
@@ -101,7 +104,7 @@ class BossLevelTest : public PlayFlowFixture {
     }
     engine::Vec2 at = BossPos();
     for (int i = 0; i < 4; ++i) at = BossPos() + velocity * (Distance(at, from) / BubbleMovement::SHOOTING_VELOCITY);
-    return launcher().ShootTowards(at - from);
+    return ShootAt(at - from);
   }
 
   int stageCount = 2;
@@ -124,7 +127,7 @@ TEST_F(BossLevelTest, TheFirstStageFliesOutOfTheBossAndStartsOnlyWhenTheLastBubb
   for (int f = 0; f < 300 && firstAiming < 0; ++f) {
     world.Step(kFrame);
     if (!view->boss.setBubblePosEnd) lastArrival = f;
-    if (launcher().HasControl() && launcher().firstBubble) firstAiming = f;
+    if (launcher().IsReady()) firstAiming = f;
   }
   ASSERT_GT(firstAiming, 0);
   EXPECT_GT(lastArrival, static_cast<int>(0.2 * 60) - 2);
@@ -236,8 +239,8 @@ TEST_F(BossLevelTest, ClearingTheColourWithoutReachingTheBossWinsTheStage) {
   UseFirstStage({"11.........", "...........", "...........", "...........", "........B.a"});
   StartRun();
   ASSERT_TRUE(StepUntilAiming());
-  const engine::Vec2 from = launcher().firstBubble->gameObject()->position();
-  ASSERT_TRUE(launcher().ShootTowards(Cell(1, 0) - from));
+  const engine::Vec2 from = launcher().firstBubble()->gameObject()->position();
+  ASSERT_TRUE(ShootAt(Cell(1, 0) - from));
   for (int f = 0; f < 600 && GameScoreManager::bossLevelIndex == 1; ++f) world.Step(kFrame);
   EXPECT_FALSE(view->boss.bossHitFlag) << "the shot passed far from the boss";
   EXPECT_EQ(GameScoreManager::bossLevelIndex, 2) << "a board without colour wins the stage all the same";
@@ -247,8 +250,8 @@ TEST_F(BossLevelTest, OutOfMovesOffersTheContinueWhichResumesTheStageWithoutANew
   StartRun();
   launcher().SetBubbleCount(1);
   ASSERT_TRUE(StepUntilAiming());
-  // Straight up, into the bubbles: the boss is not reached.
-  ASSERT_TRUE(launcher().ShootTowards({0.05f, 1.f}));
+  // Up along the left wall, into the bubbles: the boss, patrolling further right, is not reached.
+  ASSERT_TRUE(ShootAt(Cell(5, 0) - launcher().BowPosition()));
   for (int f = 0; f < 600 && Layers().empty(); ++f) world.Step(kFrame);
   ASSERT_FALSE(view->boss.bossHitFlag);
   ASSERT_THAT(Layers(), ElementsAre("BubbleBuyDialog"));
@@ -257,9 +260,9 @@ TEST_F(BossLevelTest, OutOfMovesOffersTheContinueWhichResumesTheStageWithoutANew
   for (int f = 0; f < 30; ++f) world.Step(kFrame);
   EXPECT_GT(Distance(before, BossPos()), 0.5f) << "the boss patrols while the offer is open";
 
-  launcher().AddBubbleCount(Emitter::kContinueMoves);
+  launcher().Continue(Emitter::kContinueMoves);
   int frames = 0;
-  for (; frames < 120 && !(launcher().HasControl() && launcher().firstBubble); ++frames) world.Step(kFrame);
+  for (; frames < 120 && !(launcher().IsReady()); ++frames) world.Step(kFrame);
   EXPECT_GE(frames, 29) << "the stage resumes 0.5 s after the refill";
   EXPECT_LT(frames, 120);
   EXPECT_EQ(launcher().bubbleCount(), 5);
@@ -321,6 +324,57 @@ TEST_F(BossLevelTest, ABrokenStageIsRefusedAndEndsTheRunInsteadOfWaiting) {
     EXPECT_THAT(errors, HasSubstr(c.logged));
     EXPECT_FALSE(launcher().HasControl());
   }
+}
+
+
+TEST_F(BossLevelTest, TheBeamSeesThePatrollingBossOnlyForItsOwnCast) {
+  StartRun();
+  ASSERT_TRUE(StepUntilAiming());
+  Bubble* boss = Boss()->bubble.get();
+  ASSERT_FALSE(boss->collider()->enabled());
+  engine::GameObject* o = Factory::Instance()->CreateBubble();
+  auto* beam = o->GetComponent<Bubble>();
+  beam->SetBubbleModel(Model({Color(1)}));
+  beam->SetGameView(view);
+  beam->Build(SuperPower::Beam);
+  const engine::Vec2 from{BossPos().x, BossPos().y - 4.f};
+  o->SetPosition(from);
+  beam->collider()->SetEnabled(false);
+  beam->BeamStopped({0.f, 1.f});
+  EXPECT_FALSE(boss->collider()->enabled()) << "the boss's collider is off again after the cast";
+  for (int f = 0; f < 120 && !view->boss.bossHitFlag; ++f) world.Step(kFrame);
+  EXPECT_TRUE(view->boss.bossHitFlag) << "the beam's line met the boss";
+  EXPECT_TRUE(boss->gameObject() && !boss->gameObject()->IsDestroying()) << "a hit on an early stage leaves the boss";
+}
+
+// The packaged boss stages: every level id of the stage table is a stage the board accepts, the
+// first stage of each variant carrying the boss, and the boss's row clear below the bubbles.
+TEST(BossStageContent, EveryStageOfTheTableIsAPlayableStage) {
+  engine::Resources::Shared().SetRoot(engine::Resources::DefaultRoot("", nullptr));
+  const nlohmann::json& table = engine::Resources::Shared().LoadJson("Excel2Json/Data_BossLevelOrder");
+  int stages = 0;
+  for (const nlohmann::json& row : table.at("excel")) {
+    const int stage = row.at("id").get<int>();
+    ++stages;
+    for (const char* column : {"one", "two", "three", "four", "five", "six"}) {
+      const int id = row.at(column).get<int>();
+      SCOPED_TRACE(testing::Message() << "stage " << stage << " " << column << " (level " << id << ")");
+      const auto level = LevelUtils::LoadLevel(id);
+      ASSERT_TRUE(level);
+      EXPECT_EQ(GameView::ValidateBossStage(*level, stage == 1), "");
+      int lowestBubble = -1;
+      int bossRow = -1;
+      for (std::size_t i = 0; i < level->stagedBubbles.size(); ++i) {
+        const auto& cell = level->stagedBubbles[i];
+        if (!cell) continue;
+        const int row = static_cast<int>(i) / level->colCount;
+        if (cell->bossOrder > 0) bossRow = row;
+        else lowestBubble = std::max(lowestBubble, row);
+      }
+      EXPECT_GT(bossRow, lowestBubble + 1) << "a direct shot reaches the boss";
+    }
+  }
+  EXPECT_EQ(stages, 5);
 }
 
 }  // namespace
