@@ -290,7 +290,15 @@ class GameView : public engine::Component {
   std::vector<BubbleList> FindBubbleToPierce(Bubble* bubble);
   std::vector<BubbleList> FindBubbleToKite(Bubble* bubble);
   BubbleList FindBubbleToPinwheel(Bubble* bubble);
-  /// Prepares the images of the aiming guide's tip line.
+  /// The aim line's previews: what each power would take landing in `cell` (x = column,
+  /// y = row) of the grid as it stands, the landing shot not counted.
+  std::vector<BubbleList> FindNewestBubbleToBomb(Vector2Int cell, bool withBoss) const;
+  std::vector<BubbleList> FindTipBubbleToRemove(Vector2Int cell, int grade) const;
+  BubbleList FindBubbleToLightning(Vector2Int cell, int grade) const;
+  BubbleList FindBubbleToPinwheel(Vector2Int cell) const;
+  std::vector<BubbleList> FindBubbleToPierce(int row, int col) const;
+  std::vector<BubbleList> FindBubbleToKite(int row, int col) const;
+  /// Hands the board's dot pictures (bubbleImages) to the aim line.
   void InitTipLineImages();
 
   // --- board-wide obstacle work (obstacles/GameViewObstacleWork.cpp) ---
@@ -486,7 +494,8 @@ class GameView : public engine::Component {
   std::vector<SkillParent> skillParents;
   std::string remainBubbleEffect;  // effect template of the win tally
   float gravityScale = 1.f;        // gravity of dropped bubbles
-  std::vector<std::shared_ptr<engine::Sprite>> bubbleImages;  // indexed by colour
+  /// The aim line's dot pictures: blue, green, red, yellow, purple, orange, power.
+  std::vector<std::shared_ptr<engine::Sprite>> bubbleImages;
   float iceMoveTime = 0.f;      // seconds an ice ring takes to jump to its new bubble
   float scaleChangeTime = 0.f;  // seconds of each shrink and each regrowth of a jumping ring's pieces
   float smallMoveTime = 0.f;    // seconds a jumping ring's piece stays small

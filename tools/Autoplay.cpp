@@ -91,7 +91,7 @@ std::string Flags(const bubble::GameView& view) {
                 "stopFlag=%d iceSpreadEndFlag=%d flyEndFlag=%d coinBubbleFlag=%d animalMoveCount=%d "
                 "boardMoving=%d control=%d head=%d moves=%d",
                 view.round.stopFlag, view.round.iceSpreadEndFlag, view.round.flyEndFlag, view.round.coinBubbleFlag,
-                view.round.animalMoveCount, b && b->isMoving(), e && e->HasControl(), e && e->firstBubble,
+                view.round.animalMoveCount, b && b->isMoving(), e && e->HasControl(), e && e->firstBubble(),
                 e ? e->bubbleCount() : -1);
   return text;
 }
@@ -112,8 +112,10 @@ Result PlayOne(engine::World& world, int order, const Options& options) {
   int frame = 0;
   for (; frame < frames && hooks.pushedLayers.empty(); ++frame) {
     Emitter* launcher = view->emitter();
-    if (launcher->HasControl() && launcher->firstBubble) {
-      if (auto aim = AutoplayBot::ChooseAim(*view); aim && launcher->ShootTowards(*aim)) ++result.shots;
+    if (launcher->IsReady()) {
+      // The bot picks a direction; the launcher predicts the path and shoots along it.
+      if (auto aim = AutoplayBot::ChooseAim(*view); aim && launcher->Aim(launcher->BowPosition() + *aim, true))
+        ++result.shots;
     }
     world.Step(kFrame);
   }
@@ -151,17 +153,21 @@ int PlayBossRun(engine::World& world, const Options& options) {
       if (layer == "BubbleBuyDialog" && continues > 0) {
         --continues;
         hooks.pushedLayers.clear();
-        view->emitter()->AddBubbleCount(Emitter::kContinueMoves);
+        view->emitter()->Continue(Emitter::kContinueMoves);
       } else {
         outcome = layer == "BossEndWindow" && GameScoreManager::bossLevelIndex > stages ? "won" : "lost";
         break;
       }
     }
     Emitter* launcher = view->emitter();
-    if (launcher->HasControl() && launcher->firstBubble) {
-      std::optional<engine::Vec2> aim = AutoplayBot::ChooseBossAim(*view);
-      if (!aim) aim = AutoplayBot::ChooseAim(*view);
-      if (aim && launcher->ShootTowards(*aim)) ++shots;
+    if (launcher->IsReady()) {
+      // The boss's lead may lie beyond the launcher's aim limit; then the board's best aim.
+      const std::optional<engine::Vec2> lead = AutoplayBot::ChooseBossAim(*view);
+      bool shot = lead && launcher->Aim(launcher->BowPosition() + *lead, true);
+      if (!shot)
+        if (const std::optional<engine::Vec2> aim = AutoplayBot::ChooseAim(*view))
+          shot = launcher->Aim(launcher->BowPosition() + *aim, true);
+      if (shot) ++shots;
     }
     world.Step(kFrame);
   }
