@@ -69,7 +69,7 @@ void ConnectLevelFlow() {
   h.showDropTip = [](int type, int count) {
     if (DropTipDialog* toast = DropTipDialog::Instance()) toast->Show(type, count);
   };
-  h.roleSkillShown = [] { return HomelandManager::Instance().GetCurrentRole() != EmitterRole::Fox; };
+  h.currentRole = [] { return HomelandManager::Instance().GetCurrentRole(); };
 
   h.hideBanner = [] {
     if (GameAdsController* ads = GameAdsController::Instance()) ads->HideBanner();

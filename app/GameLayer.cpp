@@ -17,8 +17,8 @@
 #include "engine/TemplateLoader.h"
 #include "engine/Text.h"
 #include "engine/World.h"
+#include "launcher/BuyNormalBubbleTip.h"
 #include "launcher/Emitter.h"
-#include "launcher/EmitterTouchAim.h"
 #include "services/analytics/GameSensorsModel.h"
 #include "ui/layers/LayerDef.h"
 #include "ui/layers/LayerManager.h"
@@ -63,9 +63,8 @@ bool GameLayer::EnsureGameView() {
     return false;
   }
   mGameView = view;
-  // interim: the launcher aims by touch itself with the launcher subsystem.
-  if (Emitter* launcher = view->emitter())
-    if (!launcher->gameObject()->GetComponent<EmitterTouchAim>()) launcher->gameObject()->AddComponent<EmitterTouchAim>();
+  // The top bar's moves label follows the launcher's moves.
+  if (Emitter* launcher = view->emitter()) launcher->SetBubbleCountText(movesText.get());
   return true;
 }
 
@@ -146,17 +145,9 @@ void GameLayer::StartTestLevel() {
   mGameView->PlayLevel(*levelId, true);
 }
 
-void GameLayer::Update() {
-  // interim: the launcher's own counter takes over this text with the launcher subsystem.
-  if (!movesText) return;
-  const Emitter* emitter = mGameView ? mGameView->emitter() : nullptr;
-  movesText->SetText(emitter ? std::to_string(emitter->bubbleCount()) : std::string());
-}
-
 void GameLayer::OnHide() {
   LayerMain::OnHide();
-  // interim: BuyNormalBubbleTip::HideBuyButton through the play flow's hooks.
-  LevelFlowHooks::Shared().hideBuyButton(true);
+  if (BuyNormalBubbleTip* tip = BuyNormalBubbleTip::Instance()) tip->HideBuyButton(true);
   DestroyGameView();
   AudioManager::PlayBgm(AudioManager::MapBgm());
   GameSensorsModel::Instance().ClearLevelData();

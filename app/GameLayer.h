@@ -33,7 +33,7 @@ class GameLayer : public LayerMain {
   std::string m_GameViewTemplate = "Prefabs/Game/GameView";
   /// Covers the layer (taking every touch) until the first frame and during the win tally.
   engine::Handle<engine::GameObject> mask;
-  // interim: the launcher's own move counter comes with the launcher subsystem.
+  /// The top bar's moves label, handed to each board's launcher.
   engine::Handle<engine::Text> movesText;
   /// Where the coin counter sits during a level; hidden with it while the mask covers the layer.
   engine::Handle<engine::GameObject> coinsSlot;
@@ -42,7 +42,6 @@ class GameLayer : public LayerMain {
   GameView* gameView() const;
 
   void Start() override;
-  void Update() override;
   void OnShow() override;
   /// The coin counter comes back to the level when it is the top layer again, and at the end
   /// of its enter animation (when its drawing order changes).

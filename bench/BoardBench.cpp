@@ -16,7 +16,8 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
-#include "engine/Rigidbody2D.h"
+#include "engine/Physics2D.h"
+#include "engine/SettingsStore.h"
 #include "engine/TemplateLoader.h"
 #include "engine/World.h"
 
@@ -38,6 +39,12 @@ struct Board {
     const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
     engine::Resources::Shared().SetRoot(engine::Resources::DefaultRoot("", ec ? nullptr : exe.c_str()));
     engine::Log::SetSink([](engine::LogLevel, std::string_view) {});
+    // The game opens its settings at start-up, not on a landing; and not the user's file here.
+    static const bool settingsOpen = [] {
+      engine::SettingsStore::Install(engine::SettingsStore::OpenInMemory());
+      return true;
+    }();
+    (void)settingsOpen;
     bubble::BoardComponents::Register();
     world.CreateObject("Main Camera")->AddComponent<engine::Camera>();
     engine::TemplateLoader::Instantiate(world, bubble::BoardPreview::kServicesTemplate);
@@ -165,7 +172,7 @@ void BM_LandingResolutionFullBoard(benchmark::State& state) {
     state.PauseTiming();
     dropped = 0;
     for (const auto& child : b->view->bubblesContainer()->children())
-      if (child->GetComponent<engine::Rigidbody2D>()) ++dropped;
+      if (engine::Physics2D::Of(b->world).FallOf(child.get())) ++dropped;
     b.reset();
     state.ResumeTiming();
   }

@@ -78,10 +78,10 @@ void PlayLevelFrames(benchmark::State& state, Drawing drawing) {
       ++levels;
     }
     bubble::Emitter* launcher = view->emitter();
-    if (launcher->HasControl() && launcher->firstBubble) {
+    if (launcher->IsReady()) {
       const float degrees = 50.f + 80.f * static_cast<float>(aim++ % kAims) / (kAims - 1);
       const float radians = degrees * 3.14159265f / 180.f;
-      launcher->ShootTowards({std::cos(radians), std::sin(radians)});
+      launcher->Aim(launcher->BowPosition() + engine::Vec2{std::cos(radians), std::sin(radians)}, true);
     }
     if (drawing == Drawing::Window) stage->RunFrame(false);
     else world.Step(kFrame);

@@ -37,7 +37,7 @@
 #include "engine/Sprite.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/Text.h"
-#include "launcher/Emitter.h"
+#include "launcher/LauncherComponents.h"
 #include "obstacles/ObstacleComponents.h"
 
 namespace bubble {
@@ -134,7 +134,6 @@ void RegisterBoardComponents() {
   AddPlain<ColorBubble>("ColorBubble");
   AddPlain<Bubble>("Bubble");
   AddPlain<CameraAdjust>("CameraAdjust");
-  AddPlain<Emitter>("Emitter");
   // The shot's flight, the landing effects and the top bar.
   AddPlain<BubbleMovement>("BubbleMovement");
   AddPlain<RippleEffector>("RippleEffector");
@@ -155,6 +154,7 @@ void BoardComponents::Register() {
   if (engine::LayerNames::NameToLayer("Bubbles") < 0) engine::LayerNames::Define(kBubblesLayer, "Bubbles");
   if (engine::LayerNames::NameToLayer("Bounds") < 0) engine::LayerNames::Define(kBoundsLayer, "Bounds");
   RegisterBoardComponents();
+  LauncherComponents::Register();
   ObstacleComponents::Register();  // a board's bubbles are made with their obstacles
 }
 

@@ -2,19 +2,21 @@
 // The board folder's one registration file: makes the board's components known to object
 // templates by name, with their field readers, and names the two physics layers of the board.
 // The engine's own components (SpriteRenderer, colliders, Image...) come registered with the
-// engine (engine/EngineComponents). Call Register once before the first board or bubble template
-// is made; later calls change nothing.
+// engine (engine/EngineComponents), the launcher's with the launcher (launcher/LauncherComponents,
+// which Register calls too). Call Register once before the first board or bubble template is
+// made; later calls change nothing.
 //
 // Template fields, by component:
 //   GameView        colCount, bubbleRadius, bottomEdge, forestBG, candyBG, shakeAnim, animalParent,
 //                   animalCountText (object paths in the template), skillParents ([[paths]]),
-//                   bubbleImages (sprite paths by colour value), gravityScale, iceMoveTime,
+//                   bubbleImages (the aim-line dot pictures: blue, green, red, yellow, purple,
+//                   orange, power), gravityScale, iceMoveTime,
 //                   scaleChangeTime, smallMoveTime, remainBubbleEffect, christmasViewPrefab,
 //                   slimePrefab, hammerPrefab, dyePrefab, brushEffectPrefab (template paths)
 //   BoardMovement   distance
 //   Factory         bubblePrefab, reindeerPrefab
 //   ColorBubbleHelper  soleColor, leftColor, rightColor: [{"color": 1, "sprite": "Bubbles/Color/Blue"}]
-//   ColorBubble, Bubble, CameraAdjust, Emitter, BubbleMovement, RippleEffector, DestroyDelay,
+//   ColorBubble, Bubble, CameraAdjust, BubbleMovement, RippleEffector, DestroyDelay,
 //   GameScoreManager, MoveAndRotate, PinwheelEffectMove, BubbleDropMove, DropEffector,
 //   DestroyOnParticleFinish, DestroyOnTrailFinish: no fields
 

@@ -181,6 +181,7 @@ class Bubble : public engine::Component {
   int adCoin = 0;
   bool hammerFlag = false;
   bool scorpionFlag = false;
+  bool dropFlag = false;  // dropped off the board: falling until it is removed
   int totalRemoveCount = 0;
   engine::Vec2 scaleSpeed{0.5f, 0.5f};
   int blackHoleRemoveCount = 0;

@@ -290,7 +290,15 @@ class GameView : public engine::Component {
   std::vector<BubbleList> FindBubbleToPierce(Bubble* bubble);
   std::vector<BubbleList> FindBubbleToKite(Bubble* bubble);
   BubbleList FindBubbleToPinwheel(Bubble* bubble);
-  /// Prepares the images of the aiming guide's tip line.
+  /// The aim line's previews: what each power would take landing in `cell` (x = column,
+  /// y = row) of the grid as it stands, the landing shot not counted.
+  std::vector<BubbleList> FindNewestBubbleToBomb(Vector2Int cell, bool withBoss) const;
+  std::vector<BubbleList> FindTipBubbleToRemove(Vector2Int cell, int grade) const;
+  BubbleList FindBubbleToLightning(Vector2Int cell, int grade) const;
+  BubbleList FindBubbleToPinwheel(Vector2Int cell) const;
+  std::vector<BubbleList> FindBubbleToPierce(int row, int col) const;
+  std::vector<BubbleList> FindBubbleToKite(int row, int col) const;
+  /// Hands the board's dot pictures (bubbleImages) to the aim line.
   void InitTipLineImages();
 
   // --- board-wide obstacle work (obstacles/GameViewObstacleWork.cpp) ---
@@ -304,10 +312,26 @@ class GameView : public engine::Component {
   std::vector<Bubble*> FindBombSlimes(const Bubble* bubble) const;
   std::vector<Bubble*> FindDyeingBubbles(const Bubble* bubble) const;
   std::vector<Bubble*> FindClouds(const Bubble* bubble) const;
-  /// Winged bubbles among the dropped ones (they fly instead of falling); their count.
+  // --- winged bubbles' flights (obstacles/GameViewWings.cpp) ---
+  /// Gives every winged bubble of the drop list (from its last bubble to its first) a
+  /// FlyController; their count, 0 in a round in which the boss was hit.
   int FindWingsObstacles(const std::vector<Bubble*>& dropList);
-  /// Picks the free cells the winged bubbles fly to (obstacles.wingsEndList).
+  /// Fills obstacles.wingsEndList with at least `wingsCount` free cells: row 0's empty cells
+  /// and the free cells below the bubbles of the six lowest busy rows, then, while short, the
+  /// free cells below those found last, thinned at random to what is missing.
   void FindEmptyBubbleRowsPos(int wingsCount);
+  /// A neighbour cell for a landing (x = row, y = column): valid when its row is at least 0 (rows
+  /// past the grid's last are allowed), its column on the grid and the cell empty.
+  struct BubblePosForWings {
+    bool valid = false;
+    Vector2Int pos;
+  };
+  BubblePosForWings FindNeighborForWings(const Bubble* bubble, int index) const;
+  BubblePosForWings FindNeighborForWings(int rowFromTop, int colFromLeft, int index) const;
+  /// Shortens the list to `keep` cells by random removals (earlier cells go more often).
+  void RemoveNeedlessPos(std::vector<Vector2Int>& cells, int keep) const;
+  /// One cell of obstacles.wingsEndList, drawn uniformly and taken out; none when it is empty.
+  std::optional<Vector2Int> GetRandomEndPos();
   /// Frees the caged animals among the dropped bubbles.
   void FindAnimals(const std::vector<Bubble*>& dropList);
   /// Leaves out of the list the bubbles with an obstacle of that priority.
@@ -486,7 +510,8 @@ class GameView : public engine::Component {
   std::vector<SkillParent> skillParents;
   std::string remainBubbleEffect;  // effect template of the win tally
   float gravityScale = 1.f;        // gravity of dropped bubbles
-  std::vector<std::shared_ptr<engine::Sprite>> bubbleImages;  // indexed by colour
+  /// The aim line's dot pictures: blue, green, red, yellow, purple, orange, power.
+  std::vector<std::shared_ptr<engine::Sprite>> bubbleImages;
   float iceMoveTime = 0.f;      // seconds an ice ring takes to jump to its new bubble
   float scaleChangeTime = 0.f;  // seconds of each shrink and each regrowth of a jumping ring's pieces
   float smallMoveTime = 0.f;    // seconds a jumping ring's piece stays small
@@ -613,8 +638,10 @@ class GameView : public engine::Component {
     BubbleList bubbleToSpreadSlime;
     BubbleList bubbleToFire;
     BubbleList bubbleToChangeColor;
-    /// The cells winged bubbles fly to (FindEmptyBubbleRowsPos).
+    /// The cells winged bubbles fly to (FindEmptyBubbleRowsPos), x = row, y = column.
     std::vector<Vector2Int> wingsEndList;
+    /// Winged bubbles still on their way (FlyController); round.flyEndFlag rises at 0.
+    int flyingCount = 0;
     /// The launcher was set up for a level: the winning streak's fire bubbles may come. Set by
     /// ClearFireFlag, cleared by SetFireBubbleInBoard, which acts once per level.
     bool fireFlag = false;

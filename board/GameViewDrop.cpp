@@ -17,12 +17,14 @@
 #include "engine/CircleCollider2D.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Physics2D.h"
 #include "engine/Random.h"
 #include "engine/Rigidbody2D.h"
 #include "engine/SortingGroup.h"
 #include "engine/World.h"
 #include "launcher/Emitter.h"
 #include "obstacles/BubbleObstacle.h"
+#include "obstacles/FlyController.h"
 
 namespace bubble {
 namespace {
@@ -94,26 +96,65 @@ CellMarks HeldCells(const GameView& view) {
   return held;
 }
 
-void Fall(Bubble* b, float gravityScale, engine::World& world) {
+// The fall of a dropped bubble: off the grid's collisions, up and away under gravity. A bubble that
+// brings a body of its own (a shot that landed) falls by that body, any other by the physics'
+// body-less fall, which moves it alike.
+void Fall(Bubble* b, float gravityScale, engine::World& world, engine::Physics2D& physics) {
   engine::GameObject* o = b->gameObject();
   if (engine::CircleCollider2D* c = b->collider()) c->SetEnabled(false);
   if (BubbleObstacle* own = b->FindObstacleWithPriority(kOwnColliderPriority)) {
     if (auto* c = own->gameObject()->GetComponent<engine::CircleCollider2D>()) c->SetEnabled(false);
     if (auto* group = o->GetComponent<engine::SortingGroup>()) group->SetEnabled(true);
   }
-  auto* body = o->GetComponent<engine::Rigidbody2D>();
-  if (!body) body = o->AddComponent<engine::Rigidbody2D>(engine::BodyType::Dynamic);
-  body->SetBodyType(engine::BodyType::Dynamic);
-  body->SetGravityScale(gravityScale);
 
   engine::Random& random = engine::Random::Shared();
   const float turn = random.Range(0.f, kDropMaxTurn) * engine::kDegToRad;
   const float speed = random.Range(kDropMinSpeed, kDropMaxSpeed);
   engine::Vec2 v{-std::sin(turn) * speed, std::cos(turn) * speed};  // straight up, turned counter-clockwise
   if (random.Range(0.f, 1.f) < 0.5f) v.x = -v.x;
-  body->SetVelocity(v);
-  // interim: a winged bubble's flight controller keeps it alive once the winged flight exists.
+  b->dropFlag = true;
+  if (auto* body = o->GetComponent<engine::Rigidbody2D>()) {
+    body->SetBodyType(engine::BodyType::Dynamic);
+    body->SetGravityScale(gravityScale);
+    body->SetVelocity(v);
+  } else {
+    physics.StartFall(o, v, gravityScale);
+  }
+  // A winged bubble flies back onto the board instead (its FlyController stops the fall).
+  if (const auto* fly = o->GetComponent<FlyController>(); fly && fly->IsFlying()) return;
   world.Destroy(o, kDropLifetime);
+}
+
+// A bubble to drop and the cell (x = row, y = column) that held it; {-1, -1} for a stray.
+struct Drop {
+  Bubble* bubble;
+  Vector2Int rc;
+};
+
+// What FindDropBubbles gives, with the cells where the grid held them.
+std::vector<Drop> CollectDrops(GameView& view) {
+  const CellMarks held = HeldCells(view);
+  std::vector<Drop> drops;
+  for (int row = 0; row < view.rowCount(); ++row) {
+    for (int col = 0; col < view.colCount(); ++col) {
+      Bubble* b = view.GetBubbleAtCell(row, col);
+      if (!b || (held.Get({row, col}) && !view.boss.bossHitFlag)) continue;
+      view.BubbleRenderStart(b);
+      if (b->scorpionFlag) LevelFlowHooks::Shared().collectItem(b);
+      drops.push_back({b, {row, col}});
+    }
+  }
+  // Strays: bubbles under the container that no cell holds, left behind by a move off their cell.
+  if (engine::GameObject* container = view.bubblesContainer()) {
+    for (const auto& child : container->children()) {
+      Bubble* b = child->GetComponent<Bubble>();
+      if (!b || b->dropFlag || child->IsDestroying() || child->GetComponent<engine::Rigidbody2D>()) continue;
+      if (b->bubbleModel().bossOrder > 0) continue;
+      const Vector2Int cell = view.LocateBubble(child.get());
+      if (!view.GetBubbleAtCell(cell.y, cell.x)) drops.push_back({b, {-1, -1}});
+    }
+  }
+  return drops;
 }
 
 }  // namespace
@@ -128,36 +169,26 @@ std::unordered_set<const Bubble*> GameView::FindAttachedBubbleSet() const {
 }
 
 std::vector<Bubble*> GameView::FindDropBubbles() {
-  const CellMarks held = HeldCells(*this);
   std::vector<Bubble*> drops;
-  for (int row = 0; row < rowCount(); ++row) {
-    for (int col = 0; col < colCount(); ++col) {
-      Bubble* b = GetBubbleAtCell(row, col);
-      if (!b || (held.Get({row, col}) && !boss.bossHitFlag)) continue;
-      BubbleRenderStart(b);
-      if (b->scorpionFlag) LevelFlowHooks::Shared().collectItem(b);
-      drops.push_back(b);
-    }
-  }
-  // Strays: bubbles under the container that no cell holds, left behind by a move off their cell.
-  if (engine::GameObject* container = bubblesContainer()) {
-    for (const auto& child : container->children()) {
-      Bubble* b = child->GetComponent<Bubble>();
-      if (!b || child->IsDestroying() || child->GetComponent<engine::Rigidbody2D>()) continue;
-      if (b->bubbleModel().bossOrder > 0) continue;
-      const Vector2Int cell = LocateBubble(child.get());
-      if (!GetBubbleAtCell(cell.y, cell.x)) drops.push_back(b);
-    }
-  }
+  for (const Drop& d : CollectDrops(*this)) drops.push_back(d.bubble);
   return drops;
 }
 
 void GameView::BubbleDrop() {
-  std::vector<Bubble*> drops = FindDropBubbles();
+  const std::vector<Drop> found = CollectDrops(*this);
+  std::vector<Bubble*> drops;
+  drops.reserve(found.size());
+  for (const Drop& d : found) drops.push_back(d.bubble);
   const int wings = FindWingsObstacles(drops);
   round.flyEndFlag = wings == 0;
   FindAnimals(drops);
-  for (Bubble* b : drops) RemoveBubbleFromCell(b);
+  for (const Drop& d : found) {
+    // Cleared by the cell the search found, unless something moved the bubble off it since.
+    if (d.rc.x >= 0 && GetBubbleAtCell(d.rc.x, d.rc.y) == d.bubble)
+      SetBubbleAtCell(d.rc.x, d.rc.y, nullptr, false, true);
+    else
+      RemoveBubbleFromCell(d.bubble);
+  }
   FindEmptyBubbleRowsPos(wings);
 
   const int count = static_cast<int>(drops.size()) - wings;
@@ -174,7 +205,8 @@ void GameView::BubbleDrop() {
     e->UpdateRoleSkillEnergy(count, false, true);
   }
   if (GameScoreManager* score = GameScoreManager::Instance()) score->ShowCurrentScore(MathHelper::GetScoreByDrop(count));
-  for (Bubble* b : drops) Fall(b, gravityScale, world());
+  engine::Physics2D& physics = engine::Physics2D::Of(world());
+  for (Bubble* b : drops) Fall(b, gravityScale, world(), physics);
 }
 
 void GameView::ChangeBubbleColor() {
@@ -183,8 +215,8 @@ void GameView::ChangeBubbleColor() {
   if (staged.empty() || !e) return;
   auto isStaged = [&](BubbleModel::Color c) { return std::find(staged.begin(), staged.end(), c) != staged.end(); };
   bool headChanged = false;
-  for (std::size_t slot = 0; slot < e->bubbleList.size(); ++slot) {
-    Bubble* b = e->bubbleList[slot].get();
+  for (std::size_t slot = 0; slot < e->bubbleList().size(); ++slot) {
+    Bubble* b = e->bubbleList()[slot].get();
     if (!b || b->superPower() != SuperPower::None) continue;
     const auto& colors = b->bubbleModel().colors;
     std::vector<BubbleModel::Color> fresh;
@@ -199,7 +231,7 @@ void GameView::ChangeBubbleColor() {
     if (slot == 0) headChanged = true;
   }
   if (headChanged)
-    if (Bubble* head = e->bubbleList[0].get()) e->SetLineColor(head->superPower());
+    if (Bubble* head = e->firstBubble()) e->SetLineColor(head->superPower());
 }
 
 }  // namespace bubble

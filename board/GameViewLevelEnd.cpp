@@ -95,7 +95,7 @@ void GameView::Lose() {
   const int order = CurrentOrder();
   LevelEvents::Lose(order);
   const int id = GameData::Instance().OrderToLevel(order + 1);
-  if (Emitter* e = emitter()) e->SetMsg(Emitter::kMsgContinue);
+  if (Emitter* e = emitter()) e->SetMsg(static_cast<int>(BubbleBuyType::Continue));
   Stat("bubble_addmove_show", "2", "", Num(id + 1));
   PlayAnalytics::Shared().TrackWithLevelInfo(
       "bubble_addmove_show", {KV::New("addmove_type", "失败页面+5步弹窗"), KV::New("addmove_coin", msg.arg2)});

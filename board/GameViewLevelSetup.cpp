@@ -23,6 +23,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/World.h"
+#include "launcher/BuyNormalBubbleTip.h"
 #include "launcher/Emitter.h"
 #include "obstacles/BossObstacle.h"
 
@@ -132,10 +133,11 @@ void GameView::LoadLevel(const LevelModel& levelModel) {
   RemoveUsedBubble(visible, {coin, hammer});
   GenerateScorpions(visible);
 
-  if (Emitter* e = emitter()) e->SetBubbleCount(playable.moves);
+  if (Emitter* launcher = emitter()) launcher->SetBubbleCount(playable.moves);
   if (playable.animals > 0) ShowAnimalCount(0, playable.animals);
   SetGroupActive(skillParents, kSkillParentBrush, laid.recolourable);
-  SetGroupActive(skillParents, kSkillParentRoleSkill, LevelFlowHooks::Shared().roleSkillShown());
+  const Emitter* e = emitter();
+  SetGroupActive(skillParents, kSkillParentRoleSkill, e && e->currentRole != EmitterRole::Fox);
 }
 
 void GameView::ChangeLevelDifficulty(int level) {
@@ -189,14 +191,13 @@ void GameView::ClearBubbles() {
     for (auto& cell : row.bubbles)
       if (Bubble* b = cell.get()) world().Destroy(b->gameObject());
   bubbleRows.clear();
-  LevelFlowHooks& hooks = LevelFlowHooks::Shared();
   // The boss's bubble is in no cell; a boss already gone reads null and is not destroyed again.
   BossObstacle::DestroyInstance();
   round.colorMatchFlag = false;
   round.stopFlag = false;
   round.blastFlag = false;
   if (Emitter* e = emitter()) e->ResetParam();
-  hooks.hideBuyButton(true);
+  if (BuyNormalBubbleTip* tip = BuyNormalBubbleTip::Instance()) tip->HideBuyButton(true);
 }
 
 }  // namespace bubble

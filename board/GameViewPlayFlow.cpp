@@ -31,8 +31,6 @@ namespace {
 
 constexpr double kContinueSettleSeconds = 0.5;  // after the launcher's refill on a continue
 constexpr double kGuideDelaySeconds = 0.8;      // before an obstacle guide or the skill introduction
-constexpr int kSecondSlot = Emitter::kHeadSlot + 1;
-constexpr int kThirdSlot = Emitter::kHeadSlot + 2;
 
 // Wait conditions here capture only pointers: g++ 12 destroys a closure with non-trivial
 // captures (a handle, say) twice when it is built inside a co_await expression.
@@ -127,9 +125,9 @@ engine::Routine GameView::SetupEmitterAndBoard(bool first) {
   }
 
   if (!first) {
-    e->PushUpBubble(e->colorRange, true, false, SuperPower::None, Emitter::kHeadSlot);
-    e->PushUpBubble(e->colorRange, false, false, SuperPower::None, kSecondSlot);
-    if (hub.newEmitter) e->PushUpBubble(e->colorRange, false, false, SuperPower::None, kThirdSlot);
+    e->PushUpBubble(e->colorRange, true, false, SuperPower::None, Emitter::kSecondSlot);
+    e->PushUpBubble(e->colorRange, false, false, SuperPower::None, Emitter::kThirdSlot);
+    if (hub.newEmitter) e->PushUpBubble(e->colorRange, false, false, SuperPower::None, Emitter::kFourthSlot);
     co_await engine::WaitForSeconds(kContinueSettleSeconds);
   } else {
     const int levelId = hub.OrderToLevel(order + 1);
@@ -141,21 +139,21 @@ engine::Routine GameView::SetupEmitterAndBoard(bool first) {
     if (auto it = hub.levelBubbleColor.find(levelId); it != hub.levelBubbleColor.end()) initColors = it->second;
     if (skillIntroduced) {
       e->PushUpBubble(e->colorRange, false, false, MathHelper::SkillTypeToPower(hub.currentUnlockType),
-                      Emitter::kHeadSlot);
-      e->PushUpBubble(e->colorRange, false, false, SuperPower::None, kSecondSlot);
+                      Emitter::kSecondSlot);
+      e->PushUpBubble(e->colorRange, false, false, SuperPower::None, Emitter::kThirdSlot);
     } else if (initColors.color1 < 1) {
-      e->PushUpBubble(e->colorRange, false, true, SuperPower::None, Emitter::kHeadSlot);
-      e->PushUpBubble(e->secondBubbleColorRange, false, false, SuperPower::None, kSecondSlot);
+      e->PushUpBubble(e->colorRange, false, true, SuperPower::None, Emitter::kSecondSlot);
+      e->PushUpBubble(e->secondBubbleColorRange, false, false, SuperPower::None, Emitter::kThirdSlot);
     } else {
       auto colorOf = [&](int number) {
         if (IsPlayableColor(number)) return std::vector<BubbleModel::Color>{ColorHelper::NumToBubbleColor(number)};
         engine::Log::Error("Level ", levelId, " names launcher colour ", number, "; a board colour is used");
         return e->colorRange;
       };
-      e->PushUpBubble(colorOf(initColors.color1), false, false, SuperPower::None, Emitter::kHeadSlot);
-      e->PushUpBubble(colorOf(initColors.color2), false, false, SuperPower::None, kSecondSlot);
+      e->PushUpBubble(colorOf(initColors.color1), false, false, SuperPower::None, Emitter::kSecondSlot);
+      e->PushUpBubble(colorOf(initColors.color2), false, false, SuperPower::None, Emitter::kThirdSlot);
     }
-    if (hub.newEmitter) e->PushUpBubble(e->colorRange, false, false, SuperPower::None, kThirdSlot);
+    if (hub.newEmitter) e->PushUpBubble(e->colorRange, false, false, SuperPower::None, Emitter::kFourthSlot);
 
     co_await WaitFlag(this, "BoardMovement.isMoving", [this] { return !board() || !board()->isMoving(); });
     const int guide = GuideIndex(order, levelId);
@@ -196,13 +194,13 @@ engine::Routine GameView::GameLoop() {
     round.iceSpreadEndFlag = true;
     InitSoundClampCount();
 
-    if (!e->firstBubble) {
+    if (!e->firstBubble()) {
       e->colorRange = stagingColors();
       const bool skillShot = hub.needShowSkillBubble && e->currentLevelShootCount % kSkillBubbleShotInterval == 0;
       e->PushUpBubble(e->colorRange, true, false,
                       skillShot ? MathHelper::SkillTypeToPower(hub.currentUnlockType) : SuperPower::None);
     }
-    if (!e->firstBubble) {
+    if (!e->firstBubble()) {
       // Nothing to aim with would leave the round waiting for a shot that never comes.
       engine::Log::Error("The launcher could not load a bubble; the level's rounds end");
       break;
@@ -213,7 +211,7 @@ engine::Routine GameView::GameLoop() {
     e->GainControl();
     e->ShowFingerGuide();
     // The player's aim has no time limit and is no flag: it is not reported as a long wait.
-    co_await engine::WaitUntil([this] { return !emitter() || !emitter()->firstBubble; });
+    co_await engine::WaitUntil([this] { return !emitter() || !emitter()->firstBubble(); });
     if (Emitter* em = emitter()) em->ReleaseControl();
     co_await WaitFlag(this, "stopFlag", [this] { return round.stopFlag; });
     co_await WaitFlag(this, "iceSpreadEndFlag", [this] { return round.iceSpreadEndFlag; });

@@ -39,7 +39,6 @@ LevelFlowHooks::LevelFlowHooks() {
   };
 
   isInfoShowFinish = [] { return true; };
-  hideBuyButton = [](bool /*reset*/) {};
 
   isChristmasLevel = LevelOrders::IsChristmasOrder;
   christmasSnowCount = [] { return 0; };
@@ -61,7 +60,7 @@ LevelFlowHooks::LevelFlowHooks() {
   showObstacleGuide = [](int /*page*/) {};
   isObstacleGuideShowFinish = [] { return true; };
   showDropTip = [](int /*type*/, int /*count*/) {};
-  roleSkillShown = [] { return false; };
+  currentRole = [] { return EmitterRole::Fox; };
 
   hideBanner = [] {};
   isBannerVisible = [] { return false; };

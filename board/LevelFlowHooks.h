@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "core/common/Message.h"
+#include "launcher/EmitterRole.h"
 
 namespace bubble {
 
@@ -36,8 +37,6 @@ struct LevelFlowHooks {
   // --- level dialogs ---
   /// GameInfoDialog.IsInfoShowFinish: the level's info banner is not showing.
   std::function<bool()> isInfoShowFinish;
-  /// BuyNormalBubbleTip.HideBuyButton.
-  std::function<void(bool reset)> hideBuyButton;
 
   // --- level modes and live events ---
   std::function<bool(int order)> isChristmasLevel;
@@ -79,8 +78,8 @@ struct LevelFlowHooks {
   std::function<bool()> isObstacleGuideShowFinish;
   /// DropTipDialog.Show(type, count): the toast of a big drop (types 0..3) or of 10 moves left (4).
   std::function<void(int type, int count)> showDropTip;
-  /// The homeland's current role brings a role skill to the launcher (every role but the fox).
-  std::function<bool()> roleSkillShown;
+  /// HomelandManager.GetCurrentRole: the homeland character that sits on the launcher.
+  std::function<EmitterRole()> currentRole;
 
   // --- adverts ---
   /// GameAdsController.HideBanner: the banner goes for the rest of the level's end.

@@ -17,6 +17,7 @@
 #include "engine/EdgeCollider2D.h"
 #include "engine/GameObject.h"
 #include "engine/Graphic.h"
+#include "engine/GraphicRaycaster.h"
 #include "engine/GridLayoutGroup.h"
 #include "engine/LinearLayoutGroup.h"
 #include "engine/Image.h"
@@ -130,6 +131,7 @@ void RegisterInterface(ComponentRegistry& r) {
     if (constraint == "FixedColumnCount") g.SetConstraint(GridLayoutGroup::Constraint::FixedColumnCount, count);
     else if (constraint == "FixedRowCount") g.SetConstraint(GridLayoutGroup::Constraint::FixedRowCount, count);
   });
+  r.Register<GraphicRaycaster>("GraphicRaycaster");
   r.Register<LinearLayoutGroup>("LinearLayoutGroup", [](LinearLayoutGroup& g, const json& f, const TemplateContext&) {
     const std::string direction = f.value("direction", std::string("Horizontal"));
     g.SetDirection(direction == "Vertical" ? LinearLayoutGroup::Direction::Vertical : LinearLayoutGroup::Direction::Horizontal);

@@ -1,7 +1,7 @@
 #pragma once
 // The engine's own components as object templates know them, each registered once with its
 // template field reader: the interface (RectTransform, Canvas, CanvasGroup, Image, Text, Button,
-// Toggle, InputField, ScrollRect, GridLayoutGroup, LinearLayoutGroup, Mask), world drawing (SpriteRenderer,
+// Toggle, InputField, ScrollRect, GridLayoutGroup, LinearLayoutGroup, Mask, GraphicRaycaster), world drawing (SpriteRenderer,
 // SortingGroup, Camera, TrailRenderer, ParticleSystem, Animator) and physics (CircleCollider2D, EdgeCollider2D).
 // ComponentRegistry::Shared() registers them when it is first used, so every folder of the game
 // reads them alike; game code registers only its own components.
@@ -18,7 +18,7 @@
 //                   constraint ("Flexible", "FixedColumnCount", "FixedRowCount"), constraintCount
 //   LinearLayoutGroup direction ("Horizontal", "Vertical"), spacing, childAlignment,
 //                   childForceExpand, childControlCrossSize
-//   Mask            showMaskGraphic
+//   Mask            showMaskGraphic;   GraphicRaycaster: no fields (a canvas with one takes touches)
 //   SpriteRenderer  sprite, sortingOrder, color;   SortingGroup sortingOrder
 //   Camera          orthographicSize, backgroundColor;   Animator controller (path or inline JSON)
 //   TrailRenderer   time, startWidth, endWidth, startColor, endColor

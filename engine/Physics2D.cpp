@@ -60,6 +60,22 @@ void Physics2D::Register(Collider2D* collider) {
 }
 void Physics2D::Register(Rigidbody2D* body) { bodies_.emplace_back(body); }
 
+void Physics2D::StartFall(GameObject* object, Vec2 velocity, float gravityScale) {
+  if (!object || object->IsDestroying()) return;
+  falling_.push_back({Handle<GameObject>(object), {velocity, gravityScale}});
+}
+
+void Physics2D::StopFall(const GameObject* object) {
+  std::erase_if(falling_, [object](const Falling& f) { return f.object.get() == object; });
+}
+
+std::optional<Physics2D::Fall> Physics2D::FallOf(const GameObject* object) const {
+  if (!object) return std::nullopt;
+  for (const Falling& f : falling_)
+    if (f.object.get() == object) return f.fall;
+  return std::nullopt;
+}
+
 std::vector<Collider2D*> Physics2D::LiveColliders() const {
   std::vector<Collider2D*> out;
   out.reserve(colliders_.size());
@@ -162,6 +178,7 @@ std::vector<Collider2D*> Physics2D::OverlapCircleAll(Vec2 center, float radius, 
 void Physics2D::Step(double seconds) {
   std::erase_if(colliders_, [](const auto& h) { return !h; });
   std::erase_if(bodies_, [](const auto& h) { return !h; });
+  std::erase_if(falling_, [](const Falling& f) { return !f.object; });
   MoveBodies(static_cast<float>(seconds));
   UpdateTriggers();
 }
@@ -178,6 +195,13 @@ void Physics2D::MoveBodies(float dt) {
       GameObject* o = body->gameObject();
       o->SetPosition(o->position() + body->velocity_ * dt);
     }
+  }
+  // The same motion as a dynamic body's with no force pending.
+  for (Falling& f : falling_) {
+    GameObject* o = f.object.get();
+    if (!o || o->IsDestroying() || !o->activeInHierarchy()) continue;
+    f.fall.velocity += gravity * f.fall.gravityScale * dt;
+    if (f.fall.velocity != Vec2{}) o->SetPosition(o->position() + f.fall.velocity * dt);
   }
 }
 

@@ -41,6 +41,7 @@
 
 namespace engine {
 
+class GameObject;
 class World;
 
 /// One hit of a query. `collider` reads null once that collider is deleted.
@@ -96,6 +97,25 @@ class Physics2D {
   void Register(Collider2D* collider);
   void Register(Rigidbody2D* body);
 
+  // --- falling objects without a body ---
+  /// A fall as a dynamic body gives it: the velocity, and the gravity scale that multiplies the
+  /// world's gravity.
+  struct Fall {
+    Vec2 velocity;
+    float gravityScale = 1.f;
+  };
+  /// Makes `object` fall from now on exactly as a dynamic Rigidbody2D with this velocity and
+  /// gravity scale would move it (same step, same arithmetic), without adding a component: a
+  /// cheap fall for many objects at once, such as the board's dropped bubbles. A fall pauses while
+  /// the object is inactive and ends when the object is destroyed or by StopFall. Start one fall
+  /// per object (StopFall first to start another: starting is not checked, so that many objects
+  /// start at the cost of one each). A falling object takes no part in trigger tests as a mover
+  /// (give it a Rigidbody2D for that).
+  void StartFall(GameObject* object, Vec2 velocity, float gravityScale);
+  void StopFall(const GameObject* object);
+  /// The object's fall as it stands now; none when it is not falling.
+  std::optional<Fall> FallOf(const GameObject* object) const;
+
  private:
   struct Pair {
     Handle<Collider2D> a, b;
@@ -116,6 +136,11 @@ class Physics2D {
   std::vector<Handle<Collider2D>> colliders_;  // in the order they were made
   mutable ColliderGrid grid_;
   std::vector<Handle<Rigidbody2D>> bodies_;
+  struct Falling {
+    Handle<GameObject> object;
+    Fall fall;
+  };
+  std::vector<Falling> falling_;  // in the order they started
   std::map<PairKey, Pair> pairs_;
 };
 

@@ -220,6 +220,7 @@ bool SettingsStore::Prepare() {
 }
 
 void SettingsStore::Close() {
+  cache_.clear();
   if (statements_) {
     sqlite3_finalize(statements_->find);
     sqlite3_finalize(statements_->write);
@@ -271,7 +272,8 @@ void SettingsStore::LogError(const char* what, std::string_view key) const {
   Log::Error("Settings: ", what, " '", key, "' failed: ", db_ ? sqlite3_errmsg(db_) : "no store");
 }
 
-std::optional<SettingsStore::Kind> SettingsStore::Lookup(std::string_view key) const {
+std::optional<SettingsStore::Kind> SettingsStore::Lookup(std::string_view key, bool& failed) const {
+  failed = true;
   if (!statements_) return std::nullopt;
   sqlite3_stmt* find = statements_->find;
   sqlite3_reset(find);
@@ -280,58 +282,92 @@ std::optional<SettingsStore::Kind> SettingsStore::Lookup(std::string_view key) c
     return std::nullopt;
   }
   int result = sqlite3_step(find);
-  if (result == SQLITE_ROW) return static_cast<Kind>(sqlite3_column_int(find, 0));
-  if (result != SQLITE_DONE) LogError("reading", key);
+  if (result == SQLITE_ROW) {
+    failed = false;
+    return static_cast<Kind>(sqlite3_column_int(find, 0));
+  }
+  if (result == SQLITE_DONE)
+    failed = false;
+  else
+    LogError("reading", key);
   sqlite3_reset(find);
   return std::nullopt;
 }
 
-sqlite3_stmt* SettingsStore::FindRow(std::string_view key, Kind wanted) const {
-  std::optional<Kind> stored = Lookup(key);
-  if (!stored) return nullptr;
-  if (*stored == wanted) return statements_->find;
-  sqlite3_reset(statements_->find);
+const SettingsStore::Cached* SettingsStore::Read(std::string_view key) const {
+  if (auto it = cache_.find(key); it != cache_.end()) return &it->second;
+  if (!statements_) return nullptr;
+  Cached entry;
+  bool failed = false;
+  entry.kind = Lookup(key, failed);
+  sqlite3_stmt* find = statements_->find;
+  if (failed) return nullptr;  // logged; only what the file answered is kept
+  if (entry.kind) {
+    StatementUse use(find);
+    switch (*entry.kind) {
+      case Kind::Int:
+        entry.intValue = sqlite3_column_int(find, 1);
+        break;
+      case Kind::Float:
+        // SQLite keeps a NaN as NULL.
+        entry.floatValue = sqlite3_column_type(find, 1) == SQLITE_NULL
+                               ? std::numeric_limits<float>::quiet_NaN()
+                               : static_cast<float>(sqlite3_column_double(find, 1));
+        break;
+      case Kind::Text:
+        // Read as bytes with their length: a text may hold a NUL.
+        if (const void* bytes = sqlite3_column_blob(find, 1))
+          entry.text.assign(static_cast<const char*>(bytes), static_cast<std::size_t>(sqlite3_column_bytes(find, 1)));
+        break;
+    }
+  }
+  return &cache_.emplace(std::string(key), std::move(entry)).first->second;
+}
+
+const SettingsStore::Cached* SettingsStore::Find(std::string_view key, Kind wanted) const {
+  const Cached* entry = Read(key);
+  if (!entry || !entry->kind) return nullptr;
+  if (*entry->kind == wanted) return entry;
   static constexpr const char* kNames[] = {"an integer", "a float", "a text"};
   auto name = [](Kind kind) {
     int index = static_cast<int>(kind);
     return index >= 0 && index < 3 ? kNames[index] : "an unknown type";
   };
-  Log::Warning("Settings: key '", key, "' holds ", name(*stored), ", not ", name(wanted),
+  Log::Warning("Settings: key '", key, "' holds ", name(*entry->kind), ", not ", name(wanted),
                "; the default is returned");
   return nullptr;
 }
 
+void SettingsStore::Remember(std::string_view key, bool written, Cached value) {
+  auto it = cache_.find(key);
+  if (!written) {
+    if (it != cache_.end()) cache_.erase(it);
+    return;
+  }
+  if (it != cache_.end())
+    it->second = std::move(value);
+  else
+    cache_.emplace(std::string(key), std::move(value));
+}
+
 int SettingsStore::GetInt(std::string_view key, int defaultValue) const {
-  sqlite3_stmt* row = FindRow(key, Kind::Int);
-  if (row == nullptr) return defaultValue;
-  StatementUse use(row);
-  return sqlite3_column_int(row, 1);
+  const Cached* entry = Find(key, Kind::Int);
+  return entry ? entry->intValue : defaultValue;
 }
 
 float SettingsStore::GetFloat(std::string_view key, float defaultValue) const {
-  sqlite3_stmt* row = FindRow(key, Kind::Float);
-  if (row == nullptr) return defaultValue;
-  StatementUse use(row);
-  // SQLite keeps a NaN as NULL.
-  if (sqlite3_column_type(row, 1) == SQLITE_NULL) return std::numeric_limits<float>::quiet_NaN();
-  return static_cast<float>(sqlite3_column_double(row, 1));
+  const Cached* entry = Find(key, Kind::Float);
+  return entry ? entry->floatValue : defaultValue;
 }
 
 std::string SettingsStore::GetString(std::string_view key, std::string_view defaultValue) const {
-  sqlite3_stmt* row = FindRow(key, Kind::Text);
-  if (row == nullptr) return std::string(defaultValue);
-  StatementUse use(row);
-  // Read as bytes with their length: a text may hold a NUL.
-  const void* bytes = sqlite3_column_blob(row, 1);
-  int size = sqlite3_column_bytes(row, 1);
-  if (bytes == nullptr) return {};
-  return std::string(static_cast<const char*>(bytes), static_cast<std::size_t>(size));
+  const Cached* entry = Find(key, Kind::Text);
+  return entry ? entry->text : std::string(defaultValue);
 }
 
 bool SettingsStore::HasKey(std::string_view key) const {
-  bool found = Lookup(key).has_value();
-  if (statements_) sqlite3_reset(statements_->find);
-  return found;
+  const Cached* entry = Read(key);
+  return entry && entry->kind.has_value();
 }
 
 bool SettingsStore::Commit(std::string_view key, Kind kind, int valueBound) {
@@ -346,38 +382,57 @@ bool SettingsStore::Commit(std::string_view key, Kind kind, int valueBound) {
 
 bool SettingsStore::SetInt(std::string_view key, int value) {
   if (!statements_) return false;
-  StatementUse use(statements_->write);
-  return Commit(key, Kind::Int, sqlite3_bind_int(statements_->write, 3, value));
+  bool written = false;
+  {
+    StatementUse use(statements_->write);
+    written = Commit(key, Kind::Int, sqlite3_bind_int(statements_->write, 3, value));
+  }
+  Remember(key, written, {Kind::Int, value, 0.f, {}});
+  return written;
 }
 
 bool SettingsStore::SetFloat(std::string_view key, float value) {
   if (!statements_) return false;
   sqlite3_stmt* write = statements_->write;
-  StatementUse use(write);
-  return Commit(key, Kind::Float, std::isnan(value) ? sqlite3_bind_null(write, 3) : sqlite3_bind_double(write, 3, value));
+  bool written = false;
+  {
+    StatementUse use(write);
+    written =
+        Commit(key, Kind::Float, std::isnan(value) ? sqlite3_bind_null(write, 3) : sqlite3_bind_double(write, 3, value));
+  }
+  Remember(key, written, {Kind::Float, 0, std::isnan(value) ? std::numeric_limits<float>::quiet_NaN() : value, {}});
+  return written;
 }
 
 bool SettingsStore::SetString(std::string_view key, std::string_view value) {
   if (!statements_) return false;
   sqlite3_stmt* write = statements_->write;
-  StatementUse use(write);
-  return Commit(key, Kind::Text,
-                sqlite3_bind_text(write, 3, value.data(), static_cast<int>(value.size()), SQLITE_TRANSIENT));
+  bool written = false;
+  {
+    StatementUse use(write);
+    written = Commit(key, Kind::Text,
+                     sqlite3_bind_text(write, 3, value.data(), static_cast<int>(value.size()), SQLITE_TRANSIENT));
+  }
+  Remember(key, written, {Kind::Text, 0, 0.f, std::string(value)});
+  return written;
 }
 
 bool SettingsStore::DeleteKey(std::string_view key) {
   if (!statements_) return false;
   sqlite3_stmt* remove = statements_->remove;
-  StatementUse use(remove);
-  if (!BindKey(remove, key) || sqlite3_step(remove) != SQLITE_DONE) {
-    LogError("deleting", key);
-    return false;
+  bool removed = false;
+  {
+    StatementUse use(remove);
+    removed = BindKey(remove, key) && sqlite3_step(remove) == SQLITE_DONE;
+    if (!removed) LogError("deleting", key);
   }
-  return true;
+  Remember(key, removed, {});
+  return removed;
 }
 
 bool SettingsStore::DeleteAll() {
   if (!statements_) return false;
+  cache_.clear();
   StatementUse use(statements_->removeAll);
   if (sqlite3_step(statements_->removeAll) != SQLITE_DONE) {
     LogError("deleting", "every key");

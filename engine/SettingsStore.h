@@ -20,12 +20,18 @@
 // memory for this run, so the game still plays; the file is left untouched. A write that fails is
 // logged and answered false.
 //
+// Reads: a value read or written once is kept in memory and read from there after, so a read
+// costs no file access (the game reads some values on every landing). The store assumes it is the
+// only writer of its file while it is open: a write by another process is seen after a reopen.
+//
 // Main thread only. Owned by whoever holds the unique_ptr; Shared() owns the installed instance.
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -89,6 +95,17 @@ class SettingsStore {
   enum class Kind { Int = 0, Float = 1, Text = 2 };
   enum class Check { Sound, Damaged, Unavailable };
   struct Statements;
+  // What the file holds under one key, as last read or written: no kind when the key is absent.
+  struct Cached {
+    std::optional<Kind> kind;
+    int intValue = 0;
+    float floatValue = 0.f;
+    std::string text;
+  };
+  struct KeyHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
+  };
 
   SettingsStore() = default;
   bool Open(const std::string& path);
@@ -103,14 +120,20 @@ class SettingsStore {
   Check CheckIntact() const;
   // Binds key and kind beside the already bound value and runs the write.
   bool Commit(std::string_view key, Kind kind, int valueBound);
-  // Steps the read statement for key: the stored kind, with the row left readable.
-  std::optional<Kind> Lookup(std::string_view key) const;
-  // The read statement on the key's row when it holds the wanted kind, else null (reset).
-  sqlite3_stmt* FindRow(std::string_view key, Kind wanted) const;
+  // Steps the read statement for key: the stored kind, with the row left readable; no kind and
+  // `failed` set when the read failed (logged).
+  std::optional<Kind> Lookup(std::string_view key, bool& failed) const;
+  // The key's entry, read from the file on its first use; null when the read failed (logged).
+  const Cached* Read(std::string_view key) const;
+  // The key's entry when it holds the wanted kind, else null (a warning when it holds another).
+  const Cached* Find(std::string_view key, Kind wanted) const;
+  // After a write of key: what it now holds, or forgotten (read again) when the write failed.
+  void Remember(std::string_view key, bool written, Cached value);
   void LogError(const char* what, std::string_view key) const;
 
   sqlite3* db_ = nullptr;
   std::unique_ptr<Statements> statements_;
+  mutable std::unordered_map<std::string, Cached, KeyHash, std::equal_to<>> cache_;
   std::string path_;
   std::string setAsidePath_;
   bool setAsideNoticePending_ = false;

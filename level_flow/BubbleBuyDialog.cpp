@@ -18,6 +18,7 @@
 #include "engine/Text.h"
 #include "engine/World.h"
 #include "launcher/BubbleBuyType.h"
+#include "launcher/BuyNormalBubbleTip.h"
 #include "launcher/Emitter.h"
 #include "level_flow/ContinueReports.h"
 #include "level_flow/LevelEndLinks.h"
@@ -192,8 +193,12 @@ void BubbleBuyDialog::Grant() {
   Emitter* launcher = gameView->emitter();
   const Kind& kind = *KindOf(type);
   if (kind.moves > 0) {
-    launcher->AddBubbleCount(kind.moves);
-    if (type == static_cast<int>(BubbleBuyType::TenBubbles)) LevelFlowHooks::Shared().hideBuyButton(false);
+    if (IsContinue(type)) {
+      launcher->Continue(kind.moves);
+    } else {
+      launcher->AddBubbleCount(kind.moves);
+      if (BuyNormalBubbleTip* tip = BuyNormalBubbleTip::Instance()) tip->HideBuyButton(false);
+    }
   } else {
     launcher->SetSpecialBubbleCount(type, 1, true);
   }

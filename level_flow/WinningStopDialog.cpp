@@ -123,7 +123,7 @@ void WinningStopDialog::Buy() {
     ContinueReports::Relive(levelOrder, currentLevel, ContinueReports::kReliveObjectCoins, std::to_string(type + 1));
     ContinueReports::Statistic(" bubble_addmove_success", ContinueReports::kReliveObjectCoins, "", currentLevel);
     ContinueReports::ReliveEvent(ContinueReports::kReliveByCoins, price);
-    launcher->AddBubbleCount(Emitter::kContinueMoves);
+    launcher->Continue(Emitter::kContinueMoves);
     Dismiss();
   } else {
     ContinueReports::Statistic("bubble_shop_enter", "", kShopEntrance, currentLevel);
@@ -143,7 +143,7 @@ void WinningStopDialog::OnVideoFinish() {
   ContinueReports::ReliveEvent(ContinueReports::kReliveByVideo, 0);
   --BubbleBuyDialog::remainVideoCount;
   GameView* view = gameView.get();
-  if (Emitter* launcher = view ? view->emitter() : nullptr) launcher->AddBubbleCount(Emitter::kContinueMoves);
+  if (Emitter* launcher = view ? view->emitter() : nullptr) launcher->Continue(Emitter::kContinueMoves);
   else engine::Log::Error("WinningStopDialog: the video paid five moves, but there is no launcher to take them");
   Dismiss();
 }

@@ -36,8 +36,6 @@ namespace bubble {
 namespace {
 
 constexpr double kContinueSettleSeconds = 0.5;  // after the launcher's refill on a continue
-constexpr int kSecondSlot = Emitter::kHeadSlot + 1;
-constexpr int kThirdSlot = Emitter::kHeadSlot + 2;
 constexpr int kStartMark = 1;
 
 int StageIndex() { return GameScoreManager::bossLevelIndex; }
@@ -177,7 +175,8 @@ engine::Routine GameView::LoadBossLevel(std::shared_ptr<const LevelModel> asset,
   if (BoardMovement* b = board()) b->SetInitPosition(true, false);
   StartRoutine(SetBubblePos());
   SetGroupActive(skillParents, kSkillParentBrush, recolourable);
-  SetGroupActive(skillParents, kSkillParentRoleSkill, LevelFlowHooks::Shared().roleSkillShown());
+  Emitter* launcher = emitter();
+  SetGroupActive(skillParents, kSkillParentRoleSkill, launcher && launcher->currentRole != EmitterRole::Fox);
 }
 
 engine::Routine GameView::SetBubblePos() {
@@ -242,15 +241,15 @@ engine::Routine GameView::SetupEmitterAndBoardInBoss(bool first) {
   e->colorRange = stagingColors();
   e->ShowSkillBubbleGuide();
   if (first) {
-    e->PushUpBubble(e->colorRange, true, true, SuperPower::None, Emitter::kHeadSlot);
-    e->PushUpBubble(e->secondBubbleColorRange, false, false, SuperPower::None, kSecondSlot);
-    if (GameData::Instance().newEmitter) e->PushUpBubble(e->colorRange, false, false, SuperPower::None, kThirdSlot);
+    e->PushUpBubble(e->colorRange, true, true, SuperPower::None, Emitter::kSecondSlot);
+    e->PushUpBubble(e->secondBubbleColorRange, false, false, SuperPower::None, Emitter::kThirdSlot);
+    if (GameData::Instance().newEmitter) e->PushUpBubble(e->colorRange, false, false, SuperPower::None, Emitter::kFourthSlot);
     co_await engine::WaitUntil([this] { return !board() || !board()->isMoving(); });
     EventDispatcher::TriggerEvent(EventDef::EVENT_GAME_START);
   } else {
-    e->PushUpBubble(e->colorRange, true, false, SuperPower::None, Emitter::kHeadSlot);
-    e->PushUpBubble(e->colorRange, false, false, SuperPower::None, kSecondSlot);
-    if (GameData::Instance().newEmitter) e->PushUpBubble(e->colorRange, false, false, SuperPower::None, kThirdSlot);
+    e->PushUpBubble(e->colorRange, true, false, SuperPower::None, Emitter::kSecondSlot);
+    e->PushUpBubble(e->colorRange, false, false, SuperPower::None, Emitter::kThirdSlot);
+    if (GameData::Instance().newEmitter) e->PushUpBubble(e->colorRange, false, false, SuperPower::None, Emitter::kFourthSlot);
     co_await engine::WaitForSeconds(kContinueSettleSeconds);
   }
   ChangeBubbleColor();
@@ -280,7 +279,7 @@ engine::Routine GameView::PlayNextBossLevel() {
 }
 
 void GameView::BossLose() {
-  if (Emitter* e = emitter()) e->SetMsg(Emitter::kMsgContinue);
+  if (Emitter* e = emitter()) e->SetMsg(static_cast<int>(BubbleBuyType::Continue));
   LevelFlowHooks::Shared().pushLayer("BubbleBuyDialog", msg);
 }
 

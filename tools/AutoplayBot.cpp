@@ -1,5 +1,6 @@
 #include "tools/AutoplayBot.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <unordered_set>
@@ -25,7 +26,7 @@ std::optional<engine::Vec2> AutoplayBot::ChooseBossAim(const GameView& view) {
   const BossObstacle* boss = BossObstacle::Instance();
   const Emitter* e = view.emitter();
   const engine::GameObject* container = view.bubblesContainer();
-  if (!boss || !boss->bubble || !e || !e->firstBubble || !container || boss->targetPoint == 0) return std::nullopt;
+  if (!boss || !boss->bubble || !e || !e->firstBubble() || !container || boss->targetPoint == 0) return std::nullopt;
   const auto& points = view.boss.bossMovePoints;
   auto at = [&](int index) { return container->TransformPoint(points.at(index).pos); };
   // The patrol played forward: the leg to `target`, then on as BossObstacle::StartMove goes.
@@ -33,7 +34,7 @@ std::optional<engine::Vec2> AutoplayBot::ChooseBossAim(const GameView& view) {
   int target = boss->targetPoint;
   int offset = boss->offset;
   if (!points.count(target)) return std::nullopt;
-  const engine::Vec2 from = e->firstBubble->gameObject()->position();
+  const engine::Vec2 from = e->firstBubble()->gameObject()->position();
   for (float t = 0.f; t < kLookAheadSeconds; t += kLookAheadStep) {
     if (engine::Vec2::Distance(pos, from) <= BubbleMovement::SHOOTING_VELOCITY * t) return pos - from;
     float step = BossObstacle::kMoveSpeed * kLookAheadStep;
@@ -95,16 +96,19 @@ int AutoplayBot::GroupSize(const GameView& view, Vector2Int cell, int colorMask)
 
 std::optional<engine::Vec2> AutoplayBot::ChooseAim(const GameView& view) {
   const Emitter* launcher = view.emitter();
-  const Bubble* head = launcher ? launcher->firstBubble.get() : nullptr;
+  const Bubble* head = launcher ? launcher->firstBubble() : nullptr;
   if (!head) return std::nullopt;
   const auto* movement = head->gameObject()->GetComponent<BubbleMovement>();
   const int mask = head->bubbleModel().colorMask();
 
+  // Only aims the launcher takes: within its limit from straight up, a degree to spare.
+  const float lowest = std::max(kMinAngleDegrees, 90.f - launcher->angle + 1.f);
+  const float highest = std::min(kMaxAngleDegrees, 90.f + launcher->angle - 1.f);
   std::vector<engine::Vec2> best;
   int bestGroup = 0;
   for (int i = 0; i < kAimCount; ++i) {
     const float t = static_cast<float>(i) / static_cast<float>(kAimCount - 1);
-    const float angle = (kMinAngleDegrees + t * (kMaxAngleDegrees - kMinAngleDegrees)) * kDegreesToRadians;
+    const float angle = (lowest + t * (highest - lowest)) * kDegreesToRadians;
     const engine::Vec2 aim{std::cos(angle), std::sin(angle)};
     if (!movement) break;
     const std::vector<engine::Vec2> path = movement->PredictPath(aim * BubbleMovement::SHOOTING_VELOCITY);
@@ -119,7 +123,7 @@ std::optional<engine::Vec2> AutoplayBot::ChooseAim(const GameView& view) {
   }
   engine::Random& random = engine::Random::Shared();
   if (!best.empty()) return best[static_cast<std::size_t>(random.Range(0, static_cast<int>(best.size())))];
-  const float angle = random.Range(kMinAngleDegrees, kMaxAngleDegrees) * kDegreesToRadians;
+  const float angle = random.Range(lowest, highest) * kDegreesToRadians;
   return engine::Vec2{std::cos(angle), std::sin(angle)};
 }
 

@@ -3,8 +3,8 @@
 // where each would come to rest with the shot's own path prediction, and takes the aim whose
 // landing joins the largest group of the shot's colour; with no colour to join it aims at random.
 //
-// A test tool, not a game feature: it reads the board and the launcher and only ever calls
-// Emitter::ShootTowards. Its random choices come from the shared generator, so a seeded run
+// A test tool, not a game feature: it reads the board and the launcher and only chooses a
+// direction; the launcher's own aim (Emitter::Aim) predicts the path and shoots. Its random choices come from the shared generator, so a seeded run
 // plays the same shots.
 
 #include <optional>
@@ -18,7 +18,8 @@ class GameView;
 
 class AutoplayBot {
  public:
-  /// Aims tried per shot, spread evenly over the upward half-turn without its flattest ends.
+  /// Aims tried per shot, spread evenly over the upward half-turn without its flattest ends and
+  /// within the launcher's aim limit.
   static constexpr int kAimCount = 61;
   static constexpr float kMinAngleDegrees = 12.f;
   static constexpr float kMaxAngleDegrees = 168.f;

@@ -233,7 +233,7 @@ std::vector<SpriteEntry> SpriteTable::Entries() {
       {"Bubbles/Obstacle/ColorChange", Look::Overlay, Rgb(230, 90, 230), Emblem::Ring},
       {"Bubbles/Obstacle/Fire", Look::Overlay, Rgb(255, 120, 20), Emblem::Flame, Rgb(255, 220, 60)},
       {"Bubbles/Obstacle/Counter", Look::Overlay, Rgb(60, 60, 70), Emblem::Ring},
-      {"Bubbles/Obstacle/Sentry", Look::Overlay, Rgb(240, 70, 70), Emblem::Triangle},
+      {"Bubbles/Obstacle/Sentry", Look::Bubble, kWhite, Emblem::Eye, Rgb(40, 40, 50)},  // tinted in play
       {"Bubbles/Obstacle/Boss", Look::Bubble, Rgb(110, 40, 140), Emblem::Star, kGold},
       {"Bubbles/Obstacle/Animal", Look::Overlay, Rgb(140, 110, 80), Emblem::Bars},
       {"Bubbles/Obstacle/Dyeing", Look::Overlay, Rgb(220, 60, 180), Emblem::Drop},
@@ -251,6 +251,26 @@ std::vector<SpriteEntry> SpriteTable::Entries() {
       {"UIRes/Game/Booster_Pinwheel", Look::Disc, kUiBlue, Emblem::Blades, Rgb(255, 210, 60), kIconPx, kIconPx},
       {"UIRes/Game/Booster_Brush", Look::Disc, kUiBlue, Emblem::Drop, Rgb(240, 120, 200), kIconPx, kIconPx},
       {"UIRes/Game/Booster_Moves", Look::Disc, Rgb(90, 200, 60), Emblem::Plus, kWhite, kIconPx, kIconPx},
+      // The launcher looks' characters, the aim line's ring, the hit preview's areas and the
+      // role-skill buttons.
+      {"UIRes/Game/Role/Fox", Look::Portrait, Rgb(240, 140, 50), Emblem::None, Rgb(120, 60, 20), 112, 112},
+      {"UIRes/Game/Role/Fox_Small", Look::Portrait, Rgb(245, 165, 80), Emblem::None, Rgb(120, 60, 20), 80, 80},
+      {"UIRes/Game/Role/Hedgehog", Look::Portrait, Rgb(150, 120, 90), Emblem::None, Rgb(60, 40, 30), 112, 112},
+      {"UIRes/Game/Role/Hedgehog_Small", Look::Portrait, Rgb(170, 140, 110), Emblem::None, Rgb(60, 40, 30), 80, 80},
+      {"UIRes/Game/Role/Dog", Look::Portrait, Rgb(230, 200, 150), Emblem::None, Rgb(120, 80, 40), 112, 112},
+      {"UIRes/Game/Role/Dog_Small", Look::Portrait, Rgb(240, 215, 170), Emblem::None, Rgb(120, 80, 40), 80, 80},
+      {"UIRes/Game/Role/Basket", Look::Overlay, Rgb(170, 120, 60), Emblem::Bars, kWhite, 96, 64},
+      {"UIRes/Game/AimRing", Look::Overlay, kWhite, Emblem::Ring, kWhite, 48, 48},
+      {"UIRes/Game/AimPower", Look::Bubble, Rgb(253, 103, 255), Emblem::Star, kWhite, kSmallIconPx, kSmallIconPx},
+      {"UIRes/Game/Range_Bomb", Look::Overlay, Rgb(255, 150, 60, 0.55f), Emblem::Ring, kWhite, 480, 480},
+      {"UIRes/Game/Range_Hole1", Look::Overlay, Rgb(170, 90, 255, 0.55f), Emblem::Ring, kWhite, 300, 300},
+      {"UIRes/Game/Range_Hole2", Look::Overlay, Rgb(170, 90, 255, 0.55f), Emblem::Ring, kWhite, 480, 480},
+      {"UIRes/Game/Range_Hole3", Look::Overlay, Rgb(170, 90, 255, 0.55f), Emblem::Ring, kWhite, 660, 660},
+      {"UIRes/Game/Range_Pinwheel", Look::Overlay, Rgb(255, 210, 60, 0.55f), Emblem::Blades, kWhite, 560, 300},
+      {"UIRes/Game/Range_Pierce", Look::Overlay, Rgb(200, 200, 220, 0.55f), Emblem::Triangle, kWhite, 560, 500},
+      {"UIRes/Game/Range_Kite", Look::Overlay, Rgb(250, 120, 170, 0.55f), Emblem::Diamond, kWhite, 400, 640},
+      {"UIRes/Game/RoleSkill_Hedgehog", Look::Disc, Rgb(150, 120, 90), Emblem::Arrow, kWhite, kIconPx, kIconPx},
+      {"UIRes/Game/RoleSkill_Dog", Look::Disc, Rgb(230, 170, 110), Emblem::Diamond, kWhite, kIconPx, kIconPx},
 
       // The skill-bubble upgrade screen: the arrow from a skill's level up to the next.
       {"UIRes/Skill/Arrow", Look::Disc, Rgb(250, 190, 40), Emblem::Arrow, kWhite, kSmallIconPx, kSmallIconPx},

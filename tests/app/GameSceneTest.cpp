@@ -631,7 +631,7 @@ class PlayedLevel : public GameSceneTest {
   /// The direction the player picks for the head bubble, by the shot's own path prediction.
   std::optional<engine::Vec2> PickDirection(GameView& view, bool toLose) {
     Emitter* emitter = view.emitter();
-    Bubble* head = emitter->firstBubble.get();
+    Bubble* head = emitter->firstBubble();
     const auto* movement = head ? head->gameObject()->GetComponent<BubbleMovement>() : nullptr;
     if (!movement) return std::nullopt;
     const int mask = head->bubbleModel().colorMask();
@@ -654,12 +654,18 @@ class PlayedLevel : public GameSceneTest {
     return best;
   }
 
-  /// Presses on the board along the direction, drags a little and lets go.
+  /// Presses on the board along the direction, beside the launcher's buttons (a press on them
+  /// never shoots), drags a little further along it and lets go.
   void ShootByTouch(const GameView& view, engine::Vec2 dir) {
     const engine::Camera* camera = engine::Camera::main();
-    const engine::Vec2 origin = view.emitter()->gameObject()->position();
-    const engine::Vec2 press = camera->WorldToScreenPoint(origin + dir * 3.f);
-    const engine::Vec2 release = camera->WorldToScreenPoint(origin + dir * 6.f);
+    const engine::Vec2 origin = view.emitter()->BowPosition();
+    auto clear = [this, camera, origin, dir](float along) {
+      return engine::EventSystem::RaycastAll(world, camera->WorldToScreenPoint(origin + dir * along)).empty();
+    };
+    float along = 3.f;
+    while (along < 12.f && !(clear(along) && clear(along + 1.f))) along += 0.25f;
+    const engine::Vec2 press = camera->WorldToScreenPoint(origin + dir * along);
+    const engine::Vec2 release = camera->WorldToScreenPoint(origin + dir * (along + 1.f));
     engine::Input::InjectPointerDown(press);
     Frames(1);
     engine::Input::InjectPointerMove(release);
@@ -676,7 +682,7 @@ class PlayedLevel : public GameSceneTest {
             GameView* view = Board();
             const std::string top = Current(root);
             return top == "CompleteWindow" || top == "BubbleBuyDialog" || top == "WinningStopDialog" ||
-                   (view && view->emitter()->HasControl() && view->emitter()->firstBubble && !root->IsBusy() &&
+                   (view && view->emitter()->IsReady() && !root->IsBusy() &&
                     top == "Game");
           },
           60 * 20);
@@ -769,11 +775,12 @@ TEST_F(PlayedLevel, ABlackHoleShotGrowsToTheHubsSkillGrade) {
   ASSERT_TRUE(FramesUntil(playing, 60 * 10));
   // The launcher refills its emptied queue with a black-hole skill bubble at its head.
   Emitter* emitter = Board()->emitter();
-  for (const engine::Handle<Bubble>& queued : std::vector(emitter->bubbleList))
+  for (const engine::Handle<Bubble>& queued : std::vector(emitter->bubbleList()))
     if (queued) world.DestroyImmediate(queued->gameObject());
   emitter->PushUpBubble(emitter->colorRange, true, false, SuperPower::BlackHole);
-  engine::Handle<Bubble> shot(emitter->firstBubble.get());
+  engine::Handle<Bubble> shot(emitter->firstBubble());
   ASSERT_TRUE(shot && shot->superPower() == SuperPower::BlackHole);
+  ASSERT_TRUE(FramesUntil([emitter] { return emitter->IsReady(); }, 60)) << "the refill's supply ends";
   ShootByTouch(*Board(), {0.f, 1.f});
   float largest = 0.f;
   for (int f = 0; f < 70 && shot; ++f) {

@@ -7,7 +7,7 @@
 #include "board/DestroyDelay.h"
 #include "board/RippleEffector.h"
 #include "core/common/MathHelper.h"
-#include "engine/Rigidbody2D.h"
+#include "engine/Physics2D.h"
 #include "obstacles/BubbleObstacle.h"
 #include "tests/fixtures/FlightFixture.h"
 
@@ -161,16 +161,16 @@ TEST_F(MatchAndDropTest, BubblesHoldThroughTheTopRowAndADetachedGroupDrops) {
   EXPECT_EQ(score->CurrentScore(), 3 * MathHelper::GetScoreByDrop(1));
   EXPECT_EQ(view->lastBusyRow(), 4) << "the detached cells are empty";
   for (const auto& b : detached) {
-    auto* body = b->gameObject()->GetComponent<engine::Rigidbody2D>();
-    ASSERT_NE(body, nullptr);
+    const auto fall = engine::Physics2D::Of(world).FallOf(b->gameObject());
+    ASSERT_TRUE(fall.has_value());
     EXPECT_FALSE(b->collider()->enabled());
-    EXPECT_FLOAT_EQ(body->gravityScale(), view->gravityScale);
-    const engine::Vec2 v = body->velocity();
+    EXPECT_FLOAT_EQ(fall->gravityScale, view->gravityScale);
+    const engine::Vec2 v = fall->velocity;
     EXPECT_GE(v.Length(), 3.f - 1e-4f);
     EXPECT_LE(v.Length(), 5.f + 1e-4f);
     EXPECT_GE(v.y, v.Length() * std::cos(45.f * engine::kDegToRad) - 1e-4f) << "within 45 degrees of straight up";
   }
-  for (const auto& b : hanging) EXPECT_EQ(b->gameObject()->GetComponent<engine::Rigidbody2D>(), nullptr);
+  for (const auto& b : hanging) EXPECT_FALSE(engine::Physics2D::Of(world).FallOf(b->gameObject()));
   EXPECT_EQ(Plays("drop"), 0) << "three is no praise";
 
   StepFrames(299);
@@ -188,7 +188,7 @@ TEST_F(MatchAndDropTest, APopThatCutsTheLinkDropsWhatHungFromIt) {
   LandAt(1, 5, {Color::Red});
   ASSERT_EQ(FramesUntilStop(), 2 * kRingFrames);
   view->BubbleDrop();
-  for (const auto& b : hanging) EXPECT_NE(b->gameObject()->GetComponent<engine::Rigidbody2D>(), nullptr);
+  for (const auto& b : hanging) EXPECT_TRUE(engine::Physics2D::Of(world).FallOf(b->gameObject()));
   EXPECT_EQ(score->CurrentScore(), MathHelper::GetScoreByHit(3) + MathHelper::GetScoreByDrop(5));
   EXPECT_EQ(Plays("drop"), 1) << "five dropped: praise";
   EXPECT_EQ(view->lastBusyRow(), -1);
@@ -277,8 +277,11 @@ TEST_F(MatchAndDropTest, EffectsAreRemovedTwoSecondsAfterTheyStart) {
 
 TEST_F(MatchAndDropTest, TheQueueTakesStagedColoursWhenItsOwnHaveLeft) {
   Place(0, 0, {Color::Green});
-  Bubble* queued = MakeShot({Color::Red});
-  view->emitter()->bubbleList = {queued};
+  Emitter* launcher = view->emitter();
+  launcher->SetBubbleCount(1);
+  launcher->PushUpBubble({Color::Red}, false, false, SuperPower::None, Emitter::kSecondSlot);
+  Bubble* queued = launcher->firstBubble();
+  ASSERT_NE(queued, nullptr);
   view->ChangeBubbleColor();
   EXPECT_EQ(queued->bubbleModel().colors, std::vector<Color>{Color::Green});
 }

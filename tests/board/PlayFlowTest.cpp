@@ -47,7 +47,7 @@ TEST_F(PlayFlowTest, OneShotClearingTheBoardWinsAndTalliesTheUnusedMoves) {
   ASSERT_TRUE(StepUntilAiming());
   EXPECT_EQ(events[EventDef::EVENT_GAME_START], 1);
   EXPECT_EQ(launcher().bubbleCount(), 5);
-  ASSERT_TRUE(launcher().ShootTowards({0.f, 1.f}));
+  ASSERT_TRUE(ShootAt({0.f, 1.f}));
   EXPECT_EQ(launcher().bubbleCount(), 4);
 
   // The tally takes one move every 0.05 s once the win is known.
@@ -85,19 +85,19 @@ TEST_F(PlayFlowTest, RunningOutOfMovesOffersTheContinueAndAContinuePlaysOn) {
   ASSERT_TRUE(PlayUntilLayer());
   ASSERT_THAT(Layers(), ElementsAre("BubbleBuyDialog"));
   const Message& offer = hooks().pushedLayers.back().second;
-  EXPECT_EQ(offer.arg1, Emitter::kMsgContinue);
-  EXPECT_EQ(offer.arg2, Emitter::kContinuePrice);
+  EXPECT_EQ(offer.arg1, static_cast<int>(BubbleBuyType::Continue));
+  EXPECT_EQ(offer.arg2, Emitter::kPrices[static_cast<std::size_t>(BubbleBuyType::Continue)]);
   EXPECT_EQ(launcher().bubbleCount(), 0);
   EXPECT_GT(view->lastBusyRow(), -1);
 
   // The offer's acceptance adds five moves, which restarts the flow without a new game start.
-  launcher().AddBubbleCount(Emitter::kContinueMoves);
+  launcher().Continue(Emitter::kContinueMoves);
   ASSERT_TRUE(StepUntilAiming());
   EXPECT_EQ(launcher().bubbleCount(), 5);
-  ASSERT_EQ(launcher().bubbleList.size(), 2u);
-  EXPECT_TRUE(launcher().bubbleList[1]);
+  ASSERT_EQ(launcher().bubbleList().size(), 2u);
+  EXPECT_TRUE(launcher().bubbleList()[1]);
   EXPECT_EQ(events[EventDef::EVENT_GAME_START], 1);
-  ASSERT_TRUE(launcher().ShootTowards({0.f, 1.f}));
+  ASSERT_TRUE(ShootAt({0.f, 1.f}));
   for (int f = 0; f < 120; ++f) world.Step(kFrame);
   EXPECT_EQ(events[EventDef::EVENT_ROUND_END], 2);
   EXPECT_EQ(launcher().bubbleCount(), 4);
@@ -124,7 +124,7 @@ TEST_F(PlayFlowTest, TheRegisteredEventsHearTheStartEachRoundAndTheResult) {
     LevelEvents::Register(&event);  // a second registration tells it once
     Play(0, kWinLevel);
     ASSERT_TRUE(StepUntilAiming());
-    ASSERT_TRUE(launcher().ShootTowards({0.f, 1.f}));
+    ASSERT_TRUE(ShootAt({0.f, 1.f}));
     ASSERT_TRUE(PlayUntilLayer());
     EXPECT_THAT(event.heard, ElementsAre("start 0", "round", "win 0"));
   }
@@ -167,7 +167,7 @@ TEST_P(LossReasonTest, TheFirstReasonThatHoldsPicksTheDialog) {
   view->Lose();
   ASSERT_THAT(Layers(), ElementsAre(c.layer));
   EXPECT_EQ(hooks().pushedLayers.back().second.arg1, c.arg1);
-  EXPECT_EQ(hooks().pushedLayers.back().second.arg2, Emitter::kContinuePrice);
+  EXPECT_EQ(hooks().pushedLayers.back().second.arg2, Emitter::kPrices[static_cast<std::size_t>(BubbleBuyType::Continue)]);
 }
 
 INSTANTIATE_TEST_SUITE_P(Reasons, LossReasonTest,
@@ -181,13 +181,13 @@ INSTANTIATE_TEST_SUITE_P(Reasons, LossReasonTest,
 TEST_F(PlayFlowTest, ClearBubblesInTheMiddleOfARoundStopsEverythingAndTheLevelCanBeReplayed) {
   Play(0, kWinLevel);
   ASSERT_TRUE(StepUntilAiming());
-  ASSERT_TRUE(launcher().ShootTowards({0.f, 1.f}));
+  ASSERT_TRUE(ShootAt({0.f, 1.f}));
   world.Step(kFrame);
   ASSERT_TRUE(launcher().shootingBubble);  // still flying
   view->ClearBubbles();
   EXPECT_EQ(view->rowCount(), 0);
-  EXPECT_TRUE(launcher().bubbleList.empty());
-  EXPECT_FALSE(launcher().firstBubble);
+  EXPECT_TRUE(launcher().bubbleList().empty());
+  EXPECT_FALSE(launcher().firstBubble());
   EXPECT_FALSE(launcher().HasControl());
   EXPECT_FALSE(view->round.stopFlag || view->round.blastFlag || view->round.colorMatchFlag);
   for (int f = 0; f < 600; ++f) world.Step(kFrame);
@@ -271,7 +271,7 @@ TEST_F(PlayFlowTest, AMissingAssetPlaysARandomStandInWithoutBossesOrAnimals) {
   ASSERT_TRUE(StepUntilAiming());
   for (int shot = 0; shot < 5; ++shot) {
     ASSERT_TRUE(StepUntilAiming());
-    ASSERT_TRUE(launcher().ShootTowards({shot % 2 ? 0.4f : -0.4f, 1.f}));
+    ASSERT_TRUE(ShootAt({shot % 2 ? 0.4f : -0.4f, 1.f}));
   }
   for (int f = 0; f < 240; ++f) world.Step(kFrame);
   EXPECT_EQ(events[EventDef::EVENT_ROUND_END], 5);

@@ -116,12 +116,18 @@ TEST_F(ShotFlightTest, AShotAimedDownIsLostThroughTheBottomBorder) {
   ASSERT_EQ(path.size(), 2u);
   EXPECT_NEAR(path[1].y, -13.f + kShotRadius, kNear);
 
-  engine::Handle<Bubble> handle(shot);
+  world.Destroy(shot->gameObject());
+  // The launcher's own head, loaded as a refill loads it.
+  Emitter* launcher = view->emitter();
   const int moves = 10;
-  view->emitter()->SetBubbleCount(moves);
-  view->emitter()->firstBubble = shot;
-  view->emitter()->Shoot({0.f, -1.f});
-  EXPECT_EQ(view->emitter()->bubbleCount(), moves - 1);
+  launcher->SetBubbleCount(moves);
+  launcher->PushUpBubble({Color::Blue}, false, false, SuperPower::None, Emitter::kSecondSlot);
+  launcher->OnPushUpBubbleAnimEnd();
+  StepFrames(1);
+  engine::Handle<Bubble> handle(launcher->firstBubble());
+  ASSERT_TRUE(handle);
+  launcher->Shoot({0.f, -1.f});
+  EXPECT_EQ(launcher->bubbleCount(), moves - 1);
   EXPECT_GT(FramesUntilStop(), 0);
   EXPECT_TRUE(Gone(handle));
   EXPECT_EQ(view->lastBusyRow(), -1) << "a lost shot takes no cell";

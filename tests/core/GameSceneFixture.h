@@ -52,6 +52,7 @@
 #include "services/JavaBridge.h"
 #include "services/analytics/GameSensorsDataHelper.h"
 #include "tests/fixtures/DailyRewardTaken.h"
+#include "tests/fixtures/LiveEvents.h"
 #include "tests/fixtures/LogCapture.h"
 #include "ui/dialogs/ExitGameDialog.h"
 
@@ -66,6 +67,7 @@ class GameSceneFixture : public ::testing::Test {
  protected:
   void SetUp() override {
     engine::SettingsStore::Install(engine::SettingsStore::OpenInMemory());
+    ResetLiveEvents();
     auto owned = std::make_unique<engine::ManualClock>(kStartMillis);
     clock = owned.get();
     engine::Clock::Install(std::move(owned));

@@ -131,5 +131,40 @@ TEST_F(Bodies, RemovingTheBodyMidFlightStopsItWhereItIs) {
   EXPECT_EQ(o->GetComponent<Rigidbody2D>(), nullptr);
 }
 
+TEST_F(Bodies, BodylessFallMovesExactlyAsADynamicBodyAndEndsWithItsObject) {
+  // Twins under a moving parent: one falls by a body, one by the physics' fall; both pause alike
+  // while inactive.
+  GameObject* parent = world.CreateObject("parent");
+  parent->SetPosition({1, 2});
+  GameObject* withBody = world.CreateObject("withBody", parent);
+  GameObject* bodyless = world.CreateObject("bodyless", parent);
+  auto* body = withBody->AddComponent<Rigidbody2D>();
+  body->SetGravityScale(0.7f);
+  body->SetVelocity({-1.3f, 4.1f});
+  Physics2D& physics = Physics2D::Of(world);
+  physics.StartFall(bodyless, {-1.3f, 4.1f}, 0.7f);
+  StepFrames(20);
+  parent->SetActive(false);
+  StepFrames(5);
+  parent->SetActive(true);
+  parent->SetPosition({0, 3});
+  StepFrames(40);
+  EXPECT_EQ(bodyless->position(), withBody->position()) << "bit for bit";
+  ASSERT_TRUE(physics.FallOf(bodyless));
+  EXPECT_EQ(physics.FallOf(bodyless)->velocity, body->velocity());
+  EXPECT_FALSE(physics.FallOf(withBody)) << "a body is no body-less fall";
+
+  physics.StopFall(bodyless);
+  const Vec2 at = bodyless->position();
+  StepFrames(5);
+  EXPECT_EQ(bodyless->position(), at);
+
+  GameObject* doomed = world.CreateObject("doomed");
+  physics.StartFall(doomed, {0, 1}, 1.f);
+  world.Destroy(doomed, 0.1);
+  StepFrames(10);
+  EXPECT_FALSE(physics.FallOf(doomed));
+}
+
 }  // namespace
 }  // namespace engine

@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "board/Bubble.h"
 #include "board/LevelFlowHooks.h"
 #include "core/common/GameData.h"
 #include "core/common/TimeHelper.h"
@@ -70,7 +71,8 @@ TEST_F(ContinueOffer, CoinsBuyFiveMovesAndPlayGoesOn) {
               HasSubstr("\"addmove_type\":\"失败页面+5步弹窗\",\"addmove_coin\":15,\"addmove_result\":\"成功\""));
 
   ASSERT_TRUE(FramesUntil([this] { return Playing(); }, 60 * 10)) << "the flow plays on";
-  ASSERT_TRUE(Board()->emitter()->ShootTowards({0.f, 1.f}));
+  Emitter* launcher = Board()->emitter();
+  ASSERT_TRUE(launcher->Aim(launcher->BowPosition() + engine::Vec2{0.f, 1.f}, true));
   EXPECT_EQ(Moves(), Emitter::kContinueMoves - 1);
 }
 
@@ -210,6 +212,7 @@ struct KindCase {
   int movesAdded;
   int boosters;  // boosters of that kind added to the launcher's stock
   bool paid;
+  bool onTheBow;  // the bought booster goes onto the launcher's bow at once
 };
 
 class PurchaseKind : public ContinueOffer, public ::testing::WithParamInterface<KindCase> {};
@@ -232,13 +235,15 @@ TEST_P(PurchaseKind, BuyGrantsTheKindsGoods) {
   EXPECT_EQ(Coins(), c.paid ? 100 - c.price : 100);
   EXPECT_EQ(Moves(), moves + c.movesAdded);
   EXPECT_EQ(Board()->emitter()->SpecialBubbleCount(c.kind), stock + c.boosters);
+  const Bubble* head = Board()->emitter()->firstBubble();
+  EXPECT_EQ(head && head->superPower() == SuperPower::Bomb, c.onTheBow);
   EXPECT_EQ(Current(root), c.paid ? "Game" : "BubbleBuyDialog");
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, PurchaseKind,
-                         ::testing::Values(KindCase{"Bomb", 0, 20, 0, 1, true}, KindCase{"Brush", 5, 20, 0, 1, true},
-                                           KindCase{"TenMoves", 2, 13, 10, 0, true},
-                                           KindCase{"Unknown", 9, 13, 0, 0, false}),
+                         ::testing::Values(KindCase{"Bomb", 0, 20, 0, 0, true, true}, KindCase{"Brush", 5, 20, 0, 1, true, false},
+                                           KindCase{"TenMoves", 2, 13, 10, 0, true, false},
+                                           KindCase{"Unknown", 9, 13, 0, 0, false, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 struct ReasonCase {

@@ -27,15 +27,14 @@ class LevelEndFixture : public GameSceneFixture {
   /// The player may shoot.
   bool Playing() const {
     GameView* view = Board();
-    return view && view->emitter()->HasControl() && view->emitter()->firstBubble && Current(root) == "Game" &&
-           !root->IsBusy();
+    return view && view->emitter()->IsReady() && Current(root) == "Game" && !root->IsBusy();
   }
   /// Spends the last move on a shot that clears nothing; returns the layer the loss opens once the
   /// stack is idle (empty: none in time).
   std::string LoseLastMove() {
     Emitter* launcher = Board()->emitter();
     launcher->SetBubbleCount(1);
-    if (!launcher->ShootTowards({-0.2f, 1.f})) return {};
+    if (!launcher->Aim(launcher->BowPosition() + engine::Vec2{-0.2f, 1.f}, true)) return {};
     const bool offered = FramesUntil(
         [this] {
           const std::string top = Current(root);

@@ -46,8 +46,8 @@ int EnterFirstLevel(test::GameWindowChild& game) {
   if (!game.WaitForLayer("GetInGameDialog") || !game.Tap("Start")) return 4;
   const auto playing = [] {
     GameView* view = Board();
-    return view && view->emitter() && view->emitter()->HasControl() && view->emitter()->firstBubble &&
-           GameInfoDialog::IsInfoShowFinish() && !GameMain::Instance()->IsBusy();
+    return view && view->emitter() && view->emitter()->IsReady() && GameInfoDialog::IsInfoShowFinish() &&
+           !GameMain::Instance()->IsBusy();
   };
   return game.FramesUntil(playing, 60 * 15) ? 0 : 5;
 }
@@ -68,7 +68,7 @@ void CopyShots(const fs::path& dir, std::initializer_list<const char*> shots) {
   // The last move misses: the level is lost with bubbles left.
   Emitter* launcher = Board()->emitter();
   launcher->SetBubbleCount(1);
-  if (!launcher->ShootTowards({-0.2f, 1.f})) ::_exit(6);
+  if (!launcher->Aim(launcher->BowPosition() + engine::Vec2{-0.2f, 1.f}, true)) ::_exit(6);
   if (!game.WaitForLayer("BubbleBuyDialog", 60 * 20)) ::_exit(7);
   game.Frames(2);
   if (!game.stage.SaveScreenshot((dir / "continue-offer.png").string())) ::_exit(8);

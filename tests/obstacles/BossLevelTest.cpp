@@ -94,7 +94,7 @@ class BossLevelTest : public PlayFlowFixture {
 
   /// Aims the head bubble at the boss, leading it along the leg it walks, and shoots.
   bool ShootAtBoss() {
-    const engine::Vec2 from = launcher().firstBubble->gameObject()->position();
+    const engine::Vec2 from = launcher().firstBubble()->gameObject()->position();
     engine::Vec2 velocity{};
     const auto& points = view->boss.bossMovePoints;
     if (auto it = points.find(Boss()->targetPoint); it != points.end()) {
@@ -104,7 +104,7 @@ class BossLevelTest : public PlayFlowFixture {
     }
     engine::Vec2 at = BossPos();
     for (int i = 0; i < 4; ++i) at = BossPos() + velocity * (Distance(at, from) / BubbleMovement::SHOOTING_VELOCITY);
-    return launcher().ShootTowards(at - from);
+    return ShootAt(at - from);
   }
 
   int stageCount = 2;
@@ -127,7 +127,7 @@ TEST_F(BossLevelTest, TheFirstStageFliesOutOfTheBossAndStartsOnlyWhenTheLastBubb
   for (int f = 0; f < 300 && firstAiming < 0; ++f) {
     world.Step(kFrame);
     if (!view->boss.setBubblePosEnd) lastArrival = f;
-    if (launcher().HasControl() && launcher().firstBubble) firstAiming = f;
+    if (launcher().IsReady()) firstAiming = f;
   }
   ASSERT_GT(firstAiming, 0);
   EXPECT_GT(lastArrival, static_cast<int>(0.2 * 60) - 2);
@@ -239,8 +239,8 @@ TEST_F(BossLevelTest, ClearingTheColourWithoutReachingTheBossWinsTheStage) {
   UseFirstStage({"11.........", "...........", "...........", "...........", "........B.a"});
   StartRun();
   ASSERT_TRUE(StepUntilAiming());
-  const engine::Vec2 from = launcher().firstBubble->gameObject()->position();
-  ASSERT_TRUE(launcher().ShootTowards(Cell(1, 0) - from));
+  const engine::Vec2 from = launcher().firstBubble()->gameObject()->position();
+  ASSERT_TRUE(ShootAt(Cell(1, 0) - from));
   for (int f = 0; f < 600 && GameScoreManager::bossLevelIndex == 1; ++f) world.Step(kFrame);
   EXPECT_FALSE(view->boss.bossHitFlag) << "the shot passed far from the boss";
   EXPECT_EQ(GameScoreManager::bossLevelIndex, 2) << "a board without colour wins the stage all the same";
@@ -250,8 +250,8 @@ TEST_F(BossLevelTest, OutOfMovesOffersTheContinueWhichResumesTheStageWithoutANew
   StartRun();
   launcher().SetBubbleCount(1);
   ASSERT_TRUE(StepUntilAiming());
-  // Straight up, into the bubbles: the boss is not reached.
-  ASSERT_TRUE(launcher().ShootTowards({0.05f, 1.f}));
+  // Up along the left wall, into the bubbles: the boss, patrolling further right, is not reached.
+  ASSERT_TRUE(ShootAt(Cell(5, 0) - launcher().BowPosition()));
   for (int f = 0; f < 600 && Layers().empty(); ++f) world.Step(kFrame);
   ASSERT_FALSE(view->boss.bossHitFlag);
   ASSERT_THAT(Layers(), ElementsAre("BubbleBuyDialog"));
@@ -260,9 +260,9 @@ TEST_F(BossLevelTest, OutOfMovesOffersTheContinueWhichResumesTheStageWithoutANew
   for (int f = 0; f < 30; ++f) world.Step(kFrame);
   EXPECT_GT(Distance(before, BossPos()), 0.5f) << "the boss patrols while the offer is open";
 
-  launcher().AddBubbleCount(Emitter::kContinueMoves);
+  launcher().Continue(Emitter::kContinueMoves);
   int frames = 0;
-  for (; frames < 120 && !(launcher().HasControl() && launcher().firstBubble); ++frames) world.Step(kFrame);
+  for (; frames < 120 && !(launcher().IsReady()); ++frames) world.Step(kFrame);
   EXPECT_GE(frames, 29) << "the stage resumes 0.5 s after the refill";
   EXPECT_LT(frames, 120);
   EXPECT_EQ(launcher().bubbleCount(), 5);
