@@ -312,10 +312,26 @@ class GameView : public engine::Component {
   std::vector<Bubble*> FindBombSlimes(const Bubble* bubble) const;
   std::vector<Bubble*> FindDyeingBubbles(const Bubble* bubble) const;
   std::vector<Bubble*> FindClouds(const Bubble* bubble) const;
-  /// Winged bubbles among the dropped ones (they fly instead of falling); their count.
+  // --- winged bubbles' flights (obstacles/GameViewWings.cpp) ---
+  /// Gives every winged bubble of the drop list (from its last bubble to its first) a
+  /// FlyController; their count, 0 in a round in which the boss was hit.
   int FindWingsObstacles(const std::vector<Bubble*>& dropList);
-  /// Picks the free cells the winged bubbles fly to (obstacles.wingsEndList).
+  /// Fills obstacles.wingsEndList with at least `wingsCount` free cells: row 0's empty cells
+  /// and the free cells below the bubbles of the six lowest busy rows, then, while short, the
+  /// free cells below those found last, thinned at random to what is missing.
   void FindEmptyBubbleRowsPos(int wingsCount);
+  /// A neighbour cell for a landing (x = row, y = column): valid when its row is at least 0 (rows
+  /// past the grid's last are allowed), its column on the grid and the cell empty.
+  struct BubblePosForWings {
+    bool valid = false;
+    Vector2Int pos;
+  };
+  BubblePosForWings FindNeighborForWings(const Bubble* bubble, int index) const;
+  BubblePosForWings FindNeighborForWings(int rowFromTop, int colFromLeft, int index) const;
+  /// Shortens the list to `keep` cells by random removals (earlier cells go more often).
+  void RemoveNeedlessPos(std::vector<Vector2Int>& cells, int keep) const;
+  /// One cell of obstacles.wingsEndList, drawn uniformly and taken out; none when it is empty.
+  std::optional<Vector2Int> GetRandomEndPos();
   /// Frees the caged animals among the dropped bubbles.
   void FindAnimals(const std::vector<Bubble*>& dropList);
   /// Leaves out of the list the bubbles with an obstacle of that priority.
@@ -622,8 +638,10 @@ class GameView : public engine::Component {
     BubbleList bubbleToSpreadSlime;
     BubbleList bubbleToFire;
     BubbleList bubbleToChangeColor;
-    /// The cells winged bubbles fly to (FindEmptyBubbleRowsPos).
+    /// The cells winged bubbles fly to (FindEmptyBubbleRowsPos), x = row, y = column.
     std::vector<Vector2Int> wingsEndList;
+    /// Winged bubbles still on their way (FlyController); round.flyEndFlag rises at 0.
+    int flyingCount = 0;
     /// The launcher was set up for a level: the winning streak's fire bubbles may come. Set by
     /// ClearFireFlag, cleared by SetFireBubbleInBoard, which acts once per level.
     bool fireFlag = false;

@@ -24,6 +24,7 @@
 #include "engine/World.h"
 #include "launcher/Emitter.h"
 #include "obstacles/BubbleObstacle.h"
+#include "obstacles/FlyController.h"
 
 namespace bubble {
 namespace {
@@ -135,7 +136,8 @@ void Fall(Bubble* b, float gravityScale, engine::World& world, engine::Physics2D
   } else {
     physics.StartFall(o, v, gravityScale);
   }
-  // interim: a winged bubble's flight controller keeps it alive once the winged flight exists.
+  // A winged bubble flies back onto the board instead (its FlyController stops the fall).
+  if (const auto* fly = o->GetComponent<FlyController>(); fly && fly->IsFlying()) return;
   world.Destroy(o, kDropLifetime);
 }
 

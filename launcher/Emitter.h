@@ -465,7 +465,7 @@ class Emitter : public engine::Component {
   int _loadedBubbleCount = 0;
   bool _isControlGained = false;
   bool _isPressing = false;
-  bool _pressOnInterface = false;
+  bool _pressRefused = false;
   engine::Vec2 _screenPosition;
   bool newLook_ = false;
   bool followingStock_ = false;

@@ -88,18 +88,19 @@ void Emitter::Update() { AimFromTouch(); }
 
 void Emitter::AimFromTouch() {
   const std::vector<engine::Touch>& touches = engine::Input::touches();
-  // A press that began on the interface (a button, a dialog) never aims nor shoots, wherever it
-  // moves or lifts; this is watched even while the launcher is busy.
+  // A press that began on the interface (a button, a dialog), or that a second finger joined,
+  // never aims nor shoots, wherever it moves or lifts, until every finger is up; this is watched
+  // even while the launcher is busy.
   if (touches.empty()) {
-    _pressOnInterface = false;
-  } else if (touches.size() == 1 && touches.front().phase == engine::TouchPhase::Began &&
-             OverInterface(world(), touches.front().position)) {
-    _pressOnInterface = true;
+    _pressRefused = false;
+  } else if (touches.size() > 1 || (touches.front().phase == engine::TouchPhase::Began &&
+                                    OverInterface(world(), touches.front().position))) {
+    _pressRefused = true;
   }
   const bool pressEnds = touches.size() == 1 && (touches.front().phase == engine::TouchPhase::Ended ||
                                                  touches.front().phase == engine::TouchPhase::Canceled);
-  const bool ignored = _pressOnInterface;
-  if (pressEnds) _pressOnInterface = false;
+  const bool ignored = _pressRefused;
+  if (pressEnds) _pressRefused = false;
   if (!IsReady() && !needShowFingerGuide && !needObstacleGuideLine) return;
 
   bool release = false;

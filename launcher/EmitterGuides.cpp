@@ -1,18 +1,21 @@
 // The launcher's first-time guides and idle animations.
 //
-// interim: the guides (finger, swap hint, bar tips, skill introductions, obstacle guide line) and
-// the idle timer come with the launcher's guides; until then no guide is armed, the idle timer
-// does not run and the skill introduction answers that none is shown.
+// The skill introductions are armed here (SkillIntroduction).
+// interim: the other guides (finger, swap hint, bar tips, obstacle guide line) and the idle timer
+// come with the launcher's guides; until then none of them is armed and the idle timer does not
+// run.
 
 #include <algorithm>
 #include <cmath>
 
 #include "core/common/GameData.h"
 #include "core/common/TimeHelper.h"
+#include "core/prefs/PrefsHelper.h"
 #include "engine/Animator.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "launcher/Emitter.h"
+#include "launcher/SkillIntroduction.h"
 
 namespace bubble {
 namespace {
@@ -29,7 +32,7 @@ void PlayState(engine::Animator* animator, const char* state) {
 
 void Emitter::StartGuide() {
   needShowBombGuide = needShowBeamGuide = needShowSwitchGuide = false;
-  needTeachLightningGuide = needTeachBlackHoleGuide = false;
+  SkillIntroduction::Arm(PrefsHelper::Instance().GetCurrentLevelId(), needTeachLightningGuide, needTeachBlackHoleGuide);
 }
 
 void Emitter::ShowFingerGuide() { needShowFingerGuide = false; }
@@ -40,10 +43,7 @@ void Emitter::ShowSwitchGuide() {
 }
 
 bool Emitter::ShowSkillBubbleGuide() {
-  GameData& hub = GameData::Instance();
-  hub.currentUnlockType = -1;
-  hub.needShowSkillBubble = false;
-  return false;
+  return SkillIntroduction::Choose(needTeachLightningGuide, needTeachBlackHoleGuide);
 }
 
 void Emitter::ShowChargeSkillGuide() {}

@@ -20,8 +20,6 @@
 #include "core/prefs/Prefs.h"
 #include "core/prefs/PrefsKeyDef.h"
 #include "core/prefs/PrefsMathHelperStore.h"
-#include "core/texts/LanguageHelper.h"
-#include "core/texts/LanguageKey.h"
 #include "engine/AssetBundle.h"
 #include "engine/Device.h"
 #include "engine/GameObject.h"
@@ -30,6 +28,7 @@
 #include "engine/RectTransform.h"
 #include "engine/Resources.h"
 #include "engine/Text.h"
+#include "economy/RewardDialog.h"
 #include "events/timed_offers/ActivityHelper.h"
 #include "map/MapLayer.h"
 #include "services/analytics/GameSensorsDataHelper.h"
@@ -53,7 +52,6 @@ constexpr const char* kDailyAutoWay = "自动弹出";
 constexpr const char* kDailyFixedWay = "固定入口进入";
 constexpr const char* kDiscountEventType = "技能升级折扣活动";
 constexpr const char* kCashPageWay = "地图界面入口";
-constexpr double kNoticeSeconds = 2.0;
 constexpr double kCashStepSeconds = 0.1;
 constexpr float kCashFineStep = 0.01f;
 constexpr float kCashCoarseAbove = 0.1f;
@@ -192,7 +190,7 @@ void MapLayer::OpenDailyReward(bool fixedEntrance) {
       MainClick("礼品卡按钮");
       Statistic("bubble_wagmoor_click", "1", "");
       if (!WagmoorHelper::IsSDKReady()) {
-        ShowNotice(LanguageHelper::TryGetLanguageText(LanguageKey::WAGMOOR_LOADING).value_or(""), kNoticeSeconds);
+        RewardDialog::Show(0, RewardDialog::kCashLoading, false);
         return;
       }
       GameSensorsDataHelper::TrackWithLevelInfo(GameSensorsEvent::BUBBLE_WAGMOOR_SHOW, {KV::New("show_type", kCashPageWay)});

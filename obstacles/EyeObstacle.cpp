@@ -1,10 +1,18 @@
-#include "board/Bubble.h"
 #include "obstacles/EyeObstacle.h"
 
+#include "board/Bubble.h"
+#include "board/GameView.h"
+#include "core/common/EventDef.h"
+#include "core/common/EventDispatcher.h"
+#include "engine/Animator.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 
 namespace bubble {
+
+void EyeObstacle::Start() {
+  EventDispatcher::AddEventListener(EventDef::EVENT_ROUND_END, this, &EyeObstacle::ChangeState);
+}
 
 bool EyeObstacle::Shielding(Bubble* /*source*/) { return false; }
 
@@ -22,6 +30,13 @@ void EyeObstacle::InitParam(int eyeState) {
   eyeAnim = eyeAnims[static_cast<std::size_t>(eyeState)];
   SetShown(eyeAnim, true);
   count = eyeState;
+}
+
+void EyeObstacle::ChangeState() {
+  count = (count + 1) % 2;
+  if (engine::GameObject* o = eyeAnim.get())
+    if (auto* anim = o->GetComponent<engine::Animator>()) anim->Play(animName[static_cast<std::size_t>(count)]);
+  if (GameView* view = gameView()) view->PlayClampSound("binary_stone");
 }
 
 void EyeObstacle::Read(EyeObstacle& o, const nlohmann::json& f, const engine::TemplateContext& ctx) {

@@ -2,9 +2,8 @@
 // searches by obstacle priority, bubble lists filtered by priority, drawing order and the
 // round's sound budgets.
 //
-// interim: the winged flights (FlyController and the landing cells) and the release of caged
-// animals come with the winged bubbles and with animal levels; until then a winged bubble falls
-// like any other and a dropped cage frees nothing.
+// interim: the release of caged animals comes with animal levels; until then a dropped cage frees
+// nothing.
 
 #include <algorithm>
 
@@ -53,10 +52,6 @@ std::vector<Bubble*> GameView::FindDyeingBubbles(const Bubble* bubble) const {
 std::vector<Bubble*> GameView::FindClouds(const Bubble* bubble) const {
   return FindBubblesByPriority(bubble, BubbleObstacle::kCloudPriority);
 }
-
-int GameView::FindWingsObstacles(const std::vector<Bubble*>& /*dropList*/) { return 0; }
-
-void GameView::FindEmptyBubbleRowsPos(int /*wingsCount*/) {}
 
 void GameView::FindAnimals(const std::vector<Bubble*>& /*dropList*/) {}
 

@@ -62,12 +62,14 @@ void ObstacleComponents::Register() {
   BubbleObstacle::RegisterClass<ColorChangeObstacle>("ColorChangeObstacle", ColorChangeObstacle::Read);
   BubbleObstacle::RegisterClass<FireObstacle>("FireObstacle", FireObstacle::Read);
   BubbleObstacle::RegisterClass<CounterObstacle>("CounterObstacle", CounterObstacle::Read);
-  BubbleObstacle::RegisterClass<SentryObstacle>("SentryObstacle");
+  BubbleObstacle::RegisterClass<SentryObstacle>("SentryObstacle", SentryObstacle::Read);
   BubbleObstacle::RegisterClass<BossObstacle>("BossObstacle", BossObstacle::Read);
   BubbleObstacle::RegisterClass<AnimalObstacle>("AnimalObstacle");
   BubbleObstacle::RegisterClass<DyeingObstacle>("DyeingObstacle", DyeingObstacle::Read);
 
-  AnimationEvent::RegisterComponent();  // the boss's death relays its animation event
+  // The relay through which the animations of the counter, the sentry, the beetle and the boss's
+  // death call back.
+  AnimationEvent::RegisterComponent();
   engine::ComponentRegistry& registry = engine::ComponentRegistry::Shared();
   if (!registry.Has("SlimeEffectMove")) registry.Register<SlimeEffectMove>("SlimeEffectMove", ReadSlimeBlob);
   if (!registry.Has("DyeingEffectMove")) registry.Register<DyeingEffectMove>("DyeingEffectMove", ReadDyeBlob);

@@ -1,5 +1,6 @@
 #include "obstacles/WingsObstacle.h"
 
+#include "core/resources/AnimationEvent.h"
 #include "engine/Animator.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -23,7 +24,10 @@ void WingsObstacle::PlayAnim(int i) {
 }
 
 void WingsObstacle::Read(WingsObstacle& o, const nlohmann::json& f, const engine::TemplateContext& ctx) {
-  if (engine::GameObject* anim = TemplateObject(f, "beetle", ctx)) o.beetle = anim->GetComponent<engine::Animator>();
+  if (engine::GameObject* anim = TemplateObject(f, "beetle", ctx)) {
+    o.beetle = anim->GetComponent<engine::Animator>();
+    o.beetleEvent = anim->GetComponent<AnimationEvent>();
+  }
   o.moveEndEffect = TemplateObject(f, "moveEndEffect", ctx);
 }
 

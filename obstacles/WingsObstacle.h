@@ -1,9 +1,7 @@
 #pragma once
 // Wings (a beetle) on a bubble: they never shield, and a hit takes them off (gone 1.5 s later)
-// while the bubble pops like a plain one.
-//
-// interim: a cut-off winged bubble flies back to a free cell instead of falling (FlyController,
-// the board's landing cells) with the winged flight; until then it falls like any other.
+// while the bubble pops like a plain one. A winged bubble that a drop cuts off flies back to a
+// free cell instead of falling (FlyController), and its landing takes the wings off.
 
 #include <array>
 
@@ -15,6 +13,8 @@ class Animator;
 }  // namespace engine
 
 namespace bubble {
+
+class AnimationEvent;
 
 class WingsObstacle : public BubbleObstacle {
  public:
@@ -33,6 +33,7 @@ class WingsObstacle : public BubbleObstacle {
 
   engine::Handle<engine::Animator> beetle;
   engine::Handle<engine::GameObject> moveEndEffect;
+  engine::Handle<AnimationEvent> beetleEvent;  // the flaps' relay on the beetle
 };
 
 }  // namespace bubble

@@ -227,7 +227,7 @@ std::vector<SpriteEntry> SpriteTable::Entries() {
       {"Bubbles/Obstacle/ColorChange", Look::Overlay, Rgb(230, 90, 230), Emblem::Ring},
       {"Bubbles/Obstacle/Fire", Look::Overlay, Rgb(255, 120, 20), Emblem::Flame, Rgb(255, 220, 60)},
       {"Bubbles/Obstacle/Counter", Look::Overlay, Rgb(60, 60, 70), Emblem::Ring},
-      {"Bubbles/Obstacle/Sentry", Look::Overlay, Rgb(240, 70, 70), Emblem::Triangle},
+      {"Bubbles/Obstacle/Sentry", Look::Bubble, kWhite, Emblem::Eye, Rgb(40, 40, 50)},  // tinted in play
       {"Bubbles/Obstacle/Boss", Look::Bubble, Rgb(110, 40, 140), Emblem::Star, kGold},
       {"Bubbles/Obstacle/Animal", Look::Overlay, Rgb(140, 110, 80), Emblem::Bars},
       {"Bubbles/Obstacle/Dyeing", Look::Overlay, Rgb(220, 60, 180), Emblem::Drop},

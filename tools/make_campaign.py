@@ -75,10 +75,14 @@ LEVEL_OVERRIDES = {
 }
 
 
+EYE, WINGS, CLOUD, COLOR_CHANGE, COUNTER, SENTRY = 7, 9, 10, 11, 13, 14
 # Obstacle kinds (the level cells' "specialEffectTypes" codes).
 CHAIN, SLIME, STONE, WATER, ICE_RING, BOMB_SLIME, FIRE, DYEING = 1, 2, 3, 5, 6, 8, 12, 17
 # Kinds whose bubbles carry no colour of their own: they stand in place of a coloured bubble.
-COLOURLESS = {STONE, BOMB_SLIME, FIRE, DYEING}
+COLOURLESS = {STONE, BOMB_SLIME, FIRE, DYEING, CLOUD}
+# Kinds that take their colour from the level's colours ("changeColors"), one after another at
+# every round end: in a fixed order ("colorOrder") on some cells, at random on the others.
+CYCLING = {COLOR_CHANGE, SENTRY}
 
 # The levels after the plain ones, each bringing in one obstacle kind (the last mixes them). A
 # level takes the plain recipe of `like`, then puts its kinds on `share` of the cells, chosen from
@@ -95,6 +99,12 @@ OBSTACLE_LEVELS = [
     {"kinds": [DYEING], "teach": 17, "like": 32, "share": 0.04, "rows": (3, 99), "slack": 1.5},
     {"kinds": [CHAIN, WATER, ICE_RING, FIRE, BOMB_SLIME], "teach": 0, "like": 34, "share": 0.12, "rows": (1, 99),
      "slack": 2.6},
+    {"kinds": [WINGS], "teach": 9, "like": 21, "share": 0.08, "rows": (2, 99), "slack": 1.5},
+    {"kinds": [CLOUD], "teach": 10, "like": 23, "share": 0.05, "rows": (3, 99), "slack": 1.5},
+    {"kinds": [EYE], "teach": 7, "like": 25, "share": 0.08, "rows": None, "slack": 1.8},
+    {"kinds": [COLOR_CHANGE], "teach": 11, "like": 27, "share": 0.06, "rows": (1, 99), "slack": 1.6},
+    {"kinds": [COUNTER], "teach": 13, "like": 29, "share": 0.04, "rows": (2, 99), "slack": 1.6},
+    {"kinds": [SENTRY], "teach": 14, "like": 31, "share": 0.03, "rows": (2, 99), "slack": 1.8},
 ]
 DEFAULT_COUNT = PLAIN_COUNT + len(OBSTACLE_LEVELS)
 OBSTACLE_MARGIN = 4      # moves added to an obstacle level on top of its stretched plain moves
@@ -106,12 +116,26 @@ def obstacle_cells(grid, spec, rng):
     candidates = sorted(cell for cell in grid if low <= cell[0] <= high)
     picks = rng.sample(candidates, max(1, round(spec["share"] * len(grid))))
     cells = {cell: {"colors": [colour]} for cell, colour in grid.items()}
+    colours = sorted(set(grid.values()))
     for i, cell in enumerate(sorted(picks)):
         kind = spec["kinds"][i % len(spec["kinds"])]
         # A colourless cell records the colour 0, "no colour" (a cell without colours is empty).
-        entry = {"colors": [0], "specialEffectTypes": [kind]} if kind in COLOURLESS else dict(cells[cell], specialEffectTypes=[kind])
+        if kind in COLOURLESS or kind in CYCLING:
+            entry = {"colors": [0], "specialEffectTypes": [kind]}
+        else:
+            entry = dict(cells[cell], specialEffectTypes=[kind])
         if kind == CHAIN and rng.random() < 0.3:
             entry["chainCount"] = 2  # a lock: two hits
+        if kind == EYE:
+            entry["eyeState"] = rng.randrange(2)  # open or closed at the start
+        if kind == COUNTER:
+            entry["counterNum"] = rng.randrange(3, 7)
+        if kind in CYCLING:
+            entry["changeColors"] = colours
+            if rng.random() < 0.5:
+                # Entry k: the position of colour k + 1 in the cycle (0: not in it).
+                order = rng.sample(colours, len(colours))
+                entry["colorOrder"] = [order.index(c) + 1 if c in order else 0 for c in range(1, max(colours) + 1)]
         cells[cell] = entry
     return cells
 

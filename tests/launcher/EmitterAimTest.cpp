@@ -116,8 +116,9 @@ TEST_F(EmitterAimTest, ReleasingOverAButtonOrWithASecondFingerShootsNothing) {
   Release(Above());
   EXPECT_EQ(launcher().bubbleCount(), 12) << "lifting a finger while another holds shoots nothing";
 
-  engine::Input::InjectPointerUp(button, 1);
+  engine::Input::InjectPointerUp(Screen(FromBow({1.f, 5.f})), 1);
   StepFrames(2);
+  EXPECT_EQ(launcher().bubbleCount(), 12) << "nor does lifting the last finger of the two";
 
   // A press that began on a button, dragged onto the board and let go there.
   engine::Input::InjectPointerDown(button);

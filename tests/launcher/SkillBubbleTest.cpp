@@ -16,10 +16,12 @@
 #include "engine/ParticleSystem.h"
 #include "engine/Text.h"
 #include "launcher/SkillBubbleDialog.h"
+#include "launcher/SkillIntroduction.h"
 #include "launcher/SkillPrice.h"
 #include "launcher/SkillShopHooks.h"
 #include "launcher/SkillShowDialog.h"
 #include "launcher/SkillUnlockDialog.h"
+#include "level_flow/GetInGameDialog.h"
 #include "tests/core/GameSceneFixture.h"
 
 namespace bubble::test {
@@ -282,6 +284,28 @@ TEST_F(SkillBubbles, UnlockingASkillOnTheMapAnnouncesItOnce) {
   PrefsHelper::Instance().UnlockLevel(30);
   Frames(1);
   EXPECT_EQ(Current(root), "Map") << "an unlocked skill is not announced again";
+}
+
+// Level order 30 introduces the lightning bubble: it comes first in the launcher, at full
+// strength, and its introduction opens after the level's banner.
+TEST_F(SkillBubbles, TheLevelThatIntroducesTheLightningOpensItsIntroduction) {
+  PrefsHelper::SetMaxUnlockedLevelId(SkillIntroduction::kLightningOrder);
+  EnterMap({1, 1, 0}, 0);
+  PrefsHelper::Instance().SetCurrentLevelId(SkillIntroduction::kLightningOrder);
+  GetInGameDialog::Show();
+  Idle(root);
+  ASSERT_TRUE(Tap("Start"));
+  ASSERT_TRUE(FramesUntil([this] { return !root->IsBusy() && Current(root) == "SkillShowDialog"; }, 60 * 20));
+  auto* dialog = dynamic_cast<SkillShowDialog*>(root->GetCurrentLayer());
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(dialog->descriptionText->text(), "Shoot the lightning bubble to strike a whole row!");
+  ASSERT_TRUE(Board()->emitter()->firstBubble());
+  EXPECT_EQ(Board()->emitter()->firstBubble()->superPower(), SuperPower::Lightning);
+  EXPECT_EQ(Bubble::PowerGrade(SuperPower::Lightning), 3);
+  EXPECT_FALSE(prefs.GetBool("NeedTeachLightningGuide", true)) << "introduced once per installation";
+  ASSERT_TRUE(TapIn("SkillShowDialog", "Panel/btn_ok"));
+  Idle(root);
+  EXPECT_EQ(Current(root), "Game");
 }
 
 TEST_F(SkillBubbles, NoSkillNoDialog) {

@@ -204,7 +204,8 @@ TEST_F(WinScreenTest, ARepeatWinBelowTheBestStoresAndPaysNothing) {
   const int best = ScoreFor(kOrder, 3);
   progress.SetLevelScore(kOrder, best);
   Prefs::Instance().SetBool(PrefsKeyDef::LEVEL_REWARDGET_PREFIX + std::to_string(kOrder), true);
-  Prefs::Instance().SetBool(PrefsKeyDef::LEVEL_DONUTS_PREFIX + std::to_string(kOrder), true);
+  // The one-time donut gift to earlier players covered the levels below order 20.
+  Prefs::Instance().SetInt(PrefsKeyDef::HOMELAND_OLD_USERS_MAX_UNLOCKED, 20);
   SetBank(1, 10, true);
   const int donuts = progress.GetDonuts();
 
@@ -370,10 +371,12 @@ TEST_F(WinScreenTest, EventLevelsPayTheirOwnRewardsAndNeverFillTheBank) {
   GameData::Instance().challengeLevel = true;
   const int bombs = Prefs::Instance().GetInt(PrefsKeyDef::BOMB_COUNT, 0);
   const int coins = PrefsHelper::Instance().GetCoins();
+  const int donuts = PrefsHelper::Instance().GetDonuts();
   CompleteWindow* window = ShowWin(10009, 2, 1000000);
   ASSERT_NE(window, nullptr);
   EXPECT_TRUE(Part("Body/Victory")->activeSelf());
   EXPECT_FALSE(Part("Body/Donuts")->activeSelf());
+  EXPECT_EQ(PrefsHelper::Instance().GetDonuts(), donuts) << "event levels pay no donuts";
   Animate();
   ASSERT_TRUE(UntilOnTop("PackGetDialog"));
   EXPECT_TRUE(rewardDialogs.empty());
