@@ -29,6 +29,7 @@
 #include "engine/World.h"
 #include "events/EventComponents.h"
 #include "events/LiveEventMapEntry.h"
+#include "events/timed_offers/TimedOfferMapEntry.h"
 #include "launcher/SkillComponents.h"
 #include "level_flow/LevelFlowComponents.h"
 #include "map/MapComponents.h"
@@ -117,7 +118,8 @@ T* FinishLayer(GameObject* root, GameMain* root_manager) {
 // What the features show on the map.
 std::vector<std::shared_ptr<MapEntry>> MapEntries() {
   return {std::make_shared<WagmoorMapEntry>(), std::make_shared<LiveEventMapEntry>(),
-          std::make_shared<SkillShopEntry>(), std::make_shared<PiggyBankMapEntry>()};
+          std::make_shared<TimedOfferMapEntry>(), std::make_shared<SkillShopEntry>(),
+          std::make_shared<PiggyBankMapEntry>()};
 }
 
 void BuildGame(GameObject* container, GameMain* gameMain) {

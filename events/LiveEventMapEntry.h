@@ -6,20 +6,15 @@
 // interim: one entry on the map's row of feature entries (MapEntry) stands for the events'
 // own entries, which come with the map's event entries.
 //
-// Owned by the map's entry list; its countdown is a component on the button's caption and lives
-// as long as the button. Main thread only.
+// Owned by the map's entry list. Main thread only.
 
 #include <string>
 
-#include "engine/Object.h"
-#include "map/MapEntry.h"
+#include "events/CountdownMapEntry.h"
 
 namespace bubble {
 
-class ActivityBase;
-class ActivityCountdown;
-
-class LiveEventMapEntry : public MapEntry {
+class LiveEventMapEntry : public CountdownMapEntry {
  public:
   static constexpr const char* kName = "LiveEvent";
   /// Seconds the "coming soon" notice stays on the map.
@@ -31,14 +26,6 @@ class LiveEventMapEntry : public MapEntry {
   /// The event's name and its time left; restarts the countdown from it.
   std::string Caption() const override;
   void OnTap(MapLayer& map) override;
-  /// Puts the countdown on the button's caption ("Label").
-  void OnButtonMade(engine::GameObject& button) override;
-
-  /// The caption of an event with `seconds` left, in the order of the current language.
-  static std::string CaptionOf(const ActivityBase& event, std::int64_t seconds);
-
- private:
-  engine::Handle<ActivityCountdown> mCountdown;
 };
 
 }  // namespace bubble

@@ -2,6 +2,12 @@
 // 1/60 s step and prints each result. A test tool, not a game feature.
 //
 //   autoplay [--levels N] [--first ORDER] [--seed S] [--max-seconds T] [--assets DIR]
+//   autoplay --challenge [--seed S] [--max-seconds T] [--assets DIR]
+//
+// With --challenge it plays the challenge-levels event's levels instead: edition after edition
+// as the event takes them from "Data_Challenge", each on the orders 10000 to 10014, until every
+// level of the table has been played once.
+//
 //   autoplay --boss-run [--seed S] [--max-seconds T] [--assets DIR]
 //
 // --boss-run plays one run of the boss event's stages instead, taking the continue offer once;
@@ -21,6 +27,7 @@
 #include <filesystem>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "app/GameDataManager.h"
 #include "app/GameScenes.h"
@@ -31,6 +38,7 @@
 #include "board/GameScoreManager.h"
 #include "board/GameView.h"
 #include "board/LevelFlowHooks.h"
+#include "core/common/GameData.h"
 #include "core/common/MathHelper.h"
 #include "core/prefs/PrefsHelper.h"
 #include "engine/GameObject.h"
@@ -40,6 +48,7 @@
 #include "engine/SettingsStore.h"
 #include "engine/TemplateLoader.h"
 #include "engine/World.h"
+#include "events/challenge/ChallengeLevelActivity.h"
 #include "launcher/Emitter.h"
 #include "services/JavaBridge.h"
 #include "tools/AutoplayBot.h"
@@ -55,6 +64,7 @@ struct Options {
   unsigned seed = 1;
   double maxSeconds = 600.0;
   std::string assets;
+  bool challenge = false;
   bool bossRun = false;
 };
 
@@ -68,6 +78,7 @@ Options Parse(int argc, char** argv) {
     else if (a == "--seed") o.seed = static_cast<unsigned>(std::strtoul(next().c_str(), nullptr, 10));
     else if (a == "--max-seconds") o.maxSeconds = std::atof(next().c_str());
     else if (a == "--assets") o.assets = next();
+    else if (a == "--challenge") o.challenge = true;
     else if (a == "--boss-run") o.bossRun = true;
     else std::fprintf(stderr, "autoplay: unknown option %s\n", a.c_str());
   }
@@ -219,18 +230,36 @@ int main(int argc, char** argv) {
 
     if (options.bossRun) return PlayBossRun(world, options);
     int won = 0;
-    for (int order = options.first; order < options.first + options.levels; ++order) {
+    int played = 0;
+    // Each line numbers the level (its map position, or its place in the challenge run) and
+    // names the asset it played.
+    auto playOrder = [&](int order, int number) {
       const Result r = PlayOne(world, order, options);
       const int id = GameData::Instance().OrderToLevel(order + 1);
       const char* outcome = !r.ended ? "HANG" : r.layer == "CompleteWindow" ? "won" : "lost";
       const int stars = MathHelper::GetLevelStarsNum(order, r.score);
       std::printf("level %3d (id %3d): %-4s shots %3d of %3d, score %6d, stars %d, %6.1f s simulated\n",
-                  order + 1, id, outcome, r.shots, r.moves, r.score, stars, r.seconds);
+                  number, id, outcome, r.shots, r.moves, r.score, stars, r.seconds);
       std::fflush(stdout);
+      ++played;
       won += r.ended && r.layer == "CompleteWindow";
       hangs += !r.ended;
+    };
+    if (options.challenge) {
+      ChallengeLevelActivity& challenge = ChallengeLevelActivity::Instance();
+      const std::size_t all = challenge.GetDifficultLevel().size();
+      std::vector<int> used;
+      while (used.size() < all) {
+        const std::size_t before = used.size();
+        challenge.ChooseChallengeLevel(used);
+        if (used.size() <= before) break;  // the table wrapped: every level was played
+        challenge.UpdateChallengeLevelData();  // a new edition: the orders' stored moves go
+        for (const auto& [order1, id] : ChallengeLevelActivity::challengeLevelOrder()) playOrder(order1 - 1, played + 1);
+      }
+    } else {
+      for (int order = options.first; order < options.first + options.levels; ++order) playOrder(order, order + 1);
     }
-    std::printf("%d of %d levels won, %d hung\n", won, options.levels, hangs);
+    std::printf("%d of %d levels won, %d hung\n", won, played, hangs);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "autoplay: %s\n", e.what());
     return 2;

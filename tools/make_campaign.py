@@ -15,6 +15,8 @@ Output, under the assets folder:
   Configs/Levels/manifest.json
   Excel2Json/Data_Level.json rows keyed by level id
   Excel2Json/Data_Order.json rows keyed by 1-based map order; variant B swaps neighbouring levels
+  Configs/Levels/<id>.json, Excel2Json/Data_Challenge.json
+                             the challenge-levels event's levels (ids 3001..3030) and their rows
 
 After the 60 plain levels come the obstacle levels (OBSTACLE_LEVELS), each bringing in one
 obstacle kind on a plain lay-out and showing that kind's obstacle page first.
@@ -25,10 +27,11 @@ editing one level's recipe in LEVEL_OVERRIDES changes no other level.
   tools/make_campaign.py                 regenerate into assets/
   tools/make_campaign.py --check         exit 1 when the files on disk differ from what it would write
   tools/make_campaign.py --check --autoplay BIN --autoplay-assets DIR
-                                         also play every level with the game's own autoplay bot (a
-                                         build's tools/autoplay over that build's assets folder) for
-                                         --seeds seeds, and exit 1 when it never wins a level; also
-                                         play a boss run per seed, and exit 1 when one hangs or none wins
+                                         also play every level, the challenge levels too, with the
+                                         game's own autoplay bot (a build's tools/autoplay over that
+                                         build's assets folder) for --seeds seeds, and exit 1 when it
+                                         never wins a level; also play a boss run per seed, and exit 1
+                                         when one hangs or none wins
   tools/make_campaign.py --report        also print one line of figures per level
 """
 
@@ -44,6 +47,12 @@ import sys
 COLS = 11
 DEFAULT_SEED = 2024
 PLAIN_COUNT = 60         # the plain levels come first; the obstacle levels follow them
+
+# The challenge-levels event plays its own levels, 15 an edition, from "Data_Challenge": level ids
+# from CHALLENGE_FIRST_ID, laid out like the campaign's levels from CHALLENGE_POSITION on.
+CHALLENGE_FIRST_ID = 3001
+CHALLENGE_COUNT = 30
+CHALLENGE_POSITION = 20
 
 # Scoring of the game.
 DROP_SCORE = 100
@@ -140,8 +149,11 @@ def obstacle_cells(grid, mix, rng):
     return cells
 
 
-def recipe(level, count):
-    """The shape, size, colours and slack of a level by its position in the campaign."""
+def recipe(level, count, position=None):
+    """The shape, size, colours and slack of a level by its position in the campaign (its id unless
+    given), with the designer's overrides of its id."""
+    overrides = LEVEL_OVERRIDES.get(level, {})
+    level = level if position is None else position
     t = level / max(1, count - 1)
     hard = level % 10 == 9
     if level < 8:
@@ -162,7 +174,7 @@ def recipe(level, count):
         "slack": 1.6 - 0.5 * t - (0.05 if hard else 0.0),
         "hard": hard,
     }
-    r.update(LEVEL_OVERRIDES.get(level, {}))
+    r.update(overrides)
     return r
 
 
@@ -347,12 +359,20 @@ def round_down(value, step=50):
 
 # --- One level ---
 
-def make_level(level, count, seed):
+def make_level(level, count, seed, position=None):
+    """A level asset, its table row and its figures; `position` (default: the id) picks the recipe."""
     rng = random.Random(f"{seed}:{level}")
-    mix = OBSTACLE_LEVELS[level - PLAIN_COUNT] if level >= PLAIN_COUNT else None
+    # The challenge levels (a position given) and the plain ones take a plain recipe; the obstacle
+    # levels that of the plain level they are like.
+    mix = OBSTACLE_LEVELS[level - PLAIN_COUNT] if position is None and level >= PLAIN_COUNT else None
     # The plain levels keep their recipes however many obstacle levels follow.
     plain_count = min(count, PLAIN_COUNT)
-    r = recipe(mix["like"], PLAIN_COUNT) if mix else recipe(level, plain_count)
+    if mix:
+        r = recipe(mix["like"], PLAIN_COUNT)
+    elif position is not None:
+        r = recipe(level, PLAIN_COUNT, position)
+    else:
+        r = recipe(level, plain_count)
     cells = shape_cells(r["shape"], r["rows"], rng)
     grid = colour_cells(cells, r["colors"], r["cluster"], r["patch"], rng)
 
@@ -534,6 +554,15 @@ def build(seed, count, report):
     files[os.path.join("Configs", "Levels", "manifest.json")] = json.dumps({"totalLevelsCount": count}, indent=2) + "\n"
     files[os.path.join("Excel2Json", "Data_Level.json")] = dump_table(level_rows)
     files[os.path.join("Excel2Json", "Data_Order.json")] = dump_table(order_rows(count))
+    challenge_rows = []
+    for i in range(CHALLENGE_COUNT):
+        level = CHALLENGE_FIRST_ID + i
+        asset, row, figures = make_level(level, count, seed, position=min(PLAIN_COUNT - 1, CHALLENGE_POSITION + i))
+        files[os.path.join("Configs", "Levels", f"{level}.json")] = dump_level(asset)
+        challenge_rows.append({key: row[key] for key in ("id", "Pass", "Hard", "Bubble1", "Bubble2")})
+        if report:
+            print(figures)
+    files[os.path.join("Excel2Json", "Data_Challenge.json")] = dump_table(challenge_rows)
     files.update(boss_files(seed))
     return files
 
@@ -545,11 +574,14 @@ BOSS_LINE = re.compile(r"^boss run: (won|lost|HANG)\b")
 
 
 def start_autoplay(binary, assets, count, seeds):
-    """Starts one autoplay run of every level per seed, side by side."""
+    """Starts, side by side, one autoplay run of every campaign level and one of every challenge
+    level per seed."""
     runs = []
     for seed in range(1, seeds + 1):
-        command = [binary, "--levels", str(count), "--seed", str(seed), "--assets", assets]
-        runs.append((seed, subprocess.Popen(command, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)))
+        for kind, extra in (("campaign", ["--levels", str(count)]), ("challenge", ["--challenge"])):
+            command = [binary] + extra + ["--seed", str(seed), "--assets", assets]
+            process = subprocess.Popen(command, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+            runs.append((seed, kind, process))
     return runs
 
 
@@ -580,17 +612,17 @@ def never_won(runs):
     problems = []
     wins = {}
     names = {}
-    for seed, process in runs:
+    for seed, kind, process in runs:
         out, _ = process.communicate()
         for line in out.splitlines():
             match = AUTOPLAY_LINE.match(line)
             if not match:
                 continue
-            level = int(match.group(1))
-            names[level] = f"level {level} (id {match.group(2)})"
+            level = (kind, int(match.group(1)))
+            names[level] = f"{kind} level {match.group(1)} (id {match.group(2)})"
             wins[level] = wins.get(level, 0) + (match.group(3) == "won")
         if process.returncode != 0:
-            problems.append(f"autoplay seed {seed} exited with {process.returncode}")
+            problems.append(f"autoplay seed {seed} ({kind}) exited with {process.returncode}")
     if not wins:
         problems.append("autoplay reported no level")
     lost = [names[level] for level in sorted(wins) if wins[level] == 0]

@@ -78,12 +78,13 @@ void DiscountDialog::OnClick(engine::GameObject* go) {
   if (name == "Go") {
     GetControl();
     ReportEnter();
+    // Decided before closing: the map's refresh beneath asks the offers again.
+    const bool toSkills = GameData::Instance().currentActivityID == ActivityHelper::kDiscountActivity;
     Dismiss();
     // interim: the map's pop-up queue takes the skill-bubble dialog once it exists; until then it
     // is pushed after this dialog closes, when the scene has it.
     LayerManager* stack = LayerManager::Instance();
-    if (GameData::Instance().currentActivityID == ActivityHelper::kDiscountActivity && stack &&
-        stack->IsLayerAttached(LayerDef::LAYER_SKILLBUBBLEDIALOG))
+    if (toSkills && stack && stack->IsLayerAttached(LayerDef::LAYER_SKILLBUBBLEDIALOG))
       stack->PushLayer(LayerDef::LAYER_SKILLBUBBLEDIALOG);
   } else if (name == "Exit") {
     Dismiss();

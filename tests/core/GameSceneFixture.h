@@ -51,6 +51,7 @@
 #include "map/MapLayer.h"
 #include "services/JavaBridge.h"
 #include "services/analytics/GameSensorsDataHelper.h"
+#include "tests/fixtures/LiveEvents.h"
 #include "tests/fixtures/LogCapture.h"
 #include "ui/dialogs/ExitGameDialog.h"
 
@@ -65,6 +66,7 @@ class GameSceneFixture : public ::testing::Test {
  protected:
   void SetUp() override {
     engine::SettingsStore::Install(engine::SettingsStore::OpenInMemory());
+    ResetLiveEvents();
     auto owned = std::make_unique<engine::ManualClock>(kStartMillis);
     clock = owned.get();
     engine::Clock::Install(std::move(owned));
