@@ -50,20 +50,36 @@ class CellMarks {
   std::vector<char> marks_;
 };
 
-bool OnGrid(const GameView& view, Vector2Int rc) {
-  return rc.x >= 0 && rc.x < view.rowCount() && rc.y >= 0 && rc.y < view.colCount();
-}
+// The bubbles of the grid as it stands, read once: the searches below visit each cell several
+// times.
+class Grid {
+ public:
+  explicit Grid(const GameView& view) : rows_(view.rowCount()), cols_(view.colCount()) {
+    cells_.reserve(static_cast<std::size_t>(rows_ * cols_));
+    for (int row = 0; row < rows_; ++row)
+      for (int col = 0; col < cols_; ++col) cells_.push_back(view.GetBubbleAtCell(row, col));
+  }
+  int rows() const { return rows_; }
+  int cols() const { return cols_; }
+  bool OnGrid(Vector2Int rc) const { return rc.x >= 0 && rc.x < rows_ && rc.y >= 0 && rc.y < cols_; }
+  /// x = row, y = column; must be on the grid.
+  Bubble* At(Vector2Int rc) const { return cells_[static_cast<std::size_t>(rc.x * cols_ + rc.y)]; }
+
+ private:
+  int rows_, cols_;
+  std::vector<Bubble*> cells_;
+};
 
 // The occupied cells connected to `start` (x = row, y = column), breadth first, `start` first.
 // Cells already marked in `seen` are passed over and every reached cell is marked.
-std::vector<Vector2Int> ConnectedCells(const GameView& view, Vector2Int start, CellMarks& seen) {
+std::vector<Vector2Int> ConnectedCells(const Grid& grid, Vector2Int start, CellMarks& seen) {
   std::vector<Vector2Int> group{start};
   seen.Set(start);
   for (std::size_t i = 0; i < group.size(); ++i) {
     const Vector2Int at = group[i];
     for (int dir = 0; dir < 6; ++dir) {
       const Vector2Int n = GameView::GetNeighborRC(at.x, at.y, dir);
-      if (!OnGrid(view, n) || seen.Get(n) || !view.GetBubbleAtCell(n.x, n.y)) continue;
+      if (!grid.OnGrid(n) || seen.Get(n) || !grid.At(n)) continue;
       seen.Set(n);
       group.push_back(n);
     }
@@ -71,11 +87,11 @@ std::vector<Vector2Int> ConnectedCells(const GameView& view, Vector2Int start, C
   return group;
 }
 
-CellMarks HeldCells(const GameView& view) {
-  CellMarks held(view.rowCount(), view.colCount());
-  if (view.rowCount() == 0) return held;
-  for (int col = 0; col < view.colCount(); ++col)
-    if (view.GetBubbleAtCell(0, col) && !held.Get({0, col})) ConnectedCells(view, {0, col}, held);
+CellMarks HeldCells(const GameView& view, const Grid& grid) {
+  CellMarks held(grid.rows(), grid.cols());
+  if (grid.rows() == 0) return held;
+  for (int col = 0; col < grid.cols(); ++col)
+    if (grid.At({0, col}) && !held.Get({0, col})) ConnectedCells(grid, {0, col}, held);
 
   for (const auto& handle : view.obstacles.cloudObstacles) {
     const BubbleObstacle* cloud = handle.get();
@@ -83,13 +99,13 @@ CellMarks HeldCells(const GameView& view) {
     if (!cloudBubble || cloudBubble->gameObject()->IsDestroying()) continue;
     const Vector2Int cell = view.LocateBubble(cloudBubble->gameObject());
     const Vector2Int rc{cell.y, cell.x};
-    if (!OnGrid(view, rc) || view.GetBubbleAtCell(rc.x, rc.y) != cloudBubble || held.Get(rc)) continue;
-    CellMarks seen(view.rowCount(), view.colCount());
-    const std::vector<Vector2Int> group = ConnectedCells(view, rc, seen);
+    if (!grid.OnGrid(rc) || grid.At(rc) != cloudBubble || held.Get(rc)) continue;
+    CellMarks seen(grid.rows(), grid.cols());
+    const std::vector<Vector2Int> group = ConnectedCells(grid, rc, seen);
     // A cloud holds its group only through a bubble that is no cloud itself.
     bool holds = false;
     for (std::size_t i = 1; i < group.size() && !holds; ++i)
-      holds = !view.GetBubbleAtCell(group[i].x, group[i].y)->FindObstacleWithPriority(kCloudPriority);
+      holds = !grid.At(group[i])->FindObstacleWithPriority(kCloudPriority);
     if (holds)
       for (Vector2Int member : group) held.Set(member);
   }
@@ -133,14 +149,19 @@ struct Drop {
 
 // What FindDropBubbles gives, with the cells where the grid held them.
 std::vector<Drop> CollectDrops(GameView& view) {
-  const CellMarks held = HeldCells(view);
+  const Grid grid(view);
+  const CellMarks held = HeldCells(view, grid);
   std::vector<Drop> drops;
-  for (int row = 0; row < view.rowCount(); ++row) {
-    for (int col = 0; col < view.colCount(); ++col) {
-      Bubble* b = view.GetBubbleAtCell(row, col);
+  bool collected = false;  // the level flow was called: the grid is read afresh from then on
+  for (int row = 0; row < grid.rows(); ++row) {
+    for (int col = 0; col < grid.cols(); ++col) {
+      Bubble* b = collected ? view.GetBubbleAtCell(row, col) : grid.At({row, col});
       if (!b || (held.Get({row, col}) && !view.boss.bossHitFlag)) continue;
       view.BubbleRenderStart(b);
-      if (b->scorpionFlag) LevelFlowHooks::Shared().collectItem(b);
+      if (b->scorpionFlag) {
+        LevelFlowHooks::Shared().collectItem(b);
+        collected = true;
+      }
       drops.push_back({b, {row, col}});
     }
   }
@@ -160,7 +181,7 @@ std::vector<Drop> CollectDrops(GameView& view) {
 }  // namespace
 
 std::unordered_set<const Bubble*> GameView::FindAttachedBubbleSet() const {
-  const CellMarks held = HeldCells(*this);
+  const CellMarks held = HeldCells(*this, Grid(*this));
   std::unordered_set<const Bubble*> set;
   for (int row = 0; row < rowCount(); ++row)
     for (int col = 0; col < colCount(); ++col)

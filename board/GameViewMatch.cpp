@@ -5,6 +5,7 @@
 
 #include "board/Bubble.h"
 #include "board/GameView.h"
+#include "board/GameViewHelper.h"
 #include "obstacles/BubbleObstacle.h"
 
 namespace bubble {
@@ -36,23 +37,44 @@ std::optional<std::vector<GameView::BubbleList>> GameView::FindNewColorMatchedBu
 
 std::vector<GameView::BubbleList> GameView::FindNewColorMatchedBubbles(Bubble* bubble, int /*rowFromTop*/,
                                                                        int /*colFromLeft*/, int colorMask) const {
+  // Breadth first through the cells: the shot from the cell its position gives, every other
+  // bubble from the cell that holds it. A cell is visited once, also when its bubble fails.
+  const int rows = rowCount(), cols = colCount_;
+  std::vector<char> visited(static_cast<std::size_t>(rows * cols), 0);
+  auto visit = [&](Vector2Int rc) {  // x = row, y = column; false when visited before
+    char& mark = visited[static_cast<std::size_t>(rc.x * cols + rc.y)];
+    if (mark) return false;
+    mark = 1;
+    return true;
+  };
+  struct Found {
+    Bubble* bubble;
+    Vector2Int rc;
+  };
+  const Vector2Int shotCell = GameViewHelper::LocateBubble(bubble, boardObject(), bubbleRadius_);
+  const Vector2Int shotRC{shotCell.y, shotCell.x};
+  if (GetBubbleAtCell(shotRC.x, shotRC.y) == bubble) visit(shotRC);
+
   std::vector<BubbleList> rings;
-  std::unordered_set<const Bubble*> visited{bubble};
-  std::vector<Bubble*> frontier{bubble};
+  std::vector<Found> frontier{{bubble, shotRC}}, ring;
   std::size_t matched = 0;
   while (!frontier.empty()) {
-    std::vector<Bubble*> ring;
-    for (const Bubble* from : frontier) {
-      for (Bubble* n : FindNeighbors(from)) {
-        // A neighbour that fails is still visited: it is never looked at again in this search.
-        if (!visited.insert(n).second) continue;
-        if ((n->bubbleModel().colorMask() & colorMask) != 0 && CheckBubbleObstacle(n)) ring.push_back(n);
+    ring.clear();
+    for (const Found& from : frontier) {
+      for (int dir = 0; dir < GameViewHelper::kDirectionCount; ++dir) {
+        Bubble* n = FindNeighbor(from.rc.x, from.rc.y, dir);
+        if (!n || n == bubble) continue;
+        const Vector2Int rc = GetNeighborRC(from.rc.x, from.rc.y, dir);
+        if (!visit(rc)) continue;
+        if ((n->bubbleModel().colorMask() & colorMask) != 0 && CheckBubbleObstacle(n)) ring.push_back({n, rc});
       }
     }
     if (ring.empty()) break;
     matched += ring.size();
-    rings.emplace_back(ring.begin(), ring.end());
-    frontier = std::move(ring);
+    BubbleList& list = rings.emplace_back();
+    list.reserve(ring.size());
+    for (const Found& f : ring) list.emplace_back(f.bubble);
+    std::swap(frontier, ring);
   }
   if (matched < kMinOthersToMatch) return {};
   // Slime on every direct match holds the whole group back; one clean direct match lets it pop,
