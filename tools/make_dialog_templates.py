@@ -15,10 +15,11 @@ obstacle-tip table "Data_ObstacleTip" (the page number is the row id) plus the C
                                             differs from what this script writes
 """
 
-import argparse
 import json
 import pathlib
 import sys
+
+import template_writer
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 ASSETS = ROOT / "assets"
@@ -1333,28 +1334,8 @@ def templates():
     }
 
 
-def render(tree):
-    return json.dumps(tree, indent=1, ensure_ascii=False) + "\n"
-
-
 def main():
-    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
-    parser.add_argument("--check", action="store_true", help="compare instead of writing")
-    args = parser.parse_args()
-    stale = []
-    for path, tree in templates().items():
-        target = ASSETS / path
-        content = render(tree)
-        if args.check:
-            if not target.exists() or target.read_text(encoding="utf-8") != content:
-                stale.append(path)
-        else:
-            target.parent.mkdir(parents=True, exist_ok=True)
-            target.write_text(content, encoding="utf-8")
-    if stale:
-        print("Templates differ from tools/make_dialog_templates.py (run it): " + ", ".join(stale))
-        return 1
-    return 0
+    return template_writer.run(templates(), ASSETS, __doc__, 'Templates differ from tools/make_dialog_templates.py (run it): ')
 
 
 if __name__ == "__main__":

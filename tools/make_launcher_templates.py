@@ -22,10 +22,10 @@ from the screen's centre (100 to a world unit), the launcher standing at (0, -70
                                               differs from what this script writes
 """
 
-import argparse
-import json
 import pathlib
 import sys
+
+import template_writer
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 ASSETS = ROOT / "assets"
@@ -350,28 +350,8 @@ def templates():
     return out
 
 
-def render(tree):
-    return json.dumps(tree, indent=1, ensure_ascii=False) + "\n"
-
-
 def main():
-    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
-    parser.add_argument("--check", action="store_true", help="compare instead of writing")
-    args = parser.parse_args()
-    stale = []
-    for path, tree in templates().items():
-        target = ASSETS / path
-        content = render(tree)
-        if args.check:
-            if not target.exists() or target.read_text(encoding="utf-8") != content:
-                stale.append(path)
-        else:
-            target.parent.mkdir(parents=True, exist_ok=True)
-            target.write_text(content, encoding="utf-8")
-    if stale:
-        print("launcher templates differ from tools/make_launcher_templates.py: " + ", ".join(stale))
-        return 1
-    return 0
+    return template_writer.run(templates(), ASSETS, __doc__, 'launcher templates differ from tools/make_launcher_templates.py: ')
 
 
 if __name__ == "__main__":
