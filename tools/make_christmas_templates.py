@@ -108,10 +108,39 @@ def snowflakes_counter():
     ], button=False)
 
 
+# ---- the announcement and the help pages -----------------------------------------------------
+
+def tip_dialog():
+    return message_dialog("ChristmasTipDialog", "ChristmasTipDialog", extra_children=[
+        picture("Picture", [220, 220], [0, 330], "UIRes/Christmas/Guide1"),
+    ])
+
+
+def help_dialog():
+    h = 1280
+    pages = []
+    for i in range(3):
+        y = 300 - i * 300
+        pages.append(picture("Picture%d" % (i + 1), [200, 200], [-300, y], "UIRes/Christmas/Guide%d" % (i + 1)))
+        pages.append(text("Guide%d" % (i + 1), [560, 220], [130, y], 44, align="MiddleLeft"))
+    panel = node("Panel", [rect([1000, h], [0, -40]), {"type": "Image", "fields": {"sprite": PANEL}}], [
+        title_bar("Christmas_Help_Title", h / 2 - 20),
+        sprite_button("Close", "UIRes/Common/Close", [110, 110], [450, h / 2 - 40]),
+    ] + pages + [button("Close", [400, 120], [0, -h / 2 + 120], GREEN, key="Rating_btn_ok", font_size=52)])
+    fields = {
+        "m_DestroyOnClose": True,
+        "guideText": ["Panel/Guide%d" % (i + 1) for i in range(3)],
+        "delayObjs": ["Panel/Picture%d" % (i + 1) for i in range(3)],
+    }
+    return dialog_root("ChristmasHelpDialog", "ChristmasHelpDialog", fields, [panel])
+
+
 def templates():
     return {
         DIALOGS + "/ChristmasStoreDialog.json": store_dialog(),
         COINS + "/Snowflakes.json": snowflakes_counter(),
+        DIALOGS + "/ChristmasTipDialog.json": tip_dialog(),
+        DIALOGS + "/ChristmasHelpDialog.json": help_dialog(),
     }
 
 

@@ -9,8 +9,10 @@
 #include "engine/Image.h"
 #include "engine/TemplateFields.h"
 #include "engine/Text.h"
+#include "events/christmas/ChristmasHelpDialog.h"
 #include "events/christmas/ChristmasStoreDialog.h"
 #include "events/christmas/ChristmasStoreItem.h"
+#include "events/christmas/ChristmasTipDialog.h"
 #include "events/christmas/SnowflakesController.h"
 #include "ui/UiComponents.h"
 
@@ -56,12 +58,29 @@ void RegisterShop(ComponentRegistry& r) {
   });
 }
 
+void RegisterDialogs(ComponentRegistry& r) {
+  r.Register<ChristmasTipDialog>("ChristmasTipDialog", [](ChristmasTipDialog& d, const json& f,
+                                                          const TemplateContext& ctx) {
+    UiComponents::ReadLayerFields(d, f);
+    d.okText = ReadRef<Text>(f, "okText", ctx);
+    d.descriptionText = ReadRef<Text>(f, "descriptionText", ctx);
+  });
+  r.Register<ChristmasHelpDialog>("ChristmasHelpDialog", [](ChristmasHelpDialog& d, const json& f,
+                                                            const TemplateContext& ctx) {
+    UiComponents::ReadLayerFields(d, f);
+    const auto texts = ReadRefs<Text>(f, "guideText", ctx);
+    for (std::size_t i = 0; i < d.guideText.size() && i < texts.size(); ++i) d.guideText[i] = texts[i];
+    d.delayObjs = ReadRefs<GameObject>(f, "delayObjs", ctx);
+  });
+}
+
 }  // namespace
 
 void ChristmasComponents::Register() {
   ComponentRegistry& r = ComponentRegistry::Shared();
   if (r.Has("ChristmasStoreDialog")) return;
   RegisterShop(r);
+  RegisterDialogs(r);
 }
 
 }  // namespace bubble
