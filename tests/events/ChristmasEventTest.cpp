@@ -46,15 +46,6 @@ class ChristmasEvent : public EventClockFixture {
     JavaBridge::SetAnswer(CompanySDKInterfaces::BuySDK::kClass, "getUserType", shown ? "1" : "-1");
   }
   static void Unlock(int maxOrder) { PrefsHelper::SetMaxUnlockedLevelId(maxOrder); }
-  static std::vector<std::string> Statistics(const std::string& code) {
-    std::vector<std::string> out;
-    for (const JavaBridge::Call& call : JavaBridge::Calls()) {
-      std::string line;
-      for (const std::string& arg : call.args) line += arg + "|";
-      if (line.find("|" + code + "|") != std::string::npos) out.push_back(line);
-    }
-    return out;
-  }
 
   ChristmasActivity& christmas = ChristmasActivity::Instance();
 };
