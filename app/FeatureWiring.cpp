@@ -13,6 +13,7 @@
 #include "economy/PayCountHelper.h"
 #include "events/ActivityManager.h"
 #include "events/RankListController.h"
+#include "events/christmas/ChristmasActivity.h"
 #include "events/item_collect/ItemCollectActivity.h"
 #include "events/item_collect/WinningStreakActivity.h"
 #include "events/timed_offers/ActivityHelper.h"
@@ -68,6 +69,8 @@ void ConnectLevelFlow() {
     return collect.itemCollectOpen && collect.IsOpen();
   };
   h.calculateRankList = [] { RankListController::Instance().CalculateRankList(false, false); };
+  h.christmasSnowCount = [] { return ChristmasActivity::Instance().SnowCurrentCount(); };
+  h.christmasNeedsFailTip = [] { return ChristmasActivity::Instance().NeedShowFailTip(); };
   h.collectItem = [](Bubble* bubble) { ItemCollectActivity::Instance().Collect(bubble); };
   h.itemCollectCount = [] { return ItemCollectActivity::Instance().levelCollectCount; };
   h.canCollectItems = [](int order) { return ItemCollectActivity::Instance().CanCollectScorpion(order); };

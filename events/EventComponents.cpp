@@ -14,6 +14,7 @@
 #include "events/RankListPanel.h"
 #include "events/RankPlayer.h"
 #include "events/challenge/ChallengeTimeController.h"
+#include "events/christmas/ChristmasComponents.h"
 #include "events/challenge/ChallengeTipDialog.h"
 #include "events/item_collect/ItemCollectDialog.h"
 #include "events/RankingFirstDialog.h"
@@ -126,6 +127,7 @@ void RegisterItemCollect(ComponentRegistry& r) {
 
 void EventComponents::Register() {
   ComponentRegistry& r = ComponentRegistry::Shared();
+  ChristmasComponents::Register();
   if (r.Has("WinningStreakDialog")) return;
   r.Register<WinningStreakDialog>("WinningStreakDialog", [](WinningStreakDialog& d, const json& f,
                                                             const TemplateContext& ctx) {
