@@ -13,6 +13,7 @@
 #include "economy/PayCountHelper.h"
 #include "events/ActivityManager.h"
 #include "events/ItemCollectActivity.h"
+#include "events/christmas/ChristmasActivity.h"
 #include "events/item_collect/WinningStreakActivity.h"
 #include "events/timed_offers/ActivityHelper.h"
 #include "launcher/SkillShopHooks.h"
@@ -62,6 +63,8 @@ void ConnectSkillShop() {
 
 void ConnectLevelFlow() {
   LevelFlowHooks& h = LevelFlowHooks::Shared();
+  h.christmasSnowCount = [] { return ChristmasActivity::Instance().SnowCurrentCount(); };
+  h.christmasNeedsFailTip = [] { return ChristmasActivity::Instance().NeedShowFailTip(); };
   h.collectItem = [](Bubble* bubble) { ItemCollectActivity::Instance().Collect(bubble); };
   h.itemCollectCount = [] { return ItemCollectActivity::Instance().levelCollectCount; };
   h.showObstacleGuide = [](int page) { ObstacleGuideDialog::Show(page); };

@@ -164,9 +164,9 @@ void GameView::Win() {
 
   SpecialAFStaitistic(order);
   if (CheckActivityUnlock(order) && order < GameData::kChallengeOrderStart) {
-    for (const char* key : {PrefsKeyDef::CHRISTMAS_UNLOCK, PrefsKeyDef::CHALLENGE_ACTIVITY_UNLOCK,
-                            PrefsKeyDef::WINNING_STREAK_UNLOCK, PrefsKeyDef::BOSS_CHALLENGE_UNLOCK,
-                            PrefsKeyDef::ITEM_COLLECT_UNLOCK})
+    // "christmas_unlock" is not among them: the Christmas event keeps it by its own rule.
+    for (const char* key : {PrefsKeyDef::CHALLENGE_ACTIVITY_UNLOCK, PrefsKeyDef::WINNING_STREAK_UNLOCK,
+                            PrefsKeyDef::BOSS_CHALLENGE_UNLOCK, PrefsKeyDef::ITEM_COLLECT_UNLOCK})
       prefs.SetBool(key, true);
     LevelEvents::EventsUnlocked();
   }

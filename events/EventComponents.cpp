@@ -10,6 +10,7 @@
 #include "engine/Text.h"
 #include "events/ActivityCountdown.h"
 #include "events/challenge/ChallengeTimeController.h"
+#include "events/christmas/ChristmasComponents.h"
 #include "events/challenge/ChallengeTipDialog.h"
 #include "events/item_collect/WinningStreakDialog.h"
 #include "events/timed_offers/DiscountDialog.h"
@@ -52,6 +53,7 @@ void ReadCountdown(ActivityCountdown& c, const json& f, const TemplateContext& c
 
 void EventComponents::Register() {
   ComponentRegistry& r = ComponentRegistry::Shared();
+  ChristmasComponents::Register();
   if (r.Has("WinningStreakDialog")) return;
   r.Register<WinningStreakDialog>("WinningStreakDialog", [](WinningStreakDialog& d, const json& f,
                                                             const TemplateContext& ctx) {

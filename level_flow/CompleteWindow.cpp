@@ -30,6 +30,7 @@
 #include "engine/Text.h"
 #include "engine/World.h"
 #include "events/WinEventFeeds.h"
+#include "events/christmas/ChristmasActivity.h"
 #include "events/item_collect/WinningStreakActivity.h"
 #include "events/power_ball/PowerBallActivity.h"
 #include "events/star_rank/StarRankActivity.h"
@@ -328,21 +329,8 @@ void CompleteWindow::CheckShowSnowflakes(int stars) {
     return;
   }
   if (counter) counter->SetActive(true);
-  const ChristmasLevelData& table = ChristmasLevelData::Instance();
-  int snow = 0;
-  // A win without a star pays no star snow (the table holds one to three stars).
-  if (const auto* row = table.levelReward.find(levelOrder); row && stars >= 1 && stars <= 3)
-    snow = (*row)[static_cast<std::size_t>(stars - 1)];
-  Prefs& prefs = Prefs::Instance();
-  const std::string firstKey = PrefsHelper::NumberedKey(PrefsKeyDef::CHRISTMAS_FIRST_REWARD_PREFIX, levelOrder);
-  if (!prefs.GetBool(firstKey, false)) {
-    prefs.SetBool(firstKey, true);
-    if (const int* first = table.levelFirstReward.find(levelOrder)) snow += *first;
-  }
-  Statistic("bubble_xmas_snow", std::to_string(WinEventFeeds::snowBalance()), std::to_string(levelOrder + 1),
-            std::to_string(snow));
+  const int snow = ChristmasActivity::Instance().AddLevelSnow(levelOrder, stars);
   if (count) count->SetText(std::to_string(snow));
-  WinEventFeeds::addLevelSnow(snow);
 }
 
 // ---- The body animation's key frames ----------------------------------------------------------

@@ -19,7 +19,7 @@
 #include "engine/ParticleSystem.h"
 #include "engine/Random.h"
 #include "engine/Text.h"
-#include "events/WinEventFeeds.h"
+#include "events/christmas/ChristmasActivity.h"
 #include "level_flow/CompleteWindow.h"
 #include "level_flow/LevelReplay.h"
 #include "level_flow/LevelResultEvent.h"
@@ -337,9 +337,10 @@ void CompleteWindow::SendResult(const std::string& result) const {
     LevelResultEvent::Send(levelOrder, result);
     return;
   }
+  const ChristmasActivity& christmas = ChristmasActivity::Instance();
   GameSensorsDataHelper::Track("bubble_xmas_levelresult",
-                               {KV::New("snow_remain", WinEventFeeds::snowBalance()), KV::New("xmas_level", levelOrder + 1),
-                                KV::New("xmas_result", result), KV::New("snow_get", WinEventFeeds::snowLevelCount)});
+                               {KV::New("snow_remain", christmas.SnowCurrentCount()), KV::New("xmas_level", levelOrder + 1),
+                                KV::New("xmas_result", result), KV::New("snow_get", christmas.snowLevelCount)});
 }
 
 void CompleteWindow::LeaveToMap() {

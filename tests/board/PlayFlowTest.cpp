@@ -292,9 +292,8 @@ TEST_P(WinUnlockTest, AWinStoresTheUnlocksOfItsOrder) {
   Play(c.order, kWinLevel);
   view->TestWin(true);
   Prefs& prefs = Prefs::Instance();
-  for (const char* key : {PrefsKeyDef::CHRISTMAS_UNLOCK, PrefsKeyDef::CHALLENGE_ACTIVITY_UNLOCK,
-                          PrefsKeyDef::WINNING_STREAK_UNLOCK, PrefsKeyDef::BOSS_CHALLENGE_UNLOCK,
-                          PrefsKeyDef::ITEM_COLLECT_UNLOCK})
+  for (const char* key : {PrefsKeyDef::CHALLENGE_ACTIVITY_UNLOCK, PrefsKeyDef::WINNING_STREAK_UNLOCK,
+                          PrefsKeyDef::BOSS_CHALLENGE_UNLOCK, PrefsKeyDef::ITEM_COLLECT_UNLOCK})
     EXPECT_EQ(prefs.GetBool(key, false), c.events) << key;
   EXPECT_EQ(prefs.GetBool(PrefsKeyDef::AD_COIN_UNLOCK, false), c.adCoin);
   EXPECT_THAT(Layers(), ElementsAre("CompleteWindow"));

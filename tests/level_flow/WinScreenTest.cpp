@@ -31,6 +31,7 @@
 #include "engine/ParticleSystem.h"
 #include "engine/Text.h"
 #include "events/WinEventFeeds.h"
+#include "events/christmas/ChristmasActivity.h"
 #include "events/power_ball/PowerBallActivity.h"
 #include "events/star_rank/StarRankActivity.h"
 #include "launcher/Emitter.h"
@@ -301,7 +302,7 @@ TEST_F(WinScreenTest, EventLevelsPayTheirOwnRewardsAndNeverFillTheBank) {
   ASSERT_NE(window, nullptr);
   EXPECT_TRUE(Part("Body/Snow")->activeSelf());
   const int firstSnow = ChristmasLevelData::Instance().levelFirstReward.at(20000);
-  EXPECT_EQ(WinEventFeeds::snowLevelCount, firstSnow);
+  EXPECT_EQ(ChristmasActivity::Instance().snowLevelCount, firstSnow);
   EXPECT_TRUE(Prefs::Instance().GetBool(PrefsKeyDef::LEVEL_REWARDGET_PREFIX + std::string("20000")) || firstSnow == 0);
   EXPECT_EQ(PiggyBankHelper::GetCurrentBankGems(), 0);
   Animate();
