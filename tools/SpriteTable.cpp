@@ -314,6 +314,11 @@ std::vector<SpriteEntry> SpriteTable::Entries() {
       // The win screen's piggy bank and new-record stamp.
       {"UIRes/LevelEnd/Piggy", Look::Disc, Rgb(245, 150, 185), Emblem::Dot, Rgb(200, 70, 120), kIconPx, kIconPx},
       {"UIRes/LevelEnd/Record", Look::Disc, kUiRed, Emblem::Star, kWhite, kIconPx, kIconPx},
+      // The win screen's five-level strip: a point, its hard and treasure marks, the avatar.
+      {"UIRes/LevelEnd/StripPoint", Look::Disc, Rgb(250, 235, 200), Emblem::None, kWhite, kSmallIconPx, kSmallIconPx},
+      {"UIRes/LevelEnd/StripHard", Look::Disc, Rgb(200, 40, 60), Emblem::Bolt, kWhite, kSmallIconPx, kSmallIconPx},
+      {"UIRes/LevelEnd/StripTreasure", Look::Gift, Rgb(185, 110, 50), Emblem::None, kGold, kSmallIconPx, kSmallIconPx},
+      {"UIRes/LevelEnd/Avatar", Look::Disc, Rgb(240, 140, 60), Emblem::Eye, kWhite, kIconPx, kIconPx},
 
       // Generic interface pieces.
       {"UIRes/Common/Panel", Look::Panel, kCream, Emblem::None, kWood, kPanelPx, kPanelPx},
