@@ -117,6 +117,9 @@ void CompleteWindow::InitAnimEvent() {
     relay->OnPlayStampSound.Join(call(&CompleteWindow::OnPlayStampSound));
     relay->OnPlayCoinParticle.Join(call(&CompleteWindow::OnPlayCoinParticle));
     relay->OnScoreRoll.Join(call(&CompleteWindow::OnScoreRoll));
+    relay->OnSetProgress.Join(call(&CompleteWindow::SetProgress));
+    relay->OnMoveCharacter.Join(call(&CompleteWindow::MoveCharacter));
+    relay->OnNewRecordEffectEnd.Join(call(&CompleteWindow::OnNewRecordEffectEnd));
   } else {
     engine::Log::Error("CompleteWindow: the body animation has no CompleteWindowAnimationEvent");
   }
@@ -177,7 +180,6 @@ void CompleteWindow::InitParam() {
   InitWinningBuff();
   if (RecommendItem* offer = recommendItem.get()) offer->Show();
   endOfLevel = levelOrder + 1 >= GetLevelsCount();
-  InitProgress();
   Analytics::Instance().LogLevelEnd(levelOrder, 1);
 }
 

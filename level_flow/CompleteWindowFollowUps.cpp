@@ -344,11 +344,7 @@ void CompleteWindow::SendResult(const std::string& result) const {
 }
 
 void CompleteWindow::LeaveToMap() {
-  // interim: the map makes the next level current when its avatar walks there; until the map
-  // does, leaving the win screen makes the next level current when it exists and is unlocked.
-  PrefsHelper& progress = PrefsHelper::Instance();
-  const int next = levelOrder + 1;
-  if (next < GetLevelsCount() && progress.isLevelUnlocked(next)) progress.SetCurrentLevelId(next);
+  // The map makes the next level current as its avatar walks there (after "Next" on the newest).
   PushLayer(LayerDef::LAYER_MAP);
 }
 

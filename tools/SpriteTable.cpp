@@ -314,6 +314,11 @@ std::vector<SpriteEntry> SpriteTable::Entries() {
       // The win screen's piggy bank and new-record stamp.
       {"UIRes/LevelEnd/Piggy", Look::Disc, Rgb(245, 150, 185), Emblem::Dot, Rgb(200, 70, 120), kIconPx, kIconPx},
       {"UIRes/LevelEnd/Record", Look::Disc, kUiRed, Emblem::Star, kWhite, kIconPx, kIconPx},
+      // The win screen's five-level strip: a point, its hard and treasure marks, the avatar.
+      {"UIRes/LevelEnd/StripPoint", Look::Disc, Rgb(250, 235, 200), Emblem::None, kWhite, kSmallIconPx, kSmallIconPx},
+      {"UIRes/LevelEnd/StripHard", Look::Disc, Rgb(200, 40, 60), Emblem::Bolt, kWhite, kSmallIconPx, kSmallIconPx},
+      {"UIRes/LevelEnd/StripTreasure", Look::Gift, Rgb(185, 110, 50), Emblem::None, kGold, kSmallIconPx, kSmallIconPx},
+      {"UIRes/LevelEnd/Avatar", Look::Disc, Rgb(240, 140, 60), Emblem::Eye, kWhite, kIconPx, kIconPx},
 
       // Generic interface pieces.
       {"UIRes/Common/Panel", Look::Panel, kCream, Emblem::None, kWood, kPanelPx, kPanelPx},
@@ -371,6 +376,9 @@ std::vector<SpriteEntry> SpriteTable::Entries() {
       {"Textures/RankIcon/rank_1", Look::Coin, kGold, Emblem::Star, kGold, kIconPx, kIconPx},
       {"Textures/RankIcon/rank_2", Look::Coin, Rgb(200, 205, 215), Emblem::Star, kWhite, kIconPx, kIconPx},
       {"Textures/RankIcon/rank_3", Look::Coin, Rgb(205, 130, 70), Emblem::Star, kWhite, kIconPx, kIconPx},
+      // The item-collect event: the ladybug riding on a bubble and the first prize's new launcher.
+      {"Bubbles/Ladybug", Look::Disc, Rgb(225, 45, 45), Emblem::Dot, Rgb(30, 30, 35), kSmallIconPx, kSmallIconPx},
+      {"UIRes/Event/EmitterSkin", Look::Disc, Rgb(120, 80, 200), Emblem::Star, kGold, kIconPx, kIconPx},
   };
 
   // Bubble sprites per colour: whole, and the two halves of a two-colour bubble.
