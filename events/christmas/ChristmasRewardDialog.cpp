@@ -32,7 +32,7 @@ void Statistic(const std::string& code, const std::string& object, const std::st
   CompanySDKHelper::StatisticsFor103(CompanySDKID::IDForProtocol103, code, object, entrance, "");
 }
 
-void Show(const engine::Handle<engine::GameObject>& object, bool shown) {
+void SetShown(const engine::Handle<engine::GameObject>& object, bool shown) {
   if (engine::GameObject* o = object.get()) o->SetActive(shown);
 }
 
@@ -97,12 +97,12 @@ void ChristmasRewardDialog::InitReward() {
     if (row) item->ShowReward(row->Coins, row->Bomb, row->Beam);
   }
   if (engine::Text* tip = noRankTipText.get()) tip->gameObject()->SetActive(row == nullptr);
-  Show(firstPrize, rank == 1);
+  SetShown(firstPrize, rank == 1);
 
   baseTier = BaseTier(total);
   for (int tier = 0; tier < kTiers; ++tier) {
     const bool reached = tier < baseTier;
-    Show(getFlag[static_cast<std::size_t>(tier)], reached);
+    SetShown(getFlag[static_cast<std::size_t>(tier)], reached);
     if (engine::Text* text = collectText[static_cast<std::size_t>(tier)].get())
       if (engine::GameObject* parent = text->gameObject()->parent()) parent->SetActive(!reached);
   }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/prefs/PrefsHelper.h"
 #include "core/tables/RankData.h"
 #include "core/tables/RankListData.h"
 #include "engine/Random.h"
@@ -52,9 +53,10 @@ class ChristmasRankList : public EventClockFixture {
     RankData::Instance().Clear();
     RankData::Instance().LoadFromText(R"({"excel":[{"id":1,"Rank_Lower":201,"Rank_Upper":1000,"Value":80,"Range":20},
                                                    {"id":2,"Rank_Lower":1001,"Rank_Upper":10000,"Value":1500,"Range":300}]})");
-    prefs.SetBool(PrefsKeyDef::CHRISTMAS_UNLOCK, true);
+    PrefsHelper::SetMaxUnlockedLevelId(10);
     christmas.startTime = {2019, 12, 18};
     SetNow(start);
+    christmas.InitActivity();  // the edition opens: its start is stored
     christmas.snowLevelCount = 0;
     list.rankPlayerDatas.clear();
     list.InitData();
