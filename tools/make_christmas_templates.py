@@ -47,7 +47,7 @@ SLOT_SIZE = [290, 430]
 
 
 def shop_slot(index, pos):
-    limit = group("Limit", [0, 40], [
+    limit = group("Limit", [0, -40], [
         text("Left", [70, 50], [-40, 0], 40, color=INK, align="MiddleRight"),
         text("Slash", [30, 50], [0, 0], 40, color=INK, value="/"),
         text("Total", [70, 50], [40, 0], 40, color=INK, align="MiddleLeft"),
@@ -70,9 +70,9 @@ def shop_slot(index, pos):
               "costCount": at + "Button/Cost", "button": at + "Button", "soldOut": at + "SoldOut", "off": at + "Off"}
     return node("Slot%d" % index, [rect(SLOT_SIZE, pos), {"type": "Image", "fields": {"sprite": TILE}},
                                    {"type": "ChristmasStoreItem", "fields": fields}], [
-        picture("Item", [150, 150], [0, 90], ITEM_PICTURES[0]),
+        picture("Item", [150, 150], [0, 80], ITEM_PICTURES[0]),
         limit,
-        picture("Infinite", [80, 80], [0, 40], "UIRes/Christmas/Infinite"),
+        picture("Infinite", [70, 70], [0, -40], "UIRes/Christmas/Infinite"),
         buy,
         sold_out,
         off,

@@ -38,7 +38,7 @@ class ChristmasShop : public GameSceneFixture {
 
   ChristmasStoreDialog* OpenShop() {
     // The Christmas map makes the scene's snow counter; the shop only moves it.
-    if (!SnowflakesController::Instance()) SnowflakesController::AddSnowflakesComponent(root->gameObject());
+    if (!SnowflakesController::Instance()) SnowflakesController::AddSnowflakesComponent(root->GetLayer("Map")->gameObject());
     ChristmasStoreDialog* shop = ChristmasStoreDialog::Show();
     Idle(root);
     return shop;
