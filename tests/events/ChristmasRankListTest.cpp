@@ -23,14 +23,6 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::Optional;
 
-std::int64_t DaySeconds(int year, int month, int day) {
-  engine::CalendarTime t;
-  t.year = year;
-  t.month = month;
-  t.day = day;
-  return TimeHelper::GetTimeFromDate(t);
-}
-
 // Twelve simulated players ranked 1..10, 12 and 15, each growing 3 to 5 an hour.
 std::string RankListTable() {
   std::string rows;

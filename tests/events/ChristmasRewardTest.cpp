@@ -14,25 +14,19 @@
 #include "events/christmas/ChristmasDialog.h"
 #include "events/christmas/ChristmasRankListController.h"
 #include "events/christmas/ChristmasRewardDialog.h"
-#include "tests/core/GameSceneFixture.h"
+#include "tests/events/ChristmasSceneFixture.h"
 
 namespace bubble::test {
 namespace {
 
 constexpr const char* kReward = "/Canvas/ChristmasRewardDialog/Panel/";
 
-class ChristmasReward : public GameSceneFixture {
+class ChristmasReward : public ChristmasSceneFixture {
  protected:
-  void SetUp() override {
-    GameSceneFixture::SetUp();
-    root = EnterGameScene();
-    ASSERT_NE(root, nullptr);
-    Idle(root);
-  }
   void TearDown() override {
     RankRewardData::Instance().Clear();
     RankRewardData::Instance().LoadData();
-    GameSceneFixture::TearDown();
+    ChristmasSceneFixture::TearDown();
   }
   /// The edition is over with the player at `rank` and `snow`, its reward due.
   void EditionOver(int rank, int snow) {
@@ -48,7 +42,6 @@ class ChristmasReward : public GameSceneFixture {
   bool Shown(const std::string& path) const { return Active((kReward + path).c_str()); }
   int Stock(const char* key) const { return Prefs::Instance().GetInt(key, 0); }
 
-  GameMain* root = nullptr;
 };
 
 TEST_F(ChristmasReward, TheRewardAddsTheBaseTiersToTheRankReward) {
