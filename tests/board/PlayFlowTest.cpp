@@ -154,14 +154,14 @@ class LossReasonTest : public PlayFlowFixture, public ::testing::WithParamInterf
 
 TEST_P(LossReasonTest, TheFirstReasonThatHoldsPicksTheDialog) {
   const LossCase& c = GetParam();
-  // An event that warns of itself, as the winning streak does.
+  // Events that warn of themselves, as the winning streak (1) and the item collect (2) do.
   struct Warner : LevelEvent {
-    explicit Warner(bool w) : warns(w) { LevelEvents::Register(this); }
+    Warner(bool w, int r) : warns(w), reason(r) { LevelEvents::Register(this); }
     ~Warner() override { LevelEvents::Unregister(this); }
     bool warns;
-    int LossWarning(int) const override { return warns ? 1 : 0; }
-  } streak(c.streakBuff);
-  hooks().itemCollectNeedsFailTip = [&] { return c.itemCollect; };
+    int reason;
+    int LossWarning(int) const override { return warns ? reason : 0; }
+  } collect(c.itemCollect, 2), streak(c.streakBuff, 1);
   hooks().christmasNeedsFailTip = [&] { return c.christmas; };
   view->animal.currentAnimalCount = c.rescuedAnimals;
   view->Lose();
