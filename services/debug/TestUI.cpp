@@ -23,7 +23,7 @@
 #include "engine/Toggle.h"
 #include "engine/World.h"
 #include "events/ActivityManager.h"
-#include "events/ChristmasRankListController.h"
+#include "events/christmas/ChristmasRankListController.h"
 #include "events/WinEventFeeds.h"
 #include "events/christmas/ChristmasActivity.h"
 #include "map/MapScrollRectController.h"
