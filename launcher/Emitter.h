@@ -521,6 +521,7 @@ class Emitter : public engine::Component {
   void PlayPropAnim(SuperPower power, bool state);
   void LoadProp(SuperPower power, bool create);
   void FinishPropAfter(SuperPower power);
+  void ReturnUnfiredBooster();
 
   // The aim.
   void AimFromTouch();
@@ -543,6 +544,8 @@ class Emitter : public engine::Component {
   engine::Vec2 _screenPosition;
   bool newLook_ = false;
   bool followingStock_ = false;
+  // The booster taken and flying to the bow, until its power is on the bow bubble.
+  SuperPower loadingProp_ = SuperPower::None;
   float roleSkillFill_ = 0.f;
 };
 

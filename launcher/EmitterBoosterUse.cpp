@@ -152,6 +152,7 @@ void Emitter::PlaySkillAnim(bool state) {
 // changes into it.
 void Emitter::LoadProp(SuperPower power, bool create) {
   PlayPropAnim(power, true);
+  loadingProp_ = power;
   const std::string name = std::string(create ? "Create" : "ChangeTo") + PowerName(power) + "Bubble";
   engine::Handle<Emitter> self(this);
   Invoke(name, animTime, [self, power, create] {
@@ -172,7 +173,18 @@ void Emitter::FinishPropAfter(SuperPower power) {
            if (!e) return;
            e->UpdateSpecialBubbleParam(power);
            e->PlayPropAnim(power, false);
+           e->loadingProp_ = SuperPower::None;
          });
+}
+
+// A level left with a booster from the stock on the bow, or on its way there, gives it back:
+// leaving must not cost the player a booster never fired. Free ones (canSwitchSpecial false)
+// were no stock.
+void Emitter::ReturnUnfiredBooster() {
+  const Bubble* bow = firstBubble();
+  const SuperPower loaded = loadingProp_ != SuperPower::None ? loadingProp_ : (bow ? bow->superPower() : SuperPower::None);
+  loadingProp_ = SuperPower::None;
+  if (canSwitchSpecial) ReturnToStock(loaded);
 }
 
 void Emitter::PressBooster(SuperPower power) {

@@ -104,6 +104,29 @@ TEST_F(EmitterBoosterUseTest, AnotherBoosterExchangesTheStockedPropOnTheBowAndRe
   EXPECT_THAT(Stock(), ElementsAre(1, 1, 0, 0));
 }
 
+TEST_F(EmitterBoosterUseTest, LeavingALevelGivesBackAStockedBoosterNotYetFired) {
+  struct Case {
+    const char* name;
+    int framesAfterPress;  // 1: still flying in; 120: on the bow
+    bool fromBar;
+    int bombsAfter;
+  };
+  for (const Case& c : {Case{"flying in", 1, false, 2}, Case{"on the bow", 120, false, 2},
+                        Case{"free from the bar", 120, true, 2}}) {
+    SCOPED_TRACE(c.name);
+    RemakeBoard(false);
+    StartLevel();
+    launcher().SetBombCount(2);
+    if (c.fromBar) launcher().UpdateBombEnergy(GameView::EnergyBomb_TotalCount, false);
+    launcher().OnClickBomb();
+    StepFrames(c.framesAfterPress);
+    world.DestroyImmediate(view->gameObject());  // the level is left
+    view = nullptr;
+    EXPECT_EQ(Prefs::Instance().GetInt(PrefsKeyDef::BOMB_COUNT, -1), c.bombsAfter);
+    view = engine::TemplateLoader::Instantiate(world, BoardPreview::kBoardTemplate)->GetComponent<GameView>();
+  }
+}
+
 TEST_F(EmitterBoosterUseTest, AFreePropOrTheRoleSkillLocksEveryButtonUntilItIsFired) {
   StartWithRole(EmitterRole::Hedgehog);
   launcher().SetBombCount(3);
