@@ -18,6 +18,7 @@
 #include "events/item_collect/WinningStreakActivity.h"
 #include "events/timed_offers/ActivityHelper.h"
 #include "launcher/SkillShopHooks.h"
+#include "level_flow/BrushTipsDialog.h"
 #include "level_flow/DropTipDialog.h"
 #include "level_flow/ObstacleGuideDialog.h"
 #include "map/MaxLevelEffect.h"
@@ -83,6 +84,7 @@ void ConnectLevelFlow() {
   h.showDropTip = [](int type, int count) {
     if (DropTipDialog* toast = DropTipDialog::Instance()) toast->Show(type, count);
   };
+  h.showBrushTip = [](std::string_view key) { BrushTipsDialog::Show(key); };
   h.currentRole = [] { return HomelandManager::Instance().GetCurrentRole(); };
 
   h.hideBanner = [] {
