@@ -29,6 +29,7 @@
 #include "engine/World.h"
 #include "events/EventComponents.h"
 #include "events/LiveEventMapEntry.h"
+#include "events/power_ball/PowerBallMapEntry.h"
 #include "events/timed_offers/TimedOfferMapEntry.h"
 #include "launcher/SkillComponents.h"
 #include "level_flow/LevelFlowComponents.h"
@@ -119,7 +120,7 @@ T* FinishLayer(GameObject* root, GameMain* root_manager) {
 std::vector<std::shared_ptr<MapEntry>> MapEntries() {
   return {std::make_shared<WagmoorMapEntry>(), std::make_shared<LiveEventMapEntry>(),
           std::make_shared<TimedOfferMapEntry>(), std::make_shared<SkillShopEntry>(),
-          std::make_shared<PiggyBankMapEntry>()};
+          std::make_shared<PiggyBankMapEntry>(), std::make_shared<PowerBallMapEntry>()};
 }
 
 void BuildGame(GameObject* container, GameMain* gameMain) {

@@ -15,6 +15,7 @@
 #include "events/RankPlayer.h"
 #include "events/challenge/ChallengeTimeController.h"
 #include "events/christmas/ChristmasComponents.h"
+#include "events/power_ball/PowerBallComponents.h"
 #include "events/challenge/ChallengeTipDialog.h"
 #include "events/item_collect/ItemCollectDialog.h"
 #include "events/RankingFirstDialog.h"
@@ -128,6 +129,7 @@ void RegisterItemCollect(ComponentRegistry& r) {
 void EventComponents::Register() {
   ComponentRegistry& r = ComponentRegistry::Shared();
   ChristmasComponents::Register();
+  PowerBallComponents::Register();
   if (r.Has("WinningStreakDialog")) return;
   r.Register<WinningStreakDialog>("WinningStreakDialog", [](WinningStreakDialog& d, const json& f,
                                                             const TemplateContext& ctx) {

@@ -33,6 +33,7 @@
 #include "events/christmas/ChristmasActivity.h"
 #include "events/item_collect/WinningStreakActivity.h"
 #include "events/power_ball/PowerBallActivity.h"
+#include "events/power_ball/PowerBallController.h"
 #include "events/star_rank/StarRankActivity.h"
 #include "level_flow/CompleteWindowAnimationEvent.h"
 #include "level_flow/ParticleHandler.h"
@@ -313,7 +314,7 @@ void CompleteWindow::SetScore() {
   if (beaten) {
     const GameData& data = GameData::Instance();
     if (!data.challengeLevel && !data.christmasLevel && old == 0 && !PowerBallActivity::Instance().ActivityLocked())
-      WinEventFeeds::countPowerBallLevel();
+      PowerBallController::Instance().UpdateChooseCount();
     newRecord = true;
     progress.SetLevelScore(levelOrder, currentScore);
   }

@@ -196,6 +196,35 @@ void AddChristmasEvent(std::vector<SpriteEntry>& rows) {
   rows.insert(rows.end(), christmas.begin(), christmas.end());
 }
 
+// The power ball's screens: its panels, the numbered balls (free, selected, taken, the special,
+// the match mark), the draw machine's drum and balls, and the white digits drawn on those balls.
+void AddPowerBall(std::vector<SpriteEntry>& rows) {
+  const Rgba kBall = Rgb(255, 214, 90);
+  const Rgba kSpecial = Rgb(220, 50, 60);
+  const std::vector<SpriteEntry> powerBall{
+      {"UIRes/PowerBall/Panel", Look::Panel, Rgb(255, 248, 230), Emblem::None, Rgb(235, 150, 40), 500, 650},
+      {"UIRes/PowerBall/Ribbon", Look::Button, Rgb(235, 120, 40), Emblem::None, kWhite, 320, 65},
+      {"UIRes/PowerBall/Ball", Look::Bubble, kBall, Emblem::None, kWhite, kIconPx, kIconPx},
+      {"UIRes/PowerBall/BallSpecial", Look::Bubble, kSpecial, Emblem::None, kWhite, kIconPx, kIconPx},
+      {"UIRes/PowerBall/BallFlag", Look::Bubble, Rgb(80, 200, 90), Emblem::None, kWhite, kIconPx, kIconPx},
+      {"UIRes/PowerBall/NumFree", Look::Disc, Rgb(255, 240, 205), Emblem::None, kWhite, kSmallIconPx, kSmallIconPx},
+      {"UIRes/PowerBall/NumSelected", Look::Disc, kGold, Emblem::Ring, kWhite, kSmallIconPx, kSmallIconPx},
+      {"UIRes/PowerBall/NumTaken", Look::Disc, Rgb(150, 150, 160), Emblem::None, kWhite, kSmallIconPx, kSmallIconPx},
+      {"UIRes/PowerBall/NumSpecial", Look::Disc, kSpecial, Emblem::None, kWhite, kSmallIconPx, kSmallIconPx},
+      {"UIRes/PowerBall/Drum", Look::Disc, Rgb(170, 220, 250), Emblem::Ring, Rgb(90, 150, 210), 400, 400},
+      {"UIRes/PowerBall/MachineBall", Look::Bubble, Rgb(245, 245, 245), Emblem::None, kWhite, kSmallIconPx, kSmallIconPx},
+      {"UIRes/PowerBall/LastBall", Look::Bubble, Rgb(70, 120, 220), Emblem::None, kWhite, kSmallIconPx, kSmallIconPx},
+      {"UIRes/PowerBall/Jackpot", Look::Coin, kGold, Emblem::Star, kGold, 200, 200},
+  };
+  rows.insert(rows.end(), powerBall.begin(), powerBall.end());
+  for (int figure = 0; figure <= 9; ++figure) {
+    SpriteEntry digit{"UIRes/PowerBall/Digit" + std::to_string(figure), Look::Overlay, kWhite, Emblem::Digit,
+                      kWhite, kSmallIconPx / 2, kSmallIconPx / 2};
+    digit.count = figure;
+    rows.push_back(digit);
+  }
+}
+
 // The level-entry, tip and reward dialogs: marks and description icons of the pre-level dialog,
 // the banner's goal pictures, the icons of the obstacle catalogue (one per obstacle kind, by the
 // obstacle-tip table's picture names) and the pictures of the reward dialog.
@@ -400,6 +429,7 @@ std::vector<SpriteEntry> SpriteTable::Entries() {
   AddMap(rows);
   AddLevelDialogs(rows);
   AddChristmasEvent(rows);
+  AddPowerBall(rows);
 
   // The six coin packs of the store, heaps growing with the pack.
   for (int pack = 1; pack <= kCoinPacks; ++pack) {

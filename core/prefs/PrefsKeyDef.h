@@ -192,6 +192,7 @@ struct PrefsKeyDef {
   static constexpr const char* POWER_BALL_LAST_CURRENT_ISSUE_DATA = "power_ball_last_current_issue_data";
   static constexpr const char* POWER_BALL_USER_DATA = "power_ball_user_data";
   static constexpr const char* FIRST_OPEN_POWERBALL = "First_Open_PowerBall";
+  static constexpr const char* POWER_BALL_PENDING_PRIZE = "power_ball_pending_prize";
   static constexpr const char* STAR_RANK_UNLOCK = "star_rank_unlock";
   static constexpr const char* STAR_RANK_NEED_REWARD = "star_rank_need_reward";
   static constexpr const char* STAR_RANK_START_TIME = "star_rank_start_time";

@@ -25,6 +25,7 @@
 #include "events/ActivityManager.h"
 #include "events/christmas/ChristmasRankListController.h"
 #include "events/WinEventFeeds.h"
+#include "events/power_ball/PowerBallController.h"
 #include "events/christmas/ChristmasActivity.h"
 #include "map/MapScrollRectController.h"
 #include "services/debug/DebugConsole.h"
@@ -217,9 +218,7 @@ void TestUI::TestBall() {
   const engine::InputField* field = ballNumField.get();
   const bool empty = !field || field->text().empty();
   const std::optional<int> n = empty ? std::optional<int>(0) : Read(ballNumField, "ball count");
-  // interim: the power-ball lottery takes its test count (PowerBallController::TestBall) once it
-  // draws; until then the count is only logged.
-  if (n) engine::Log::Info("TestUI: test ball count ", *n, " (the lottery does not take one yet)");
+  if (n) PowerBallController::Instance().TestBall(*n);
   ShowUI();
 }
 

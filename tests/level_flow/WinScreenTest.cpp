@@ -32,7 +32,6 @@
 #include "engine/Text.h"
 #include "events/WinEventFeeds.h"
 #include "events/christmas/ChristmasActivity.h"
-#include "events/power_ball/PowerBallActivity.h"
 #include "events/star_rank/StarRankActivity.h"
 #include "launcher/Emitter.h"
 #include "level_flow/CompleteWindow.h"
@@ -55,11 +54,8 @@ TEST_F(WinScreenTest, AFirstWinRecordsPaysOnceFeedsTheEventsAndOpensItsFollowUps
   PrefsHelper::Instance().UnlockLevel(kOrder);
   PrefsHelper::Instance().AddDonuts(560 - PrefsHelper::Instance().GetDonuts());
   std::vector<int> rankStars;
-  int powerBallLevels = 0;
   Prefs::Instance().SetBool(StarRankActivity::Instance().unlockKey, true);
-  Prefs::Instance().SetBool(PowerBallActivity::Instance().unlockKey, true);
   WinEventFeeds::addRankStars = [&](int stars) { rankStars.push_back(stars); };
-  WinEventFeeds::countPowerBallLevel = [&] { ++powerBallLevels; };
   const int coins = PrefsHelper::Instance().GetCoins();
 
   CompleteWindow* window = ShowWin(kOrder, 2);
@@ -70,7 +66,6 @@ TEST_F(WinScreenTest, AFirstWinRecordsPaysOnceFeedsTheEventsAndOpensItsFollowUps
   EXPECT_TRUE(progress.isLevelUnlocked(kOrder + 1));
   EXPECT_TRUE(Part("Body/NewRecord")->activeSelf());
   EXPECT_EQ(rankStars, std::vector<int>{2});
-  EXPECT_EQ(powerBallLevels, 1);
   EXPECT_EQ(GameSensorsModel::Instance().gameStars, 2);
   EXPECT_EQ(progress.GetDonuts(), 610);
   EXPECT_TRUE(Part("Body/Donuts")->activeSelf()) << "the donut mark shows above order 10";
