@@ -122,7 +122,8 @@ def item_collect_dialog():
         text("Total", [360, 80], [200, 25], 60, color=BLUE),
         strip,
         picture("Ladybug", [90, 90], [-300, -400], "UIRes/LevelEnd/Ladybug"),
-        text("TotalLine", [300, 80], [-160, -400], 52, color=INK),
+        text("TotalLabel", [300, 56], [120, -400], 36, key="Scorpions_Total"),
+        text("TotalLine", [200, 80], [-160, -400], 52, color=INK),
         button("Ranking", BUY_BUTTON, [0, -h / 2 + 110], GREEN, font_size=44),
         close_button([(PANEL_WIDTH + 40) / 2 - 60, h / 2 - 60]),
     ])
@@ -157,6 +158,7 @@ def ranking_reward_dialog():
         picture("Prize0", [110, 110], [300, h / 2 - 230], "UIRes/Store/Pack"),
         picture("Prize1", [110, 110], [300, h / 2 - 230], "UIRes/Store/Money", active=False),
         text("Description", [420, 60], [60, h / 2 - 270], 30),
+        text("PlacesHeading", [200, 50], [-280, h / 2 - 340], 32, key="Scorpions_Places"),
     ] + rows + [close_button([PANEL_WIDTH / 2 - 60, h / 2 - 60])])
     fields = {"m_DestroyOnClose": True, "title": "Panel/Title", "firstPrizeText": "Panel/FirstPrize",
               "description": "Panel/Description", "prizes": ["Panel/Prize0", "Panel/Prize1"],
@@ -207,6 +209,8 @@ def item_collect_reward_dialog():
         picture("FirstPrize", [150, 150], [300, 480], "UIRes/Event/EmitterSkin", active=False),
         reward_item("RankReward", "Panel", [0, 160]),
         text("NoPrize", [TEXT_WIDTH, 90], [0, 160], 40, active=False),
+        text("TotalLabel", [260, 50], [-170, 380], 30, key="Scorpions_Total"),
+        text("TiersHeading", [TEXT_WIDTH, 60], [0, -60], 40, key="Scorpions_BaseReward"),
     ] + tiers + [
         button("Collect", BUY_BUTTON, [0, -h / 2 + 110], GREEN, font_size=56),
         close_button([PANEL_WIDTH / 2 - 60, h / 2 - 60]),
@@ -233,8 +237,8 @@ def wheel_sector(k):
     doubling = k == 5
     return node(name, [rect([200, 200], pos)], [
         picture("Glow", [200, 200], [0, 0], "Textures/Effects/Glow", active=False, color=[1, 0.9, 0.4, 1]),
-        text("Rate", [190, 90], [0, 0], 64, value="x2 all" if doubling else "x%d" % WHEEL_RATES[k],
-             color=HARD_RED if doubling else INK),
+        text("Rate", [190, 90], [0, 0], 48 if doubling else 64, value="" if doubling else "x%d" % WHEEL_RATES[k],
+             color=HARD_RED if doubling else INK, key="Scorpions_DoubleAll" if doubling else None),
     ]) | {"rotation": -60 * (k + 1)}
 
 
