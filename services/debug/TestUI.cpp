@@ -23,8 +23,8 @@
 #include "engine/Toggle.h"
 #include "engine/World.h"
 #include "events/ActivityManager.h"
-#include "events/ChristmasRankListController.h"
 #include "events/RankListController.h"
+#include "events/christmas/ChristmasRankListController.h"
 #include "events/WinEventFeeds.h"
 #include "events/christmas/ChristmasActivity.h"
 #include "events/item_collect/ItemCollectActivity.h"
@@ -245,9 +245,8 @@ void TestUI::TestSnow() {
 
 void TestUI::TestChristmasRank() {
   if (!GameConfig::debug_version) return;
-  // interim: the Christmas rank list takes a test rank (SetTestRank) once it is simulated.
   if (const std::optional<int> n = Read(christmasRankField, "Christmas rank"))
-    engine::Log::Info("TestUI: Christmas test rank ", *n, " (the list does not take one yet)");
+    ChristmasRankListController::Instance().SetTestRank(*n);
   ShowUI();
 }
 
