@@ -93,6 +93,7 @@ void MapLayer::OnShow() {
   ActivityManager::InitActivity();
   RefreshEntries();
   InitUnderBtnImage();
+  ShowMapKind();
   InitEndImage();
   if (firstShow) {
     if (PrefsHelper::Instance().GetMaxUnlockedLevelId() > kFirstShowMoveAbove) {
