@@ -99,7 +99,7 @@ class MapLayer : public LayerMain {
   // --- set in the scene: the event entries, each a button with its caption "Label" ---
   engine::Handle<engine::GameObject> goldenEggBtn;
   std::vector<engine::Handle<engine::GameObject>> goldenEggItems;
-  engine::Handle<engine::Text> goldenEggText, goldenEggTimerText;
+  engine::Handle<engine::Text> goldenEggText, goldenEggUnlockText, goldenEggTimerText;
   engine::Handle<TwoImageButton> challengeBtn;
   engine::Handle<engine::Text> challengeCountDownText;
   std::vector<engine::Handle<engine::GameObject>> treasures;
@@ -268,6 +268,8 @@ class MapLayer : public LayerMain {
   void ChristmasTimerCountDown();
   /// Stops the entries' one-second countdowns.
   void StopCountdowns();
+  /// Stops following the homeland's news (its badge refreshes while the map is shown).
+  void RemoveHomelandListeners();
   /// A tap on an event entry of the hub; false when `name` is none.
   bool OnEventEntryClick(const std::string& name);
 
@@ -283,6 +285,8 @@ class MapLayer : public LayerMain {
   /// Puts the scene's coin counter on the map, its store entry reported as the map's.
   void TakeCoinsCounter();
   bool mMapShowPosted = false;
+  /// The homeland's news this layer follows while shown: build finished, fox's friends hireable.
+  std::vector<int> mHomelandListeners;
   /// The entries that showed at the last refresh.
   std::vector<MapEntry*> mShownEntries;
   void QueueDialog(Action action);

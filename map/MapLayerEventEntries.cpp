@@ -191,17 +191,22 @@ void MapLayer::InitGoldenEgg(bool switchMap) {
     // The teaser: the event comes soon; no pop-up.
     Show(goldenEggBtn, true);
     ShowGoldenEggItem(1);
-    TextLocalizer::Apply(goldenEggText.get(), kGoldenEggTeaserKey);
-    if (engine::Text* timer = goldenEggTimerText.get()) timer->SetText("");
+    TextLocalizer::Apply(goldenEggUnlockText.get(), kGoldenEggTeaserKey);
+    for (engine::Text* text : {goldenEggText.get(), goldenEggTimerText.get()})
+      if (text) text->SetText("");
   } else {
     Show(goldenEggBtn, false);
   }
 }
 
 void MapLayer::InitChallengeLevel(bool switchMap) {
+  if (!GetShowStateOnMap(NormalMap | ChallengeMap)) {
+    if (TwoImageButton* button = challengeBtn.get()) button->gameObject()->SetActive(false);
+    return;
+  }
   ChallengeLevelActivity& challenge = ChallengeLevelActivity::Instance();
   const bool onChallengeMap = GetShowStateOnMap(ChallengeMap);
-  const long long r = GetShowStateOnMap(NormalMap | ChallengeMap) ? challenge.InitActivity() : ActivityBase::kClosed;
+  const long long r = challenge.InitActivity();
   if (r > 0 || onChallengeMap) {
     Show(challengeBtn ? engine::Handle<engine::GameObject>(challengeBtn->gameObject()) : engine::Handle<engine::GameObject>(),
          true);
@@ -473,8 +478,7 @@ void MapLayer::SetChristmasButtonShow(std::optional<long long> time, bool switch
 }
 
 void MapLayer::InitHomeland() {
-  Show(homelandButton ? engine::Handle<engine::GameObject>(homelandButton->parent()) : engine::Handle<engine::GameObject>(),
-       true);
+  // The homeland's button belongs to the world map.
   Show(homelandButton, GetShowStateOnMap(NormalMap));
   // The pointer to the newly opened homeland, once, among the pop-ups; no avatar walk then.
   if (GameData& data = GameData::Instance(); data.showHomelandGuide) {
@@ -483,6 +487,25 @@ void MapLayer::InitHomeland() {
     QueueDialog([] { HomelandGuide::Show(); });
   }
   RefreshHomelandTips();
+  if (mHomelandListeners.empty()) {
+    HomelandManager& homeland = HomelandManager::Instance();
+    engine::Handle<MapLayer> self(this);
+    const auto refresh = [self] {
+      if (MapLayer* map = self.get()) map->RefreshHomelandTips();
+    };
+    mHomelandListeners = {homeland.OnBuildUpgraded.AddListener(refresh), homeland.OnHedgehogHireable.AddListener(refresh),
+                          homeland.OnDogHireable.AddListener(refresh)};
+  }
+}
+
+void MapLayer::RemoveHomelandListeners() {
+  if (mHomelandListeners.size() != 3) return;
+  if (HomelandManager* homeland = HomelandManager::Existing()) {
+    homeland->OnBuildUpgraded.RemoveListener(mHomelandListeners[0]);
+    homeland->OnHedgehogHireable.RemoveListener(mHomelandListeners[1]);
+    homeland->OnDogHireable.RemoveListener(mHomelandListeners[2]);
+  }
+  mHomelandListeners.clear();
 }
 
 void MapLayer::RefreshHomelandTips() {

@@ -149,6 +149,7 @@ constexpr int kEventTimerFontSize = 30;
 constexpr float kEventColumnX = 455.f;
 constexpr float kEventRowY[] = {600.f, 400.f, 200.f, 0.f};
 constexpr Vec2 kBadgeSize{52.f, 52.f};
+constexpr Vec2 kTeaserTextSize{260.f, 84.f};
 constexpr Color kTimerColor{1.f, 0.95f, 0.55f, 1.f};
 constexpr Vec2 kChestSize{44.f, 44.f};
 constexpr Vec2 kPreviewSize{700.f, 120.f};
@@ -301,6 +302,10 @@ MapLayer* MapLayout::Build(GameObject* container, LayerManager& stack, std::vect
   const EntryParts goldenEgg = AddEventEntry(root, "GoldenEgg", "UIRes/Map/Entry_GoldenEgg", {-kEventColumnX, kEventRowY[0]}, true, false);
   engine::Image* eggSoon = UiFactory::CreateImage(goldenEgg.button, "Teaser", kEventIconSize, Color::White(), "UIRes/Map/Entry_GoldenEggSoon");
   eggSoon->SetRaycastTarget(false);
+  // The teaser's line is longer than a caption: two lines in the caption's and the timer's place.
+  engine::Text* eggSoonText = layout::AddText(eggSoon->gameObject(), "Text", "", 28, kTeaserTextSize,
+                                              {0.f, -kEventIconSize.y * 0.5f - 42.f}, kCaptionColor);
+  eggSoonText->SetAlignment(engine::TextAnchor::MiddleCenter);
   engine::Image* eggOpen = UiFactory::CreateImage(goldenEgg.button, "Open", kEventIconSize, {1.f, 1.f, 1.f, 0.f});
   eggOpen->SetRaycastTarget(false);
   eggOpen->gameObject()->SetSiblingIndex(0);
@@ -397,6 +402,7 @@ MapLayer* MapLayout::Build(GameObject* container, LayerManager& stack, std::vect
   map->goldenEggItems = {eggOpen->gameObject(), eggSoon->gameObject()};
   map->goldenEggText = goldenEgg.caption;
   map->goldenEggTimerText = goldenEgg.timer;
+  map->goldenEggUnlockText = eggSoonText;
   map->challengeBtn = AddMapSwitch(challenge.button, "UIRes/Map/Entry_Challenge");
   map->challengeCountDownText = challenge.timer;
   for (GameObject* chest : chests) map->treasures.emplace_back(chest);

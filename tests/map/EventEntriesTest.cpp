@@ -20,6 +20,8 @@
 #include "events/challenge/ChallengeLevelActivity.h"
 #include "events/item_collect/WinningStreakActivity.h"
 #include "map/MapLayer.h"
+#include "services/JavaBridge.h"
+#include "services/sdk/CompanySDKInterfaces.h"
 #include "tests/core/GameSceneFixture.h"
 #include "tests/fixtures/LiveEvents.h"
 
@@ -66,6 +68,19 @@ class LiveEventMap : public GameSceneFixture {
   float ContentY(const char* view) const {
     engine::GameObject* o = world.Find(std::string("/Canvas/Map/") + view + "/Content");
     return o ? o->GetComponent<engine::RectTransform>()->anchoredPosition().y : -1e9f;
+  }
+  /// The cash-reward feature shows (the attribution answers a user type).
+  static void CashFeatureShown() { JavaBridge::SetAnswer(CompanySDKInterfaces::BuySDK::kClass, "getUserType", "0"); }
+  /// A shown text's lines fit its rectangle.
+  void ExpectFits(const std::string& path, Language language) const {
+    engine::GameObject* o = world.Find(path);
+    engine::Text* text = o ? o->GetComponent<engine::Text>() : nullptr;
+    if (!text || !o->activeInHierarchy() || text->text().empty()) return;
+    const engine::Rect box = text->rectTransform()->rect();
+    for (const engine::Text::Line& line : text->Layout(box.width))
+      EXPECT_LE(line.width, box.width) << path << " \"" << text->text() << "\" in language " << static_cast<int>(language);
+    EXPECT_LE(text->preferredHeight(), box.height) << path << " \"" << text->text() << "\" in language "
+                                                   << static_cast<int>(language);
   }
   /// The map refreshes its entries as a switch of map kind does (no pop-ups).
   void Refresh() {
@@ -265,10 +280,28 @@ TEST_F(LiveEventMap, ThePreviewNamesTheNextUnlock) {
   EXPECT_FALSE(Active("/Canvas/Map/Preview")) << "not on the challenge map";
 }
 
+// Before the golden egg ever opened, the cash-reward feature shows its teaser, without a pop-up;
+// without the feature the entry stays hidden.
+TEST_F(LiveEventMap, TheGoldenEggTeasesBeforeItOpens) {
+  GameMain* root = EnterGameScene();
+  ASSERT_NE(root, nullptr);
+  Idle(root);
+  EXPECT_FALSE(Active("/Canvas/Map/GoldenEgg"));
+  CashFeatureShown();
+  Refresh();
+  ASSERT_TRUE(Active("/Canvas/Map/GoldenEgg"));
+  EXPECT_TRUE(Active("/Canvas/Map/GoldenEgg/Teaser"));
+  EXPECT_FALSE(Active("/Canvas/Map/GoldenEgg/Open"));
+  EXPECT_EQ(TextOf("/Canvas/Map/GoldenEgg/Teaser/Text"), "Golden Eggs unlock soon!");
+  Map()->ShowChallengeMap(true, 2);
+  EXPECT_FALSE(Active("/Canvas/Map/GoldenEgg")) << "the world map's entry";
+}
+
 // The entries' captions and countdowns fit their buttons in every language, the longest
 // countdown included (the winning streak's caption once ran out of its button).
 TEST_F(LiveEventMap, EveryEntrysCaptionFitsItsButton) {
   GameConfig::christamas_version = true;
+  CashFeatureShown();
   TurnStartedAnHourAgo(1);
   ChristmasRunning();
   GameMain* root = EnterGameScene();
@@ -278,6 +311,7 @@ TEST_F(LiveEventMap, EveryEntrysCaptionFitsItsButton) {
   for (Language language : {Language::English, Language::German, Language::Portuguese}) {
     LanguageHelper::SetCurrentLanguage(language);
     for (bool christmasMap : {false, true}) {
+      SCOPED_TRACE(christmasMap ? "Christmas map" : "world map");
       GameData::Instance().christmasLevel = christmasMap;
       map->InitActivities(true);
       map->activityBaseRemainTime = map->remainTime = map->christmasRemainTime = 100 * 3600 - 1;
@@ -286,13 +320,8 @@ TEST_F(LiveEventMap, EveryEntrysCaptionFitsItsButton) {
       map->ChristmasTimerCountDown();
       for (const char* entry : {"GoldenEgg", "Challenge", "Winning", "Collect", "Boss", "StarRank", "Christmas", "PowerBall",
                                 "ChristmasRank", "ChristmasStore"})
-        for (const char* part : {"Label", "Timer"}) {
-          engine::GameObject* o = world.Find(std::string("/Canvas/Map/") + entry + "/" + part);
-          engine::Text* text = o ? o->GetComponent<engine::Text>() : nullptr;
-          if (!text || text->text().empty()) continue;
-          EXPECT_LE(text->preferredWidth(), text->rectTransform()->rect().width)
-              << entry << "/" << part << " \"" << text->text() << "\" in language " << static_cast<int>(language);
-        }
+        for (const char* part : {"Label", "Timer"}) ExpectFits(std::string("/Canvas/Map/") + entry + "/" + part, language);
+      ExpectFits("/Canvas/Map/GoldenEgg/Teaser/Text", language);
     }
   }
   GameData::Instance().christmasLevel = false;
