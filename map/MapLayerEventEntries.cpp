@@ -27,7 +27,7 @@
 #include "economy/RewardDialog.h"
 #include "events/ActivityCountdown.h"
 #include "events/ActivityMapSlots.h"
-#include "events/ItemCollectActivity.h"
+#include "events/item_collect/ItemCollectActivity.h"
 #include "events/boss/BossChallengeActivity.h"
 #include "events/challenge/ChallengeLevelActivity.h"
 #include "events/christmas/ChristmasActivity.h"

@@ -51,10 +51,14 @@ class LiveEventMap : public GameSceneFixture {
                                               std::to_string(kStartMillis / 1000 - ago));
   }
   void TurnStartedAnHourAgo(int id) { TurnStarted(id, 3600); }
-  /// The Christmas event began a day ago and is unlocked.
+  /// The Christmas edition (from 2019-12-18) runs on the clock, and the player has unlocked it.
   void ChristmasRunning() {
-    prefs.SetBool(PrefsKeyDef::CHRISTMAS_UNLOCK, true);
-    engine::SettingsStore::Shared().SetString(PrefsKeyDef::CHRISTMAS_START_TIME, std::to_string(kStartMillis / 1000 - 86400));
+    engine::CalendarTime day;
+    day.year = 2019;
+    day.month = 12;
+    day.day = 20;
+    clock->SetUtcMillis(TimeHelper::GetTimeFromDate(day) * 1000);
+    PrefsHelper::SetMaxUnlockedLevelId(12);
   }
   std::string TextOf(const std::string& path) const {
     engine::GameObject* o = world.Find(path);
