@@ -51,11 +51,11 @@ def ball_row(name, pos, size=110, gap=130):
 # ---- the map panel ---------------------------------------------------------------------------
 
 def map_panel():
-    w, h = 420, 200
+    w, h = 380, 180
     items = group("Items", [0, 0], [
         group("FirstLook", [0, 0], [text("UnlockTip", [w - 20, h - 20], [0, 0], 34)], size=(w, h)),
         group("Numbers", [0, 0], [
-            ball_row("Balls", [0, 35], size=56, gap=64),
+            ball_row("Balls", [0, 35], size=50, gap=58),
             text("ChooseTip", [w - 20, 70], [0, -55], 30),
         ], size=(w, h)),
         group("Waiting", [0, 0], [
@@ -73,7 +73,8 @@ def map_panel():
         "CountDownTimer": "Items/Waiting/CountDownTimer", "DrawTip1": "Items/Draw/DrawTip1",
         "DrawTip2": "Items/Draw/DrawTip2",
     }
-    return node("PowerBallPanel", [rect([w, h], [330, 0]), {"type": "Image", "fields": {"sprite": PANEL,
+    # Beside the entry, which stands at the map's right edge.
+    return node("PowerBallPanel", [rect([w, h], [-290, 0]), {"type": "Image", "fields": {"sprite": PANEL,
                                                                                            "raycastTarget": False}},
                                    {"type": "PowerBallPanel", "fields": fields}], [items])
 

@@ -5,7 +5,12 @@
 #include "core/common/TimeHelper.h"
 #include "core/prefs/Prefs.h"
 #include "core/prefs/PrefsKeyDef.h"
+#include "core/common/GameData.h"
+#include "events/power_ball/PowerBallChooseDialog.h"
 #include "events/power_ball/PowerBallController.h"
+#include "events/power_ball/PowerBallDialog.h"
+#include "events/power_ball/PowerBallDrawDialog.h"
+#include "events/power_ball/PowerBallPanel.h"
 #include "services/sdk/WagmoorHelper.h"
 
 namespace bubble {
@@ -31,6 +36,33 @@ void PowerBallActivity::OnSetStartTime() {
   const engine::CalendarTime today = TimeHelper::GetDateTimeNow();
   SetStartTime(std::vector<int>{today.year, today.month, today.day});
   PowerBallController::Instance().InitIssuePowerBalls();
+}
+
+bool PowerBallActivity::ShowScreen(Screen screen, MapLayer* /*map*/) {
+  switch (screen) {
+    case Screen::Main:
+      // The first look is the map's own pop-up, which reports its showing itself.
+      if (PowerBallController::Instance().PeekStateIndex() == PowerBallController::kFirstLook) {
+        PowerBallController::Instance().GetStateIndex();
+        return PowerBallDialog::Show() != nullptr;
+      }
+      return PowerBallPanel::ShowDialog();
+    case Screen::Pick: return PowerBallChooseDialog::Show() != nullptr;
+    case Screen::Draw:
+      if (!WagmoorHelper::IsSDKReady() || !GameData::Instance().NetworkEnable()) return false;
+      return PowerBallDrawDialog::Show() != nullptr;
+    default: return false;
+  }
+}
+
+bool PowerBallActivity::ScreenDue(Screen screen) const {
+  const int state = PowerBallController::Instance().PeekStateIndex();
+  switch (screen) {
+    case Screen::Main: return state == PowerBallController::kFirstLook;
+    case Screen::Pick: return state == PowerBallController::kPickAvailable;
+    case Screen::Draw: return state == PowerBallController::kDrawWaiting;
+    default: return false;
+  }
 }
 
 bool PowerBallActivity::ActivityLocked() const {

@@ -30,7 +30,13 @@ class PowerBallActivity : public NormalActivityBase<PowerBallActivity> {
   /// Unlocked and the clock at or after the start (asks the clock, which may start a new issue).
   bool HasOpen() const;
   /// The language key of the lottery's name.
-  std::string TitleKey() const { return "LuckyBall_Title"; }
+  std::string TitleKey() const override { return "LuckyBall_Title"; }
+  /// Main: the screen of the lottery's state (PowerBallPanel::ShowDialog), the information at
+  /// the first look (the map's pop-up, which reports itself); Pick: the chooser;
+  /// Draw: the draw (only with the cash SDK ready and the network on).
+  bool ShowScreen(Screen screen, MapLayer* map) override;
+  /// Main: the first look is still to come; Pick: a pick waits; Draw: a draw or its prize waits.
+  bool ScreenDue(Screen screen) const override;
 
   // --- the slots ---
   void InitParam() override;

@@ -188,11 +188,13 @@ int PowerBallController::GetNextBallLevel() const {
 }
 
 int PowerBallController::GetStateIndex() {
-  engine::SettingsStore& store = engine::SettingsStore::Shared();
-  if (!store.HasKey(PrefsKeyDef::FIRST_OPEN_POWERBALL)) {
-    Prefs::Instance().SetBool(PrefsKeyDef::FIRST_OPEN_POWERBALL, true);
-    return kFirstLook;
-  }
+  const int state = PeekStateIndex();
+  if (state == kFirstLook) Prefs::Instance().SetBool(PrefsKeyDef::FIRST_OPEN_POWERBALL, true);
+  return state;
+}
+
+int PowerBallController::PeekStateIndex() const {
+  if (!engine::SettingsStore::Shared().HasKey(PrefsKeyDef::FIRST_OPEN_POWERBALL)) return kFirstLook;
   if (Prefs::Instance().GetBool(PrefsKeyDef::POWER_BALL_NEED_REWARD, false) || GetPendingPrize()) return kDrawWaiting;
   if (userChooseBall.size() >= kAllBalls) return kAllPicked;
   if (userChooseCount > 0) return kPickAvailable;

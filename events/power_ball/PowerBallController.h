@@ -101,6 +101,8 @@ class PowerBallController {
   int GetNextBallLevel() const;
   /// The map panel's state (State); the first call ever answers kFirstLook and remembers it.
   int GetStateIndex();
+  /// The state GetStateIndex would answer, remembering nothing.
+  int PeekStateIndex() const;
 
   /// The issue `index`; made drawn with random numbers dated yesterday when unknown.
   PowerBallData GetIssueBallList(int index);

@@ -8,6 +8,8 @@
 #include "core/prefs/PrefsKeyDef.h"
 #include "economy/RewardDialog.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/TemplateLoader.h"
 #include "engine/Text.h"
 #include "events/ActivityCountdown.h"
 #include "events/power_ball/BallPanel.h"
@@ -98,6 +100,26 @@ bool PowerBallPanel::ShowDialog() {
       return PowerBallDialog::Show() != nullptr;
     }
   }
+}
+
+}  // namespace bubble
+
+namespace bubble {
+
+PowerBallPanel* PowerBallPanel::ShowOn(engine::GameObject* entry) {
+  if (!entry || !entry->activeInHierarchy()) return nullptr;
+  PowerBallPanel* panel = nullptr;
+  for (int i = 0; i < entry->childCount() && !panel; ++i) panel = entry->GetChild(i)->GetComponent<PowerBallPanel>();
+  if (!panel) {
+    engine::GameObject* made = engine::TemplateLoader::Instantiate(entry->world(), kTemplate, entry);
+    panel = made ? made->GetComponent<PowerBallPanel>() : nullptr;
+    if (!panel) {
+      engine::Log::Error("Map: the template ", kTemplate, " holds no PowerBallPanel");
+      return nullptr;
+    }
+  }
+  panel->ShowPanel(PowerBallController::Instance().PeekStateIndex());
+  return panel;
 }
 
 }  // namespace bubble

@@ -27,6 +27,7 @@ class BallPanel;
 class PowerBallPanel : public engine::Component {
  public:
   static constexpr double kTickSeconds = 1.0;
+  static constexpr const char* kTemplate = "Layers/Prefab/Map/PowerBallPanel";
 
   // --- set in the template ---
   engine::Handle<engine::GameObject> itemParent;
@@ -47,6 +48,9 @@ class PowerBallPanel : public engine::Component {
   /// with the cash SDK ready and the network on, else the loading notice). True when a dialog
   /// opened.
   static bool ShowDialog();
+  /// The panel on the map's power-ball entry (made from kTemplate under it the first time),
+  /// showing the lottery's state now; null for no entry, or an entry not shown.
+  static PowerBallPanel* ShowOn(engine::GameObject* entry);
 
  private:
   void Tick();

@@ -26,7 +26,6 @@
 #include "events/power_ball/PowerBallController.h"
 #include "events/power_ball/PowerBallDialog.h"
 #include "events/power_ball/PowerBallDrawDialog.h"
-#include "events/power_ball/PowerBallMapEntry.h"
 #include "events/power_ball/PowerBallPanel.h"
 #include "events/power_ball/PowerBallTipDialog.h"
 #include "services/JavaBridge.h"
@@ -309,7 +308,7 @@ TEST_F(PowerBallScreens, APrizeIsPaidWhenTheEndEventNeverComesOrTheScreenGoesFir
 
 TEST_F(PowerBallScreens, ThePanelTurnsToTheDrawAtMidnightAndItsButtonOpensByState) {
   engine::GameObject* made =
-      engine::TemplateLoader::Instantiate(world, PowerBallMapEntry::kPanelTemplate, world.Find("/Canvas"));
+      engine::TemplateLoader::Instantiate(world, PowerBallPanel::kTemplate, world.Find("/Canvas"));
   auto* panel = made->GetComponent<PowerBallPanel>();
   ASSERT_NE(panel, nullptr);
   clock->SetUtcMillis((kDayStart + kDaySeconds - 3) * 1000);
