@@ -239,9 +239,8 @@ void TestUI::TestSnow() {
 
 void TestUI::TestChristmasRank() {
   if (!GameConfig::debug_version) return;
-  // interim: the Christmas rank list takes a test rank (SetTestRank) once it is simulated.
   if (const std::optional<int> n = Read(christmasRankField, "Christmas rank"))
-    engine::Log::Info("TestUI: Christmas test rank ", *n, " (the list does not take one yet)");
+    ChristmasRankListController::Instance().SetTestRank(*n);
   ShowUI();
 }
 
