@@ -106,7 +106,14 @@ void ItemCollectActivity::OnActivityNew() {
   RankListController::Instance().InitNewRankList();
 }
 
-bool ItemCollectActivity::ShowDialog() { return ItemCollectDialog::Show() != nullptr; }
+bool ItemCollectActivity::ShowScreen(Screen screen, MapLayer*) {
+  if (screen == Screen::Main) return ItemCollectDialog::Show() != nullptr;
+  if (screen != Screen::EndReward) return false;
+  // The end dialog takes the reward: leaving it gives the reward up.
+  const bool shown = ShowEndReward();
+  SetRewardFlag(false);
+  return shown;
+}
 
 void ItemCollectActivity::OnAppStart() {
   ActivityBase::OnAppStart();
