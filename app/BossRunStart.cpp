@@ -2,7 +2,7 @@
 
 #include "app/GameDataManager.h"
 #include "app/LoginPanel.h"
-#include "board/LevelFlowHooks.h"
+#include "events/boss/BossChallengeActivity.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/World.h"
@@ -15,11 +15,11 @@ constexpr const char* kPlayButton = "Button1";  // the start panel's Play
 }  // namespace
 
 void BossRunStart::Install(engine::World& world) {
-  LevelFlowHooks::Shared().isBossLevel = [] { return true; };
+  BossChallengeActivity::Instance().SetIsBossLevel(true);
   engine::GameObject* root = world.CreateObject("BossRunStart");
   world.DontDestroyOnLoad(root);
   root->AddComponent<BossRunStart>();
-  engine::Log::Info("Boss run: every level of this session is a boss run");
+  engine::Log::Info("Boss run: the first level of this session is a boss run");
 }
 
 void BossRunStart::Update() {

@@ -13,6 +13,7 @@
 #include "economy/PayCountHelper.h"
 #include "events/ActivityManager.h"
 #include "events/ItemCollectActivity.h"
+#include "events/boss/BossChallengeActivity.h"
 #include "events/item_collect/WinningStreakActivity.h"
 #include "events/timed_offers/ActivityHelper.h"
 #include "launcher/SkillShopHooks.h"
@@ -62,6 +63,11 @@ void ConnectSkillShop() {
 
 void ConnectLevelFlow() {
   LevelFlowHooks& h = LevelFlowHooks::Shared();
+  h.isBossLevel = [] { return BossChallengeActivity::Instance().IsBossLevel(); };
+  h.bossLevelIndex = [] { return BossChallengeActivity::Instance().BossLevelIndex(); };
+  h.setBossLevelIndex = [](int index) { BossChallengeActivity::Instance().SetBossLevelIndex(index); };
+  h.bossStageLevel = [](bool first) { return BossChallengeActivity::Instance().GetBossLevel(first); };
+  h.bossStageCount = [] { return BossChallengeActivity::StageCount(); };
   h.collectItem = [](Bubble* bubble) { ItemCollectActivity::Instance().Collect(bubble); };
   h.itemCollectCount = [] { return ItemCollectActivity::Instance().levelCollectCount; };
   h.showObstacleGuide = [](int page) { ObstacleGuideDialog::Show(page); };

@@ -195,7 +195,7 @@ void GameDataManager::WireAnalytics() {
   GameSensorsModel::LevelSource& source = GameSensorsModel::source;
   source.currentActivity = [](bool normal, bool map) { return ActivityManager::GetCurrentActivity(normal, map); };
   source.isBossLevel = [] { return LevelFlowHooks::Shared().isBossLevel(); };
-  source.bossLevelIndex = [] { return GameScoreManager::bossLevelIndex; };
+  source.bossLevelIndex = [] { return LevelFlowHooks::Shared().bossLevelIndex(); };
   source.challengeMode = [] { return GameData::Instance().challengeLevel; };
   source.orderToLevel = [](int oneBasedOrder) { return GameData::Instance().OrderToLevel(oneBasedOrder); };
   PlayAnalytics::Install(&PlayAnalyticsService::Shared());

@@ -36,8 +36,7 @@ class GameScoreManager : public engine::Component {
   static constexpr float kElementMargin = 10.f;           // canvas units above the visible bar's middle
   static constexpr int kStars = 3;
 
-  // interim: the boss event's stage index and the item-collect event's switch take over these.
-  static inline int bossLevelIndex = 0;
+  // interim: the item-collect event's switch takes over this.
   static inline bool canCollectScorpion = false;
 
   /// The live top bar; null when there is none.

@@ -286,6 +286,8 @@ std::vector<SpriteEntry> SpriteTable::Entries() {
       // The win screen's piggy bank and new-record stamp.
       {"UIRes/LevelEnd/Piggy", Look::Disc, Rgb(245, 150, 185), Emblem::Dot, Rgb(200, 70, 120), kIconPx, kIconPx},
       {"UIRes/LevelEnd/Record", Look::Disc, kUiRed, Emblem::Star, kWhite, kIconPx, kIconPx},
+      // The boss challenge's spider, which decorates its screens.
+      {"UIRes/Boss/Spider", Look::Disc, Rgb(70, 40, 90), Emblem::Blades, Rgb(250, 190, 30), kIconPx, kIconPx},
 
       // Generic interface pieces.
       {"UIRes/Common/Panel", Look::Panel, kCream, Emblem::None, kWood, kPanelPx, kPanelPx},

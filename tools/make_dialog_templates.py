@@ -1109,6 +1109,121 @@ def discount_dialog():
         text("Time", [TEXT_WIDTH, 80], [0, -130], 46, color=TIME_ORANGE),
         button("Go", BUY_BUTTON, [0, -330], GREEN, font_size=56),
     ])
+# ---- the boss challenge ------------------------------------------------------------------------
+
+SPIDER = "UIRes/Boss/Spider"
+PURPLE = [0.45, 0.2, 0.6, 1]
+
+
+def boss_rank_list(path, pos, width=PANEL_WIDTH - 60):
+    """The boss leaderboard's panel: a clipped row container for the shared leaderboard rows."""
+    return node("RankList", [rect([width, 300], pos), image([0.9, 0.85, 0.72, 1]), {"type": "Mask"},
+                             {"type": "BossRankListPanel"}], [
+        node("Content", [rect([width, 300])]),
+    ])
+
+
+def boss_start_button(pos, path):
+    """The start of a run, with today's free runs on its badge ("+" when none is left)."""
+    return node("Start", [rect(BUY_BUTTON, pos), image(GREEN), {"type": "Button"}], [
+        label(56, key="Boss_btn_Go"),
+        picture("Badge", [80, 80], [BUY_BUTTON[0] / 2 - 10, BUY_BUTTON[1] / 2 - 10], "UIRes/GetInGame/Badge", children=[
+            text("FreeCount", [80, 80], [0, 0], 40, color=WHITE)]),
+    ], tag="Button")
+
+
+def boss_challenge_dialog():
+    h = 1560
+    return panel_dialog("BossChallengeDialog", "BossChallengeDialog", {
+        "m_DestroyOnClose": True,
+        "title": "Panel/Title",
+        "tipText": "Panel/Description",
+        "descriptionTime": "Panel/Time",
+        "highScoreText": "Panel/HighScore",
+        "rankRewardText": "Panel/RankRewardTitle",
+        "rankList": "Panel/RankList",
+        "freePlayCountText": "Panel/Start/Badge/FreeCount",
+        "collectButtonText": "Panel/Collect/Label",
+        "startBtn": "Panel/Start",
+        "exitBtn": "Panel/Exit",
+        "collectBtn": "Panel/Collect",
+        "spider": "Panel/Spider",
+    }, h, [
+        panel_title(h),
+        scaled(picture("Boss", [128, 128], [0, 490], "Bubbles/Obstacle/Boss"), 1.6),
+        picture("Spider", [110, 110], [-330, 480], SPIDER, active=False),
+        text("Description", [TEXT_WIDTH, 130], [0, 310], 40),
+        text("Time", [TEXT_WIDTH, 70], [0, 220], 44, color=TIME_ORANGE),
+        text("HighScore", [TEXT_WIDTH, 70], [0, 140], 48, color=PURPLE),
+        text("RankRewardTitle", [500, 70], [-60, 50], 44),
+        button("Ranking", [120, 80], [320, 50], BLUE, caption="?", font_size=52),
+        boss_rank_list("Panel/RankList", [0, -150]),
+        boss_start_button([0, -450], "Panel/Start"),
+        button("Collect", BUY_BUTTON, [0, -450], GOLD, font_size=56, active=False),
+    ])
+
+
+def boss_end_window():
+    h = 1400
+    marks = [group("NewRecord%d" % k, [300, 330], [
+        picture("Stamp", [150, 150], [0, 0], "UIRes/LevelEnd/Record"),
+        text("Signet", [240, 50], [0, -100], 30, color=WARN, key="Boss_NewRecord" if k == 0 else "Boss_NewRecordBeaten"),
+    ], size=(150, 150), active=False) for k in range(2)]
+    panel = node("Panel", [rect([PANEL_WIDTH, h]), image(CREAM)], [
+        text("Title", [640, 110], [0, h / 2 - 80], 64, key="Boss_Title"),
+        picture("Spider", [110, 110], [-330, h / 2 - 90], SPIDER, active=False),
+        scaled(picture("Boss", [128, 128], [0, 380], "Bubbles/Obstacle/Boss"), 1.4),
+        text("ScoreTitle", [400, 70], [0, 240], 48),
+        node("ScoreNumber", [rect([400, 110], [0, 150]),
+                             {"type": "Text", "fields": {"text": "0", "fontSize": 80, "color": INK,
+                                                         "alignment": "MiddleCenter"}},
+                             {"type": "ScrollNumber", "fields": {"number": "Panel/ScoreNumber", "animationTime": 1.5}}]),
+    ] + marks + [
+        boss_rank_list("Panel/RankList", [0, -120]),
+        boss_start_button([0, -390], "Panel/Start"),
+        button("Home", [300, 110], [0, -560], BLUE, font_size=52, key="Boss_btn_Home"),
+    ])
+    fields = {
+        "m_BanEscape": True,
+        "freePlayCountText": "Panel/Start/Badge/FreeCount",
+        "scoreText": "Panel/ScoreNumber",
+        "scoreTitle": "Panel/ScoreTitle",
+        "spider": "Panel/Spider",
+        "rankList": "Panel/RankList",
+        "scrollNumber": "Panel/ScoreNumber",
+        "newRecords": ["Panel/NewRecord0", "Panel/NewRecord1"],
+    }
+    return dialog_root("BossEndWindow", "BossEndWindow", fields, [panel])
+
+
+def boss_count_buy_dialog():
+    h = 900
+    return panel_dialog("BossCountBuyDialog", "BossCountBuyDialog", {
+        "title": "Panel/Title",
+        "description": "Panel/Description",
+        "priceText": "Panel/Buy/Price",
+        "spider": "Panel/Spider",
+    }, h, [
+        panel_title(h),
+        scaled(picture("Boss", [128, 128], [0, 180], "Bubbles/Obstacle/Boss"), 1.4),
+        picture("Spider", [110, 110], [-300, 300], SPIDER, active=False),
+        text("Description", [TEXT_WIDTH, 140], [0, -20], 44),
+        coin_button([0, -250]),
+    ])
+
+
+def boss_ranking_reward_dialog():
+    h = 900
+    return panel_dialog("BossRankingRewardDialog", "BossRankingRewardDialog", {
+        "m_DestroyOnClose": True,
+        "title": "Panel/Title",
+        "description": "Panel/Description",
+    }, h, [
+        panel_title(h),
+        text("Description", [TEXT_WIDTH, 560], [0, -40], 44),
+    ])
+
+
 # ---- the skill bubbles -------------------------------------------------------------------------
 
 # By skill type: two-colour (two halves), lightning, black hole.
@@ -1325,6 +1440,12 @@ def templates():
         DIALOGS + "/WinningStreakDialog.json": winning_streak_dialog(),
         DIALOGS + "/ChallengeTipDialog.json": challenge_tip_dialog(),
         DIALOGS + "/DiscountDialog.json": discount_dialog(),
+        DIALOGS + "/BossChallengeDialog.json": boss_challenge_dialog(),
+        DIALOGS + "/BossEndWindow.json": boss_end_window(),
+        DIALOGS + "/BossCountBuyDialog.json": boss_count_buy_dialog(),
+        DIALOGS + "/BossRankingRewardDialog.json": boss_ranking_reward_dialog(),
+        DIALOGS + "/NoBossTipDialog.json": message_dialog("NoBossTipDialog", "NoBossTipDialog", {"spider": "Panel/Spider"}, [
+            picture("Spider", [110, 110], [-320, 240], SPIDER, active=False)]),
         DIALOGS + "/SkillShowDialog.json": skill_intro_dialog("SkillShowDialog", {"descriptionText": "Panel/Description"}),
         DIALOGS + "/SkillUnlockDialog.json": skill_intro_dialog("SkillUnlockDialog", {
             "unlockText": "Panel/Description", "okText": "Panel/btn_ok/Label"}),

@@ -33,6 +33,7 @@
 #include "engine/World.h"
 #include "events/item_collect/WinningStreakActivity.h"
 #include "tests/engine/WindowRun.h"
+#include "tests/events/EventWindowRun.h"
 
 namespace bubble {
 namespace {
@@ -40,8 +41,6 @@ namespace {
 namespace fs = std::filesystem;
 
 using engine::testing::kWindowSkipped;
-constexpr std::int64_t kStartSeconds = 1710072000;  // 2024-03-10 12:00:00 UTC
-constexpr int kClickFrames = 30;
 
 std::string Caption(engine::World& world) {
   engine::GameObject* label = world.Find("/Canvas/Map/LiveEvent/Label");
@@ -52,61 +51,20 @@ std::string Caption(engine::World& world) {
 // it on the map (screenshot), two seconds later, then opens its screen (screenshot). Writes the
 // two captions to `report`.
 [[noreturn]] void RunLiveEvent(const fs::path& dir) {
-  engine::SettingsStore::Install(engine::SettingsStore::OpenInMemory());
-  auto owned = std::make_unique<engine::ManualClock>(kStartSeconds * 1000);
-  engine::ManualClock* clock = owned.get();
-  engine::Clock::Install(std::move(owned));
-  engine::Device::Install(std::make_unique<engine::Device>());
-  engine::Device::Shared().SetSystemLanguage("en");
-  engine::Random::Shared().Seed(7);
-  PrefsHelper::SetMaxUnlockedLevelId(8);
-  Prefs& prefs = Prefs::Instance();
-  for (const char* key : {PrefsKeyDef::CHALLENGE_ACTIVITY_UNLOCK, PrefsKeyDef::WINNING_STREAK_UNLOCK,
-                          PrefsKeyDef::BOSS_CHALLENGE_UNLOCK, PrefsKeyDef::ITEM_COLLECT_UNLOCK,
-                          PrefsKeyDef::VERSION_1_3_8_40})
-    prefs.SetBool(key, true);
-  prefs.SetInt(PrefsKeyDef::CURRENT_LIVE_ACTIVITY, 1);
-  engine::SettingsStore::Shared().SetString(PrefsKeyDef::CURRENT_LIVE_ACTIVITY_START_TIME,
-                                            std::to_string(kStartSeconds - 3600));
+  test::EventWindowRun run(1);
   WinningStreakActivity::Instance().winningStreakLevel = 2;
-
-  engine::World world;
-  engine::Stage::Options o;
-  o.mode = engine::Stage::Mode::Window;
-  o.softwareRenderer = true;
-  engine::Stage stage(world, o);
-  if (!stage.ok() || !dynamic_cast<engine::SdlBackend*>(&stage.backend())) ::_exit(kWindowSkipped);
+  engine::World& world = run.world;
+  engine::Stage& stage = *run.stage;
   std::ofstream report(dir / "report");
-  // Frames at 60 a second, the game clock moving with them.
-  auto frames = [&stage, clock](int n) {
-    for (int i = 0; i < n; ++i) {
-      stage.RunFrame(false);
-      if (i % 60 == 59) clock->Advance(1000);
-    }
-  };
-  auto framesUntil = [&stage](const std::function<bool()>& done, int most) {
-    for (int i = 0; i < most && !done(); ++i) stage.RunFrame(false);
-    return done();
-  };
-  auto idleOn = [](const char* layer) {
-    GameMain* root = GameMain::Instance();
-    LayerMain* top = root ? root->GetCurrentLayer() : nullptr;
-    return top && top->name() == layer && !root->IsBusy();
-  };
-
-  GameScenes::Register(world);
-  world.LoadSceneNow(std::string(GameScenes::kStartScene));
-  frames(260);  // the hub reads its tables 4 s after it starts
-  if (!stage.events().Tap("Button1")) ::_exit(2);
-  if (!framesUntil([&] { return idleOn("Map"); }, 600)) ::_exit(3);
+  if (!run.EnterMap()) ::_exit(3);
   report << Caption(world) << '\n';
-  frames(120);
+  run.Frames(120);
   report << Caption(world) << '\n';
   if (!stage.SaveScreenshot((dir / "live-event.png").string())) ::_exit(4);
-  frames(1);
+  run.Frames(1);
   if (!stage.events().Tap("/Canvas/Map/LiveEvent")) ::_exit(5);
-  frames(kClickFrames);
-  if (!framesUntil([&] { return idleOn("WinningStreakDialog"); }, 600)) ::_exit(6);
+  run.Frames(test::EventWindowRun::kClickFrames);
+  if (!run.FramesUntil([] { return test::EventWindowRun::IdleOn("WinningStreakDialog"); }, 600)) ::_exit(6);
   if (!stage.SaveScreenshot((dir / "winning-streak.png").string())) ::_exit(7);
   report.close();
   ::_exit(0);
