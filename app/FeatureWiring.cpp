@@ -12,8 +12,10 @@
 #include "economy/CoinsController.h"
 #include "economy/PayCountHelper.h"
 #include "events/ActivityManager.h"
-#include "events/ItemCollectActivity.h"
+#include "events/RankListController.h"
 #include "events/boss/BossChallengeActivity.h"
+#include "events/christmas/ChristmasActivity.h"
+#include "events/item_collect/ItemCollectActivity.h"
 #include "events/item_collect/WinningStreakActivity.h"
 #include "events/timed_offers/ActivityHelper.h"
 #include "launcher/SkillShopHooks.h"
@@ -68,8 +70,20 @@ void ConnectLevelFlow() {
   h.setBossLevelIndex = [](int index) { BossChallengeActivity::Instance().SetBossLevelIndex(index); };
   h.bossStageLevel = [](bool first) { return BossChallengeActivity::Instance().GetBossLevel(first); };
   h.bossStageCount = [] { return BossChallengeActivity::StageCount(); };
+  h.itemCollectOpen = [] {
+    const ItemCollectActivity& collect = ItemCollectActivity::Instance();
+    return collect.itemCollectOpen && collect.IsOpen();
+  };
+  h.calculateRankList = [] { RankListController::Instance().CalculateRankList(false, false); };
+  h.christmasSnowCount = [] { return ChristmasActivity::Instance().SnowCurrentCount(); };
+  h.christmasNeedsFailTip = [] { return ChristmasActivity::Instance().NeedShowFailTip(); };
   h.collectItem = [](Bubble* bubble) { ItemCollectActivity::Instance().Collect(bubble); };
   h.itemCollectCount = [] { return ItemCollectActivity::Instance().levelCollectCount; };
+  h.canCollectItems = [](int order) { return ItemCollectActivity::Instance().CanCollectScorpion(order); };
+  h.startCollectLevel = [] { ItemCollectActivity::Instance().OnNewLevelStart(); };
+  h.placeCollectItems = [](const std::vector<Bubble*>& bubbles, int count, bool show) {
+    ItemCollectActivity::Instance().GenerateScorpions(bubbles, count, show);
+  };
   h.showObstacleGuide = [](int page) { ObstacleGuideDialog::Show(page); };
   h.isObstacleGuideShowFinish = [] { return ObstacleGuideDialog::IsGuideShowFinish(); };
   h.showDropTip = [](int type, int count) {

@@ -36,9 +36,6 @@ class GameScoreManager : public engine::Component {
   static constexpr float kElementMargin = 10.f;           // canvas units above the visible bar's middle
   static constexpr int kStars = 3;
 
-  // interim: the item-collect event's switch takes over this.
-  static inline bool canCollectScorpion = false;
-
   /// The live top bar; null when there is none.
   static GameScoreManager* Instance();
   /// Visible top-bar height: 259 - (local y - screen height * 0.5).
@@ -64,7 +61,8 @@ class GameScoreManager : public engine::Component {
   void AddScorpionCount(int count);
   /// Shows the hammer icon.
   void AddHammer();
-  /// Shows the scorpion counter when the level collects scorpions, else hides it.
+  /// Shows the scorpion counter when the level collects scorpions (LevelFlowHooks::canCollectItems),
+  /// else hides it.
   void SetExtraTip(int levelOrder);
 
   /// Fits the bar to the screen's aspect (when the component wakes).

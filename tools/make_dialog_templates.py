@@ -869,6 +869,9 @@ def body_controller():
     events = [{"time": 0.45 + 0.2 * i, "function": "StarMoveEnd", "argument": str(i)} for i in range(3)]
     events += [{"time": 1.1, "function": "PlayStampSound"}, {"time": 1.2, "function": "ScoreRoll"},
                {"time": 1.5, "function": "PlayCoinParticle"}, {"time": 1.8, "function": "ReleaseControl"}]
+    # The progress strip is laid out at once; the avatar walks on once the stamp has landed.
+    events += [{"time": 0, "function": "SetProgress"}, {"time": 1.2, "function": "OnNewRecordEffectEnd"},
+               {"time": 1.3, "function": "MoveCharacter"}]
     return {"default": "Idle", "states": [{"name": "Idle", "length": 1.0, "loop": True},
                                           {"name": "Show", "clip": clip(1.8, curves, events)}]}
 
@@ -878,6 +881,24 @@ def piggy_controller(extra_states):
     states = [{"name": "Idle", "length": 1.0, "loop": True},
               {"name": "pink_pig", "clip": clip(0.2, bounce)}]
     return {"default": "Idle", "states": states + extra_states}
+
+
+def progress_strip(name, x):
+    """A strip of five points for five map orders: child 0 its fill, children 1..5 the points. A
+    point's "Point" holds its marks: the hard level, the treasure with its gold and the cash."""
+    points = []
+    for i in range(5):
+        at = -300 + (0.08 + 0.23 * i) * 600
+        marks = node("Point", [rect([64, 64], [0, 0]), image(WHITE, "UIRes/LevelEnd/StripPoint", raycast=False)], [
+            picture("Hard", [56, 56], [0, 0], "UIRes/LevelEnd/StripHard", active=False),
+            picture("Treasure", [72, 72], [0, 0], "UIRes/LevelEnd/StripTreasure", active=False),
+            picture("Gold", [40, 40], [26, -22], "UIRes/Common/Coin", active=False),
+            picture("WagmoorMoney", [64, 64], [0, 0], "UIRes/Store/Money", active=False),
+        ])
+        points.append(group("Point%d" % (i + 1), [at, 0], [marks, text("Number", [90, 40], [0, -62], 28)],
+                            size=(80, 80)))
+    fill = node("Fill", [rect(stretch=True), image(sprite="UIRes/Common/BarFill", raycast=False)])
+    return node(name, [rect([600, 24], [x, 0]), image(sprite="UIRes/Common/Bar", raycast=False)], [fill] + points)
 
 
 def complete_window():
@@ -918,18 +939,15 @@ def complete_window():
               size=(200, 90), active=False),
         group("Snow", [-260, -230], [picture("Icon", [80, 80], [-50, 0], "UIRes/LevelEnd/Snow"),
                                      text("Count", [120, 70], [40, 0], 44)], size=(200, 90), active=False),
-        # The five-level strips and their avatar.
-        group("Progress", [0, -330], [
-            node("Progress1", [rect([600, 30], [0, 0]), image(sprite="UIRes/Common/Bar", raycast=False)],
-                 [node("Fill", [rect(stretch=True), image(sprite="UIRes/Common/BarFill", raycast=False)])],
-                 active=False),
-            node("Progress2", [rect([600, 30], [600, 0]), image(sprite="UIRes/Common/Bar", raycast=False)],
-                 [node("Fill", [rect(stretch=True), image(sprite="UIRes/Common/BarFill", raycast=False)])],
-                 active=False),
-            group("CharacterContainer", [0, 0], [picture("Character", [90, 90], [0, 50], "UIRes/Common/Icon",
-                                                         active=False)]),
+        # The five-level strips and their avatar, clipped to the panel while the next strip
+        # slides in.
+        node("Progress", [rect([740, 260], [0, -330]), {"type": "Mask"}], [
+            progress_strip("Progress1", 0), progress_strip("Progress2", 600),
+            group("CharacterContainer", [0, 0], [
+                group("Character", [0, 0], [picture("Avatar", [90, 90], [0, 75], "UIRes/LevelEnd/Avatar")],
+                      active=False)]),
             picture("TreasureEffect", [160, 160], [300, 0], "Textures/Effects/Glow", active=False),
-        ], size=(700, 120)),
+        ]),
     ])
     pig_path = "Panel/Body/PiggyPanel/Holder/Pig"
     coins_in = [particles("CoinsIn%d" % i, [STAR_X[i], STAR_Y[i] + 120],
@@ -1109,121 +1127,6 @@ def discount_dialog():
         text("Time", [TEXT_WIDTH, 80], [0, -130], 46, color=TIME_ORANGE),
         button("Go", BUY_BUTTON, [0, -330], GREEN, font_size=56),
     ])
-# ---- the boss challenge ------------------------------------------------------------------------
-
-SPIDER = "UIRes/Boss/Spider"
-PURPLE = [0.45, 0.2, 0.6, 1]
-
-
-def boss_rank_list(path, pos, width=PANEL_WIDTH - 60):
-    """The boss leaderboard's panel: a clipped row container for the shared leaderboard rows."""
-    return node("RankList", [rect([width, 300], pos), image([0.9, 0.85, 0.72, 1]), {"type": "Mask"},
-                             {"type": "BossRankListPanel"}], [
-        node("Content", [rect([width, 300])]),
-    ])
-
-
-def boss_start_button(pos, path):
-    """The start of a run, with today's free runs on its badge ("+" when none is left)."""
-    return node("Start", [rect(BUY_BUTTON, pos), image(GREEN), {"type": "Button"}], [
-        label(56, key="Boss_btn_Go"),
-        picture("Badge", [80, 80], [BUY_BUTTON[0] / 2 - 10, BUY_BUTTON[1] / 2 - 10], "UIRes/GetInGame/Badge", children=[
-            text("FreeCount", [80, 80], [0, 0], 40, color=WHITE)]),
-    ], tag="Button")
-
-
-def boss_challenge_dialog():
-    h = 1560
-    return panel_dialog("BossChallengeDialog", "BossChallengeDialog", {
-        "m_DestroyOnClose": True,
-        "title": "Panel/Title",
-        "tipText": "Panel/Description",
-        "descriptionTime": "Panel/Time",
-        "highScoreText": "Panel/HighScore",
-        "rankRewardText": "Panel/RankRewardTitle",
-        "rankList": "Panel/RankList",
-        "freePlayCountText": "Panel/Start/Badge/FreeCount",
-        "collectButtonText": "Panel/Collect/Label",
-        "startBtn": "Panel/Start",
-        "exitBtn": "Panel/Exit",
-        "collectBtn": "Panel/Collect",
-        "spider": "Panel/Spider",
-    }, h, [
-        panel_title(h),
-        scaled(picture("Boss", [128, 128], [0, 490], "Bubbles/Obstacle/Boss"), 1.6),
-        picture("Spider", [110, 110], [-330, 480], SPIDER, active=False),
-        text("Description", [TEXT_WIDTH, 130], [0, 310], 40),
-        text("Time", [TEXT_WIDTH, 70], [0, 220], 44, color=TIME_ORANGE),
-        text("HighScore", [TEXT_WIDTH, 70], [0, 140], 48, color=PURPLE),
-        text("RankRewardTitle", [500, 70], [-60, 50], 44),
-        button("Ranking", [120, 80], [320, 50], BLUE, caption="?", font_size=52),
-        boss_rank_list("Panel/RankList", [0, -150]),
-        boss_start_button([0, -450], "Panel/Start"),
-        button("Collect", BUY_BUTTON, [0, -450], GOLD, font_size=56, active=False),
-    ])
-
-
-def boss_end_window():
-    h = 1400
-    marks = [group("NewRecord%d" % k, [300, 330], [
-        picture("Stamp", [150, 150], [0, 0], "UIRes/LevelEnd/Record"),
-        text("Signet", [240, 50], [0, -100], 30, color=WARN, key="Boss_NewRecord" if k == 0 else "Boss_NewRecordBeaten"),
-    ], size=(150, 150), active=False) for k in range(2)]
-    panel = node("Panel", [rect([PANEL_WIDTH, h]), image(CREAM)], [
-        text("Title", [640, 110], [0, h / 2 - 80], 64, key="Boss_Title"),
-        picture("Spider", [110, 110], [-330, h / 2 - 90], SPIDER, active=False),
-        scaled(picture("Boss", [128, 128], [0, 380], "Bubbles/Obstacle/Boss"), 1.4),
-        text("ScoreTitle", [400, 70], [0, 240], 48),
-        node("ScoreNumber", [rect([400, 110], [0, 150]),
-                             {"type": "Text", "fields": {"text": "0", "fontSize": 80, "color": INK,
-                                                         "alignment": "MiddleCenter"}},
-                             {"type": "ScrollNumber", "fields": {"number": "Panel/ScoreNumber", "animationTime": 1.5}}]),
-    ] + marks + [
-        boss_rank_list("Panel/RankList", [0, -120]),
-        boss_start_button([0, -390], "Panel/Start"),
-        button("Home", [300, 110], [0, -560], BLUE, font_size=52, key="Boss_btn_Home"),
-    ])
-    fields = {
-        "m_BanEscape": True,
-        "freePlayCountText": "Panel/Start/Badge/FreeCount",
-        "scoreText": "Panel/ScoreNumber",
-        "scoreTitle": "Panel/ScoreTitle",
-        "spider": "Panel/Spider",
-        "rankList": "Panel/RankList",
-        "scrollNumber": "Panel/ScoreNumber",
-        "newRecords": ["Panel/NewRecord0", "Panel/NewRecord1"],
-    }
-    return dialog_root("BossEndWindow", "BossEndWindow", fields, [panel])
-
-
-def boss_count_buy_dialog():
-    h = 900
-    return panel_dialog("BossCountBuyDialog", "BossCountBuyDialog", {
-        "title": "Panel/Title",
-        "description": "Panel/Description",
-        "priceText": "Panel/Buy/Price",
-        "spider": "Panel/Spider",
-    }, h, [
-        panel_title(h),
-        scaled(picture("Boss", [128, 128], [0, 180], "Bubbles/Obstacle/Boss"), 1.4),
-        picture("Spider", [110, 110], [-300, 300], SPIDER, active=False),
-        text("Description", [TEXT_WIDTH, 140], [0, -20], 44),
-        coin_button([0, -250]),
-    ])
-
-
-def boss_ranking_reward_dialog():
-    h = 900
-    return panel_dialog("BossRankingRewardDialog", "BossRankingRewardDialog", {
-        "m_DestroyOnClose": True,
-        "title": "Panel/Title",
-        "description": "Panel/Description",
-    }, h, [
-        panel_title(h),
-        text("Description", [TEXT_WIDTH, 560], [0, -40], 44),
-    ])
-
-
 # ---- the skill bubbles -------------------------------------------------------------------------
 
 # By skill type: two-colour (two halves), lightning, black hole.
@@ -1440,12 +1343,6 @@ def templates():
         DIALOGS + "/WinningStreakDialog.json": winning_streak_dialog(),
         DIALOGS + "/ChallengeTipDialog.json": challenge_tip_dialog(),
         DIALOGS + "/DiscountDialog.json": discount_dialog(),
-        DIALOGS + "/BossChallengeDialog.json": boss_challenge_dialog(),
-        DIALOGS + "/BossEndWindow.json": boss_end_window(),
-        DIALOGS + "/BossCountBuyDialog.json": boss_count_buy_dialog(),
-        DIALOGS + "/BossRankingRewardDialog.json": boss_ranking_reward_dialog(),
-        DIALOGS + "/NoBossTipDialog.json": message_dialog("NoBossTipDialog", "NoBossTipDialog", {"spider": "Panel/Spider"}, [
-            picture("Spider", [110, 110], [-320, 240], SPIDER, active=False)]),
         DIALOGS + "/SkillShowDialog.json": skill_intro_dialog("SkillShowDialog", {"descriptionText": "Panel/Description"}),
         DIALOGS + "/SkillUnlockDialog.json": skill_intro_dialog("SkillUnlockDialog", {
             "unlockText": "Panel/Description", "okText": "Panel/btn_ok/Label"}),

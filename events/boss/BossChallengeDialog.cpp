@@ -12,12 +12,12 @@
 #include "engine/World.h"
 #include "events/ActivityCountdown.h"
 #include "events/BossRankListController.h"
+#include "events/RankingFirstDialog.h"
 #include "events/boss/BossChallengeActivity.h"
 #include "events/boss/BossDecoration.h"
 #include "events/boss/BossRankListPanel.h"
 #include "events/boss/BossRankingRewardDialog.h"
 #include "events/boss/BossStartButton.h"
-#include "level_flow/NormalTipDialog.h"
 #include "map/MapLayer.h"
 #include "services/ads/GameAdsController.h"
 #include "services/analytics/GameSensorsDataHelper.h"
@@ -30,7 +30,6 @@ namespace bubble {
 namespace {
 
 constexpr const char* kEndsKey = "Boss_Ends";
-constexpr const char* kNoPrizeKey = "Boss_NoPrize";
 
 void SetActive(const engine::Handle<engine::GameObject>& object, bool active) {
   if (engine::GameObject* o = object.get()) o->SetActive(active);
@@ -150,8 +149,7 @@ void BossChallengeDialog::GetReward() {
   // Cleared when the reward is paid, not when the collect state shows: leaving before the tap
   // keeps the reward.
   BossChallengeActivity::Instance().SetRewardFlag(false);
-  // interim: the no-prize notice of the rankings stands in as a plain tip until it exists.
-  if (!reward.Pay()) NormalTipDialog::Show(kNoPrizeKey);
+  if (!reward.Pay()) RankingFirstDialog::Show(RankingFirstDialog::kNoPrize);
   getRewardEnd = true;
   GetControl();
 }

@@ -6,6 +6,7 @@
 #include "engine/GameObject.h"
 #include "engine/TemplateFields.h"
 #include "engine/Text.h"
+#include "events/RankListPanel.h"
 #include "events/boss/BossChallengeDialog.h"
 #include "events/boss/BossCountBuyDialog.h"
 #include "events/boss/BossEndWindow.h"
@@ -32,7 +33,9 @@ using nlohmann::json;
 void BossComponents::Register() {
   ComponentRegistry& r = ComponentRegistry::Shared();
   if (r.Has("BossChallengeDialog")) return;
-  r.Register<BossRankListPanel>("BossRankListPanel", [](BossRankListPanel&, const json&, const TemplateContext&) {});
+  r.Register<BossRankListPanel>("BossRankListPanel", [](BossRankListPanel& p, const json& f, const TemplateContext& ctx) {
+    p.rows = ReadRef<RankListPanel>(f, "rows", ctx);
+  });
   r.Register<BossChallengeDialog>("BossChallengeDialog", [](BossChallengeDialog& d, const json& f,
                                                             const TemplateContext& ctx) {
     UiComponents::ReadLayerFields(d, f);

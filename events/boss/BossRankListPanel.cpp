@@ -3,6 +3,8 @@
 #include <cstddef>
 
 #include "events/BossRankListController.h"
+#include "events/RankListPanel.h"
+#include "ui/profile/UserDataController.h"
 
 namespace bubble {
 
@@ -24,9 +26,21 @@ BossRankListPanel::Shown BossRankListPanel::ChooseRows(const std::vector<StarRan
   return shown;
 }
 
-void BossRankListPanel::ShowRankList(bool /*forceUpdate*/) {
+void BossRankListPanel::ShowRankList(bool forceUpdate) {
   const BossRankListController& list = BossRankListController::Instance();
-  posIndex = ChooseRows(list.rankingDatas, list.rankUserData.rank).posIndex;
+  const Shown shown = ChooseRows(list.rankingDatas, list.rankUserData.rank);
+  posIndex = shown.posIndex;
+  RankListPanel* strip = rows.get();
+  if (!strip) return;
+  std::vector<std::optional<RankListPanel::Row>> drawn;
+  for (const auto& row : shown.rows) {
+    if (row) drawn.push_back(RankListPanel::Row{row->userData.icon, row->userData.name, row->rank, row->starCount});
+    else drawn.emplace_back();
+  }
+  UserDataController& profile = UserDataController::Instance();
+  profile.LoadData();
+  strip->ShowRows(drawn, {profile.userIcon, profile.userName, list.rankUserData.rank, list.rankUserData.starCount},
+                  posIndex, forceUpdate);
 }
 
 }  // namespace bubble

@@ -1,20 +1,21 @@
 #pragma once
 // The boss leaderboard (BossRankListController) as the boss dialog and the result window show
 // it: of the first 13 rows of the shown list, those ranked above the player or within the top
-// ten, and the player's own row placed among them.
+// ten, and the player's own row placed among them. The rows are drawn and scrolled to the player
+// by the shared leaderboard strip (RankListPanel) on the same object.
 //
-// interim: the rows are chosen but not yet drawn; the shared leaderboard rows and their scroll
-// rule draw them.
-//
-// Ownership: a component on the panel's object. Main thread only.
+// Ownership: a component on the panel's object; `rows` is the strip beside it. Main thread only.
 
 #include <optional>
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/Object.h"
 #include "events/star_rank/StarRankUserData.h"
 
 namespace bubble {
+
+class RankListPanel;
 
 class BossRankListPanel : public engine::Component {
  public:
@@ -33,6 +34,8 @@ class BossRankListPanel : public engine::Component {
   /// Fills the rows from the leaderboard; with `forceUpdate` it also scrolls to the player.
   void ShowRankList(bool forceUpdate);
 
+  /// The shared strip that draws the rows (set in the template).
+  engine::Handle<RankListPanel> rows;
   /// The player's row position after the last fill.
   int posIndex = 0;
 };

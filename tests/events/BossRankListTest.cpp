@@ -11,6 +11,7 @@
 #include "engine/Random.h"
 #include "events/BossRankListController.h"
 #include "events/boss/BossChallengeActivity.h"
+#include "events/boss/BossRankListPanel.h"
 #include "tests/events/EventClockFixture.h"
 
 namespace bubble::test {
@@ -122,6 +123,29 @@ TEST_F(BossRankList, APlayerInTheTopTenPushesTheRowsBelowItDownByOne) {
   EXPECT_EQ(list.rankUserData.rank, 3);
   EXPECT_THAT(ShownRanks(), ElementsAreArray({1, 2, 4, 5, 6, 7, 8, 9, 10, 11, 20, 30, 40, 50, 100}));
   EXPECT_EQ(list.rankPlayerDatas[2].rank, 3);
+}
+
+// A panel shows, of the first 13 rows, those ranked above the player or within the top ten; the
+// player's row goes after those above it.
+TEST_F(BossRankList, APanelShowsTheRowsAboveThePlayerAndTheTopTen) {
+  struct Case {
+    int player;
+    std::vector<int> shown;  // ranks of the rows shown, in order
+    int posIndex;
+  };
+  for (const Case& c : {Case{400, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 20}, 11}, Case{1850, {1, 2, 4, 5, 6, 7, 8, 9, 10}, 2},
+                        Case{0, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 20, 30, 40}, 13}}) {
+    SCOPED_TRACE(c.player);
+    Scores(With({500, 300, 200, 100, 50}));
+    list.UserNewScore(c.player);
+    const BossRankListPanel::Shown shown = BossRankListPanel::ChooseRows(list.rankingDatas, list.rankUserData.rank);
+    ASSERT_EQ(shown.rows.size(), 13u);
+    std::vector<int> ranks;
+    for (const auto& row : shown.rows)
+      if (row) ranks.push_back(row->rank);
+    EXPECT_EQ(ranks, c.shown);
+    EXPECT_EQ(shown.posIndex, c.posIndex);
+  }
 }
 
 // Equal scores keep their order through a sort, so a tie never swaps the names shown.

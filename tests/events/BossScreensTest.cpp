@@ -212,7 +212,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Collect{"SeventhWithBoosters", 7, 200, 1, 0, "PackGetDialog"},
                       Collect{"BoostersWithoutCoins", 20, 0, 0, 2, "PackGetDialog"},
                       Collect{"CoinsOnly", 100, 50, 0, 0, "RewardDialog"},
-                      Collect{"UnrankedWinsNothing", 0, 0, 0, 0, "NormalTipDialog"}),
+                      Collect{"UnrankedWinsNothing", 0, 0, 0, 0, "RankingFirstDialog"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The result window counts the run's score, records a beaten best (its mark by whether the last
