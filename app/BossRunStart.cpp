@@ -7,6 +7,7 @@
 #include "engine/Log.h"
 #include "engine/World.h"
 #include "ui/layers/LayerDef.h"
+#include "ui/layers/LayerMain.h"
 #include "ui/layers/LayerManager.h"
 
 namespace bubble {
@@ -24,7 +25,10 @@ void BossRunStart::Install(engine::World& world) {
 
 void BossRunStart::Update() {
   if (LayerManager* stack = LayerManager::Instance()) {
-    if (!stack->IsCurrentLayer(LayerDef::LAYER_MAP)) return;
+    // The map's own pop-ups (the daily reward, announcements) may stand above it: the run starts
+    // over them once the map is up and the stack at rest.
+    LayerMain* map = stack->GetLayer(LayerDef::LAYER_MAP);
+    if (!map || !map->gameObject()->activeInHierarchy() || stack->IsBusy()) return;
     stack->PushLayer(LayerDef::LAYER_GAME);
     world().Destroy(gameObject());
     return;

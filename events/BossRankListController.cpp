@@ -75,7 +75,14 @@ bool BossRankListController::CheckTable() {
 void BossRankListController::InitData() {
   tableUsable = CheckTable();
   LoadData();
-  if (!tableUsable) rankPlayerDatas.clear();
+  if (!tableUsable) {
+    // The stored list stays as it is for a table that works again; this run shows no one.
+    rankPlayerDatas.clear();
+    rankingDatas.clear();
+    rankUserData.rank = kNoRank;
+    MarkLoaded();
+    return;
+  }
   if (rankPlayerDatas.empty()) {
     CreateExcelPlayerData();
     RefreshTopUserData();
@@ -104,6 +111,7 @@ void BossRankListController::LoadData() {
 }
 
 void BossRankListController::SaveData() {
+  if (!tableUsable) return;
   Prefs& prefs = Prefs::Instance();
   const std::string rows = engine::JsonRecord::ToText(StoredRows{rankPlayerDatas});
   engine::Log::Info("json ", rows);

@@ -13,8 +13,8 @@
 //
 // A "Data_BossRank" the list cannot work with (fewer than 13 rows, ids not 1..M, a first row
 // ranked below the top ten, a last row without a starting score, a row whose step is not at
-// least an hour) is refused at load with a logged error: the list then holds no simulated rows
-// and the player stays at 10000.
+// least an hour) is refused at load with a logged error: the list then holds no simulated rows,
+// the player stays at 10000 and nothing is stored over the saved list.
 //
 // Stored (Prefs): "boss_rank_player_datas" ({"excel":[row, ...]}) and "boss_rank_user_data"
 // (one row), both StarRankUserData JSON; saved after every growth pass and score change. The
