@@ -12,13 +12,13 @@
 #include "economy/CoinsController.h"
 #include "economy/PayCountHelper.h"
 #include "events/ActivityManager.h"
-#include "events/RankListController.h"
 #include "events/boss/BossChallengeActivity.h"
 #include "events/christmas/ChristmasActivity.h"
 #include "events/item_collect/ItemCollectActivity.h"
 #include "events/item_collect/WinningStreakActivity.h"
 #include "events/timed_offers/ActivityHelper.h"
 #include "launcher/SkillShopHooks.h"
+#include "level_flow/BrushTipsDialog.h"
 #include "level_flow/DropTipDialog.h"
 #include "level_flow/ObstacleGuideDialog.h"
 #include "map/MaxLevelEffect.h"
@@ -70,25 +70,15 @@ void ConnectLevelFlow() {
   h.setBossLevelIndex = [](int index) { BossChallengeActivity::Instance().SetBossLevelIndex(index); };
   h.bossStageLevel = [](bool first) { return BossChallengeActivity::Instance().GetBossLevel(first); };
   h.bossStageCount = [] { return BossChallengeActivity::StageCount(); };
-  h.itemCollectOpen = [] {
-    const ItemCollectActivity& collect = ItemCollectActivity::Instance();
-    return collect.itemCollectOpen && collect.IsOpen();
-  };
-  h.calculateRankList = [] { RankListController::Instance().CalculateRankList(false, false); };
+  ItemCollectActivity::ConnectLevelFlow(h);
   h.christmasSnowCount = [] { return ChristmasActivity::Instance().SnowCurrentCount(); };
   h.christmasNeedsFailTip = [] { return ChristmasActivity::Instance().NeedShowFailTip(); };
-  h.collectItem = [](Bubble* bubble) { ItemCollectActivity::Instance().Collect(bubble); };
-  h.itemCollectCount = [] { return ItemCollectActivity::Instance().levelCollectCount; };
-  h.canCollectItems = [](int order) { return ItemCollectActivity::Instance().CanCollectScorpion(order); };
-  h.startCollectLevel = [] { ItemCollectActivity::Instance().OnNewLevelStart(); };
-  h.placeCollectItems = [](const std::vector<Bubble*>& bubbles, int count, bool show) {
-    ItemCollectActivity::Instance().GenerateScorpions(bubbles, count, show);
-  };
   h.showObstacleGuide = [](int page) { ObstacleGuideDialog::Show(page); };
   h.isObstacleGuideShowFinish = [] { return ObstacleGuideDialog::IsGuideShowFinish(); };
   h.showDropTip = [](int type, int count) {
     if (DropTipDialog* toast = DropTipDialog::Instance()) toast->Show(type, count);
   };
+  h.showBrushTip = [](std::string_view key) { BrushTipsDialog::Show(key); };
   h.currentRole = [] { return HomelandManager::Instance().GetCurrentRole(); };
 
   h.hideBanner = [] {

@@ -43,7 +43,7 @@
 #include "events/ActivityManager.h"
 #include "events/BossRankListController.h"
 #include "events/boss/BossChallengeActivity.h"
-#include "events/ChristmasRankListController.h"
+#include "events/christmas/ChristmasRankListController.h"
 #include "events/PowerBallController.h"
 #include "events/RankListController.h"
 #include "events/StarRankListController.h"

@@ -115,6 +115,19 @@ void BossChallengeActivity::SetRewardFlag(bool state) {
   Prefs::Instance().SetBool(PrefsKeyDef::BOSS_COLLECT_REWARD_FLAG, state);
 }
 
-bool BossChallengeActivity::ShowDialog() { return BossChallengeDialog::Show(nullptr) != nullptr; }
+bool BossChallengeActivity::ShowScreen(Screen screen, MapLayer* map) {
+  if (screen != Screen::Main && screen != Screen::EndReward) return false;
+  return BossChallengeDialog::Show(map) != nullptr;
+}
+
+bool BossChallengeActivity::ScreenDue(Screen screen) const {
+  return screen == Screen::EndReward && canCollectReward && CheckRemainTime() < 0;
+}
+
+int BossChallengeActivity::FreeRunsToday() const {
+  const Prefs& prefs = Prefs::Instance();
+  if (prefs.GetString(PrefsKeyDef::BOSS_FREE_PLAY_DAY) != TimeHelper::GetDateNow()) return kDailyFreePlays;
+  return prefs.GetInt(PrefsKeyDef::BOSS_FREE_PLAY_COUNT, 0);
+}
 
 }  // namespace bubble

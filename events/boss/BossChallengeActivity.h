@@ -75,8 +75,14 @@ class BossChallengeActivity : public ActivityBase {
   void SetNeedAutoPlayBossLevel(bool state) { needAutoPlayBossLevel = state; }
 
   std::string TitleKey() const override { return "Boss_Title"; }
-  /// Opens the event's dialog (over the map, whose pop-ups a run's start clears).
-  bool ShowDialog() override;
+  /// The map's slots: the event's dialog over the map (Main, and EndReward, in which it shows its
+  /// collect state), due for its end reward while the edition is over and the reward not yet
+  /// collected; the entry's badge counts today's free runs.
+  bool ShowScreen(Screen screen, MapLayer* map) override;
+  bool ScreenDue(Screen screen) const override;
+  int EntryBadge() const override { return FreeRunsToday(); }
+  /// Free runs left today, without storing a new day's refill.
+  int FreeRunsToday() const;
   /// Ends any run in memory and reads the reward flag from the store again.
   void OnAppStart() override;
 

@@ -1,6 +1,6 @@
-// The boss challenge in the real window under a virtual display: the map's entry of the running
-// boss challenge opens its dialog, whose "Start" plays the first stage of a boss run on the board,
-// where a shot is aimed at the boss. The window runs in a child process that reports through its
+// The boss challenge in the real window under a virtual display: the map shows the running boss
+// challenge's dialog as its first look and its entry opens it again; "Start" plays the first stage
+// of a boss run on the board, where a shot is aimed at the boss. The window runs in a child process that reports through its
 // exit code; without Xvfb and without a display the test is skipped. With BUBBLE_SHOT_DIR set, the
 // screenshots are copied there (docs/ holds small copies).
 
@@ -55,8 +55,16 @@ constexpr int kClickFrames = test::EventWindowRun::kClickFrames;
   auto framesUntil = [&run](const std::function<bool()>& done, int most) { return run.FramesUntil(done, most); };
   auto idleOn = [](const char* layer) { return test::EventWindowRun::IdleOn(layer); };
   if (!run.EnterMap()) ::_exit(3);
+  // The map's first look of the running event opens the dialog by itself; then its entry does.
+  if (!framesUntil([&] { return idleOn("BossChallengeDialog"); }, 120)) ::_exit(4);
+  LayerMain* first = GameMain::Instance()->GetCurrentLayer();
+  engine::GameObject* exit = first->gameObject()->Find("Panel/Exit");
+  if (!exit) ::_exit(4);
+  stage.events().TapAt(engine::EventSystem::ScreenPointOf(*exit));
+  frames(kClickFrames);
+  if (!framesUntil([&] { return idleOn("Map"); }, 600)) ::_exit(4);
   frames(1);
-  if (!stage.events().Tap("/Canvas/Map/LiveEvent")) ::_exit(4);
+  if (!stage.events().Tap("/Canvas/Map/Boss")) ::_exit(4);
   frames(kClickFrames);
   if (!framesUntil([&] { return idleOn("BossChallengeDialog"); }, 600)) ::_exit(5);
   frames(30);  // the spider comes a moment later

@@ -61,7 +61,19 @@ class BossScreens : public GameSceneFixture {
     return t ? t->text() : "(no text)";
   }
   /// The boss dialog, opened from the map's entry of the running event.
-  bool OpenFromMap() { return Tap("/Canvas/Map/LiveEvent") && IdleOn("BossChallengeDialog"); }
+  /// The boss dialog over the map: the map's first look of the running event opens it by itself
+  /// once after the map layer is made, later its entry's tap.
+  bool OpenFromMap() {
+    if (IdleOn("BossChallengeDialog")) return true;
+    return Tap("/Canvas/Map/Boss") && IdleOn("BossChallengeDialog");
+  }
+  /// The dialog opened afresh from the map's entry (after the state it reads was changed).
+  bool ReopenFromMap() { return CloseFirstLook() && Tap("/Canvas/Map/Boss") && IdleOn("BossChallengeDialog"); }
+  /// Closes the dialog the map opened by itself, if it did; true when the map is on top.
+  bool CloseFirstLook() {
+    if (IdleOn("BossChallengeDialog") && !TapIn("BossChallengeDialog", "Panel/Exit")) return false;
+    return IdleOn("Map");
+  }
   /// Today's runs spent down to these counts.
   void RunsLeft(int free, int canBuy) {
     int buy = 0;
@@ -76,7 +88,10 @@ class BossScreens : public GameSceneFixture {
 // The map's entry opens the dialog with the time left and today's two free runs; "Start" spends
 // one and plays the first stage of a run on the board, without the level's banner.
 TEST_F(BossScreens, TheMapOpensTheDialogWhoseStartPlaysAFreeRunOnTheBoard) {
-  ASSERT_TRUE(OpenFromMap());
+  ASSERT_TRUE(IdleOn("BossChallengeDialog")) << "the first look of the running boss challenge";
+  ASSERT_TRUE(TapIn("BossChallengeDialog", "Panel/Exit"));
+  ASSERT_TRUE(IdleOn("Map"));
+  ASSERT_TRUE(OpenFromMap()) << "the map's entry opens it again";
   EXPECT_EQ(TextIn("BossChallengeDialog", "Panel/Start/Badge/FreeCount"), "2");
   EXPECT_THAT(TextIn("BossChallengeDialog", "Panel/Time"), ::testing::StartsWith("Ends in"));
   EXPECT_TRUE(ShownIn("BossChallengeDialog", "Panel/Start"));
@@ -107,7 +122,7 @@ class BossPurchase : public BossScreens, public ::testing::WithParamInterface<Pu
 // buy it shows the tip.
 TEST_P(BossPurchase, StartOffersARunAtItsPriceOrTipsThatNoneIsLeft) {
   RunsLeft(0, GetParam().canBuy);
-  ASSERT_TRUE(OpenFromMap());
+  ASSERT_TRUE(ReopenFromMap());
   EXPECT_EQ(TextIn("BossChallengeDialog", "Panel/Start/Badge/FreeCount"), "+");
   ASSERT_TRUE(TapIn("BossChallengeDialog", "Panel/Start"));
   if (GetParam().price == 0) {
@@ -127,7 +142,7 @@ INSTANTIATE_TEST_SUITE_P(RunsLeftToBuy, BossPurchase,
 TEST_F(BossScreens, ABoughtRunStartsOnItsOwnAndAPurchaseWithoutCoinsOpensTheStore) {
   RunsLeft(0, 5);
   PrefsHelper::Instance().AddCoins(3);
-  ASSERT_TRUE(OpenFromMap());
+  ASSERT_TRUE(ReopenFromMap());
   ASSERT_TRUE(TapIn("BossChallengeDialog", "Panel/Start"));
   ASSERT_TRUE(IdleOn("BossCountBuyDialog"));
   ASSERT_TRUE(TapIn("BossCountBuyDialog", "Panel/Buy"));
@@ -177,6 +192,7 @@ class BossCollect : public BossScreens, public ::testing::WithParamInterface<Col
 // dialog closes a second after the reward's own dialog.
 TEST_P(BossCollect, TheEndedEditionPaysTheRewardOfTheRankOnCollect) {
   const Collect& c = GetParam();
+  ASSERT_TRUE(CloseFirstLook());
   clock->Advance(3 * 86400 * 1000);  // past the edition's end
   list().UserRankDown();             // every simulated player has caught up with the 72 hours
   if (c.rank > 0) list().SetTestRank(c.rank);

@@ -77,13 +77,18 @@ class EventWindowRun {
     LayerMain* top = root ? root->GetCurrentLayer() : nullptr;
     return top && top->name() == layer && !root->IsBusy();
   }
-  /// The start scene, its tables, Play, and the map at rest.
+  /// The start scene, its tables, Play, and the map shown with the stack at rest (its pop-ups may
+  /// stand above it).
   bool EnterMap() {
     GameScenes::Register(world);
     world.LoadSceneNow(std::string(GameScenes::kStartScene));
     Frames(260);  // the hub reads its tables 4 s after it starts
     if (!stage->events().Tap("Button1")) return false;
-    return FramesUntil([] { return IdleOn("Map"); }, 600);
+    return FramesUntil([] {
+      GameMain* root = GameMain::Instance();
+      LayerMain* map = root ? root->GetLayer("Map") : nullptr;
+      return map && map->gameObject()->activeInHierarchy() && !root->IsBusy();
+    }, 600);
   }
 
   engine::World world;
