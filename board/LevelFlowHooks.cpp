@@ -3,7 +3,6 @@
 #include <array>
 
 #include "board/GameScoreManager.h"
-#include "board/GameView.h"
 #include "core/tables/BossLevelOrderData.h"
 #include "engine/Random.h"
 #include "core/levels/LevelOrders.h"
@@ -43,10 +42,6 @@ LevelFlowHooks::LevelFlowHooks() {
   isChristmasLevel = LevelOrders::IsChristmasOrder;
   christmasSnowCount = [] { return 0; };
   christmasNeedsFailTip = [] { return false; };
-  setUpChristmasScene = [](GameView& /*view*/) {
-    engine::Log::Warning("The Christmas scene cannot be set up yet; the level plays without its reindeer");
-  };
-  startReindeerRun = [](GameView& view) { view.SetChristmasViewFlag(false); };
   isBossLevel = [] { return false; };
   bossStageLevel = BossStageLevelFromTable;
   bossStageCount = [] { return static_cast<int>(BossLevelOrderData::Instance().dataMap.size()); };

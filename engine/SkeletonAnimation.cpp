@@ -111,7 +111,8 @@ void SkeletonAnimation::EmitDraw(DrawList& out, const DrawContext& ctx) const {
     const Affine2D m = bones[bone] * Affine2D::Trs(slot.offset, slot.rotation, {1.f, 1.f});
     const Vec2 h = slot.size * 0.5f;
     const std::array<Vec2, 4> corners{m.Apply({-h.x, -h.y}), m.Apply({-h.x, h.y}), m.Apply({h.x, h.y}), m.Apply({h.x, -h.y})};
-    out.AddQuad(ctx, corners, sprites_[i], Rect{0.f, 0.f, 1.f, 1.f}, color_);
+    const Color tint{slot.color.r * color_.r, slot.color.g * color_.g, slot.color.b * color_.b, slot.color.a * color_.a};
+    out.AddQuad(ctx, corners, sprites_[i], Rect{0.f, 0.f, 1.f, 1.f}, tint);
   }
 }
 

@@ -86,6 +86,11 @@ void ReadSkeleton(const nlohmann::json& json, SkeletonData& data) {
       if (slot.size.x < 0.f || slot.size.y < 0.f) throw std::runtime_error("slot " + slot.name + " has a negative size");
       slot.offset = {Number(s, "x", 0.f), Number(s, "y", 0.f)};
       slot.rotation = Number(s, "rotation", 0.f);
+      if (auto c = s.find("color"); c != s.end()) {
+        if (!c->is_array() || c->size() < 3 || c->size() > 4) throw std::runtime_error("slot " + slot.name + " has a bad colour");
+        auto channel = [&](std::size_t i) { return std::clamp(i < c->size() ? c->at(i).get<float>() : 1.f, 0.f, 1.f); };
+        slot.color = Color{channel(0), channel(1), channel(2), channel(3)};
+      }
       data.slots.push_back(std::move(slot));
     }
 }

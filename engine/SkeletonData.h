@@ -8,7 +8,7 @@
 //   {"bones": [{"name": "root"},
 //              {"name": "head", "parent": "root", "x": 0, "y": 0.3, "rotation": 0, "scaleX": 1, "scaleY": 1}],
 //    "slots": [{"name": "head", "bone": "head", "sprite": "Skeletons/Dog/Head", "width": 0.5, "height": 0.5,
-//               "x": 0, "y": 0, "rotation": 0}],
+//               "x": 0, "y": 0, "rotation": 0, "color": [1, 1, 1, 1]}],
 //    "animations": {
 //      "Up_Dog": {"duration": 1.2,
 //                 "bones": {"head": {"translate": [{"time": 0, "x": 0, "y": 0}, {"time": 0.6, "x": 0, "y": 0.1}],
@@ -61,6 +61,7 @@ struct SkeletonSlot {
   Vec2 size{1.f, 1.f};
   Vec2 offset;
   float rotation = 0.f;
+  Color color = Color::White();  ///< tints the sprite
 };
 
 /// A key of one bone channel: a time and a value (x, y; an angle uses x).

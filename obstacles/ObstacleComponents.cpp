@@ -1,14 +1,18 @@
 #include "obstacles/ObstacleComponents.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "core/resources/AnimationEvent.h"
+#include "engine/Animator.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "obstacles/AnimalObstacle.h"
 #include "obstacles/BombSlimeObstacle.h"
 #include "obstacles/BossObstacle.h"
 #include "obstacles/ChainObstacle.h"
+#include "obstacles/ChristmasView.h"
 #include "obstacles/CloudObstacle.h"
 #include "obstacles/ColorChangeObstacle.h"
 #include "obstacles/CounterObstacle.h"
@@ -18,6 +22,8 @@
 #include "obstacles/EyeObstacle.h"
 #include "obstacles/FireObstacle.h"
 #include "obstacles/IceRingObstacle.h"
+#include "obstacles/ReindeerMovement.h"
+#include "obstacles/SantaMovement.h"
 #include "obstacles/SentryObstacle.h"
 #include "obstacles/SlimeEffectMove.h"
 #include "obstacles/SlimeObstacle.h"
@@ -36,6 +42,27 @@ void ReadSlimeBlob(SlimeEffectMove& m, const Json& f, const TemplateContext& ctx
   m.bombTime = f.value("bombTime", m.bombTime);
   m.bombEffect = BubbleObstacle::TemplateObject(f, "bombEffect", ctx);
   m.render = BubbleObstacle::TemplateObject(f, "render", ctx);
+}
+
+engine::Animator* ReadAnimator(const Json& f, const char* key, const TemplateContext& ctx) {
+  engine::GameObject* o = BubbleObstacle::TemplateObject(f, key, ctx);
+  return o ? o->GetComponent<engine::Animator>() : nullptr;
+}
+
+void ReadChristmasView(ChristmasView& v, const Json& f, const TemplateContext& ctx) {
+  v.santa = ReadAnimator(f, "santa", ctx);
+  v.sled = ReadAnimator(f, "sled", ctx);
+  v.reindeer = ReadAnimator(f, "reindeer", ctx);
+}
+
+void ReadSanta(SantaMovement& s, const Json& f, const TemplateContext& ctx) {
+  s.moveRange = f.value("moveRange", s.moveRange);
+  s.rotateObj = BubbleObstacle::TemplateObject(f, "rotateObj", ctx);
+}
+
+void ReadReindeer(ReindeerMovement& r, const Json& f, const TemplateContext&) {
+  r.alpha = std::clamp(f.value("alpha", r.alpha), 0.f, 1.f);
+  r.transTime = std::max(0.f, f.value("transTime", r.transTime));
 }
 
 void ReadDyeBlob(DyeingEffectMove& m, const Json& f, const TemplateContext& ctx) {
@@ -73,6 +100,10 @@ void ObstacleComponents::Register() {
   engine::ComponentRegistry& registry = engine::ComponentRegistry::Shared();
   if (!registry.Has("SlimeEffectMove")) registry.Register<SlimeEffectMove>("SlimeEffectMove", ReadSlimeBlob);
   if (!registry.Has("DyeingEffectMove")) registry.Register<DyeingEffectMove>("DyeingEffectMove", ReadDyeBlob);
+  // The Christmas mode's scene objects.
+  if (!registry.Has("ChristmasView")) registry.Register<ChristmasView>("ChristmasView", ReadChristmasView);
+  if (!registry.Has("SantaMovement")) registry.Register<SantaMovement>("SantaMovement", ReadSanta);
+  if (!registry.Has("ReindeerMovement")) registry.Register<ReindeerMovement>("ReindeerMovement", ReadReindeer);
 }
 
 }  // namespace bubble

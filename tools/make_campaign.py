@@ -17,6 +17,7 @@ Output, under the assets folder:
   Excel2Json/Data_Order.json rows keyed by 1-based map order; variant B swaps neighbouring levels
   Configs/Levels/<id>.json, Excel2Json/Data_Challenge.json
                              the challenge-levels event's levels (ids 3001..3030) and their rows
+  Configs/Levels/<id>.json   the Christmas event's levels (ids 20001..20030, rows of "Data_XmasLevel")
 
 After the 60 plain levels come the obstacle levels (OBSTACLE_LEVELS), each bringing in one
 obstacle kind on a plain lay-out and showing that kind's obstacle page first.
@@ -27,7 +28,7 @@ editing one level's recipe in LEVEL_OVERRIDES changes no other level.
   tools/make_campaign.py                 regenerate into assets/
   tools/make_campaign.py --check         exit 1 when the files on disk differ from what it would write
   tools/make_campaign.py --check --autoplay BIN --autoplay-assets DIR
-                                         also play every level, the challenge levels too, with the
+                                         also play every level, the challenge and Christmas levels too, with the
                                          game's own autoplay bot (a build's tools/autoplay over that
                                          build's assets folder) for --seeds seeds, and exit 1 when it
                                          never wins a level; also play a boss run per seed, and exit 1
@@ -53,6 +54,22 @@ PLAIN_COUNT = 60         # the plain levels come first; the obstacle levels foll
 CHALLENGE_FIRST_ID = 3001
 CHALLENGE_COUNT = 30
 CHALLENGE_POSITION = 20
+
+# The Christmas event's levels, one per event position (orders 20000..20029, rows of
+# "Data_XmasLevel" that name ids from CHRISTMAS_FIRST_ID): laid out like the campaign's levels from
+# CHRISTMAS_POSITION on. The table marks some as reindeer levels; they share the lay-out rules.
+CHRISTMAS_FIRST_ID = 20001
+CHRISTMAS_COUNT = 30
+CHRISTMAS_POSITION = 10
+# The reindeer levels among them ("special" in "Data_XmasLevel") hang a full wall that the reindeer
+# digs its way up through as the player opens holes.
+REINDEER_SHAPE = {"shape": "full", "cluster": 0.8}
+
+
+def reindeer_levels():
+    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets", "Excel2Json", "Data_XmasLevel.json")
+    with open(path, encoding="utf-8") as f:
+        return [row["level"] for row in json.load(f)["excel"] if row.get("special")]
 
 # Scoring of the game.
 DROP_SCORE = 100
@@ -563,6 +580,14 @@ def build(seed, count, report):
         if report:
             print(figures)
     files[os.path.join("Excel2Json", "Data_Challenge.json")] = dump_table(challenge_rows)
+    for level in reindeer_levels():
+        LEVEL_OVERRIDES.setdefault(level, {}).update(REINDEER_SHAPE)
+    for i in range(CHRISTMAS_COUNT):
+        level = CHRISTMAS_FIRST_ID + i
+        asset, _, figures = make_level(level, count, seed, position=min(PLAIN_COUNT - 1, CHRISTMAS_POSITION + i))
+        files[os.path.join("Configs", "Levels", f"{level}.json")] = dump_level(asset)
+        if report:
+            print(figures)
     files.update(boss_files(seed))
     return files
 
@@ -574,11 +599,12 @@ BOSS_LINE = re.compile(r"^boss run: (won|lost|HANG)\b")
 
 
 def start_autoplay(binary, assets, count, seeds):
-    """Starts, side by side, one autoplay run of every campaign level and one of every challenge
-    level per seed."""
+    """Starts, side by side, one autoplay run of every campaign level, one of every challenge level
+    and one of every Christmas level per seed."""
     runs = []
     for seed in range(1, seeds + 1):
-        for kind, extra in (("campaign", ["--levels", str(count)]), ("challenge", ["--challenge"])):
+        for kind, extra in (("campaign", ["--levels", str(count)]), ("challenge", ["--challenge"]),
+                            ("christmas", ["--christmas"])):
             command = [binary] + extra + ["--seed", str(seed), "--assets", assets]
             process = subprocess.Popen(command, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
             runs.append((seed, kind, process))
