@@ -1,7 +1,6 @@
 #include "app/BossRunStart.h"
 
-#include "app/GameDataManager.h"
-#include "app/LoginPanel.h"
+#include "app/LevelStart.h"
 #include "board/LevelFlowHooks.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -10,10 +9,6 @@
 #include "ui/layers/LayerManager.h"
 
 namespace bubble {
-namespace {
-constexpr const char* kPlayButton = "Button1";  // the start panel's Play
-}  // namespace
-
 void BossRunStart::Install(engine::World& world) {
   LevelFlowHooks::Shared().isBossLevel = [] { return true; };
   engine::GameObject* root = world.CreateObject("BossRunStart");
@@ -29,12 +24,7 @@ void BossRunStart::Update() {
     world().Destroy(gameObject());
     return;
   }
-  if (pressedPlay_ || !GameDataManager::instance || !GameDataManager::instance->isLoaded) return;
-  LoginPanel* panel = world().FindObjectOfType<LoginPanel>();
-  engine::GameObject* play = panel ? world().Find(kPlayButton) : nullptr;
-  if (!play) return;
-  pressedPlay_ = true;
-  panel->OnButtonClick(play);
+  LevelStart::PressPlayWhenLoaded(world(), pressedPlay_);
 }
 
 }  // namespace bubble

@@ -32,12 +32,18 @@ void LevelStart::Update() {
     world().Destroy(gameObject());
     return;
   }
-  if (pressedPlay_ || !GameDataManager::instance || !GameDataManager::instance->isLoaded) return;
-  LoginPanel* panel = world().FindObjectOfType<LoginPanel>();
-  engine::GameObject* play = panel ? world().Find(kPlayButton) : nullptr;
-  if (!play) return;
-  pressedPlay_ = true;
+  PressPlayWhenLoaded(world(), pressedPlay_);
+}
+
+bool LevelStart::PressPlayWhenLoaded(engine::World& world, bool& pressed) {
+  if (pressed) return true;
+  if (!GameDataManager::instance || !GameDataManager::instance->isLoaded) return false;
+  LoginPanel* panel = world.FindObjectOfType<LoginPanel>();
+  engine::GameObject* play = panel ? world.Find(kPlayButton) : nullptr;
+  if (!play) return false;
+  pressed = true;
   panel->OnButtonClick(play);
+  return true;
 }
 
 }  // namespace bubble

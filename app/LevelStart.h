@@ -21,6 +21,9 @@ class LevelStart : public engine::Component {
   static void Install(engine::World& world, int order);
 
   void Update() override;
+  /// Presses the start panel's Play once the data hub has loaded; true once pressed (then and on
+  /// every later call). The test starts share it.
+  static bool PressPlayWhenLoaded(engine::World& world, bool& pressed);
 
   int order = 0;
 

@@ -223,13 +223,7 @@ def reindeer_prefab():
                              skeleton("Skeletons/Christmas/Reindeer", "Reindeer_idle", REINDEER_ORDER)], scale=[1.6, 1.6])
 
 
-def state(name, length, curves=None, events=None, loop=False):
-    clip = {"length": length, "loop": loop}
-    if curves:
-        clip["curves"] = curves
-    if events:
-        clip["events"] = [{"time": t, "function": f} for t, f in events]
-    return {"name": name, "clip": clip}
+state = template_writer.animator_state
 
 
 def fly_up(x, y, dx):
