@@ -46,11 +46,13 @@ LevelFlowHooks::LevelFlowHooks() {
   bossStageLevel = BossStageLevelFromTable;
   bossStageCount = [] { return static_cast<int>(BossLevelOrderData::Instance().dataMap.size()); };
   starRankStars = []() -> std::optional<int> { return std::nullopt; };
-  itemCollectNeedsFailTip = [] { return false; };
   itemCollectOpen = [] { return false; };
   calculateRankList = [] {};
   collectItem = [](Bubble* /*bubble*/) {};
   itemCollectCount = [] { return 0; };
+  canCollectItems = [](int /*order*/) { return false; };
+  startCollectLevel = [] {};
+  placeCollectItems = [](const std::vector<Bubble*>& /*bubbles*/, int /*count*/, bool /*show*/) {};
 
   showObstacleGuide = [](int /*page*/) {};
   isObstacleGuideShowFinish = [] { return true; };

@@ -9,7 +9,7 @@
 #include "engine/Log.h"
 #include "engine/SettingsStore.h"
 #include "events/ActivityBase.h"
-#include "events/ItemCollectActivity.h"
+#include "events/item_collect/ItemCollectActivity.h"
 #include "events/StoredTime.h"
 #include "events/boss/BossChallengeActivity.h"
 #include "events/challenge/ChallengeLevelActivity.h"

@@ -3,30 +3,17 @@
 namespace bubble {
 namespace {
 
-int sSnowTotal = 0;
-
 void NoStars(int) {}
 void Nothing() {}
-int SnowTotal() { return sSnowTotal; }
-void CountSnow(int snow) {
-  WinEventFeeds::snowLevelCount = snow;
-  sSnowTotal += snow;
-}
 
 }  // namespace
 
 std::function<void(int)> WinEventFeeds::addRankStars = NoStars;
 std::function<void()> WinEventFeeds::countPowerBallLevel = Nothing;
-std::function<int()> WinEventFeeds::snowBalance = SnowTotal;
-std::function<void(int)> WinEventFeeds::addLevelSnow = CountSnow;
 
 void WinEventFeeds::Reset() {
-  sSnowTotal = 0;
-  snowLevelCount = 0;
   addRankStars = NoStars;
   countPowerBallLevel = Nothing;
-  snowBalance = SnowTotal;
-  addLevelSnow = CountSnow;
 }
 
 }  // namespace bubble
