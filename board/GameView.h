@@ -378,7 +378,7 @@ class GameView : public engine::Component {
   void RemoveNeedlessPos(std::vector<Vector2Int>& cells, int keep) const;
   /// One cell of obstacles.wingsEndList, drawn uniformly and taken out; none when it is empty.
   std::optional<Vector2Int> GetRandomEndPos();
-  /// Frees the caged animals among the dropped bubbles.
+  /// Frees the caged animals among the dropped bubbles, last to first; none while the boss is hit.
   void FindAnimals(const std::vector<Bubble*>& dropList);
   /// Leaves out of the list the bubbles with an obstacle of that priority.
   void RemoveBubbleWithPriority(std::vector<Bubble*>& bubbleList, int priority) const;
@@ -558,13 +558,23 @@ class GameView : public engine::Component {
   bool BlastAllBubble();
 
   // --- animal levels (obstacles/GameViewAnimals.cpp) ---
-  /// Resets the animal state for a level.
+  /// Resets the animal state for a level: on an animal level the animals of an earlier play
+  /// leave their slots and the panel shows; on any other the panel hides.
   void InitAnimalsInfo(int levelOrder);
-  /// Shows "count / total" on the animal panel and keeps both in AnimalState.
+  /// Shows "count/total" on the animal panel and keeps both in AnimalState.
   void ShowAnimalCount(int count, int total);
+  /// A free holder slot of the panel, drawn at random and taken; null (logged) when none is left.
+  engine::GameObject* GetAnimalRandomParent();
+  /// Counts released animals; reaching the total raises the win's listeners (onWin) with true.
+  void AddAnimalCount(int count);
   /// Whether every animal of the level is saved (at least one).
   bool SaveAllAnimals() const;
-  /// The win effect of an animal level.
+  /// Animals saved in this level (the loss offer names them).
+  int GetAnimalCollected() const { return animal.currentAnimalCount; }
+  /// A released animal's flight holds the round up, and lets it go (never below 0).
+  void AnimalsMoveStart();
+  void AnimalsMoveEnd();
+  /// The win loop of every animal that reached a slot, in the order they were released.
   void PlayAnimalWinEffect();
 
   // --- grid state ---
@@ -639,8 +649,8 @@ class GameView : public engine::Component {
     /// rings jump (obstacles.iceMovingCount) and their arrival sets it; GameLoop waits for it
     /// after stopFlag.
     bool iceSpreadEndFlag = false;
-    /// Animals still walking after the drop. Raised and lowered by the animal obstacles, cleared
-    /// by InitAnimalsInfo; GameLoop waits for 0.
+    /// Released animals whose flight still holds the round up. Raised and lowered by
+    /// AnimalsMoveStart/End (AnimalController), cleared by InitAnimalsInfo; GameLoop waits for 0.
     int animalMoveCount = 0;
     /// The sweep of the remaining bubbles at a level's end (reindeer at the top, every animal
     /// saved) is running. Set by SetBlastAllBubbleFlag (BlastAllBubble and its end); GameFlow
@@ -698,9 +708,11 @@ class GameView : public engine::Component {
     /// Every animal is saved: the rounds end and the end sweep runs. Cleared by InitAnimalsInfo;
     /// set by GameLoop at each round's end (SaveAllAnimals).
     bool saveAllAnimals = false;
-    /// The counter panel's free and taken places for freed animals.
+    /// The panel's free and taken holder slots, in the order taken; drawn up at a level's first
+    /// release (slotsReady) from the children of animalParent.
     std::vector<engine::Handle<engine::GameObject>> animalUnusePositions;
     std::vector<engine::Handle<engine::GameObject>> animalUsedPositions;
+    bool slotsReady = false;
     /// Animals saved so far and animals of the level (ShowAnimalCount); a loss with animals saved
     /// offers the streak-stop dialog.
     int currentAnimalCount = 0;

@@ -20,7 +20,8 @@ Output, under the assets folder:
   Configs/Levels/<id>.json   the Christmas event's levels (ids 20001..20030, rows of "Data_XmasLevel")
 
 After the 60 plain levels come the obstacle levels (OBSTACLE_LEVELS), each bringing in one
-obstacle kind on a plain lay-out and showing that kind's obstacle page first.
+obstacle kind on a plain lay-out and showing that kind's obstacle page first; the last two are
+animal levels, won once every caged animal is free.
 
 The output depends only on --seed and --count, and each level draws from its own generator, so
 editing one level's recipe in LEVEL_OVERRIDES changes no other level.
@@ -101,7 +102,7 @@ LEVEL_OVERRIDES = {
 }
 
 
-EYE, WINGS, CLOUD, COLOR_CHANGE, COUNTER, SENTRY = 7, 9, 10, 11, 13, 14
+EYE, WINGS, CLOUD, COLOR_CHANGE, COUNTER, SENTRY, ANIMAL = 7, 9, 10, 11, 13, 14, 16
 # Obstacle kinds (the level cells' "specialEffectTypes" codes).
 CHAIN, SLIME, STONE, WATER, ICE_RING, BOMB_SLIME, FIRE, DYEING = 1, 2, 3, 5, 6, 8, 12, 17
 # Kinds whose bubbles carry no colour of their own: they stand in place of a coloured bubble.
@@ -131,6 +132,10 @@ OBSTACLE_LEVELS = [
     {"kinds": [COLOR_CHANGE], "teach": 11, "like": 27, "share": 0.06, "rows": (1, 99), "slack": 1.6},
     {"kinds": [COUNTER], "teach": 13, "like": 29, "share": 0.04, "rows": (2, 99), "slack": 1.6},
     {"kinds": [SENTRY], "teach": 14, "like": 31, "share": 0.03, "rows": (2, 99), "slack": 1.8},
+    # Animal levels: `cells` caged animals (at most the animal panel's five slots), freed by a hit
+    # or a drop; the level is won once every one is free.
+    {"kinds": [ANIMAL], "teach": 16, "like": 24, "cells": 3, "rows": (2, 99), "slack": 1.3},
+    {"kinds": [ANIMAL], "teach": 0, "like": 33, "cells": 5, "rows": (3, 99), "slack": 1.4},
 ]
 DEFAULT_COUNT = PLAIN_COUNT + len(OBSTACLE_LEVELS)
 OBSTACLE_MARGIN = 4      # moves added to an obstacle level on top of its stretched plain moves
@@ -140,7 +145,7 @@ def obstacle_cells(grid, mix, rng):
     """The level cells of an obstacle level: the plain colours with the level's kinds laid on."""
     low, high = mix["rows"] or (0, 99)
     candidates = sorted(cell for cell in grid if low <= cell[0] <= high)
-    picks = rng.sample(candidates, max(1, round(mix["share"] * len(grid))))
+    picks = rng.sample(candidates, mix.get("cells") or max(1, round(mix["share"] * len(grid))))
     cells = {cell: {"colors": [colour]} for cell, colour in grid.items()}
     colours = sorted(set(grid.values()))
     for i, cell in enumerate(sorted(picks)):
@@ -436,7 +441,7 @@ def make_level(level, count, seed, position=None):
                  + (f", obstacles {mix['kinds']}" if mix else ""),
         "moves": moves,
         "stars": [star1, star2, star3],
-        "animals": 0,
+        "animals": sum(1 for entry in cells.values() if ANIMAL in entry.get("specialEffectTypes", [])),
         "slimeRandomMin": 0,
         "slimeRandomMax": 0,
         "colCount": COLS,
