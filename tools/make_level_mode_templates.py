@@ -50,7 +50,7 @@ GOLD = [1, 0.8, 0.2, 1]
 # Drawing orders: bubbles -90, effects -80; the board's reindeer beside the bubbles, Santa above.
 REINDEER_ORDER = -88
 SANTA_ORDER = -84
-CAGE_ANIMAL_ORDER = -89
+CAGE_ORDER = 0  # inside the bubble's drawing group: over its colour, under the cage (tree order)
 ANIMAL_ORDER = -60
 PIECE_ORDER = -88
 
@@ -267,9 +267,8 @@ def christmas_view():
 
 def animal_obstacle():
     return node("AnimalObstacle", [comp("AnimalObstacle", priority=7, renderMode=1, skeletonAnimation="Animal")], [
-        node("Animal", [skeleton("Skeletons/Animals/Dog", None, CAGE_ANIMAL_ORDER, visible=False)], scale=[1.1, 1.1]),
-        node("Cage", [comp("SpriteRenderer", sprite="Bubbles/Obstacle/Animal", sortingOrder=CAGE_ANIMAL_ORDER + 1)],
-             scale=[1.056, 1.056]),
+        node("Animal", [skeleton("Skeletons/Animals/Dog", None, CAGE_ORDER, visible=False)], scale=[1.1, 1.1]),
+        node("Cage", [comp("SpriteRenderer", sprite="Bubbles/Obstacle/Animal")], scale=[1.056, 1.056]),
     ])
 
 
