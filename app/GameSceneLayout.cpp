@@ -28,7 +28,6 @@
 #include "engine/UiFactory.h"
 #include "engine/World.h"
 #include "events/EventComponents.h"
-#include "events/LiveEventMapEntry.h"
 #include "events/timed_offers/TimedOfferMapEntry.h"
 #include "launcher/SkillComponents.h"
 #include "level_flow/LevelFlowComponents.h"
@@ -118,8 +117,7 @@ T* FinishLayer(GameObject* root, GameMain* root_manager) {
 
 // What the features show on the map.
 std::vector<std::shared_ptr<MapEntry>> MapEntries() {
-  return {std::make_shared<WagmoorMapEntry>(), std::make_shared<LiveEventMapEntry>(),
-          std::make_shared<TimedOfferMapEntry>(), std::make_shared<SkillShopEntry>(),
+  return {std::make_shared<WagmoorMapEntry>(), std::make_shared<TimedOfferMapEntry>(), std::make_shared<SkillShopEntry>(),
           std::make_shared<PiggyBankMapEntry>()};
 }
 

@@ -1,5 +1,6 @@
 #include "events/challenge/ChallengeLevelActivity.h"
 
+#include <algorithm>
 #include <string>
 
 #include "core/common/GameData.h"
@@ -35,7 +36,10 @@ bool ChallengeLevelActivity::IsChallengeLevel(int levelOrder) { return LevelOrde
 
 std::map<int, int>& ChallengeLevelActivity::challengeLevelOrder() { return GameData::Instance().challengeLevelOrder; }
 
-bool ChallengeLevelActivity::ShowDialog() { return ChallengeTipDialog::Show(nullptr) != nullptr; }
+bool ChallengeLevelActivity::ShowScreen(Screen screen, MapLayer* map) {
+  if (screen != Screen::Main && screen != Screen::Announcement) return false;
+  return ChallengeTipDialog::Show(map) != nullptr;
+}
 
 void ChallengeLevelActivity::OnActivityOpen() { GetChallengeLevel(); }
 
@@ -55,6 +59,9 @@ void ChallengeLevelActivity::GetChallengeLevel() {
 }
 
 void ChallengeLevelActivity::StartNewEdition() {
+  // The editions are counted, so the map reports each finished edition's best level once.
+  Prefs& prefs = Prefs::Instance();
+  prefs.SetInt(PrefsKeyDef::CHALLENGE_ACTIVITY_COUNT, std::max(prefs.GetInt(PrefsKeyDef::CHALLENGE_ACTIVITY_COUNT, -1), -1) + 1);
   std::vector<int> used = LoadUsedLevels();
   ChooseChallengeLevel(used);
   SaveChallengeLevelData(used);

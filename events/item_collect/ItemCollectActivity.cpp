@@ -106,7 +106,13 @@ void ItemCollectActivity::OnActivityNew() {
   RankListController::Instance().InitNewRankList();
 }
 
-bool ItemCollectActivity::ShowDialog() { return ItemCollectDialog::Show() != nullptr; }
+bool ItemCollectActivity::ShowScreen(Screen screen, MapLayer*) {
+  if (screen == Screen::Main) return ItemCollectDialog::Show() != nullptr;
+  if (screen != Screen::EndReward) return false;
+  // The reward stays pending until the end dialog pays it (a kill or "Exit" keeps it for the next
+  // visit to the map).
+  return ShowEndReward();
+}
 
 void ItemCollectActivity::OnAppStart() {
   ActivityBase::OnAppStart();

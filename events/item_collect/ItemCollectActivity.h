@@ -89,7 +89,10 @@ class ItemCollectActivity : public ActivityBase {
   /// False once first place was won.
   bool IsActivityEnable() const override;
   std::string TitleKey() const override { return "Scorpions_Title"; }
-  bool ShowDialog() override;
+  /// Main: the event's dialog; EndReward: the end dialog, which takes the pending reward.
+  bool ShowScreen(Screen screen, MapLayer* map) override;
+  /// EndReward while the end reward waits (RewardPending).
+  bool ScreenDue(Screen screen) const override { return screen == Screen::EndReward && RewardPending(); }
   void OnAppStart() override;
 
   /// The ladybugs on the board now (those whose bubble is gone are left out).
