@@ -23,7 +23,6 @@
 namespace bubble {
 
 class Bubble;
-class GameView;
 
 struct LevelFlowHooks {
   /// The shared hooks.
@@ -45,11 +44,6 @@ struct LevelFlowHooks {
   std::function<int()> christmasSnowCount;
   /// ChristmasActivity.NeedShowFailTip.
   std::function<bool()> christmasNeedsFailTip;
-  /// Sets up the Christmas view, Santa and the reindeer of a special Christmas level.
-  std::function<void(GameView& view)> setUpChristmasScene;
-  /// ReindeerMovement.MoveToRun: the reindeer's end run, which clears `christmas.christmasViewFlag` when
-  /// it is over.
-  std::function<void(GameView& view)> startReindeerRun;
   /// BossChallengeActivity.IsBossLevel.
   std::function<bool()> isBossLevel;
   /// BossChallengeActivity.BossLevelIndex: the 1-based stage of the boss run being played, and

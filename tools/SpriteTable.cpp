@@ -320,6 +320,13 @@ std::vector<SpriteEntry> SpriteTable::Entries() {
       {"Bubbles/Obstacle/Lock", Look::Overlay, Rgb(250, 190, 30), Emblem::Dot},
       {"Bubbles/Obstacle/EyeClosed", Look::Overlay, Rgb(90, 90, 110), Emblem::Minus},
       {"Bubbles/Obstacle/IcePiece", Look::Overlay, Rgb(220, 245, 255, 0.9f), Emblem::Flake},
+      // The generic parts that skeletons tint and stretch onto their bones, and the Christmas
+      // view's gift sack.
+      {"Skeletons/Parts/Ball", Look::Bubble, kWhite, Emblem::None, kWhite, 64, 64},
+      {"Skeletons/Parts/Dot", Look::Dot, kWhite, Emblem::None, kWhite, 32, 32},
+      {"Skeletons/Parts/Triangle", Look::Overlay, kWhite, Emblem::Triangle, kWhite, 64, 64},
+      {"Skeletons/Parts/Box", Look::Solid, kWhite, Emblem::None, kWhite, 16, 16},
+      {"Christmas/GiftSack", Look::Gift, Rgb(200, 40, 40), Emblem::None, kGold, 128, 128},
 
       // Board and launcher.
       {"UIRes/Game/AimDot", Look::Dot, kWhite, Emblem::None, kWhite, 24, 24},
