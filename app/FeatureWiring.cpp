@@ -1,10 +1,12 @@
 #include "app/FeatureWiring.h"
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "board/Bubble.h"
+#include "board/LevelEvents.h"
 #include "board/LevelFlowHooks.h"
 #include "core/common/PlayAnalytics.h"
 #include "engine/Device.h"
@@ -13,7 +15,10 @@
 #include "economy/PayCountHelper.h"
 #include "events/ActivityManager.h"
 #include "events/ItemCollectActivity.h"
+#include "events/StarRankListController.h"
+#include "events/golden_egg/GoldenEggActivity.h"
 #include "events/item_collect/WinningStreakActivity.h"
+#include "events/star_rank/StarRankActivity.h"
 #include "events/timed_offers/ActivityHelper.h"
 #include "launcher/SkillShopHooks.h"
 #include "level_flow/DropTipDialog.h"
@@ -70,6 +75,12 @@ void ConnectLevelFlow() {
     if (DropTipDialog* toast = DropTipDialog::Instance()) toast->Show(type, count);
   };
   h.currentRole = [] { return HomelandManager::Instance().GetCurrentRole(); };
+  h.starRankStars = []() -> std::optional<int> {
+    if (StarRankActivity::Instance().ActivityLocked()) return std::nullopt;
+    return StarRankListController::Instance().rankUserData.starCount;
+  };
+  h.canShowHammer = [](int levelOrder) { return GoldenEggActivity::Instance().CanShowHammer(levelOrder); };
+  h.hammerPopped = [] { ++GoldenEggActivity::Instance().hammerCountFlag; };
 
   h.hideBanner = [] {
     if (GameAdsController* ads = GameAdsController::Instance()) ads->HideBanner();
@@ -105,6 +116,7 @@ void ConnectEvents() {
   ActivityManager::RegisterForLevels();
   ItemCollectActivity::Instance().RegisterForLevels();
   WinningStreakActivity::Instance().RegisterForLevels();
+  LevelEvents::Register(&GoldenEggActivity::Instance());
 }
 
 }  // namespace

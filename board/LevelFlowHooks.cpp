@@ -51,6 +51,8 @@ LevelFlowHooks::LevelFlowHooks() {
   bossStageLevel = BossStageLevelFromTable;
   bossStageCount = [] { return static_cast<int>(BossLevelOrderData::Instance().dataMap.size()); };
   starRankStars = []() -> std::optional<int> { return std::nullopt; };
+  canShowHammer = [](int /*levelOrder*/) { return false; };
+  hammerPopped = [] {};
   itemCollectNeedsFailTip = [] { return false; };
   itemCollectOpen = [] { return false; };
   calculateRankList = [] {};

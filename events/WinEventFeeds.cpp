@@ -5,7 +5,6 @@ namespace {
 
 int sSnowTotal = 0;
 
-void NoStars(int) {}
 void Nothing() {}
 int SnowTotal() { return sSnowTotal; }
 void CountSnow(int snow) {
@@ -15,7 +14,6 @@ void CountSnow(int snow) {
 
 }  // namespace
 
-std::function<void(int)> WinEventFeeds::addRankStars = NoStars;
 std::function<void()> WinEventFeeds::countPowerBallLevel = Nothing;
 std::function<int()> WinEventFeeds::snowBalance = SnowTotal;
 std::function<void(int)> WinEventFeeds::addLevelSnow = CountSnow;
@@ -23,7 +21,6 @@ std::function<void(int)> WinEventFeeds::addLevelSnow = CountSnow;
 void WinEventFeeds::Reset() {
   sSnowTotal = 0;
   snowLevelCount = 0;
-  addRankStars = NoStars;
   countPowerBallLevel = Nothing;
   snowBalance = SnowTotal;
   addLevelSnow = CountSnow;

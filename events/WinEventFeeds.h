@@ -1,10 +1,9 @@
 #pragma once
 // What the win screen tells the live events of a won level that they cannot take yet.
-// interim: the star-rank league's stars (StarRankListController::UserAddStar), the power-ball
-// lottery's count of won levels (PowerBallController::UpdateChooseCount) and the Christmas
-// event's snow and ranking come with those events' own work; each entry then becomes a call of
-// its event, and this class goes. Until then the stars and the count go nowhere and the snow of
-// Christmas levels is counted in memory.
+// interim: the power-ball lottery's count of won levels (PowerBallController::UpdateChooseCount)
+// and the Christmas event's snow and ranking come with those events' own work; each entry then
+// becomes a call of its event, and this class goes. Until then the count goes nowhere and the
+// snow of Christmas levels is counted in memory.
 //
 // Entries may be replaced (tests); Reset restores the defaults. Main thread only.
 
@@ -13,8 +12,6 @@
 namespace bubble {
 
 struct WinEventFeeds {
-  /// StarRankListController::UserAddStar.
-  static std::function<void(int stars)> addRankStars;
   /// PowerBallController::UpdateChooseCount.
   static std::function<void()> countPowerBallLevel;
   /// ChristmasActivity: the snow balance, and a win's snow (snowLevelCount, SnowTotalCount and
