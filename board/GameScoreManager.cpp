@@ -194,7 +194,7 @@ void GameScoreManager::AddHammer() {
 }
 
 void GameScoreManager::SetExtraTip(int levelOrder) {
-  const bool collect = levelOrder >= 0 && canCollectScorpion;
+  const bool collect = levelOrder >= 0 && LevelFlowHooks::Shared().canCollectItems(levelOrder);
   engine::Text* text = scorpionCountText.get();
   if (engine::GameObject* panel = text ? text->gameObject()->parent() : nullptr) panel->SetActive(collect);
   engine::GameObject* items = itemParent.get();

@@ -36,9 +36,8 @@ class GameScoreManager : public engine::Component {
   static constexpr float kElementMargin = 10.f;           // canvas units above the visible bar's middle
   static constexpr int kStars = 3;
 
-  // interim: the boss event's stage index and the item-collect event's switch take over these.
+  // interim: the boss event's stage index takes over this.
   static inline int bossLevelIndex = 0;
-  static inline bool canCollectScorpion = false;
 
   /// The live top bar; null when there is none.
   static GameScoreManager* Instance();
@@ -65,7 +64,8 @@ class GameScoreManager : public engine::Component {
   void AddScorpionCount(int count);
   /// Shows the hammer icon.
   void AddHammer();
-  /// Shows the scorpion counter when the level collects scorpions, else hides it.
+  /// Shows the scorpion counter when the level collects scorpions (LevelFlowHooks::canCollectItems),
+  /// else hides it.
   void SetExtraTip(int levelOrder);
 
   /// Fits the bar to the screen's aspect (when the component wakes).

@@ -101,11 +101,11 @@ void GameView::Lose() {
       "bubble_addmove_show", {KV::New("addmove_type", "失败页面+5步弹窗"), KV::New("addmove_coin", msg.arg2)});
 
   LevelFlowHooks& hooks = LevelFlowHooks::Shared();
-  // The events that warn themselves (the winning streak) come first, the most urgent of them.
+  // The events that warn themselves (the winning streak, the item collect) come first, the most
+  // urgent of them.
   int reason = LevelEvents::LossWarning(order);
   if (reason == 0) {
-    if (hooks.itemCollectNeedsFailTip()) reason = static_cast<int>(LoseStopReason::ItemCollect);
-    else if (hooks.christmasNeedsFailTip()) reason = static_cast<int>(LoseStopReason::ChristmasLevel);
+    if (hooks.christmasNeedsFailTip()) reason = static_cast<int>(LoseStopReason::ChristmasLevel);
     else if (animal.currentAnimalCount > 0) reason = static_cast<int>(LoseStopReason::Animals);
   }
 
@@ -164,9 +164,9 @@ void GameView::Win() {
 
   SpecialAFStaitistic(order);
   if (CheckActivityUnlock(order) && order < GameData::kChallengeOrderStart) {
-    for (const char* key : {PrefsKeyDef::CHRISTMAS_UNLOCK, PrefsKeyDef::CHALLENGE_ACTIVITY_UNLOCK,
-                            PrefsKeyDef::WINNING_STREAK_UNLOCK, PrefsKeyDef::BOSS_CHALLENGE_UNLOCK,
-                            PrefsKeyDef::ITEM_COLLECT_UNLOCK})
+    // "christmas_unlock" is not among them: the Christmas event keeps it by its own rule.
+    for (const char* key : {PrefsKeyDef::CHALLENGE_ACTIVITY_UNLOCK, PrefsKeyDef::WINNING_STREAK_UNLOCK,
+                            PrefsKeyDef::BOSS_CHALLENGE_UNLOCK, PrefsKeyDef::ITEM_COLLECT_UNLOCK})
       prefs.SetBool(key, true);
     LevelEvents::EventsUnlocked();
   }

@@ -53,11 +53,13 @@ LevelFlowHooks::LevelFlowHooks() {
   starRankStars = []() -> std::optional<int> { return std::nullopt; };
   canShowHammer = [](int /*levelOrder*/) { return false; };
   hammerPopped = [] {};
-  itemCollectNeedsFailTip = [] { return false; };
   itemCollectOpen = [] { return false; };
   calculateRankList = [] {};
   collectItem = [](Bubble* /*bubble*/) {};
   itemCollectCount = [] { return 0; };
+  canCollectItems = [](int /*order*/) { return false; };
+  startCollectLevel = [] {};
+  placeCollectItems = [](const std::vector<Bubble*>& /*bubbles*/, int /*count*/, bool /*show*/) {};
 
   showObstacleGuide = [](int /*page*/) {};
   isObstacleGuideShowFinish = [] { return true; };

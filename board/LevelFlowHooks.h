@@ -63,18 +63,23 @@ struct LevelFlowHooks {
   std::function<bool(int levelOrder)> canShowHammer;
   /// GoldenEggActivity.hammerCountFlag += 1: the bubble with the hammer popped (granted on the win).
   std::function<void()> hammerPopped;
-  /// ItemCollectActivity: the loss warning, whether it is open and the ranking update after a
-  /// collecting win. What an event does at a level's start, round end, win, loss and the events'
-  /// unlock, the loss warnings the events give themselves (the winning streak) and the fire
-  /// bubbles of a level's start are no entries here: the board asks the registered events
-  /// (LevelEvents).
-  std::function<bool()> itemCollectNeedsFailTip;
+  /// ItemCollectActivity: whether it is open and the ranking update after a collecting win.
+  /// What an event does at a level's start, round end, win, loss and the events' unlock, the loss
+  /// warnings the events give (the winning streak, the item collect) and the fire bubbles of a
+  /// level's start are no entries here: the board asks the registered events (LevelEvents).
   std::function<bool()> itemCollectOpen;
   std::function<void()> calculateRankList;
   /// ItemCollectActivity.Collect: the critter on a hit or dropped bubble is collected.
   std::function<void(Bubble* bubble)> collectItem;
   /// ItemCollectActivity.levelCollectCount: critters collected in this level.
   std::function<int()> itemCollectCount;
+  /// ItemCollectActivity.CanCollectScorpion: the level at this order carries critters (and shows
+  /// their counter).
+  std::function<bool(int order)> canCollectItems;
+  /// ItemCollectActivity.OnNewLevelStart: a level is laid out; its critter counters reset.
+  std::function<void()> startCollectLevel;
+  /// ItemCollectActivity.GenerateScorpions: places `count` critters on these bubbles, shown or not.
+  std::function<void(const std::vector<Bubble*>& bubbles, int count, bool show)> placeCollectItems;
 
   // --- level guides and the homeland ---
   /// ObstacleGuideDialog.Show(page) and IsGuideShowFinish.

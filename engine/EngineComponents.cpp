@@ -139,6 +139,10 @@ void RegisterInterface(ComponentRegistry& r) {
     g.SetChildAlignment(ReadAnchor(f, "childAlignment", g.childAlignment()));
     g.SetChildForceExpand(f.value("childForceExpand", g.childForceExpand()));
     g.SetChildControlCrossSize(f.value("childControlCrossSize", g.childControlCrossSize()));
+    if (f.contains("padding")) {
+      const json& p = f.at("padding");  // [left, right, top, bottom]
+      g.SetPadding({p.at(0).get<float>(), p.at(1).get<float>(), p.at(2).get<float>(), p.at(3).get<float>()});
+    }
   });
   r.Register<Mask>("Mask", [](Mask& m, const json& f, const TemplateContext&) {
     m.SetShowMaskGraphic(f.value("showMaskGraphic", m.showMaskGraphic()));

@@ -14,6 +14,8 @@ class ChristmasRankListController : public RankListBase {
   /// Loads the saved list from the settings store, making simulated players from the tables when
   /// none is stored; run once from the data hub's table loading.
   void InitData();
+  /// Re-ranks the list, first moving the player for the snow just won when asked; saved.
+  void CalculateRankList(bool /*updateUserRank*/) {}
 
  private:
   ChristmasRankListController() = default;

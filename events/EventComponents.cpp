@@ -9,14 +9,22 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
+#include "engine/RectTransform.h"
 #include "engine/TemplateFields.h"
 #include "engine/Text.h"
 #include "events/ActivityCountdown.h"
+#include "events/RankListPanel.h"
+#include "events/RankPlayer.h"
 #include "events/challenge/ChallengeTimeController.h"
+#include "events/christmas/ChristmasComponents.h"
 #include "events/challenge/ChallengeTipDialog.h"
 #include "events/golden_egg/EggItem.h"
 #include "events/golden_egg/GoldenEggDialog.h"
 #include "events/golden_egg/HammerTipDialog.h"
+#include "events/item_collect/ItemCollectDialog.h"
+#include "events/RankingFirstDialog.h"
+#include "events/RankingRewardDialog.h"
+#include "events/RankingRewardItem.h"
 #include "events/star_rank/StarRankDialog.h"
 #include "events/item_collect/WinningStreakDialog.h"
 #include "events/timed_offers/DiscountDialog.h"
@@ -95,10 +103,77 @@ void RegisterStarRank(ComponentRegistry& r) {
   });
 }
 
+void ReadRoles(RolePicture::Sprites& roles, const json& f) {
+  if (!f.contains("roles") || !f.at("roles").is_array()) return;
+  const json& list = f.at("roles");
+  for (std::size_t i = 0; i < roles.size() && i < list.size(); ++i)
+    if (list[i].is_string()) roles[i] = list[i].get<std::string>();
+}
+
+void RegisterRankList(ComponentRegistry& r) {
+  r.Register<RankPlayer>("RankPlayer", [](RankPlayer& p, const json& f, const TemplateContext& ctx) {
+    p.iconImage = ReadRef<engine::Image>(f, "iconImage", ctx);
+    p.userNameText = ReadRef<Text>(f, "userNameText", ctx);
+    if (f.contains("rankImage")) p.rankImage = ReadRef<engine::Image>(f, "rankImage", ctx);
+    p.rankText = ReadRef<Text>(f, "rankText", ctx);
+    p.scoreText = ReadRef<Text>(f, "scoreText", ctx);
+    p.userColor = engine::TemplateFields::ReadColor(f, "userColor", p.userColor);
+    p.playerColor = engine::TemplateFields::ReadColor(f, "playerColor", p.playerColor);
+    p.maxNameWidth = f.value("maxNameWidth", p.maxNameWidth);
+  });
+  r.Register<RankingRewardItem>("RankingRewardItem", [](RankingRewardItem& item, const json& f,
+                                                        const TemplateContext& ctx) {
+    ReadRefArray(item.groups, f, "groups", ctx);
+    ReadRefArray(item.numbers, f, "numbers", ctx);
+  });
+  r.Register<RankingFirstDialog>("RankingFirstDialog", [](RankingFirstDialog& d, const json& f,
+                                                          const TemplateContext& ctx) {
+    UiComponents::ReadLayerFields(d, f);
+    d.okText = ReadRef<Text>(f, "okText", ctx);
+    d.tipText = ReadRef<Text>(f, "tipText", ctx);
+    d.firstText = ReadRef<Text>(f, "firstText", ctx);
+    d.prize = ReadRef<GameObject>(f, "prize", ctx);
+    d.emitter = ReadRef<engine::Image>(f, "emitter", ctx);
+    ReadRoles(d.roles, f);
+  });
+  r.Register<RankListPanel>("RankListPanel", [](RankListPanel& p, const json& f, const TemplateContext& ctx) {
+    p.content = ReadRef<engine::RectTransform>(f, "content", ctx);
+  });
+}
+
+void RegisterItemCollect(ComponentRegistry& r) {
+  r.Register<ItemCollectDialog>("ItemCollectDialog", [](ItemCollectDialog& d, const json& f, const TemplateContext& ctx) {
+    UiComponents::ReadLayerFields(d, f);
+    d.title = ReadRef<Text>(f, "title", ctx);
+    d.description = ReadRef<Text>(f, "description", ctx);
+    d.descriptionTime = ReadRef<Text>(f, "descriptionTime", ctx);
+    d.firstPrizeText = ReadRef<Text>(f, "firstPrizeText", ctx);
+    d.highScoreText = ReadRef<Text>(f, "highScoreText", ctx);
+    d.myRankingText = ReadRef<Text>(f, "myRankingText", ctx);
+    d.rankingRewardText = ReadRef<Text>(f, "rankingRewardText", ctx);
+    d.userRankText = ReadRef<Text>(f, "userRankText", ctx);
+    d.totalTexts = ReadRefs<Text>(f, "totalTexts", ctx);
+    d.rankList = ReadRef<RankListPanel>(f, "rankList", ctx);
+    d.emitter = ReadRef<engine::Image>(f, "emitter", ctx);
+    ReadRoles(d.roles, f);
+  });
+  r.Register<RankingRewardDialog>("RankingRewardDialog", [](RankingRewardDialog& d, const json& f,
+                                                            const TemplateContext& ctx) {
+    UiComponents::ReadLayerFields(d, f);
+    d.title = ReadRef<Text>(f, "title", ctx);
+    d.firstPrizeText = ReadRef<Text>(f, "firstPrizeText", ctx);
+    d.description = ReadRef<Text>(f, "description", ctx);
+    ReadRefArray(d.prizes, f, "prizes", ctx);
+    d.emitter = ReadRef<engine::Image>(f, "emitter", ctx);
+    ReadRoles(d.roles, f);
+  });
+}
+
 }  // namespace
 
 void EventComponents::Register() {
   ComponentRegistry& r = ComponentRegistry::Shared();
+  ChristmasComponents::Register();
   if (r.Has("WinningStreakDialog")) return;
   r.Register<WinningStreakDialog>("WinningStreakDialog", [](WinningStreakDialog& d, const json& f,
                                                             const TemplateContext& ctx) {
@@ -135,6 +210,8 @@ void EventComponents::Register() {
                                                                     const TemplateContext& ctx) {
     ReadCountdown(c, f, ctx, "description");
   });
+  RegisterRankList(r);
+  RegisterItemCollect(r);
 }
 
 void EventComponents::AddSceneDialogs(LayerManager& manager) {

@@ -31,6 +31,7 @@
 #include "engine/World.h"
 #include "events/StarRankListController.h"
 #include "events/WinEventFeeds.h"
+#include "events/christmas/ChristmasActivity.h"
 #include "events/item_collect/WinningStreakActivity.h"
 #include "events/power_ball/PowerBallActivity.h"
 #include "events/star_rank/StarRankActivity.h"
@@ -117,6 +118,9 @@ void CompleteWindow::InitAnimEvent() {
     relay->OnPlayStampSound.Join(call(&CompleteWindow::OnPlayStampSound));
     relay->OnPlayCoinParticle.Join(call(&CompleteWindow::OnPlayCoinParticle));
     relay->OnScoreRoll.Join(call(&CompleteWindow::OnScoreRoll));
+    relay->OnSetProgress.Join(call(&CompleteWindow::SetProgress));
+    relay->OnMoveCharacter.Join(call(&CompleteWindow::MoveCharacter));
+    relay->OnNewRecordEffectEnd.Join(call(&CompleteWindow::OnNewRecordEffectEnd));
   } else {
     engine::Log::Error("CompleteWindow: the body animation has no CompleteWindowAnimationEvent");
   }
@@ -177,7 +181,6 @@ void CompleteWindow::InitParam() {
   InitWinningBuff();
   if (RecommendItem* offer = recommendItem.get()) offer->Show();
   endOfLevel = levelOrder + 1 >= GetLevelsCount();
-  InitProgress();
   Analytics::Instance().LogLevelEnd(levelOrder, 1);
 }
 
@@ -327,21 +330,8 @@ void CompleteWindow::CheckShowSnowflakes(int stars) {
     return;
   }
   if (counter) counter->SetActive(true);
-  const ChristmasLevelData& table = ChristmasLevelData::Instance();
-  int snow = 0;
-  // A win without a star pays no star snow (the table holds one to three stars).
-  if (const auto* row = table.levelReward.find(levelOrder); row && stars >= 1 && stars <= 3)
-    snow = (*row)[static_cast<std::size_t>(stars - 1)];
-  Prefs& prefs = Prefs::Instance();
-  const std::string firstKey = PrefsHelper::NumberedKey(PrefsKeyDef::CHRISTMAS_FIRST_REWARD_PREFIX, levelOrder);
-  if (!prefs.GetBool(firstKey, false)) {
-    prefs.SetBool(firstKey, true);
-    if (const int* first = table.levelFirstReward.find(levelOrder)) snow += *first;
-  }
-  Statistic("bubble_xmas_snow", std::to_string(WinEventFeeds::snowBalance()), std::to_string(levelOrder + 1),
-            std::to_string(snow));
+  const int snow = ChristmasActivity::Instance().AddLevelSnow(levelOrder, stars);
   if (count) count->SetText(std::to_string(snow));
-  WinEventFeeds::addLevelSnow(snow);
 }
 
 // ---- The body animation's key frames ----------------------------------------------------------

@@ -6,11 +6,13 @@
 // newly won and feeds the live events. The dialogs due after the win (the rating request, the
 // coin reward, the piggy-bank offer, the homeland's announcement) wait in a follow-up queue and
 // open one at a time: the first when the body animation reaches its coin moment, each next one
-// when the dialog before it has closed. "Home" and "Next" lead back to "Map", "Restart" replays
+// when the dialog before it has closed. A five-level strip shows the group of the level won with
+// the avatar walking on; a cash-reward level's first win asks the cash SDK instead of paying coins. "Home" and "Next" lead back to "Map", "Restart" replays
 // the level, "PiggyBtn" opens the piggy bank and "Buy" takes the paid offer shown.
 //
 // The body animation calls the relay CompleteWindowAnimationEvent at its key frames (the stars,
-// the stamp, the coin moment, the score count-up, the end that opens the buttons); the coin
+// the stamp, the coin moment, the score count-up, the end that opens the buttons, and the strip's
+// SetProgress, MoveCharacter and OnNewRecordEffectEnd); the coin
 // effects into the piggy bank report through ParticleTriggerHandler and ParticleHandler.
 //
 // Its members live by concern: CompleteWindow.cpp (creation, the show sequence, the result, the
@@ -28,7 +30,9 @@
 #include <vector>
 
 #include "engine/Object.h"
+#include "engine/Math.h"
 #include "engine/Routine.h"
+#include "services/sdk/WagmoorSDK.h"
 #include "ui/layers/Dialog.h"
 
 namespace engine {
@@ -74,6 +78,8 @@ class CompleteWindow : public Dialog {
   engine::Handle<engine::Text> score, signet;
   engine::Handle<engine::GameObject> dialogMask;
   engine::Handle<engine::GameObject> characterContainer, treasureEffect;
+  /// Home positions of progress1 and progress2.
+  std::array<engine::Vec2, 2> oriPos{engine::Vec2{0.f, 0.f}, engine::Vec2{600.f, 0.f}};
   engine::Handle<engine::GameObject> newRecoreObject;
   engine::Handle<ScrollNumber> scrollNumber;
   engine::Handle<engine::GameObject> victory;
@@ -92,6 +98,9 @@ class CompleteWindow : public Dialog {
   bool needChangeProgress = false, needShowCharacter = false;
   int characterIndex = 0;
   bool endOfLevel = false;
+  /// The strip and fill on which the avatar ends.
+  engine::Handle<engine::GameObject> endProgress;
+  engine::Handle<engine::Image> endProgressBar;
   std::deque<std::function<void()>> showDialogs;
   bool IsThisLevelTamblinRewardLevel = false;
   bool DidThisLevelGetTamblinReward = false;
@@ -145,6 +154,15 @@ class CompleteWindow : public Dialog {
   void OnParticleTriggerHandler();
   void OnParticleCollisionHandler();
 
+  // The progress strip's steps, called by the body animation by name (SetProgress first).
+  void SetProgress();
+  void MoveCharacter();
+  void OnNewRecordEffectEnd();
+  /// A step of the fill tween of MoveCharacter: the fill of endProgressBar.
+  void OnCharacterMove(float value);
+  /// The order has a coin treasure: on challenge play every fifth order, else a level coin reward.
+  static bool CheckTreasure(int level);
+
   /// The recorded win's values, for the count-up and the tests.
   int levelScore() const { return currentScore; }
 
@@ -182,13 +200,32 @@ class CompleteWindow : public Dialog {
   void LeaveToMap();
   engine::Routine AdvanceIfNothingOpened();
   void SendResult(const std::string& result) const;
-  // The progress strip and the cash reward.
-  void InitProgress();
+  // The progress strip.
+  void SetCharacterPos(bool show);
+  void SetPointImg(engine::GameObject* strip, int point, int level);
+  // The cash reward. A request remembers the showing and the order it was asked for.
+  struct CashRequest {
+    engine::Handle<CompleteWindow> self;
+    int showing = 0;
+    int order = 0;
+    /// The window while it still shows the win the request was made for, else null.
+    CompleteWindow* Window() const;
+  };
+  CashRequest CurrentCashRequest();
   void InitWagmoorReward();
+  void InitWagmoorLevelRewardContent(int order);
+  void GetWagmoorLevelRewardDollar();
+  static void OnGetWagmoorLevelRewardDollarFinish(const CashRequest& request, bool success,
+                                                  const WagmoorSDK::RewardInCustomEvent& reward);
+  static void GetWagmoorLevelRewardCoin(const CashRequest& request);
+  static void OnGetWagmoorLevelRewardCoinFinish(const CashRequest& request, bool success,
+                                                const WagmoorSDK::RewardInCustomEvent& reward);
   void ShowWagmoorReward();
 
   /// The follow-up just run has not said that it goes on by itself.
   bool mAwaitingDialog = false;
+  /// Counts the showings, so a late cash answer knows whether its win is still on screen.
+  int mCashShowing = 0;
 };
 
 }  // namespace bubble

@@ -21,6 +21,9 @@ void CompleteWindowAnimationEvent::Awake() {
   ListenMessage("PlayStampSound", [this](const std::string&) { PlayStampSound(); });
   ListenMessage("PlayCoinParticle", [this](const std::string&) { PlayCoinParticle(); });
   ListenMessage("ScoreRoll", [this](const std::string&) { ScoreRoll(); });
+  ListenMessage("SetProgress", [this](const std::string&) { SetProgress(); });
+  ListenMessage("MoveCharacter", [this](const std::string&) { MoveCharacter(); });
+  ListenMessage("OnNewRecordEffectEnd", [this](const std::string&) { NewRecordEffectEnd(); });
 }
 
 }  // namespace bubble

@@ -1,7 +1,8 @@
 #pragma once
 // The relay on the win screen's animated body: the body animation's events call StarMoveEnd
 // (with the star's index as argument), ReleaseControl, PlayStampSound, PlayCoinParticle and
-// ScoreRoll by name at their key frames, and each calls the subscribers of its list.
+// ScoreRoll, and the progress strip's SetProgress, MoveCharacter and OnNewRecordEffectEnd, by
+// name at their key frames, and each calls the subscribers of its list.
 //
 // Subscribers run in the order they joined; one may leave by the id Join returned. Main thread only.
 
@@ -42,6 +43,7 @@ class CompleteWindowAnimationEvent : public engine::Component {
 
   List<int> OnStarMoveEnd;
   List<> OnReleaseControl, OnPlayStampSound, OnPlayCoinParticle, OnScoreRoll;
+  List<> OnSetProgress, OnMoveCharacter, OnNewRecordEffectEnd;
 
   /// Answers the animation's calls by name.
   void Awake() override;
@@ -51,6 +53,9 @@ class CompleteWindowAnimationEvent : public engine::Component {
   void PlayStampSound() { OnPlayStampSound.Invoke(); }
   void PlayCoinParticle() { OnPlayCoinParticle.Invoke(); }
   void ScoreRoll() { OnScoreRoll.Invoke(); }
+  void SetProgress() { OnSetProgress.Invoke(); }
+  void MoveCharacter() { OnMoveCharacter.Invoke(); }
+  void NewRecordEffectEnd() { OnNewRecordEffectEnd.Invoke(); }
 };
 
 }  // namespace bubble

@@ -19,7 +19,7 @@
 #include "engine/ParticleSystem.h"
 #include "engine/Random.h"
 #include "engine/Text.h"
-#include "events/WinEventFeeds.h"
+#include "events/christmas/ChristmasActivity.h"
 #include "level_flow/CompleteWindow.h"
 #include "level_flow/LevelReplay.h"
 #include "level_flow/LevelResultEvent.h"
@@ -337,17 +337,14 @@ void CompleteWindow::SendResult(const std::string& result) const {
     LevelResultEvent::Send(levelOrder, result);
     return;
   }
+  const ChristmasActivity& christmas = ChristmasActivity::Instance();
   GameSensorsDataHelper::Track("bubble_xmas_levelresult",
-                               {KV::New("snow_remain", WinEventFeeds::snowBalance()), KV::New("xmas_level", levelOrder + 1),
-                                KV::New("xmas_result", result), KV::New("snow_get", WinEventFeeds::snowLevelCount)});
+                               {KV::New("snow_remain", christmas.SnowCurrentCount()), KV::New("xmas_level", levelOrder + 1),
+                                KV::New("xmas_result", result), KV::New("snow_get", christmas.snowLevelCount)});
 }
 
 void CompleteWindow::LeaveToMap() {
-  // interim: the map makes the next level current when its avatar walks there; until the map
-  // does, leaving the win screen makes the next level current when it exists and is unlocked.
-  PrefsHelper& progress = PrefsHelper::Instance();
-  const int next = levelOrder + 1;
-  if (next < GetLevelsCount() && progress.isLevelUnlocked(next)) progress.SetCurrentLevelId(next);
+  // The map makes the next level current as its avatar walks there (after "Next" on the newest).
   PushLayer(LayerDef::LAYER_MAP);
 }
 

@@ -172,6 +172,34 @@ void AddMap(std::vector<SpriteEntry>& rows) {
   rows.push_back({"UIRes/Wheel/Pointer", Look::Overlay, Rgb(230, 60, 60), Emblem::Triangle, Rgb(230, 60, 60), 90, 110});
 }
 
+// The Christmas event's screens: the snow, its panels and ribbons, the shop's marks, the help
+// pages' pictures, the leaderboard's prizes and the snowfall's flake.
+void AddChristmasEvent(std::vector<SpriteEntry>& rows) {
+  const Rgba kSnow = Rgb(150, 200, 250);
+  const Rgba kXmasRed = Rgb(205, 40, 50);
+  const Rgba kXmasGreen = Rgb(40, 140, 70);
+  const std::vector<SpriteEntry> christmas{
+      {"UIRes/Christmas/Snowflake", Look::Disc, kSnow, Emblem::Flake, kWhite, kIconPx, kIconPx},
+      {"UIRes/Christmas/Panel", Look::Panel, Rgb(235, 245, 255), Emblem::None, kXmasRed, 500, 650},
+      {"UIRes/Christmas/Tile", Look::Panel, kWhite, Emblem::None, kXmasGreen, 145, 215},
+      {"UIRes/Christmas/Ribbon", Look::Button, kXmasRed, Emblem::None, kWhite, 320, 65},
+      {"UIRes/Christmas/Off", Look::Button, Rgb(250, 150, 30), Emblem::None, kWhite, 75, 35},
+      {"UIRes/Christmas/SoldOut", Look::Button, Rgb(150, 150, 160), Emblem::None, kWhite, 115, 50},
+      {"UIRes/Christmas/Infinite", Look::Disc, kXmasGreen, Emblem::Ring, kWhite, kSmallIconPx, kSmallIconPx},
+      {"UIRes/Christmas/Row", Look::Panel, Rgb(220, 235, 250), Emblem::None, kSnow, 110, 150},
+      {"UIRes/Christmas/PlayerRow", Look::Panel, Rgb(255, 240, 200), Emblem::None, kGold, 110, 150},
+      {"UIRes/Christmas/PrizeCash", Look::Coin, Rgb(80, 190, 90), Emblem::Diamond, kWhite, 200, 200},
+      {"UIRes/Christmas/PrizeCoins", Look::Coin, kGold, Emblem::Star, kGold, 200, 200},
+      {"UIRes/Christmas/Tier", Look::Disc, kXmasGreen, Emblem::Star, kGold, kIconPx, kIconPx},
+      {"UIRes/Christmas/Reached", Look::Disc, Rgb(90, 200, 60), Emblem::Plus, kWhite, kSmallIconPx, kSmallIconPx},
+      {"UIRes/Christmas/Guide1", Look::Disc, kXmasGreen, Emblem::Star, kWhite, 200, 200},
+      {"UIRes/Christmas/Guide2", Look::Gift, kXmasRed, Emblem::None, kGold, 200, 200},
+      {"UIRes/Christmas/Guide3", Look::Coin, kGold, Emblem::Star, kGold, 200, 200},
+      {"Textures/Effects/Snowflake", Look::Dot, kWhite, Emblem::None, kWhite, 24, 24},
+  };
+  rows.insert(rows.end(), christmas.begin(), christmas.end());
+}
+
 // The level-entry, tip and reward dialogs: marks and description icons of the pre-level dialog,
 // the banner's goal pictures, the icons of the obstacle catalogue (one per obstacle kind, by the
 // obstacle-tip table's picture names) and the pictures of the reward dialog.
@@ -290,6 +318,11 @@ std::vector<SpriteEntry> SpriteTable::Entries() {
       // The win screen's piggy bank and new-record stamp.
       {"UIRes/LevelEnd/Piggy", Look::Disc, Rgb(245, 150, 185), Emblem::Dot, Rgb(200, 70, 120), kIconPx, kIconPx},
       {"UIRes/LevelEnd/Record", Look::Disc, kUiRed, Emblem::Star, kWhite, kIconPx, kIconPx},
+      // The win screen's five-level strip: a point, its hard and treasure marks, the avatar.
+      {"UIRes/LevelEnd/StripPoint", Look::Disc, Rgb(250, 235, 200), Emblem::None, kWhite, kSmallIconPx, kSmallIconPx},
+      {"UIRes/LevelEnd/StripHard", Look::Disc, Rgb(200, 40, 60), Emblem::Bolt, kWhite, kSmallIconPx, kSmallIconPx},
+      {"UIRes/LevelEnd/StripTreasure", Look::Gift, Rgb(185, 110, 50), Emblem::None, kGold, kSmallIconPx, kSmallIconPx},
+      {"UIRes/LevelEnd/Avatar", Look::Disc, Rgb(240, 140, 60), Emblem::Eye, kWhite, kIconPx, kIconPx},
 
       // Generic interface pieces.
       {"UIRes/Common/Panel", Look::Panel, kCream, Emblem::None, kWood, kPanelPx, kPanelPx},
@@ -347,6 +380,9 @@ std::vector<SpriteEntry> SpriteTable::Entries() {
       {"Textures/RankIcon/rank_1", Look::Coin, kGold, Emblem::Star, kGold, kIconPx, kIconPx},
       {"Textures/RankIcon/rank_2", Look::Coin, Rgb(200, 205, 215), Emblem::Star, kWhite, kIconPx, kIconPx},
       {"Textures/RankIcon/rank_3", Look::Coin, Rgb(205, 130, 70), Emblem::Star, kWhite, kIconPx, kIconPx},
+      // The item-collect event: the ladybug riding on a bubble and the first prize's new launcher.
+      {"Bubbles/Ladybug", Look::Disc, Rgb(225, 45, 45), Emblem::Dot, Rgb(30, 30, 35), kSmallIconPx, kSmallIconPx},
+      {"UIRes/Event/EmitterSkin", Look::Disc, Rgb(120, 80, 200), Emblem::Star, kGold, kIconPx, kIconPx},
   };
 
   // Bubble sprites per colour: whole, and the two halves of a two-colour bubble.
@@ -367,6 +403,7 @@ std::vector<SpriteEntry> SpriteTable::Entries() {
   AddHomeland(rows);
   AddMap(rows);
   AddLevelDialogs(rows);
+  AddChristmasEvent(rows);
 
   // The six coin packs of the store, heaps growing with the pack.
   for (int pack = 1; pack <= kCoinPacks; ++pack) {

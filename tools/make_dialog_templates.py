@@ -869,6 +869,9 @@ def body_controller():
     events = [{"time": 0.45 + 0.2 * i, "function": "StarMoveEnd", "argument": str(i)} for i in range(3)]
     events += [{"time": 1.1, "function": "PlayStampSound"}, {"time": 1.2, "function": "ScoreRoll"},
                {"time": 1.5, "function": "PlayCoinParticle"}, {"time": 1.8, "function": "ReleaseControl"}]
+    # The progress strip is laid out at once; the avatar walks on once the stamp has landed.
+    events += [{"time": 0, "function": "SetProgress"}, {"time": 1.2, "function": "OnNewRecordEffectEnd"},
+               {"time": 1.3, "function": "MoveCharacter"}]
     return {"default": "Idle", "states": [{"name": "Idle", "length": 1.0, "loop": True},
                                           {"name": "Show", "clip": clip(1.8, curves, events)}]}
 
@@ -878,6 +881,24 @@ def piggy_controller(extra_states):
     states = [{"name": "Idle", "length": 1.0, "loop": True},
               {"name": "pink_pig", "clip": clip(0.2, bounce)}]
     return {"default": "Idle", "states": states + extra_states}
+
+
+def progress_strip(name, x):
+    """A strip of five points for five map orders: child 0 its fill, children 1..5 the points. A
+    point's "Point" holds its marks: the hard level, the treasure with its gold and the cash."""
+    points = []
+    for i in range(5):
+        at = -300 + (0.08 + 0.23 * i) * 600
+        marks = node("Point", [rect([64, 64], [0, 0]), image(WHITE, "UIRes/LevelEnd/StripPoint", raycast=False)], [
+            picture("Hard", [56, 56], [0, 0], "UIRes/LevelEnd/StripHard", active=False),
+            picture("Treasure", [72, 72], [0, 0], "UIRes/LevelEnd/StripTreasure", active=False),
+            picture("Gold", [40, 40], [26, -22], "UIRes/Common/Coin", active=False),
+            picture("WagmoorMoney", [64, 64], [0, 0], "UIRes/Store/Money", active=False),
+        ])
+        points.append(group("Point%d" % (i + 1), [at, 0], [marks, text("Number", [90, 40], [0, -62], 28)],
+                            size=(80, 80)))
+    fill = node("Fill", [rect(stretch=True), image(sprite="UIRes/Common/BarFill", raycast=False)])
+    return node(name, [rect([600, 24], [x, 0]), image(sprite="UIRes/Common/Bar", raycast=False)], [fill] + points)
 
 
 def complete_window():
@@ -918,18 +939,15 @@ def complete_window():
               size=(200, 90), active=False),
         group("Snow", [-260, -230], [picture("Icon", [80, 80], [-50, 0], "UIRes/LevelEnd/Snow"),
                                      text("Count", [120, 70], [40, 0], 44)], size=(200, 90), active=False),
-        # The five-level strips and their avatar.
-        group("Progress", [0, -330], [
-            node("Progress1", [rect([600, 30], [0, 0]), image(sprite="UIRes/Common/Bar", raycast=False)],
-                 [node("Fill", [rect(stretch=True), image(sprite="UIRes/Common/BarFill", raycast=False)])],
-                 active=False),
-            node("Progress2", [rect([600, 30], [600, 0]), image(sprite="UIRes/Common/Bar", raycast=False)],
-                 [node("Fill", [rect(stretch=True), image(sprite="UIRes/Common/BarFill", raycast=False)])],
-                 active=False),
-            group("CharacterContainer", [0, 0], [picture("Character", [90, 90], [0, 50], "UIRes/Common/Icon",
-                                                         active=False)]),
+        # The five-level strips and their avatar, clipped to the panel while the next strip
+        # slides in.
+        node("Progress", [rect([740, 260], [0, -330]), {"type": "Mask"}], [
+            progress_strip("Progress1", 0), progress_strip("Progress2", 600),
+            group("CharacterContainer", [0, 0], [
+                group("Character", [0, 0], [picture("Avatar", [90, 90], [0, 75], "UIRes/LevelEnd/Avatar")],
+                      active=False)]),
             picture("TreasureEffect", [160, 160], [300, 0], "Textures/Effects/Glow", active=False),
-        ], size=(700, 120)),
+        ]),
     ])
     pig_path = "Panel/Body/PiggyPanel/Holder/Pig"
     coins_in = [particles("CoinsIn%d" % i, [STAR_X[i], STAR_Y[i] + 120],

@@ -726,7 +726,6 @@ TEST_F(PlayedLevel, AWonLevelIsRecordedAndLeadsBackToTheMapAtTheNextLevel) {
   ASSERT_TRUE(Tap("/Canvas/CompleteWindow/Panel/Next"));
   Idle(root);
   EXPECT_EQ(Current(root), "Map");
-  EXPECT_EQ(PrefsHelper::Instance().GetCurrentLevelId(), 1);
   EXPECT_EQ(Board(), nullptr);
 
   // The newest level was won: the avatar walks on from level 1 to level 2 while the walk's cover
@@ -737,6 +736,7 @@ TEST_F(PlayedLevel, AWonLevelIsRecordedAndLeadsBackToTheMapAtTheNextLevel) {
   EXPECT_TRUE(Active("/Canvas/Map/WalkMask"));
   ASSERT_TRUE(FramesUntil([this, root] { return Current(root) == "GetInGameDialog"; }, 120));
   EXPECT_FALSE(Active("/Canvas/Map/WalkMask"));
+  EXPECT_EQ(PrefsHelper::Instance().GetCurrentLevelId(), 1) << "the walk made the next level current";
   EXPECT_FALSE(GameData::Instance().needMoveUser);
   ASSERT_TRUE(avatar->currentLevel);
   EXPECT_EQ(avatar->currentLevel->m_LevelId(), 1);

@@ -8,10 +8,10 @@
 #include "board/ColorBubbleHelper.h"
 #include "board/ColorSprite.h"
 #include "board/Factory.h"
+#include "board/LevelFlowHooks.h"
 #include "engine/SortingGroup.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteRenderer.h"
-#include "events/ItemCollectActivity.h"
 #include "obstacles/BubbleObstacle.h"
 #include "tests/fixtures/BoardFixture.h"
 #include "tests/fixtures/LogCapture.h"
@@ -95,7 +95,8 @@ TEST_F(BubbleHitTest, AShieldedBubbleStaysAndOnlyReactsLate) {
   chain->shield = true;
   chain->lateAnswer = true;  // a chain losing its last lock
   victim->scorpionFlag = true;
-  const int collected = ItemCollectActivity::Instance().levelCollectCount;
+  std::vector<Bubble*> caught;
+  LevelFlowHooks::Shared().collectItem = [&caught](Bubble* b) { caught.push_back(b); };
 
   victim->TakeHit(Shot(SuperPower::None), SuperPower::None);
 
@@ -103,7 +104,8 @@ TEST_F(BubbleHitTest, AShieldedBubbleStaysAndOnlyReactsLate) {
   EXPECT_FALSE(victim->gameObject()->IsDestroying());
   EXPECT_EQ(view->GetBubbleAtCell(1, 1), victim);
   EXPECT_TRUE(victim->obstacles()->empty());
-  EXPECT_EQ(ItemCollectActivity::Instance().levelCollectCount, collected + 1) << "the critter goes although the bubble stays";
+  EXPECT_EQ(caught, std::vector<Bubble*>{victim}) << "the critter goes although the bubble stays";
+  LevelFlowHooks::Reset();
 }
 
 TEST_F(BubbleHitTest, BaseObstacleShieldsPlainHitsButNotPowers) {

@@ -134,14 +134,16 @@ TEST_F(GameScoreManagerTest, TheBarFitsTheScreensAspect) {
 
 TEST_F(GameScoreManagerTest, TheScorpionCounterShowsOnlyOnCollectingLevels) {
   engine::GameObject* panel = score->scorpionCountText->gameObject()->parent();
-  GameScoreManager::canCollectScorpion = true;
+  LevelFlowHooks::Shared().canCollectItems = [](int order) { return order != 5; };
   score->SetExtraTip(4);
   EXPECT_TRUE(panel->activeSelf());
   EXPECT_EQ(score->itemParent->parent(), score->collectTrans.get());
   score->SetExtraTip(-1);
   EXPECT_FALSE(panel->activeSelf()) << "a negative level order always hides it";
   EXPECT_EQ(score->itemParent->parent(), score->normalTrans.get());
-  GameScoreManager::canCollectScorpion = false;
+  score->SetExtraTip(5);
+  EXPECT_FALSE(panel->activeSelf()) << "a level the event does not collect on";
+  LevelFlowHooks::Reset();
   score->ShowScorpionCount(2);
   score->AddScorpionCount(1);
   EXPECT_EQ(score->scorpionCountText->text(), "3");

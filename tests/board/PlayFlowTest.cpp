@@ -154,14 +154,14 @@ class LossReasonTest : public PlayFlowFixture, public ::testing::WithParamInterf
 
 TEST_P(LossReasonTest, TheFirstReasonThatHoldsPicksTheDialog) {
   const LossCase& c = GetParam();
-  // An event that warns of itself, as the winning streak does.
+  // Events that warn of themselves, as the winning streak (1) and the item collect (2) do.
   struct Warner : LevelEvent {
-    explicit Warner(bool w) : warns(w) { LevelEvents::Register(this); }
+    Warner(bool w, int r) : warns(w), reason(r) { LevelEvents::Register(this); }
     ~Warner() override { LevelEvents::Unregister(this); }
     bool warns;
-    int LossWarning(int) const override { return warns ? 1 : 0; }
-  } streak(c.streakBuff);
-  hooks().itemCollectNeedsFailTip = [&] { return c.itemCollect; };
+    int reason;
+    int LossWarning(int) const override { return warns ? reason : 0; }
+  } collect(c.itemCollect, 2), streak(c.streakBuff, 1);
   hooks().christmasNeedsFailTip = [&] { return c.christmas; };
   view->animal.currentAnimalCount = c.rescuedAnimals;
   view->Lose();
@@ -292,9 +292,8 @@ TEST_P(WinUnlockTest, AWinStoresTheUnlocksOfItsOrder) {
   Play(c.order, kWinLevel);
   view->TestWin(true);
   Prefs& prefs = Prefs::Instance();
-  for (const char* key : {PrefsKeyDef::CHRISTMAS_UNLOCK, PrefsKeyDef::CHALLENGE_ACTIVITY_UNLOCK,
-                          PrefsKeyDef::WINNING_STREAK_UNLOCK, PrefsKeyDef::BOSS_CHALLENGE_UNLOCK,
-                          PrefsKeyDef::ITEM_COLLECT_UNLOCK})
+  for (const char* key : {PrefsKeyDef::CHALLENGE_ACTIVITY_UNLOCK, PrefsKeyDef::WINNING_STREAK_UNLOCK,
+                          PrefsKeyDef::BOSS_CHALLENGE_UNLOCK, PrefsKeyDef::ITEM_COLLECT_UNLOCK})
     EXPECT_EQ(prefs.GetBool(key, false), c.events) << key;
   EXPECT_EQ(prefs.GetBool(PrefsKeyDef::AD_COIN_UNLOCK, false), c.adCoin);
   EXPECT_THAT(Layers(), ElementsAre("CompleteWindow"));

@@ -6,6 +6,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "core/common/GameConfig.h"
 #include "core/common/TimeHelper.h"
@@ -50,6 +52,16 @@ class EventClockFixture : public ::testing::Test {
   void Pass(std::int64_t seconds) { clock->Advance(seconds * 1000); }
   /// The clock is set to a moment (both readings, as after a change the clock cannot tell).
   void SetNow(std::int64_t seconds) { clock->SetUtcMillis(seconds * 1000); }
+  /// The native calls that carry the statistics code `code`, each as its arguments joined by "|".
+  static std::vector<std::string> Statistics(const std::string& code) {
+    std::vector<std::string> out;
+    for (const JavaBridge::Call& call : JavaBridge::Calls()) {
+      std::string line;
+      for (const std::string& arg : call.args) line += arg + "|";
+      if (line.find("|" + code + "|") != std::string::npos) out.push_back(line);
+    }
+    return out;
+  }
   /// The five unlock flags a won level sets.
   void UnlockEvents() {
     for (const char* key : {PrefsKeyDef::CHRISTMAS_UNLOCK, PrefsKeyDef::CHALLENGE_ACTIVITY_UNLOCK,

@@ -49,10 +49,10 @@ TEST_F(EventsUnlock, AWinBelowTheRuleOrOfAChallengeLevelUnlocksNothing) {
 TEST_F(EventsUnlock, TheUnlockingWinOpensTheBossChallengeFirst) {
   hooks().cashFeatureShown = [] { return true; };
   ASSERT_TRUE(Win(29));
-  for (const char* key : {PrefsKeyDef::CHRISTMAS_UNLOCK, PrefsKeyDef::CHALLENGE_ACTIVITY_UNLOCK,
-                          PrefsKeyDef::WINNING_STREAK_UNLOCK, PrefsKeyDef::BOSS_CHALLENGE_UNLOCK,
-                          PrefsKeyDef::ITEM_COLLECT_UNLOCK})
+  for (const char* key : {PrefsKeyDef::CHALLENGE_ACTIVITY_UNLOCK, PrefsKeyDef::WINNING_STREAK_UNLOCK,
+                          PrefsKeyDef::BOSS_CHALLENGE_UNLOCK, PrefsKeyDef::ITEM_COLLECT_UNLOCK})
     EXPECT_TRUE(Prefs::Instance().GetBool(key, false)) << key;
+  EXPECT_FALSE(Prefs::Instance().GetBool(PrefsKeyDef::CHRISTMAS_UNLOCK, false)) << "the Christmas event's own rule keeps it";
   EXPECT_EQ(ActivityManager::currentActivity, 3);
   EXPECT_EQ(WinningStreakActivity::Instance().winningStreakLevel, 0);
 }

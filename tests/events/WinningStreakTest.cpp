@@ -32,15 +32,6 @@ class WinningStreak : public EventClockFixture {
 
   /// The board's win of a level never won before.
   static void FirstWin(int order) { LevelEvents::Win(order); }
-  static std::vector<std::string> Statistics(const std::string& code) {
-    std::vector<std::string> out;
-    for (const JavaBridge::Call& call : JavaBridge::Calls()) {
-      std::string line;
-      for (const std::string& arg : call.args) line += arg + "|";
-      if (line.find("|" + code + "|") != std::string::npos) out.push_back(line);
-    }
-    return out;
-  }
 
   WinningStreakActivity& streak = WinningStreakActivity::Instance();
 };
