@@ -33,6 +33,9 @@
 #include "services/sdk/NativeSdkStandIn.h"
 #include "ui/layers/LayerSampleScene.h"
 #include "ui/animation/UIAnimationSampleScene.h"
+#ifdef BUBBLE_DEBUG_VERSION
+#include "services/debug/TestUI.h"
+#endif
 
 namespace {
 
@@ -105,6 +108,10 @@ int main(int argc, char** argv) {
   }
   world.LoadSceneNow(options.scene.empty() ? std::string(bubble::GameScenes::kStartScene) : options.scene);
   if (options.bossRun) bubble::BossRunStart::Install(world);
+#ifdef BUBBLE_DEBUG_VERSION
+  // Only a debug build links the testers' panel in (see services/debug/TestUI.h).
+  bubble::TestUI::Install(world);
+#endif
 
   for (long f = 1; options.frames < 0 || f <= options.frames; ++f) {
     bool last = f == options.frames;

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "core/common/GameConfig.h"
 #include "core/common/KV.h"
 #include "core/texts/Language.h"
 #include "core/texts/LanguageHelper.h"
@@ -104,6 +105,11 @@ void StoreDialog::InitItem() {
   if (pack1Item) pack1Item->SetActive(!Prefs::Instance().GetBool(PrefsKeyDef::PACK1_BUY, false));
   if (NoAdsItem) NoAdsItem->SetActive(!PayCountHelper::AdvertsRemoved());
   adcoinFlag = PayCountHelper::GetPayCount() <= 0.f;
+  if (engine::GameObject* christmas = gameObject()->Find("Panel/ChristmasItems")) christmas->SetActive(ChristmasGoodsOffered());
+}
+
+bool StoreDialog::ChristmasGoodsOffered() {
+  return GameConfig::christamas_version && TimeHelper::GetTimeNow() < TimeHelper::GetTimeFromDate(kChristmasGoodsEnd);
 }
 
 // ---- Presses ----------------------------------------------------------------------------------

@@ -19,6 +19,7 @@
 #include <string_view>
 
 #include "economy/PaidGrant.h"
+#include "engine/Clock.h"
 #include "engine/Object.h"
 #include "ui/layers/Dialog.h"
 
@@ -46,6 +47,8 @@ class StoreDialog : public Dialog {
   static constexpr std::string_view kStoreFreeCoinsEntrance = "商店免费金币";
   /// Seconds of a day, for the Christmas daily pack's next midnight.
   static constexpr int kSecondsPerDay = 24 * 60 * 60;
+  /// The Christmas goods are offered in the Christmas build before this day of the game clock.
+  static constexpr engine::CalendarTime kChristmasGoodsEnd{2020, 1, 2};
 
   // --- set in the template ---
   engine::Handle<engine::GameObject> pack1Item;
@@ -96,6 +99,8 @@ class StoreDialog : public Dialog {
 
   /// The game-clock second of the next local midnight after `now`.
   static std::int64_t NextMidnight(std::int64_t now);
+  /// The Christmas build before the goods' last day: the two Christmas packs show.
+  static bool ChristmasGoodsOffered();
 
  private:
   void Grant(std::string_view productId, void (StoreDialog::*grant)(const PaidGrant&));

@@ -4,15 +4,19 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "core/common/GameConfig.h"
 #include "core/prefs/Prefs.h"
 #include "core/prefs/PrefsHelper.h"
 #include "core/prefs/PrefsKeyDef.h"
 #include "economy/PackGetDialog.h"
 #include "economy/StoreDialog.h"
 #include "engine/Clock.h"
+#include "engine/ManualClock.h"
 #include "engine/GameObject.h"
 #include "launcher/Emitter.h"
 #include "tests/economy/EconomyFixture.h"
@@ -244,6 +248,24 @@ TEST_F(StoreDialogTest, ThePackDialogShowsOnlyTheRowsThatHoldSomething) {
     ASSERT_TRUE(RunUntilIdle());
   }
   EXPECT_TRUE(manager->IsCurrentLayer("StoreDialog"));
+}
+
+TEST(StoreChristmasGoods, OfferedOnlyInTheChristmasBuildBeforeTheSecondOfJanuary2020) {
+  struct Case {
+    bool christmasBuild;
+    std::int64_t utcMillis;
+    bool offered;
+  };
+  constexpr std::int64_t kNewYearsEve2019 = 1577793600000;  // 2019-12-31 12:00 UTC
+  constexpr std::int64_t kSecondOfJanuary2020 = 1577923200000;
+  for (const Case& c : {Case{true, kNewYearsEve2019, true}, Case{true, kSecondOfJanuary2020, false},
+                        Case{false, kNewYearsEve2019, false}}) {
+    engine::Clock::Install(std::make_unique<engine::ManualClock>(c.utcMillis));
+    GameConfig::christamas_version = c.christmasBuild;
+    EXPECT_EQ(StoreDialog::ChristmasGoodsOffered(), c.offered) << c.christmasBuild << " " << c.utcMillis;
+  }
+  GameConfig::christamas_version = false;
+  engine::Clock::Install(nullptr);
 }
 
 }  // namespace
