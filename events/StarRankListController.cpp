@@ -138,7 +138,7 @@ std::string StarRankListController::SwitchUpdateState(int state) {
 }
 
 void StarRankListController::TestKing() {
-  userGroup = 2;
+  userGroup = kTestKingGroup;
   Prefs::Instance().SetInt(PrefsKeyDef::STAR_RANK_USER_GROUP, userGroup);
 }
 

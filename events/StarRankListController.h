@@ -94,6 +94,8 @@ class StarRankListController : public RankListBase {
   static std::string SwitchGroup(int group);
   static std::string SwitchUpdateState(int state);
 
+  /// The group TestKing puts the player in.
+  static constexpr int kTestKingGroup = 2;
   /// Debug panel: the player goes to group 2.
   void TestKing();
   /// Back to the memory of a fresh start of the app (nothing loaded).
