@@ -23,6 +23,7 @@
 #include "events/star_rank/StarRankActivity.h"
 #include "events/timed_offers/ActivityHelper.h"
 #include "launcher/SkillShopHooks.h"
+#include "level_flow/BrushTipsDialog.h"
 #include "level_flow/DropTipDialog.h"
 #include "level_flow/ObstacleGuideDialog.h"
 #include "map/MaxLevelEffect.h"
@@ -88,6 +89,7 @@ void ConnectLevelFlow() {
   h.showDropTip = [](int type, int count) {
     if (DropTipDialog* toast = DropTipDialog::Instance()) toast->Show(type, count);
   };
+  h.showBrushTip = [](std::string_view key) { BrushTipsDialog::Show(key); };
   h.currentRole = [] { return HomelandManager::Instance().GetCurrentRole(); };
   h.starRankStars = []() -> std::optional<int> {
     if (StarRankActivity::Instance().ActivityLocked()) return std::nullopt;

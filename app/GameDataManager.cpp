@@ -42,7 +42,7 @@
 #include "events/timed_offers/ActivityHelper.h"
 #include "events/ActivityManager.h"
 #include "events/BossRankListController.h"
-#include "events/ChristmasRankListController.h"
+#include "events/christmas/ChristmasRankListController.h"
 #include "events/PowerBallController.h"
 #include "events/RankListController.h"
 #include "events/StarRankListController.h"

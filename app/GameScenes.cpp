@@ -5,6 +5,7 @@
 #include "app/GameDataManager.h"
 #include "app/GameSceneLayout.h"
 #include "app/LoginPanel.h"
+#include "core/common/GameConfig.h"
 #include "core/resources/AudioManager.h"
 #include "core/resources/LoadScene.h"
 #include "core/texts/LanguageKey.h"
@@ -17,6 +18,8 @@
 #include "engine/Text.h"
 #include "engine/UiFactory.h"
 #include "engine/World.h"
+#include "events/christmas/ChristmasComponents.h"
+#include "events/christmas/SnowController.h"
 #include "services/ads/GameAdsController.h"
 #include "services/sdk/GameRemoteConfig.h"
 #include "ui/layers/DialogHooks.h"
@@ -152,6 +155,11 @@ void GameScenes::BuildStartScene(engine::World& world) {
 
   engine::Canvas* canvas = UiFactory::CreateCanvas(world, "Canvas");
   BuildLoginPanel(canvas->gameObject());
+  // The Christmas build's snowfall, kept across scenes (hidden until something shows it).
+  if (GameConfig::christamas_version) {
+    ChristmasComponents::Register();
+    if (!SnowController::instance()) SceneUtil::InstantiateWith<SnowController>(SnowController::kTemplatePath, nullptr);
+  }
 }
 
 void GameScenes::BuildGameScene(engine::World& world) {

@@ -40,19 +40,6 @@ bool Named(const engine::RaycastHit2D& hit, std::string_view name) {
 
 engine::Vec2 StepEnd(const engine::RaycastHit2D& hit, float radius) { return hit.point + hit.normal.Normalized() * radius; }
 
-// The trail's children are named after the colours' enumeration members.
-std::string_view ColorName(BubbleModel::Color color) {
-  switch (color) {
-    case BubbleModel::Color::Blue: return "Blue";
-    case BubbleModel::Color::Green: return "Green";
-    case BubbleModel::Color::Red: return "Red";
-    case BubbleModel::Color::Yellow: return "Yellow";
-    case BubbleModel::Color::Purple: return "Purple";
-    case BubbleModel::Color::Orange: return "Orange";
-    case BubbleModel::Color::Random: break;
-  }
-  return {};
-}
 
 
 void SetSortingOrder(engine::GameObject* object, int order) {
@@ -280,7 +267,7 @@ void BubbleMovement::AddTrail() {
   trail->SetZ(0.f);
   _trail = trail;
   for (BubbleModel::Color color : b->bubbleModel().colors)
-    if (engine::GameObject* child = trail->Find(ColorName(color))) child->SetActive(true);
+    if (engine::GameObject* child = trail->Find(BubbleModel::ColorName(color))) child->SetActive(true);
   const auto& kinds = b->bubbleModel().specialEffectTypes;
   if (!kinds.empty() && kinds.front() == BubbleModel::SpecialEffectType::Fire)
     if (engine::GameObject* fire = trail->Find(kFireTrailChild)) fire->SetActive(true);

@@ -10,7 +10,7 @@
 // match in board/GameViewMatch.cpp, holding and dropping in board/GameViewDrop.cpp, a level's
 // set-up, play flow and end in board/GameViewLevelSetup.cpp, board/GameViewPlayFlow.cpp and
 // board/GameViewLevelEnd.cpp, the round flags' setters in board/GameViewRoundFlags.cpp, the super powers' target finders in
-// launcher/GameViewTargets.cpp and the obstacle and special-mode work in obstacles/GameView*.cpp.
+// launcher/GameViewTargets.cpp, the brush in launcher/GameViewBrush.cpp and the obstacle and special-mode work in obstacles/GameView*.cpp.
 //
 // Ownership: a component on the root of the board template; it lives and dies with that object.
 // Cells hold handles, so a bubble destroyed without leaving its cell reads as an empty cell.
@@ -282,22 +282,67 @@ class GameView : public engine::Component {
   void BubbleColorMatch();
 
   // --- super powers' target finders (launcher/GameViewTargets.cpp) ---
-  /// The bubbles each super power or booster takes from where the shot landed, as rings outward
-  /// (a bomb to maxDepth rings; the remover, lightning and their grades; pierce, kite, pinwheel).
+  // What each power reaches from its landing cell, in the order its landing hits. The searches
+  // read the grid and change nothing in it, except that a landing's search (an overload taking
+  // the fired bubble) marks a boss it reaches (BossObstacle::NeedHit) and centres a fired pierce
+  // or kite on its cell; the overloads taking a cell are reads for the aim preview: they list a
+  // reached boss too but mark nothing.
+  /// Cells as (x = row, y = column), unchecked: off-grid cells are dropped by the searches.
+  using CellList = std::vector<Vector2Int>;
+  /// Adds the six neighbours of a cell that are not in `cells` yet, in direction order.
+  static void FindNeighborPos(CellList& cells, int rowFromTop, int colFromLeft);
+  /// Ring 1 and ring 2 (which holds the cell itself) of (x, y): (column, row) when state is 0,
+  /// (row, column) when 1.
+  static std::vector<CellList> FindNeighborPos(int x, int y, int state);
+  std::vector<CellList> FindNeighborPos(const Bubble* bubble) const;
+  /// Ring 1 alone; rings 1 to 3.
+  static std::vector<CellList> FindNeighborPosFirst(int col, int row);
+  static std::vector<CellList> FindNeighborPosThird(int col, int row);
+  /// grade + 1 cells to the right of (col, row), outward, then grade + 1 to the left.
+  static CellList FindNeighborPosHorizontal(int col, int row, int grade);
+  /// The pinwheel's fourteen cells around `cell` (x = column, y = row), never the cell itself.
+  static CellList FindBubbleForPinwheel(Vector2Int cell);
+
+  /// Bomb: two rings, one list per ring. `maxDepth` is not used.
   std::vector<BubbleList> FindNewBubbleToBomb(Bubble* bubble, int maxDepth);
+  /// Black hole: ring 1, rings 1-2 or rings 1-3 for grade 1 (or any but 2 and 3), 2 and 3.
   std::vector<BubbleList> FindBubbleToRemove(Bubble* bubble, int grade);
+  /// Lightning: the cells FindNeighborPosHorizontal names in the landing row.
   BubbleList FindBubbleToLightning(Bubble* bubble, int grade);
-  std::vector<BubbleList> FindBubbleToPierce(Bubble* bubble);
-  std::vector<BubbleList> FindBubbleToKite(Bubble* bubble);
+  /// Pinwheel: fourteen entries, empty where a cell holds no bubble. No boss check.
   BubbleList FindBubbleToPinwheel(Bubble* bubble);
-  /// The aim line's previews: what each power would take landing in `cell` (x = column,
-  /// y = row) of the grid as it stands, the landing shot not counted.
-  std::vector<BubbleList> FindNewestBubbleToBomb(Vector2Int cell, bool withBoss) const;
-  std::vector<BubbleList> FindTipBubbleToRemove(Vector2Int cell, int grade) const;
-  BubbleList FindBubbleToLightning(Vector2Int cell, int grade) const;
-  BubbleList FindBubbleToPinwheel(Vector2Int cell) const;
+  /// Pierce: five rows upward, each [up-left cell, up-right cell] with empty entries.
+  std::vector<BubbleList> FindBubbleToPierce(Bubble* bubble);
+  /// Kite: rows of widths 1, 2, 3, 4, 3, 2, 1 upward from the landing row, until row 0.
+  std::vector<BubbleList> FindBubbleToKite(Bubble* bubble);
+
+  /// The bomb's two rings as one list, without the boss (the bomb's preview, slime and dye).
+  BubbleList FindNewestBubbleToBomb(const Bubble* bubble) const;
+  BubbleList FindNewestBubbleToBomb(int x, int y, int state) const;
+  /// The same searches on a cell, marking nothing (see above).
+  std::vector<BubbleList> FindBubbleToRemove(int col, int row, int grade) const;
+  /// The black hole's rings as one list.
+  BubbleList FindTipBubbleToRemove(int col, int row, int grade) const;
+  BubbleList FindBubbleToLightning(int col, int row, int grade) const;
+  BubbleList FindBubbleToPinwheel(int col, int row) const;
   std::vector<BubbleList> FindBubbleToPierce(int row, int col) const;
   std::vector<BubbleList> FindBubbleToKite(int row, int col) const;
+  /// One kite row of `count` cells from column `col`: col, then alternately one step further to
+  /// the left and the right (left first when `left`).
+  BubbleList FindBubbleToKite(int row, int col, int count, bool left) const;
+
+  // --- the brush (launcher/GameViewBrush.cpp) ---
+  /// Every recolourable bubble of the grid, from the top row, left to right, under each of its
+  /// colours (a two-colour bubble under both).
+  std::map<BubbleModel::Color, BubbleList> GetColorChangeableBubbles() const;
+  /// Draws one colour of `colors` (the map's colours when none) and recolours its bubbles of the
+  /// map with RemoveOneColor. Nothing is recoloured without a colour to draw.
+  void RemoveRandomColor(const std::map<BubbleModel::Color, BubbleList>& bubbles,
+                         std::optional<std::vector<BubbleModel::Color>> colors);
+  /// Recolours each bubble, lowest first, to a random pair or single colour of `colors`, with the
+  /// brush effect on those in view, then the launcher's queue to the colours left. Nothing is
+  /// recoloured when `colors` is empty, so the board never loses its last colour.
+  void RemoveOneColor(const std::vector<BubbleModel::Color>& colors, const BubbleList& bubbles);
   /// Hands the board's dot pictures (bubbleImages) to the aim line.
   void InitTipLineImages();
 

@@ -210,6 +210,7 @@ engine::Routine GameView::GameLoop() {
     e = emitter();
     e->GainControl();
     e->ShowFingerGuide();
+    e->ShowObstacleGuide();
     // The player's aim has no time limit and is no flag: it is not reported as a long wait.
     co_await engine::WaitUntil([this] { return !emitter() || !emitter()->firstBubble(); });
     if (Emitter* em = emitter()) em->ReleaseControl();

@@ -64,6 +64,7 @@ LevelFlowHooks::LevelFlowHooks() {
   showObstacleGuide = [](int /*page*/) {};
   isObstacleGuideShowFinish = [] { return true; };
   showDropTip = [](int /*type*/, int /*count*/) {};
+  showBrushTip = [](std::string_view /*key*/) {};
   currentRole = [] { return EmitterRole::Fox; };
 
   hideBanner = [] {};

@@ -14,6 +14,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/common/Message.h"
@@ -87,6 +88,8 @@ struct LevelFlowHooks {
   std::function<bool()> isObstacleGuideShowFinish;
   /// DropTipDialog.Show(type, count): the toast of a big drop (types 0..3) or of 10 moves left (4).
   std::function<void(int type, int count)> showDropTip;
+  /// BrushTipsDialog.Show(key): why the brush cannot paint now.
+  std::function<void(std::string_view key)> showBrushTip;
   /// HomelandManager.GetCurrentRole: the homeland character that sits on the launcher.
   std::function<EmitterRole()> currentRole;
 

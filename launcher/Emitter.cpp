@@ -109,7 +109,10 @@ void Emitter::Awake() {
   FollowStockKeys();
 }
 
-void Emitter::OnDestroy() { CancelInvoke(); }
+void Emitter::OnDestroy() {
+  CancelInvoke();
+  ReturnUnfiredBooster();
+}
 
 void Emitter::LoadLook() {
   currentRole = CheckedRole(LevelFlowHooks::Shared().currentRole());

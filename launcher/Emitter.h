@@ -19,7 +19,9 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,6 +45,7 @@ class RectTransform;
 class Sprite;
 class SpriteRenderer;
 class Text;
+struct Touch;
 }  // namespace engine
 
 namespace bubble {
@@ -99,6 +102,8 @@ class Emitter : public engine::Component {
   static constexpr int kBeamDotRaise = 30;
   /// Segments shorter than this (world units) carry no dots, and aims shorter are no aim.
   static constexpr float kMinSegment = 1e-4f;
+  /// A press within this of the bow (world units) is a tap on the loaded bubble, with a role.
+  static constexpr float kBowTapRadius = 0.5f;
 
   // --- booster stock, bars and purchases ---
   /// The travel of a bar image (interface units): an empty bar sits at -fullHeight.
@@ -212,20 +217,45 @@ class Emitter : public engine::Component {
   void UpdateLineRenderer(engine::LineRenderer* line, const std::vector<engine::Vec2>& points);
 
   // ===== first-time guides and idle animations (launcher/EmitterGuides.cpp) =====
+  /// Arms `flag` when the stored bool under `key` (default true) is set and `level` is the
+  /// current level order; the key turns false in the same step, so each guide fires once per
+  /// installation. Otherwise clears `flag`.
+  void CheckGuideState(bool& flag, std::string_view key, int level);
+  /// At a level's start: the bomb, beam and swap hints, the skill introductions and the obstacle
+  /// guide line due on this level.
   void StartGuide();
+  /// Each round after control is gained: the moving finger on the first round of level order 0.
   void ShowFingerGuide();
+  /// During set-up: shows the swap hint when armed (it stays until the next call), else hides it.
   void ShowSwitchGuide();
+  /// During set-up: the skill bubble this level introduces (lightning first) on the data hub;
+  /// true when one is introduced.
   bool ShowSkillBubbleGuide();
-  void ShowChargeSkillGuide();
+  /// The obstacle guide line of a level listed in "Data_ObstacleGuide": its row's group of
+  /// targets under obstacleGuideObjContainer, from the first.
   void CheckObstacleGuide();
+  /// Each round: points the guide line at the next target, or ends the guide after the last.
   void ShowObstacleGuide();
+  /// A shot more than 5 degrees off the guide's direction ends the obstacle guide.
   void CheckUserAngle(engine::Vec2 shotDir, engine::Vec2 guideDir);
+  /// The parent's children in child order; none for a null parent.
+  static std::vector<engine::GameObject*> GetChilds(engine::GameObject* parent);
+  /// The role skill's name in the current language; empty for the Fox.
+  std::string GetCurrentRoleText() const;
+  /// The idle timer: a check every second from now on (replacing one already running) that
+  /// plays the puzzled look after 5 s or more without a touch, each later wait 10 s longer.
   void StartCheckTime();
   void StopCheckTime();
+  /// A touch: the idle wait starts again from zero.
   void ResetIntervalTime();
+  void CheckIntervalTime();
+  /// The puzzled look; the next wait is `interval` (else the current one) plus 10 s.
+  void PlayBigDoubt(std::int64_t now, std::optional<std::int64_t> interval = std::nullopt);
   /// The big character's reaction to a drop: happy for more than 4 bubbles, else tired after a
   /// long aim.
   void PlayBigHappy(bool play);
+  /// Logs `content` wrapped in a colour tag.
+  static void CL(std::string_view content, std::string_view colour);
   /// The finger guide's step of the per-frame work; true while its line is drawn.
   bool UpdateFingerGuide();
 
@@ -284,19 +314,50 @@ class Emitter : public engine::Component {
   void Continue(int moves);
 
   // ===== booster and role-skill use (launcher/EmitterBoosterUse.cpp) =====
-  /// The booster buttons, the role-skill button and the tap on the loaded bubble.
+  /// The booster buttons. Refused (silently) without a bubble on the bow, while canSwitchSpecial
+  /// is false and while a booster, refill or swap animation runs. Pressing the booster that is on
+  /// the bow takes it back into stock; another booster exchanges the bow's prop and returns the
+  /// old one to its stock; without a prop on the bow the booster is loaded after its fly-in.
   void OnClickBomb();
   void OnClickBeam();
   void OnClickPinwheel();
+  /// Once per level, 2.5 s after the press, recolours every recolourable bubble of one random
+  /// colour; refused with the brush tip when used already or with fewer than two colours.
   void OnClickBrush();
+  /// The role-skill button: with a full role bar loads the role's pierce or kite (exchanging a
+  /// booster on the bow, which returns to its stock).
   void OnRoleSkillClick();
+  /// The tap on the loaded bubble: a role other than the Fox spends it and a move for 3 on the
+  /// role bar (after 0.5 s). Refused with control lost, one bubble queued, a prop on the bow, a
+  /// full role bar or an animation running.
   void OnBubbleClick();
-  /// Puts a new prop bubble of `power` in front of the queue.
+  /// Puts a new prop bubble of `power` in front of the queue; the queue steps back one slot.
   void CreateSpecialBubble(SuperPower power);
+  /// Drops the bow's entry without spending a move and refills.
+  void ChangeBubbleList();
+  /// The bow bubble looks like `power` (its power stays).
+  void ChangeRenderobj(SuperPower power);
   /// The bow bubble takes `power`: its aim-line look and its power.
   void UpdateSpecialBubbleParam(SuperPower power);
-  /// Arms the role-skill hints of a role other than the Fox (at creation).
+  /// Shows or hides a prop's fly-in (or the charge animation) and sets isPlayAnim to `state`.
+  void PlayBombAnim(bool state);
+  void PlayBeamAnim(bool state);
+  void PlayPinwheelAnim(bool state);
+  void PlayPierceAnim(bool state);
+  void PlayKiteAnim(bool state);
+  void PlaySkillAnim(bool state);
+  /// The brush's full-screen effect for 4.5 s (isPlayAnim meanwhile); `action` runs after 2.5 s.
+  engine::Routine PlayBrushAnim(std::function<void()> action);
+  void AfterBrushEffect();
+  /// Spends the hidden bow bubble and a move, counts a shot and adds 3 to the role bar.
+  void ChargeSkill();
+  /// Arms the role-skill hints of a role other than the Fox (at creation): their masks' taps
+  /// and texts.
   void ArmRoleSkillHints();
+  /// At a level's start without a skill introduction: the first-charge hint while it is due.
+  void ShowChargeSkillGuide();
+  /// A prop's name as its bubble is named ("Bomb" for "BombBubble"); empty for other powers.
+  static const char* PowerName(SuperPower power);
 
   // ===== scene values (set by the board template) =====
   engine::Handle<engine::LineRenderer> _lineRenderer;
@@ -450,8 +511,21 @@ class Emitter : public engine::Component {
   void FollowStockKeys();
   void OnStockKeyChanged(const std::string& key);
 
+  // Booster use.
+  bool CanUseBooster() const;
+  bool CanCharge();
+  void PressBooster(SuperPower power);
+  bool TakeBooster(SuperPower power);
+  void ReturnToStock(SuperPower power);
+  engine::GameObject* FlyIn(SuperPower power) const;
+  void PlayPropAnim(SuperPower power, bool state);
+  void LoadProp(SuperPower power, bool create);
+  void FinishPropAfter(SuperPower power);
+  void ReturnUnfiredBooster();
+
   // The aim.
   void AimFromTouch();
+  bool TapOnBow(const engine::Touch& touch);
   engine::GameObject* LineDotsParent(bool isTrueLine) const;
   void PreviewPower(engine::Vec2 end, engine::Vec2 dir);
   void HideAimLine();
@@ -466,9 +540,12 @@ class Emitter : public engine::Component {
   bool _isControlGained = false;
   bool _isPressing = false;
   bool _pressRefused = false;
+  bool _pressOnBow = false;
   engine::Vec2 _screenPosition;
   bool newLook_ = false;
   bool followingStock_ = false;
+  // The booster taken and flying to the bow, until its power is on the bow bubble.
+  SuperPower loadingProp_ = SuperPower::None;
   float roleSkillFill_ = 0.f;
 };
 

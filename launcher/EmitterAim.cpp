@@ -121,6 +121,11 @@ void Emitter::AimFromTouch() {
     if (ignored || OverInterface(world(), _screenPosition)) {
       _isPressing = false;
       release = false;
+    } else if (TapOnBow(touch)) {
+      // A tap on the loaded bubble charges the role skill: it neither aims nor shoots.
+      _isPressing = false;
+      if (release) OnBubbleClick();
+      release = false;
     }
   } else {
     _isPressing = false;
@@ -143,6 +148,18 @@ void Emitter::AimFromTouch() {
   } else if (!fingerShown) {
     HideAimLine();
   }
+}
+
+bool Emitter::TapOnBow(const engine::Touch& touch) {
+  const engine::Camera* camera = engine::Camera::main();
+  const bool onBow = currentRole != EmitterRole::Fox && camera && firstBubble() &&
+                     (camera->ScreenToWorldPoint(touch.position) - BowPosition()).Length() <= kBowTapRadius;
+  if (touch.phase == engine::TouchPhase::Began) _pressOnBow = onBow;
+  // A press that leaves the bubble becomes an aim.
+  else if (!onBow) _pressOnBow = false;
+  const bool tap = _pressOnBow;
+  if (touch.phase == engine::TouchPhase::Ended) _pressOnBow = false;
+  return tap;
 }
 
 bool Emitter::Aim(engine::Vec2 worldPoint, bool release) {
@@ -230,7 +247,7 @@ void Emitter::PreviewPower(engine::Vec2 end, engine::Vec2 dir) {
   switch (head->superPower()) {
     case SuperPower::Bomb:
       placeMarker(0);
-      tips(Flatten(view->FindNewestBubbleToBomb(cell, false)));
+      tips(Flatten(view->FindNewestBubbleToBomb(cell.x, cell.y, 0)));
       break;
     case SuperPower::Beam:
       tips(Flatten(head->GetHits(dir)));
@@ -238,15 +255,15 @@ void Emitter::PreviewPower(engine::Vec2 end, engine::Vec2 dir) {
     case SuperPower::BlackHole: {
       const int grade = std::clamp(hub.GetSkillBubbleGrade(kSkillBlackHole), 0, 3);
       placeMarker(static_cast<std::size_t>(grade));
-      tips(Flatten(view->FindTipBubbleToRemove(cell, grade)));
+      tips(Flatten(view->FindTipBubbleToRemove(cell.x, cell.y, grade)));
       break;
     }
     case SuperPower::Lightning:
-      tips(Flatten(view->FindBubbleToLightning(cell, hub.GetSkillBubbleGrade(kSkillLightning))));
+      tips(Flatten(view->FindBubbleToLightning(cell.x, cell.y, hub.GetSkillBubbleGrade(kSkillLightning))));
       break;
     case SuperPower::Pinwheel:
       placeMarker(kPinwheelRange);
-      tips(Flatten(view->FindBubbleToPinwheel(cell)));
+      tips(Flatten(view->FindBubbleToPinwheel(cell.x, cell.y)));
       break;
     case SuperPower::Pierce:
       placeMarker(kPierceRange);

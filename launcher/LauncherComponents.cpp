@@ -17,6 +17,7 @@
 #include "launcher/Emitter.h"
 #include "launcher/EmitterAnimationEvent.h"
 #include "launcher/EmitterType.h"
+#include "launcher/FingerMove.h"
 #include "launcher/TipLinePoint.h"
 #include "ui/UiComponents.h"
 #include "ui/widgets/GuideMask.h"
@@ -137,6 +138,12 @@ void LauncherComponents::Register() {
   Add<TipLinePoint>("TipLinePoint", [](TipLinePoint& dot, const Json& f, const TemplateContext& ctx) {
     dot.circle = Ref<engine::SpriteRenderer>(f, "circle", ctx);
     dot.point = Ref<engine::SpriteRenderer>(f, "point", ctx);
+  });
+  Add<FingerMove>("FingerMove", [](FingerMove& finger, const Json& f, const TemplateContext&) {
+    finger.moveTime = f.value("moveTime", finger.moveTime);
+    if (auto it = f.find("speed"); it != f.end() && it->is_array() && it->size() == 2 && (*it)[0].is_number() &&
+                                   (*it)[1].is_number())
+      finger.speed = {(*it)[0].get<float>(), (*it)[1].get<float>()};
   });
   Add<BuyNormalBubbleTip>("BuyNormalBubbleTip", [](BuyNormalBubbleTip& tip, const Json& f, const TemplateContext& ctx) {
     tip.buyBtn = Ref<engine::Button>(f, "buyBtn", ctx);

@@ -20,6 +20,7 @@
 //                 skillAnimDelayTime (seconds)
 //   EmitterType   big, small, mini, basket (objects), icon (sprite path, may be empty)
 //   TipLinePoint  circle, point (SpriteRenderer objects)
+//   FingerMove    moveTime (seconds of a stroke), speed ([x, y] world units per fixed step)
 //   BuyNormalBubbleTip  buyBtn (Button)
 //   EmitterAnimationEvent: no fields
 

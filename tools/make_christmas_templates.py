@@ -18,6 +18,7 @@ import template_writer
 from make_dialog_templates import (ASSETS, CLEAR, COINS, DIALOGS, GOLD, GREEN, INK, RED, TIME_ORANGE, WHITE,
                                    button, counter, dialog_root, group, message_dialog, node, picture, rect,
                                    sprite_button, text)
+from make_event_templates import rank_list, reward_item
 
 SNOW_BLUE = [0.55, 0.78, 1, 1]
 NIGHT = [0.09, 0.16, 0.34, 1]
@@ -46,7 +47,7 @@ SLOT_SIZE = [290, 430]
 
 
 def shop_slot(index, pos):
-    limit = group("Limit", [0, 40], [
+    limit = group("Limit", [0, -40], [
         text("Left", [70, 50], [-40, 0], 40, color=INK, align="MiddleRight"),
         text("Slash", [30, 50], [0, 0], 40, color=INK, value="/"),
         text("Total", [70, 50], [40, 0], 40, color=INK, align="MiddleLeft"),
@@ -69,9 +70,9 @@ def shop_slot(index, pos):
               "costCount": at + "Button/Cost", "button": at + "Button", "soldOut": at + "SoldOut", "off": at + "Off"}
     return node("Slot%d" % index, [rect(SLOT_SIZE, pos), {"type": "Image", "fields": {"sprite": TILE}},
                                    {"type": "ChristmasStoreItem", "fields": fields}], [
-        picture("Item", [150, 150], [0, 90], ITEM_PICTURES[0]),
+        picture("Item", [150, 150], [0, 80], ITEM_PICTURES[0]),
         limit,
-        picture("Infinite", [80, 80], [0, 40], "UIRes/Christmas/Infinite"),
+        picture("Infinite", [70, 70], [0, -40], "UIRes/Christmas/Infinite"),
         buy,
         sold_out,
         off,
@@ -135,12 +136,107 @@ def help_dialog():
     return dialog_root("ChristmasHelpDialog", "ChristmasHelpDialog", fields, [panel])
 
 
+# ---- the leaderboard dialog and the end reward ------------------------------------------------
+
+def christmas_dialog():
+    h = 1600
+    strip, strip_path = rank_list("Panel", [0, -230])
+    strip["components"].append({"type": "ChristmasRankListPanel"})
+    panel = node("Panel", [rect([1000, h], [0, -40]), {"type": "Image", "fields": {"sprite": PANEL}}], [
+        title_bar("Christmas_Snow_Title", h / 2 - 20),
+        sprite_button("Exit", "UIRes/Common/Close", [110, 110], [450, h / 2 - 40]),
+        text("Time", [760, 60], [0, h / 2 - 150], 40, color=TIME_ORANGE),
+        picture("Snow", [170, 170], [-330, 470], SNOWFLAKE),
+        text("Description", [600, 200], [110, 470], 36, align="MiddleLeft"),
+        text("FirstPrize", [560, 60], [-90, 310], 40),
+        picture("PrizeCash", [130, 130], [300, 300], "UIRes/Christmas/PrizeCash", active=False),
+        picture("PrizeCoins", [130, 130], [300, 300], "UIRes/Christmas/PrizeCoins"),
+        text("MyRanking", [400, 56], [-220, 150], 36),
+        text("UserRank", [400, 80], [-220, 85], 60, color=NIGHT),
+        text("HighScore", [400, 56], [220, 150], 36),
+        text("Total", [400, 80], [220, 85], 60, color=NIGHT),
+        strip,
+        picture("SnowSmall", [80, 80], [-120, -470], SNOWFLAKE),
+        text("TotalLine", [240, 80], [40, -470], 52, color=INK, align="MiddleLeft"),
+        button("Ranking", [420, 130], [0, -h / 2 + 110], GREEN, font_size=44),
+    ])
+    fields = {
+        "m_DestroyOnClose": True,
+        "title": "Panel/TitleBar/Title", "endTime": "Panel/Time", "myRanking": "Panel/MyRanking",
+        "userRank": "Panel/UserRank", "firstPrize": "Panel/FirstPrize", "tips": "Panel/Description",
+        "highScore": "Panel/HighScore", "rewardButton": "Panel/Ranking/Label",
+        "collected": ["Panel/Total", "Panel/TotalLine"], "rankList": strip_path,
+        "prizeImages": ["Panel/PrizeCash", "Panel/PrizeCoins"],
+    }
+    return dialog_root("ChristmasDialog", "ChristmasDialog", fields, [panel])
+
+
+# The base tiers: the snow each needs and what it adds (coins, bombs, beams).
+BASE_TIERS = [(500, [10, 0, 0]), (700, [10, 1, 0]), (1000, [20, 1, 1])]
+
+
+def tier(i, snow, amounts):
+    name = "Tier%d" % (i + 1)
+    at = "Panel/Tiers/" + name
+    return group(name, [(i - 1) * 300, 0], [
+        picture("Back", [280, 330], [0, 0], TILE),
+        text("Need", [240, 56], [0, 125], 40, color=INK, value="%d" % snow),
+        reward_item("Reward", at, [0, 20], amounts),
+        group("Progress", [0, -110], [
+            picture("Snow", [50, 50], [-80, 0], SNOWFLAKE),
+            text("Collected", [180, 56], [30, 0], 40, color=NIGHT),
+        ], size=(260, 60)),
+        picture("Reached", [90, 90], [0, -110], "UIRes/Christmas/Reached", active=False),
+    ], size=(280, 330))
+
+
+def reward_dialog():
+    h = 1400
+    tiers = [tier(i, snow, amounts) for i, (snow, amounts) in enumerate(BASE_TIERS)]
+    panel = node("Panel", [rect([1000, h], [0, -40]), {"type": "Image", "fields": {"sprite": PANEL}}], [
+        title_bar("Christmas_Snow_Title", h / 2 - 20),
+        sprite_button("Exit", "UIRes/Common/Close", [110, 110], [450, h / 2 - 40]),
+        text("MyRanking", [400, 56], [-220, 480], 36),
+        text("UserRank", [400, 90], [-220, 410], 64, color=NIGHT),
+        picture("Snow", [80, 80], [120, 410], SNOWFLAKE),
+        text("UserCollect", [260, 90], [290, 410], 64, color=NIGHT),
+        picture("FirstPrize", [160, 160], [0, 250], "UIRes/Christmas/PrizeCoins", active=False),
+        reward_item("RankReward", "Panel", [0, 120]),
+        text("NoRankTip", [760, 80], [0, 120], 40, color=INK, active=False),
+        group("Tiers", [0, -190], tiers, size=(900, 330)),
+        button("Collect", [420, 130], [0, -h / 2 + 110], GREEN, font_size=48),
+    ])
+    fields = {
+        "m_DestroyOnClose": True,
+        "title": "Panel/TitleBar/Title", "rankingText": "Panel/MyRanking", "collectRewardText": "Panel/Collect/Label",
+        "userRankText": "Panel/UserRank", "userCollectText": "Panel/UserCollect", "noRankTipText": "Panel/NoRankTip",
+        "rankingRewardItem": "Panel/RankReward", "firstPrize": "Panel/FirstPrize",
+        "getFlag": ["Panel/Tiers/Tier%d/Reached" % (i + 1) for i in range(len(BASE_TIERS))],
+        "collectText": ["Panel/Tiers/Tier%d/Progress/Collected" % (i + 1) for i in range(len(BASE_TIERS))],
+    }
+    return dialog_root("ChristmasRewardDialog", "ChristmasRewardDialog", fields, [panel])
+
+
+# ---- the snowfall ----------------------------------------------------------------------------
+
+def snowfall():
+    flakes = node("Flakes", [rect([10, 10], [0, 1000]), {"type": "ParticleSystem", "fields": {
+        "loop": True, "playOnAwake": False, "duration": 10, "startLifetime": 9, "startSpeed": 1.2,
+        "startSize": 0.16, "gravity": [0, -0.6], "rateOverTime": 14, "maxParticles": 140,
+        "sprite": "Textures/Effects/Snowflake", "sortingOrder": 2000}}])
+    return node("Snowfall", [rect(stretch=True), {"type": "Canvas"},
+                             {"type": "SnowController", "fields": {"particle": "Flakes"}}], [flakes])
+
+
 def templates():
     return {
         DIALOGS + "/ChristmasStoreDialog.json": store_dialog(),
         COINS + "/Snowflakes.json": snowflakes_counter(),
         DIALOGS + "/ChristmasTipDialog.json": tip_dialog(),
         DIALOGS + "/ChristmasHelpDialog.json": help_dialog(),
+        DIALOGS + "/ChristmasDialog.json": christmas_dialog(),
+        DIALOGS + "/ChristmasRewardDialog.json": reward_dialog(),
+        "Layers/Prefab/Effects/Snowfall.json": snowfall(),
     }
 
 

@@ -13,6 +13,13 @@
   - Prefabs/Game/LauncherPanel: the interface around the launcher: the booster buttons with their
     counters and energy bars, the role-skill button, the swap buttons and the ten-moves offer.
   - Bubbles/BeamTipBubble: the marker of the hit preview.
+  - Prefabs/Game/LauncherGuides: the launcher's world-space helpers: the boosters' fly-ins from
+    their buttons to the bow, the charge's flight from the bow to the role-skill button, the
+    first level's moving finger and the targets of the obstacle guide lines (one group per row
+    number of "Data_ObstacleGuide").
+  - Animations/NewEmitter/FlyIn_<prop>, Charge, BrushSweep: their states.
+  - Effects/NewBubble/BrushFullScreen, BrushBubble: the brush's sweep over the board and the
+    splash on each bubble it recolours.
 
 Positions in the looks are world units from the launcher; in the panel, reference-canvas units
 from the screen's centre (100 to a world unit), the launcher standing at (0, -700).
@@ -59,6 +66,25 @@ GOLD = [1, 0.8, 0.2, 0.8]
 YELLOW = [1, 0.93, 0.35, 1]
 TIP_BACK = [0.1, 0.14, 0.3, 0.92]
 GREEN = [0.3, 0.75, 0.35, 1]
+MASK_DARK = [0, 0, 0, 0.6]
+
+# The booster buttons and the role-skill button, in world units from the launcher (the panel's
+# canvas positions / 100, the launcher standing at canvas (0, -700)); the bow is at (0, 0).
+PROP_BUTTONS = {"Bomb": [-4.7, 1.4], "Beam": [-3.15, 1.4], "Pinwheel": [3.15, 1.4],
+                "Pierce": [4.7, -0.1], "Kite": [4.7, -0.1]}
+# The launcher's template values (seconds): button press to the prop on the bow, then to its
+# power (boosters; the role skill's bubbles).
+ANIM_TIME = 0.35
+ANIM_DELAY_TIME = 0.25
+SKILL_ANIM_DELAY_TIME = 0.35
+FLY_IN_ORDER = 5  # above the waiting bubbles and the board's effects
+# The finger strokes FINGER_STROKE world units in one second, across the board above the bow.
+FINGER_START = [-2.1, 6.0]
+FINGER_SECONDS = 1.0
+FINGER_STROKE = 4.2
+# The obstacle guide lines' targets (world units from the launcher), one group per table row.
+GUIDE_TARGETS = [[[-2.6, 7.6], [2.6, 7.6]], [[0.0, 9.2]], [[-3.4, 6.4], [3.4, 6.4]]]
+BRUSH_ORDER = 20
 
 
 # ---- building blocks -------------------------------------------------------------------------
@@ -277,6 +303,76 @@ def beam_tip_bubble():
     return node("BeamTipBubble", [sprite("UIRes/Game/AimRing", -85, YELLOW)], scale=[1.9, 1.9])
 
 
+# ---- the launcher's world-space helpers ---------------------------------------------------------
+
+def fly_in_controller(start):
+    """A prop flies from its button to the bow, then swells as it takes its power."""
+    fly = ANIM_TIME + max(ANIM_DELAY_TIME, SKILL_ANIM_DELAY_TIME)
+    return {"default": "Fly", "states": [state("Fly", round(fly, 3), [
+        key_curve("Icon", "position", [[0] + start, [ANIM_TIME, 0, 0], [fly, 0, 0]]),
+        key_curve("Icon", "scale", [[0, 0.5, 0.5], [ANIM_TIME, 0.8, 0.8], [fly, 1.15, 1.15]]),
+    ])]}
+
+
+def charge_controller():
+    start = PROP_BUTTONS["Pierce"]
+    return {"default": "Charge", "states": [state("Charge", 0.5, [
+        key_curve("Glow", "position", [[0, 0, 0], [0.5] + start]),
+        key_curve("Glow", "scale", [[0, 1.2, 1.2], [0.5, 0.4, 0.4]]),
+    ])]}
+
+
+def launcher_guides():
+    fly_ins = []
+    for prop, start in PROP_BUTTONS.items():
+        fly_ins.append(node(prop + "MoveAnim", [
+            {"type": "Animator", "fields": {"controller": "Animations/NewEmitter/FlyIn_" + prop}}], [
+            node("Icon", [sprite("Bubbles/Power/" + prop, FLY_IN_ORDER)], position=start, scale=[0.5, 0.5]),
+            node("Glow", [sprite("Textures/Effects/Glow", FLY_IN_ORDER - 1, GOLD)], scale=[1.4, 1.4]),
+        ], active=False))
+    charge = node("ChargeAnim", [{"type": "Animator", "fields": {"controller": "Animations/NewEmitter/Charge"}}], [
+        node("Glow", [sprite("Textures/Effects/Glow", FLY_IN_ORDER, ROLE_FILL)], scale=[1.2, 1.2]),
+    ], active=False)
+    steps = round(FINGER_SECONDS * 60)
+    finger = node("GuideFinger", [
+        sprite("Homeland/Guide/Finger", FLY_IN_ORDER + 1),
+        {"type": "FingerMove", "fields": {"moveTime": FINGER_SECONDS, "speed": [round(FINGER_STROKE / steps, 4), 0]}},
+    ], position=FINGER_START, scale=[0.8, 0.8], active=False)
+    targets = node("ObstacleGuides", children=[
+        node("Guide%d" % (i + 1), children=[node("Target%d" % j, position=at) for j, at in enumerate(group_at)])
+        for i, group_at in enumerate(GUIDE_TARGETS)])
+    return node("LauncherGuides", children=fly_ins + [charge, finger, targets])
+
+
+def brush_sweep_controller():
+    path = [[0, -4.5, 3.5], [0.8, 4.5, 5.5], [1.6, -4.5, 7.5], [2.5, 4.5, 9.5], [4.5, 4.5, 9.5]]
+    return {"default": "Sweep", "states": [state("Sweep", 4.5, [
+        key_curve("Brush", "position", path),
+        key_curve("Brush", "scale", [[0, 1.6, 1.6], [2.5, 1.6, 1.6], [3.0, 0, 0], [4.5, 0, 0]]),
+        key_curve("Veil", "scale", [[0, 0, 0], [0.4, 11, 16], [2.5, 11, 16], [3.2, 0, 0], [4.5, 0, 0]]),
+    ])]}
+
+
+def brush_full_screen():
+    return node("BrushFullScreen", [{"type": "Animator", "fields": {"controller": "Animations/NewEmitter/BrushSweep"}}], [
+        node("Veil", [sprite("Textures/Effects/Glow", BRUSH_ORDER - 1, [1, 0.6, 0.9, 0.35])], position=[0, 7],
+             scale=[0, 0]),
+        node("Brush", [sprite("UIRes/Game/Booster_Brush", BRUSH_ORDER)], position=[-4.5, 3.5], scale=[1.6, 1.6]),
+    ])
+
+
+def brush_bubble():
+    return node("BrushBubble", [{"type": "Animator", "fields": {"controller": "Animations/NewEmitter/BrushSplash"}}], [
+        node("Splash", [sprite("Textures/Effects/Spark", BRUSH_ORDER, [1, 0.7, 0.95, 1])], scale=[0.3, 0.3]),
+    ])
+
+
+def brush_splash_controller():
+    return {"default": "Splash", "states": [state("Splash", 1.5, [
+        key_curve("Splash", "scale", [[0, 0.3, 0.3], [0.3, 1.4, 1.4], [1.5, 0, 0]]),
+    ])]}
+
+
 # ---- the interface around the launcher --------------------------------------------------------
 
 def booster(name, sprite_path, pos, bar_x=None, fill=None, tip_key=None):
@@ -297,6 +393,17 @@ def booster(name, sprite_path, pos, bar_x=None, fill=None, tip_key=None):
     return group(name, pos, children)
 
 
+def guide_mask(name, spot, text_at):
+    """A dark full-screen mask with a ring around the spot it points at; a tap hides it."""
+    return node(name, [rect([1400, 2600], [0, 0]), image(MASK_DARK, "UIRes/Common/Mask"), {"type": "Button"},
+                       {"type": "GuideMask"}], [
+        picture("Ring", [190, 190], spot, "UIRes/Game/AimRing", YELLOW),
+        picture("Finger", [110, 140], [spot[0] + 60, spot[1] + 110], "Homeland/Guide/Finger"),
+        picture("Back", [640, 130], text_at, "UIRes/Common/Mask", TIP_BACK, children=[
+            text("Desc", [620, 120], [0, 0], 32)]),
+    ], active=False)
+
+
 def launcher_panel():
     bomb = booster("Bomb", "UIRes/Game/Booster_Bomb", [-470, -560], bar_x=76, fill=BOMB_FILL, tip_key=True)
     beam = booster("Beam", "UIRes/Game/Booster_Beam", [-315, -560], bar_x=76, fill=BEAM_FILL, tip_key=True)
@@ -309,20 +416,26 @@ def launcher_panel():
                               {"type": "Animator", "fields": {"controller": "Animations/NewEmitter/RoleBar"}}]),
         node("Progress", [rect([104, 14], [0, -66]), image(ROLE_FILL, "UIRes/Common/Mask", raycast=False)]),
     ], active=False)
-    swap_icon = picture("Icon", [56, 56], [-45, 62], "UIRes/Game/Swap")
+    # The swap zones cover the waiting bubbles beside the bow, not the bow: a tap on the loaded
+    # bubble is the role skill's charge.
+    swap_icon = picture("Icon", [56, 56], [0, 62], "UIRes/Game/Swap")
     swap = group("Swap", [0, 0], [
-        node("SwapClassic", [rect([260, 140], [-90, -735]), image(CLEAR_TOUCH, "UIRes/Common/Mask"),
+        node("SwapClassic", [rect([170, 140], [-135, -735]), image(CLEAR_TOUCH, "UIRes/Common/Mask"),
                              {"type": "Button"}], [swap_icon]),
-        node("SwapNew", [rect([360, 140], [-140, -735]), image(CLEAR_TOUCH, "UIRes/Common/Mask"),
-                         {"type": "Button"}], [picture("Icon", [56, 56], [5, 62], "UIRes/Game/Swap")]),
+        node("SwapNew", [rect([270, 140], [-185, -735]), image(CLEAR_TOUCH, "UIRes/Common/Mask"),
+                         {"type": "Button"}], [picture("Icon", [56, 56], [50, 62], "UIRes/Game/Swap")]),
     ])
     buy = group("BuyMoves", [440, 700], [
         node("Button", [rect([170, 96], [0, 0]), image(GREEN, "UIRes/Common/Button"), {"type": "Button"}], [
             text("Label", [170, 96], [0, 0], 38, key="Emitter_Buy_Ten_Moves")]),
     ], components=[{"type": "BuyNormalBubbleTip", "fields": {"buyBtn": "BuyMoves/Button"}}])
+    switch_hint = picture("SwitchGuide", [440, 110], [-170, -590], "UIRes/Common/Mask", TIP_BACK, active=False,
+                          children=[text("Text", [420, 100], [0, 0], 30)])
+    charge_mask = guide_mask("ChargeSkillGuideMask", [0, -700], [0, -420])
+    unique_mask = guide_mask("UniqueSkillGuideMask", [470, -710], [120, -470])
     root = node("LauncherPanel", [{"type": "RectTransform"}, {"type": "Canvas", "fields": {"sortingOrder": 0}},
                                  {"type": "GraphicRaycaster"}],
-                [pinwheel, bomb, beam, brush, role, swap, buy])
+                [pinwheel, bomb, beam, brush, role, swap, buy, switch_hint, charge_mask, unique_mask])
     return root
 
 
@@ -347,6 +460,14 @@ def templates():
     out["Prefabs/Game/TipLine.json"] = tip_line()
     out["Prefabs/Game/LauncherPanel.json"] = launcher_panel()
     out["Bubbles/BeamTipBubble.json"] = beam_tip_bubble()
+    for prop, start in PROP_BUTTONS.items():
+        out["Animations/NewEmitter/FlyIn_%s.json" % prop] = fly_in_controller(start)
+    out["Animations/NewEmitter/Charge.json"] = charge_controller()
+    out["Animations/NewEmitter/BrushSweep.json"] = brush_sweep_controller()
+    out["Animations/NewEmitter/BrushSplash.json"] = brush_splash_controller()
+    out["Prefabs/Game/LauncherGuides.json"] = launcher_guides()
+    out["Effects/NewBubble/BrushFullScreen.json"] = brush_full_screen()
+    out["Effects/NewBubble/BrushBubble.json"] = brush_bubble()
     return out
 
 

@@ -324,6 +324,19 @@ bool BubbleModel::IsValidColor(Color color) {
 
 bool BubbleModel::IsValidKind(SpecialEffectType kind) { return ToInt(kind) >= 0 && ToInt(kind) < kKindCount; }
 
+std::string_view BubbleModel::ColorName(Color color) {
+  switch (color) {
+    case Color::Blue: return "Blue";
+    case Color::Green: return "Green";
+    case Color::Red: return "Red";
+    case Color::Yellow: return "Yellow";
+    case Color::Purple: return "Purple";
+    case Color::Orange: return "Orange";
+    case Color::Random: break;
+  }
+  return {};
+}
+
 std::string_view BubbleModel::KindName(SpecialEffectType kind) {
   return IsValidKind(kind) ? kKindNames[static_cast<std::size_t>(ToInt(kind))] : std::string_view{};
 }

@@ -131,6 +131,8 @@ class BubbleModel {
   static bool IsValidKind(SpecialEffectType kind);
   /// The kind's name ("Chain", "IceRing"...), which also names its obstacle class; empty when invalid.
   static std::string_view KindName(SpecialEffectType kind);
+  /// The colour's enumeration name ("Blue", "Orange"...); empty for Random and invalid values.
+  static std::string_view ColorName(Color color);
 
  private:
   Color* CycleTarget();

@@ -16,7 +16,7 @@
 #include "engine/Resources.h"
 #include "engine/SettingsStore.h"
 #include "events/StoredTime.h"
-#include "events/ChristmasRankListController.h"
+#include "events/christmas/ChristmasRankListController.h"
 #include "services/sdk/CompanySDKHelper.h"
 #include "services/sdk/CompanySDKID.h"
 #include "services/sdk/WagmoorHelper.h"

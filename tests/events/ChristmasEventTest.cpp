@@ -20,14 +20,6 @@ namespace {
 
 using ::testing::HasSubstr;
 
-std::int64_t DaySeconds(int year, int month, int day) {
-  engine::CalendarTime t;
-  t.year = year;
-  t.month = month;
-  t.day = day;
-  return TimeHelper::GetTimeFromDate(t);
-}
-
 class ChristmasEvent : public EventClockFixture {
  protected:
   ChristmasEvent() {

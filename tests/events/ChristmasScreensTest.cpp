@@ -7,21 +7,12 @@
 
 #include "events/christmas/ChristmasHelpDialog.h"
 #include "events/christmas/ChristmasTipDialog.h"
-#include "tests/core/GameSceneFixture.h"
+#include "tests/events/ChristmasSceneFixture.h"
 
 namespace bubble::test {
 namespace {
 
-class ChristmasScreens : public GameSceneFixture {
- protected:
-  void SetUp() override {
-    GameSceneFixture::SetUp();
-    root = EnterGameScene();
-    ASSERT_NE(root, nullptr);
-    Idle(root);
-  }
-  GameMain* root = nullptr;
-};
+using ChristmasScreens = ChristmasSceneFixture;
 
 TEST_F(ChristmasScreens, TheAnnouncementAndTheHelpShowTheirTexts) {
   ASSERT_NE(ChristmasTipDialog::Show(nullptr), nullptr);

@@ -13,32 +13,26 @@
 #include "events/christmas/ChristmasActivity.h"
 #include "events/christmas/ChristmasStoreDialog.h"
 #include "events/christmas/SnowflakesController.h"
-#include "tests/core/GameSceneFixture.h"
+#include "tests/events/ChristmasSceneFixture.h"
 
 namespace bubble::test {
 namespace {
 
 constexpr const char* kShop = "/Canvas/ChristmasStoreDialog/Panel/Slots/";
 
-class ChristmasShop : public GameSceneFixture {
+class ChristmasShop : public ChristmasSceneFixture {
  protected:
-  void SetUp() override {
-    GameSceneFixture::SetUp();
-    root = EnterGameScene();
-    ASSERT_NE(root, nullptr);
-    Idle(root);
-  }
   void TearDown() override {
     ChristmasStoreData& table = ChristmasStoreData::Instance();
     table.Clear();
     table.LoadData();
     table.InitDictionary();
-    GameSceneFixture::TearDown();
+    ChristmasSceneFixture::TearDown();
   }
 
   ChristmasStoreDialog* OpenShop() {
     // The Christmas map makes the scene's snow counter; the shop only moves it.
-    if (!SnowflakesController::Instance()) SnowflakesController::AddSnowflakesComponent(root->gameObject());
+    if (!SnowflakesController::Instance()) SnowflakesController::AddSnowflakesComponent(root->GetLayer("Map")->gameObject());
     ChristmasStoreDialog* shop = ChristmasStoreDialog::Show();
     Idle(root);
     return shop;
@@ -51,7 +45,6 @@ class ChristmasShop : public GameSceneFixture {
   std::string SlotText(const std::string& path) const { return TextAt(kShop + path); }
   int Count(const char* key) const { return Prefs::Instance().GetInt(key, 0); }
 
-  GameMain* root = nullptr;
   ChristmasActivity& christmas = ChristmasActivity::Instance();
 };
 

@@ -25,6 +25,15 @@ namespace bubble::test {
 inline constexpr std::int64_t kDay = 86400;
 inline constexpr std::int64_t kHour = 3600;
 
+/// Game-clock seconds of 00:00 of a day.
+inline std::int64_t DaySeconds(int year, int month, int day) {
+  engine::CalendarTime t;
+  t.year = year;
+  t.month = month;
+  t.day = day;
+  return TimeHelper::GetTimeFromDate(t);
+}
+
 class EventClockFixture : public ::testing::Test {
  protected:
   static constexpr std::int64_t kStartSeconds = 1710072000;  // 2024-03-10 12:00:00

@@ -81,8 +81,8 @@ TEST_F(GoldenEggDialogTest, TheGuidedFirstHitBreaksTheMarkedEggAndLocksTheOthers
   Idle(root);
   ASSERT_EQ(Current(root), "GoldenEggDialog");
   dialog->OnClick(EggButton(1));
-  EXPECT_TRUE(Broken(0));
-  EXPECT_EQ(egg.HammerCount(), 0);
+  EXPECT_TRUE(Broken(0)) << "free again";
+  EXPECT_EQ(egg.TotalHitCount(), 2);
 }
 
 TEST_F(GoldenEggDialogTest, WithoutAHammerATapOpensTheNoticeAndSpendsNothing) {

@@ -220,6 +220,7 @@ TEST_F(EmitterAimTest, ABombPreviewsItsAreaAndABeamItsLine) {
   StartLevel();
   launcher().SetBombCount(1);
   launcher().OnClickBomb();
+  ASSERT_TRUE(StepUntilIdle());
   ASSERT_EQ(launcher().firstBubble()->superPower(), SuperPower::Bomb);
   Press(FromBow({0.f, 5.f}));
   engine::SpriteRenderer* area = launcher().bombRange.get();
@@ -227,7 +228,7 @@ TEST_F(EmitterAimTest, ABombPreviewsItsAreaAndABeamItsLine) {
   EXPECT_EQ(area->sprite(), launcher().rangeSprites[0]);
   const Vector2Int cell = view->LocateBubble(area->gameObject()->position());
   int expected = 0;
-  for (const auto& ring : view->FindNewestBubbleToBomb(cell, false)) expected += static_cast<int>(ring.size());
+  for (const auto& b : view->FindNewestBubbleToBomb(cell.x, cell.y, 0)) expected += b ? 1 : 0;
   EXPECT_GT(expected, 0);
   EXPECT_EQ(BeamTipController::Instance()->shownCount(), expected);
   Release(FromBow({0.f, 5.f}));
@@ -239,6 +240,7 @@ TEST_F(EmitterAimTest, ABombPreviewsItsAreaAndABeamItsLine) {
   ASSERT_TRUE(StepUntilAiming());
   launcher().SetBeamCount(1);
   launcher().OnClickBeam();
+  ASSERT_TRUE(StepUntilIdle());
   Press(FromBow({0.f, 5.f}));
   EXPECT_FALSE(area->gameObject()->activeSelf()) << "a beam has no area";
   EXPECT_EQ(BeamTipController::Instance()->shownCount(),

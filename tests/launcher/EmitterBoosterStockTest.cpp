@@ -108,6 +108,7 @@ TEST_F(EmitterBoosterStockTest, ABoughtBoosterIsAddedAndPressedAtOnce) {
   StartLevel();
   launcher().SetSpecialBubbleCount(static_cast<int>(BubbleBuyType::Bomb), 1, true);
   EXPECT_EQ(launcher().BombCount(), 0) << "taken from the stock at once";
+  ASSERT_TRUE(StepUntilIdle());
   EXPECT_EQ(launcher().firstBubble()->superPower(), SuperPower::Bomb);
   // Kinds that are no booster add nothing.
   launcher().SetSpecialBubbleCount(static_cast<int>(BubbleBuyType::TenBubbles), 3, false);

@@ -1,7 +1,8 @@
 // The launcher in the real window under a virtual display, played with the mouse alone: a level
 // entered from the map, the loaded bubble in front of the launcher's disc, a drag that draws the
 // dotted aim line, the release that shoots a bubble of the board's cell size, and a click on the
-// launcher that swaps. With BUBBLE_SHOT_DIR set, the screenshots are copied there (docs/aim.png).
+// launcher that swaps, then a bomb bought, flown onto the bow, aimed with its preview and fired.
+// With BUBBLE_SHOT_DIR set, the screenshots are copied there (docs/aim.png, docs/booster-preview.png).
 //
 // The window runs in a child process that reports through files and its exit code; without Xvfb
 // and without a display the test is skipped.
@@ -29,6 +30,9 @@
 #include "engine/Input.h"
 #include "engine/RenderBackend.h"
 #include "engine/Stage.h"
+#include "core/prefs/PrefsHelper.h"
+#include "engine/SpriteRenderer.h"
+#include "launcher/BeamTipController.h"
 #include "launcher/Emitter.h"
 #include "launcher/TipLinePoint.h"
 #include "level_flow/GameInfoDialog.h"
@@ -118,6 +122,25 @@ int ShownDots(const Emitter& launcher) {
   report << "swapped " << (launcher->firstBubble() == second && launcher->secondBubble() == head) << '\n';
   frames(2);
   if (!stage.SaveScreenshot((dir / "swapped.png").string())) ::_exit(8);
+
+  // A bomb bought with coins flies onto the bow; an aim previews its blast; the release fires it.
+  PrefsHelper::Instance().AddCoins(100);
+  const int coins = PrefsHelper::Instance().GetCoins();
+  if (!stage.events().Tap("BombBtn")) ::_exit(13);
+  if (!game.WaitForLayer("BubbleBuyDialog") || !game.Tap("/Canvas/BubbleBuyDialog/Panel/Buy")) ::_exit(14);
+  if (!framesUntil([&] { return launcher->firstBubble() && launcher->firstBubble()->superPower() == SuperPower::Bomb &&
+                                ready(); }, 60 * 5))
+    ::_exit(15);
+  report << "bomb " << launcher->BombCount() << ' ' << coins - PrefsHelper::Instance().GetCoins() << '\n';
+  const engine::Vec2 target = launcher->BowPosition() + engine::Vec2{0.6f, 6.f};
+  engine::Input::InjectPointerDown(camera->WorldToScreenPoint(target));
+  frames(3);
+  report << "preview " << launcher->bombRange->gameObject()->activeSelf() << ' '
+         << (BeamTipController::Existing() ? BeamTipController::Existing()->shownCount() : 0) << '\n';
+  if (!stage.SaveScreenshot((dir / "booster-preview.png").string())) ::_exit(8);
+  engine::Input::InjectPointerUp(camera->WorldToScreenPoint(target));
+  frames(4);
+  report << "fired " << launcher->bombUseCount << '\n';
   report.close();
   ::_exit(0);
 }
@@ -165,6 +188,13 @@ TEST(LauncherWindowTest, ALevelIsPlayedWithTheMouseAlone) {
     EXPECT_NEAR(values["landed"][0], cell, 1e-3f) << "and once landed";
   }
   EXPECT_EQ(values["swapped"].at(0), 1.f) << "a click on the launcher swaps the next two bubbles";
+  ASSERT_EQ(values["bomb"].size(), 2u);
+  EXPECT_EQ(values["bomb"][0], 0.f) << "the bomb bought went onto the bow";
+  EXPECT_EQ(values["bomb"][1], 10.f) << "for its 10 coins";
+  ASSERT_EQ(values["preview"].size(), 2u);
+  EXPECT_EQ(values["preview"][0], 1.f) << "the blast's area shows";
+  EXPECT_GT(values["preview"][1], 0.f) << "and the bubbles it would take are marked";
+  EXPECT_EQ(values["fired"].at(0), 1.f) << "the release fired the bomb";
 
   // In front of the disc: the bow's middle shows the loaded bubble, not the disc's purple.
   engine::testing::Screenshot picture(dir / "launcher.png");

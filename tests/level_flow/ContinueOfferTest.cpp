@@ -232,6 +232,8 @@ TEST_P(PurchaseKind, BuyGrantsTheKindsGoods) {
   EXPECT_FALSE(Active("/Canvas/BubbleBuyDialog/Panel/Video"));
   ASSERT_TRUE(Press("Buy"));
   Idle(root);
+  // A booster bought is pressed at once: the bomb flies onto the bow, the brush paints.
+  ASSERT_TRUE(FramesUntil([this] { return !Board()->emitter()->isPlayAnim; }, 60 * 6));
   EXPECT_EQ(Coins(), c.paid ? 100 - c.price : 100);
   EXPECT_EQ(Moves(), moves + c.movesAdded);
   EXPECT_EQ(Board()->emitter()->SpecialBubbleCount(c.kind), stock + c.boosters);
@@ -241,7 +243,7 @@ TEST_P(PurchaseKind, BuyGrantsTheKindsGoods) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, PurchaseKind,
-                         ::testing::Values(KindCase{"Bomb", 0, 20, 0, 0, true, true}, KindCase{"Brush", 5, 20, 0, 1, true, false},
+                         ::testing::Values(KindCase{"Bomb", 0, 20, 0, 0, true, true}, KindCase{"Brush", 5, 20, 0, 0, true, false},
                                            KindCase{"TenMoves", 2, 13, 10, 0, true, false},
                                            KindCase{"Unknown", 9, 13, 0, 0, false, false}),
                          [](const auto& info) { return std::string(info.param.name); });

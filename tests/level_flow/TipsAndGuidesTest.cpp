@@ -218,7 +218,7 @@ TEST_F(TipsAndGuidesTest, TheMessageDialogsShowTheirTextAndCloseOnOk) {
   const Case cases[] = {
       {"NormalTipDialog", [] { NormalTipDialog::Show(LanguageKey::CHRISTMAS_SNOW_NOTENOUGH); }, "Not enough snow!"},
       {"BrushTipsDialog", [] { BrushTipsDialog::Show(LanguageKey::BUBBLEBUY_WARNING_BRUSH); },
-       "There are not enough bubbles to paint right now."},
+       "The brush can be used once per level."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.layer);

@@ -234,6 +234,25 @@ TEST_F(BossLevelTest, EachPowerCountsTheBossOnceWhenItsCellsReachIt) {
   }
 }
 
+// The aim preview reads the same cells: it lists the boss once but leaves it unmarked, so aiming
+// changes nothing that the landing will read.
+TEST_F(BossLevelTest, ThePreviewOfAPowerListsTheBossWithoutMarkingIt) {
+  StartRun();
+  ASSERT_TRUE(StepUntilAiming());
+  Bubble* boss = Boss()->bubble.get();
+  const Vector2Int at = view->LocateBubble(boss->gameObject());
+  Boss()->ClearHitMark();
+  auto has = [boss](const GameView::BubbleList& list) {
+    return std::count_if(list.begin(), list.end(), [boss](const auto& h) { return h.get() == boss; });
+  };
+  int found = 0;
+  for (const auto& ring : view->FindBubbleToRemove(at.x, at.y, 3)) found += static_cast<int>(has(ring));
+  EXPECT_EQ(found, 1) << "listed once";
+  EXPECT_EQ(has(view->FindBubbleToLightning(at.x - 1, at.y, 3)), 1);
+  EXPECT_FALSE(Boss()->NeedHit) << "a preview marks nothing";
+  EXPECT_EQ(has(view->FindNewestBubbleToBomb(at.x, at.y, 0)), 0) << "the bomb's preview makes no boss check";
+}
+
 TEST_F(BossLevelTest, ClearingTheColourWithoutReachingTheBossWinsTheStage) {
   // Two bubbles of one colour on the left; the boss patrols the far right.
   UseFirstStage({"11.........", "...........", "...........", "...........", "........B.a"});
