@@ -14,7 +14,6 @@
 #include "economy/CoinsController.h"
 #include "economy/PayCountHelper.h"
 #include "events/ActivityManager.h"
-#include "events/RankListController.h"
 #include "events/StarRankListController.h"
 #include "events/christmas/ChristmasActivity.h"
 #include "events/golden_egg/GoldenEggActivity.h"
@@ -70,20 +69,9 @@ void ConnectSkillShop() {
 
 void ConnectLevelFlow() {
   LevelFlowHooks& h = LevelFlowHooks::Shared();
-  h.itemCollectOpen = [] {
-    const ItemCollectActivity& collect = ItemCollectActivity::Instance();
-    return collect.itemCollectOpen && collect.IsOpen();
-  };
-  h.calculateRankList = [] { RankListController::Instance().CalculateRankList(false, false); };
+  ItemCollectActivity::ConnectLevelFlow(h);
   h.christmasSnowCount = [] { return ChristmasActivity::Instance().SnowCurrentCount(); };
   h.christmasNeedsFailTip = [] { return ChristmasActivity::Instance().NeedShowFailTip(); };
-  h.collectItem = [](Bubble* bubble) { ItemCollectActivity::Instance().Collect(bubble); };
-  h.itemCollectCount = [] { return ItemCollectActivity::Instance().levelCollectCount; };
-  h.canCollectItems = [](int order) { return ItemCollectActivity::Instance().CanCollectScorpion(order); };
-  h.startCollectLevel = [] { ItemCollectActivity::Instance().OnNewLevelStart(); };
-  h.placeCollectItems = [](const std::vector<Bubble*>& bubbles, int count, bool show) {
-    ItemCollectActivity::Instance().GenerateScorpions(bubbles, count, show);
-  };
   h.showObstacleGuide = [](int page) { ObstacleGuideDialog::Show(page); };
   h.isObstacleGuideShowFinish = [] { return ObstacleGuideDialog::IsGuideShowFinish(); };
   h.showDropTip = [](int type, int count) {

@@ -28,7 +28,6 @@
 #include "engine/UiFactory.h"
 #include "engine/World.h"
 #include "events/EventComponents.h"
-#include "events/LiveEventMapEntry.h"
 #include "events/timed_offers/TimedOfferMapEntry.h"
 #include "launcher/SkillComponents.h"
 #include "level_flow/LevelFlowComponents.h"
@@ -76,6 +75,7 @@ constexpr int kBodyFontSize = 56;
 // (GameScoreManager::topBarMiddleCenterY), and its contents sit in the visible lower band.
 constexpr Vec2 kTopBarSize{1080.f, GameScoreManager::topBarHeight};
 constexpr float kTopBarContentY = -183.f;
+constexpr Vec2 kLadybugPanelSize{220.f, 76.f};
 constexpr Vec2 kScoreBarSize{GameScoreManager::Total_Bar_Length, 36.f};
 constexpr Color kBossHealthColor{0.85f, 0.15f, 0.25f, 1.f};
 constexpr Vec2 kBossMarkerSize{6.f, 36.f};
@@ -117,8 +117,7 @@ T* FinishLayer(GameObject* root, GameMain* root_manager) {
 
 // What the features show on the map.
 std::vector<std::shared_ptr<MapEntry>> MapEntries() {
-  return {std::make_shared<WagmoorMapEntry>(), std::make_shared<LiveEventMapEntry>(),
-          std::make_shared<TimedOfferMapEntry>(), std::make_shared<SkillShopEntry>(),
+  return {std::make_shared<WagmoorMapEntry>(), std::make_shared<TimedOfferMapEntry>(), std::make_shared<SkillShopEntry>(),
           std::make_shared<PiggyBankMapEntry>()};
 }
 
@@ -166,6 +165,13 @@ void BuildGame(GameObject* container, GameMain* gameMain) {
   Localized(AddText(bossGroup, "BossLabel", "Boss", 32, {260.f, 44.f}, {0.f, 44.f}), "Boss_HealthBar");
   bossGroup->SetActive(false);
   manager->bossHPBar = health;
+  // The item-collect event's ladybugs caught in the level, below the bar on collecting levels.
+  GameObject* ladybugs = UiFactory::CreateImage(topBar, "ScorpionPanel", kLadybugPanelSize, kTopBarColor)->gameObject();
+  Place(ladybugs, {0.f, kTopBarContentY - 110.f});
+  UiFactory::CreateImage(ladybugs, "Icon", {60.f, 60.f}, Color::White(), "UIRes/LevelEnd/Ladybug");
+  Place(ladybugs->GetChild(0), {-55.f, 0.f});
+  manager->scorpionCountText = AddText(ladybugs, "Count", "0", 44, {120.f, 64.f}, {40.f, 0.f});
+  ladybugs->SetActive(false);
   AddButton(topBar, "PauseButton", "II", {110.f, 110.f}, kMinorColor, {-470.f, kTopBarContentY});
   Localized(AddText(topBar, "MovesLabel", "Moves", 36, {200.f, 50.f}, {430.f, kTopBarContentY + 40.f}), "Game_Moves");
   engine::Text* moves = AddText(topBar, "MovesText", "", kBodyFontSize, {200.f, 80.f}, {430.f, kTopBarContentY - 20.f});

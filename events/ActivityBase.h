@@ -19,10 +19,11 @@
 #include <string>
 
 #include "board/LevelEvents.h"
+#include "events/ActivityMapSlots.h"
 
 namespace bubble {
 
-class ActivityBase : public LevelEvent {
+class ActivityBase : public LevelEvent, public ActivityMapSlots {
  public:
   /// An event's place in the rotation and its schedule, given when it is made.
   struct Settings {
@@ -59,11 +60,11 @@ class ActivityBase : public LevelEvent {
   /// Whether the rotation may give this event a turn.
   virtual bool IsActivityEnable() const { return true; }
   /// Seconds left of the event's turn by the rotation's clock, or kClosed / kTurnOver.
-  virtual std::int64_t CheckRemainTime() const;
+  std::int64_t CheckRemainTime() const override;
 
   /// Refreshes the event: kClosed when locked (nothing else runs); otherwise the seconds left
   /// (above 0: OnActivityOpen runs), or 0 / kClosed / kTurnOver (OnActivityClose runs).
-  std::int64_t InitActivity();
+  std::int64_t InitActivity() override;
   /// durationDay in seconds.
   std::int64_t GetDuration() const { return durationDay * kSecondsPerDay; }
   std::int64_t GetInterval() const { return intervalDay * kSecondsPerDay; }
@@ -71,10 +72,7 @@ class ActivityBase : public LevelEvent {
   /// Open at its last refresh, still unlocked and with time left now.
   virtual bool IsOpen() const;
 
-  /// The language key of the event's name, for its entries; empty when it has none.
-  virtual std::string TitleKey() const { return {}; }
-  /// Opens the event's own screen (its dialog); false when it has none yet.
-  virtual bool ShowDialog() { return false; }
+  // TitleKey, ShowScreen, ScreenDue and EntryBadge: the map entry's slots (ActivityMapSlots).
   /// Back to the memory-only state of a fresh start of the app (the stored state is kept).
   virtual void OnAppStart() { newActivity = false; mOpen = false; }
 

@@ -22,6 +22,8 @@
 #include "events/golden_egg/GoldenEggDialog.h"
 #include "events/golden_egg/HammerTipDialog.h"
 #include "events/item_collect/ItemCollectDialog.h"
+#include "events/item_collect/ItemCollectRewardDialog.h"
+#include "events/item_collect/TurnTableDialog.h"
 #include "events/RankingFirstDialog.h"
 #include "events/RankingRewardDialog.h"
 #include "events/RankingRewardItem.h"
@@ -169,6 +171,42 @@ void RegisterItemCollect(ComponentRegistry& r) {
   });
 }
 
+void RegisterItemCollectEnd(ComponentRegistry& r) {
+  r.Register<ItemCollectRewardDialog>("ItemCollectRewardDialog", [](ItemCollectRewardDialog& d, const json& f,
+                                                                    const TemplateContext& ctx) {
+    UiComponents::ReadLayerFields(d, f);
+    d.rankingRewardItem = ReadRef<RankingRewardItem>(f, "rankingRewardItem", ctx);
+    d.noRankTipText = ReadRef<Text>(f, "noRankTipText", ctx);
+    d.firstPrize = ReadRef<GameObject>(f, "firstPrize", ctx);
+    ReadRefArray(d.getFlag, f, "getFlag", ctx);
+    ReadRefArray(d.collectText, f, "collectText", ctx);
+    d.userRankText = ReadRef<Text>(f, "userRankText", ctx);
+    d.userCollectText = ReadRef<Text>(f, "userCollectText", ctx);
+    d.title = ReadRef<Text>(f, "title", ctx);
+    d.rankingText = ReadRef<Text>(f, "rankingText", ctx);
+    d.collectRewardText = ReadRef<Text>(f, "collectRewardText", ctx);
+    d.emitter = ReadRef<engine::Image>(f, "emitter", ctx);
+    ReadRoles(d.roles, f);
+  });
+  r.Register<TurnTableDialog>("TurnTableDialog", [](TurnTableDialog& d, const json& f, const TemplateContext& ctx) {
+    UiComponents::ReadLayerFields(d, f);
+    d.rankList = ReadRef<RankListPanel>(f, "rankList", ctx);
+    d.controller = ReadRef<RotateController>(f, "controller", ctx);
+    ReadRefArray(d.rateNums, f, "rateNums", ctx);
+    d.scorpionNumText = ReadRef<Text>(f, "scorpionNumText", ctx);
+    d.rateText = ReadRef<Text>(f, "rateText", ctx);
+    d.totalScorpionNumText = ReadRef<Text>(f, "totalScorpionNumText", ctx);
+    d.title = ReadRef<Text>(f, "title", ctx);
+    d.btnCollect = ReadRef<Text>(f, "btnCollect", ctx);
+    d.btnSpin = ReadRef<Text>(f, "btnSpin", ctx);
+    d.priceText = ReadRef<Text>(f, "priceText", ctx);
+    ReadRefArray(d.animators, f, "animators", ctx);
+    ReadRefArray(d.effects, f, "effects", ctx);
+    d.resultAnimators = ReadRefs<engine::Animator>(f, "resultAnimators", ctx);
+    d.resultEffects = ReadRefs<GameObject>(f, "resultEffects", ctx);
+  });
+}
+
 }  // namespace
 
 void EventComponents::Register() {
@@ -212,6 +250,7 @@ void EventComponents::Register() {
   });
   RegisterRankList(r);
   RegisterItemCollect(r);
+  RegisterItemCollectEnd(r);
 }
 
 void EventComponents::AddSceneDialogs(LayerManager& manager) {

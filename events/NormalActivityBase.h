@@ -30,12 +30,13 @@
 #include "core/prefs/Prefs.h"
 #include "engine/Log.h"
 #include "engine/SettingsStore.h"
+#include "events/ActivityMapSlots.h"
 #include "events/StoredTime.h"
 
 namespace bubble {
 
 template <class T>
-class NormalActivityBase {
+class NormalActivityBase : public ActivityMapSlots {
  public:
   static constexpr std::int64_t kLocked = -1;
   static constexpr std::int64_t kSecondsPerDay = 86400;
@@ -52,7 +53,7 @@ class NormalActivityBase {
     return *instance.load(std::memory_order_relaxed);
   }
 
-  virtual ~NormalActivityBase() = default;
+  ~NormalActivityBase() override = default;
 
   /// The stored key of the start time (decimal game-clock seconds) and of the unlock flag.
   std::string timeStrKey = "NormalActivityBaseStart";
@@ -90,10 +91,10 @@ class NormalActivityBase {
     Prefs::Instance().SetString(timeStrKey, StoredTime::Text(seconds));
   }
   /// Seconds left by the event's own rule; the base has none (0).
-  virtual std::int64_t CheckRemainTime() const { return 0; }
+  std::int64_t CheckRemainTime() const override { return 0; }
 
   /// Refreshes the event (see above).
-  std::int64_t InitActivity() {
+  std::int64_t InitActivity() override {
     if (ActivityLocked()) return kLocked;
     InitStartTime();
     const std::int64_t remain = CheckRemainTime();

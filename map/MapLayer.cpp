@@ -72,6 +72,7 @@ void MapLayer::Start() {
 void MapLayer::OnDestroy() {
   EventDispatcher::RemoveEventListener(EventDef::EVENT_ON_MAP_SHOW, this, &MapLayer::OnMapShow);
   StopCountdowns();
+  RemoveHomelandListeners();
   // The queued pop-ups may hold objects of this scene.
   ClearShowDialogs();
 }
@@ -93,6 +94,7 @@ void MapLayer::OnShow() {
   ActivityManager::InitActivity();
   RefreshEntries();
   InitUnderBtnImage();
+  ShowMapKind();
   InitEndImage();
   if (firstShow) {
     if (PrefsHelper::Instance().GetMaxUnlockedLevelId() > kFirstShowMoveAbove) {
@@ -147,6 +149,7 @@ void MapLayer::OnEnterAnimationEnd() {
 void MapLayer::OnHide() {
   LayerMain::OnHide();
   StopCountdowns();
+  RemoveHomelandListeners();
 }
 
 bool MapLayer::SomethingAboveMap() const {

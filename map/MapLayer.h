@@ -10,9 +10,11 @@
 // Features add their own entries (MapEntry): each has a button on the map, shown while the entry
 // says so, and may put a mark on level nodes.
 //
-// One class over four parts of the map, each in its own source file: the view positioning
-// (MapLayerView.cpp), the layer with its hub and pop-up queue (MapLayer.cpp, MapLayerPopups.cpp)
-// and the event maps and event entries (MapLayerEvents.cpp).
+// One class over five parts of the map, each in its own source file: the view positioning
+// (MapLayerView.cpp), the layer with its hub and pop-up queue (MapLayer.cpp, MapLayerPopups.cpp),
+// the two event maps that replace the world map while shown (MapLayerEventMaps.cpp) and the
+// live events' entries around the map with their countdowns and pop-ups
+// (MapLayerEventEntries.cpp).
 //
 // A component on the layer's root object; its parts are objects of the scene, set before the
 // layer first wakes. Pop-ups that a later subsystem owns and that the scene lacks are skipped,
@@ -34,6 +36,7 @@
 namespace engine {
 class GameObject;
 class Image;
+class RectTransform;
 class Sprite;
 class Text;
 }  // namespace engine
@@ -42,6 +45,8 @@ namespace bubble {
 
 class MapButton;
 class MapScrollRectController;
+class UnlockTipData;
+class TwoImageButton;
 
 class MapLayer : public LayerMain {
  public:
@@ -88,6 +93,38 @@ class MapLayer : public LayerMain {
     engine::Handle<engine::GameObject> button;
   };
   std::vector<EntrySlot> entries;
+  // --- set in the scene: the event maps ---
+  engine::Handle<engine::GameObject> m_ChallengeMapObj, m_ChristmasMapObj;
+  engine::Handle<engine::RectTransform> ChallengeContent, ChristmasContent;
+  // --- set in the scene: the event entries, each a button with its caption "Label" ---
+  engine::Handle<engine::GameObject> goldenEggBtn;
+  std::vector<engine::Handle<engine::GameObject>> goldenEggItems;
+  engine::Handle<engine::Text> goldenEggText, goldenEggUnlockText, goldenEggTimerText;
+  engine::Handle<TwoImageButton> challengeBtn;
+  engine::Handle<engine::Text> challengeCountDownText;
+  std::vector<engine::Handle<engine::GameObject>> treasures;
+  engine::Handle<engine::GameObject> winningStreakBtn, itemCollectBtn;
+  engine::Handle<engine::GameObject> bossChallengeBtn;
+  engine::Handle<engine::Text> bossText, freeBossPlayCountText, bossTimerText;
+  engine::Handle<engine::GameObject> starRankBtn;
+  engine::Handle<engine::Text> starRankText, starRankRewardText, starRankTimerText;
+  std::vector<engine::Handle<engine::GameObject>> starRankLayout;
+  engine::Handle<engine::GameObject> powerBallPanel;
+  engine::Handle<TwoImageButton> christmasBtn;
+  engine::Handle<engine::GameObject> christmasRankBtn, christmasStoreBtn;
+  engine::Handle<engine::Text> christmasTimer;
+  /// The next-unlock strip: its pictures (children of previewItemParent) and text.
+  engine::Handle<engine::GameObject> previewItemParent;
+  std::vector<engine::Handle<engine::GameObject>> previewItem;
+  engine::Handle<engine::Text> previewTip;
+  /// The view-fixing button ("Top"), on the world map only.
+  engine::Handle<engine::GameObject> fixPosBtn;
+  /// Seconds left shown by the three countdowns.
+  long long remainTime = 0, activityBaseRemainTime = 0, christmasRemainTime = 0;
+  /// Once-per-layer switches of the automatic pop-ups.
+  bool showBossDialog = true, showReward = true, showStarRankDialog = true, showGoldenEggDialog = true,
+       showItemCollectDialog = true, showWinningDialog = true, showChallengeTip = true;
+
   /// Where short notices show: the panel, hidden while none does, and its text.
   engine::Handle<engine::GameObject> noticePanel;
   engine::Handle<engine::Text> notice;
@@ -169,27 +206,72 @@ class MapLayer : public LayerMain {
   /// Whether this show has posted "event_on_map_show" (its pop-ups are over).
   bool MapShowPosted() const { return mMapShowPosted; }
 
-  // --- the event maps and event entries (MapLayerEvents.cpp) ---
-  // interim: the challenge and Christmas maps and the entries of the live events are not built;
-  // no event is open, so the entries hide themselves and queue no pop-up. Only the homeland's
-  // entry is live.
-  /// Whether a widget of map kinds `mapType` belongs to the map shown now.
+  // --- the event maps (MapLayerEventMaps.cpp) ---
+  /// Whether a widget of map kinds `mapType` (bits) belongs to the map shown now.
   bool GetShowStateOnMap(int mapType) const;
-  /// Listener of "event_on_map_show": centres an event map.
+  /// The map kind shown now: ChallengeMap, ChristmasMap or NormalMap.
+  static int MapKindShown();
+  /// Switches to the challenge map (`state` true) or back to the world map; `enterType` 1 from
+  /// the event's announcement, 2 from the map's button. Leaves the Christmas map.
+  void ShowChallengeMap(bool state, int enterType);
+  /// Switches to the Christmas map or back; its help comes once a day (after the announcement
+  /// when entered from it). Leaves the challenge map.
+  void ShowChristmasMap(bool state, int enterType);
+  /// Shows the view of the map kind shown now (the kind survives a level and a new scene).
+  void ShowMapKind();
+  /// Listener of "event_on_map_show": centres the event map shown on its newest level.
   void OnMapShow();
+  /// The challenge map's view with event level `index` (0..14) at the centring height.
+  void CenterChallengeMapToLevel(int index);
+  void CenterChristmasMapToLevel(int index);
+  /// The snow counter: made once (`create`), shown only on the Christmas map of the Christmas build.
   void SetSnowflakesBarShow(bool create);
+
+  // --- the event entries (MapLayerEventEntries.cpp) ---
+  /// The strip that names the next event to unlock and its level.
   void InitActivityPreview();
+  /// Shows the strip for `data`'s row, or hides it (null).
+  void ShowPreview(const UnlockTipData* data);
+  void ShowPreviewItem(int index);
+  void OnPreviewAnimationEnd();
+  /// Every event's entry, in the order of their pop-ups; `switchMap` (a switch of map kind)
+  /// queues no pop-up.
   void InitActivities(bool switchMap);
+  void InitGoldenEgg(bool switchMap);
+  void InitChallengeLevel(bool switchMap);
+  void InitWinningState(bool switchMap);
+  void InitItemCollect(bool switchMap);
+  void InitBossChallenge(bool switchMap);
+  void InitStarRank(bool switchMap);
+  void InitPowerBall(bool autoShow);
+  void InitChristmas(bool switchMap);
   void InitHomeland();
+  void RefreshHomelandTips();
+  /// The Christmas button by `time` left (none: asked now); queues (or, on a switch, opens) the
+  /// end reward once the event is over.
   void SetChristmasButtonShow(std::optional<long long> time, bool switchMap);
-  void ShowStarRankButton(int state);
   void RefreshPowerBallPanel(bool autoShow);
+  /// The league button: state 1 running, 2 finished, 0 keeps the look.
+  void ShowStarRankButton(int state);
+  void ShowStarRankLayout(int index);
+  /// Item 0 the open look, 1 the teaser.
+  void ShowGoldenEggItem(int index);
+  /// The chests of the 5th, 10th and 15th challenge levels while their rewards wait.
+  void ShowChallengeTreasure();
+  /// Reports the best level of a finished challenge edition, once.
+  void StatisticsChallengeLevel();
   /// Whether the power-ball lottery is locked.
   bool PowerBallLocked() const;
+  /// The three one-second countdowns: golden egg and league, challenge and boss, Christmas.
+  void ShowCountDown();
+  void ActivityBaseTimerCountDown();
+  void ChristmasTimerCountDown();
   /// Stops the entries' one-second countdowns.
   void StopCountdowns();
-  /// A tap on an event entry of the hub.
-  void OnEventEntryClick(const std::string& name);
+  /// Stops following the homeland's news (its badge refreshes while the map is shown).
+  void RemoveHomelandListeners();
+  /// A tap on an event entry of the hub; false when `name` is none.
+  bool OnEventEntryClick(const std::string& name);
 
   /// Opens a dialog by its static Show (template "Layers/Prefab/Dialogs/" + name) when the
   /// game has it; false, logged, when it does not.
@@ -203,6 +285,8 @@ class MapLayer : public LayerMain {
   /// Puts the scene's coin counter on the map, its store entry reported as the map's.
   void TakeCoinsCounter();
   bool mMapShowPosted = false;
+  /// The homeland's news this layer follows while shown: build finished, fox's friends hireable.
+  std::vector<int> mHomelandListeners;
   /// The entries that showed at the last refresh.
   std::vector<MapEntry*> mShownEntries;
   void QueueDialog(Action action);

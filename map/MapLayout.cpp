@@ -1,5 +1,6 @@
 #include "map/MapLayout.h"
 
+#include <cmath>
 #include <string>
 #include <utility>
 
@@ -12,9 +13,12 @@
 #include "engine/RectTransform.h"
 #include "engine/ScrollRect.h"
 #include "engine/Sprite.h"
+#include "engine/TemplateLoader.h"
 #include "engine/Text.h"
 #include "engine/UiFactory.h"
 #include "map/MapButton.h"
+#include "map/MapChallengePart.h"
+#include "map/MapChristmasPart.h"
 #include "map/MapEntry.h"
 #include "map/MapLayer.h"
 #include "map/MapPart.h"
@@ -23,6 +27,7 @@
 #include "map/MaxLevelEffect.h"
 #include "ui/layers/LayerManager.h"
 #include "ui/widgets/LanguageLabel.h"
+#include "ui/widgets/TwoImageButton.h"
 #include "ui/widgets/UiLayout.h"
 
 namespace bubble {
@@ -51,6 +56,8 @@ constexpr Vec2 kPortraitSize{92.f, 92.f};
 constexpr float kPortraitY = 15.f;  // of the pin's head above its centre
 constexpr float kInitialContentHeight = 3894.f;
 constexpr float kWheelUnitsPerNotch = 160.f;
+constexpr float kEventPathHalfWidth = 300.f;
+constexpr float kEventPathStep = 1.1f;
 
 constexpr Vec2 kEntrySize{330.f, 90.f};
 constexpr float kEntriesY = 760.f;  // below the coin counter
@@ -133,13 +140,139 @@ MaxLevelEffect* AddAvatar(GameObject* root, GameObject* walkMask) {
   return effect;
 }
 
+// The live events' entries stand in two columns at the sides, below the row of feature entries:
+// an icon with its caption and its countdown below it, and a badge at its corner.
+constexpr Vec2 kEventIconSize{130.f, 130.f};
+constexpr Vec2 kEventCaptionSize{250.f, 46.f};
+constexpr int kEventCaptionFontSize = 32;
+constexpr int kEventTimerFontSize = 30;
+constexpr float kEventColumnX = 455.f;
+constexpr float kEventRowY[] = {600.f, 400.f, 200.f, 0.f};
+constexpr Vec2 kBadgeSize{52.f, 52.f};
+constexpr Vec2 kTeaserTextSize{260.f, 84.f};
+constexpr Color kTimerColor{1.f, 0.95f, 0.55f, 1.f};
+constexpr Vec2 kChestSize{44.f, 44.f};
+constexpr Vec2 kPreviewSize{700.f, 120.f};
+constexpr float kPreviewY = -560.f;
+constexpr Color kPreviewColor{0.f, 0.f, 0.f, 0.55f};
+constexpr int kPreviewItems = 5;
+
+// An event map: a scroll view of one fixed section whose content holds the nodes at their
+// heights (from the node line `base` above the content's bottom) on a path, over its background.
+struct EventMapSpec {
+  const char* name;
+  const char* ground;
+  Color backdrop;
+  float height;
+  float base;
+  const float* heights;
+  int count;
+  int firstOrder;
+};
+
+constexpr Color kChallengeBackdrop{0.36f, 0.30f, 0.55f, 1.f};
+constexpr Color kChristmasBackdrop{0.80f, 0.88f, 0.96f, 1.f};
+constexpr const char* kNodeTemplate = "Layers/Prefab/Map/MapPartLevel";
+
+struct EntryParts {
+  GameObject* button;
+  engine::Text* caption;
+  engine::Text* timer;
+  engine::Text* badge;
+};
+
+EntryParts AddEventEntry(GameObject* parent, const char* name, const char* sprite, Vec2 at, bool timer, bool badge) {
+  engine::Image* icon = UiFactory::CreateImage(parent, name, kEventIconSize, Color::White(), sprite);
+  GameObject* button = icon->gameObject();
+  button->SetTag("Button");
+  button->AddComponent<engine::Button>();
+  layout::Place(button, at);
+  EntryParts parts{button, nullptr, nullptr, nullptr};
+  parts.caption = layout::AddText(button, "Label", "", kEventCaptionFontSize, kEventCaptionSize,
+                                  {0.f, -kEventIconSize.y * 0.5f - 20.f}, kCaptionColor);
+  parts.caption->SetAlignment(engine::TextAnchor::MiddleCenter);
+  if (timer) {
+    parts.timer = layout::AddText(button, "Timer", "", kEventTimerFontSize, kEventCaptionSize,
+                                  {0.f, -kEventIconSize.y * 0.5f - 60.f}, kTimerColor);
+    parts.timer->SetAlignment(engine::TextAnchor::MiddleCenter);
+  }
+  if (badge) {
+    engine::Image* disc = UiFactory::CreateImage(button, "Badge", kBadgeSize, Color::White(), "UIRes/Map/Badge");
+    disc->SetRaycastTarget(false);
+    layout::Place(disc->gameObject(), {52.f, 52.f});
+    parts.badge = layout::AddText(disc->gameObject(), "Count", "", 30, kBadgeSize, {});
+    parts.badge->SetAlignment(engine::TextAnchor::MiddleCenter);
+    disc->gameObject()->SetActive(false);
+  }
+  button->SetActive(false);
+  return parts;
+}
+
+// A button of an event that also leads onto its map and back: its picture swaps.
+TwoImageButton* AddMapSwitch(GameObject* button, const char* sprite) {
+  auto* swap = button->AddComponent<TwoImageButton>();
+  swap->sprites = {engine::Sprite::Load(sprite), engine::Sprite::Load("UIRes/Map/Entry_Back")};
+  swap->image = button->GetComponent<engine::Image>();
+  return swap;
+}
+
+struct EventMap {
+  GameObject* view;
+  engine::RectTransform* content;
+};
+
+EventMap AddEventMap(GameObject* root, const EventMapSpec& spec) {
+  engine::Image* viewImage = UiFactory::CreateImage(root, spec.name, {}, spec.backdrop);
+  GameObject* view = viewImage->gameObject();
+  layout::Stretch(view);
+  engine::RectTransform* content = UiFactory::CreateRect(view, "Content", {});
+  const float line = spec.base / spec.height;
+  content->SetAnchors({0.f, 0.f}, {1.f, 0.f});
+  content->SetPivot({0.5f, line});
+  content->SetSizeDelta({0.f, spec.height});
+  content->SetAnchoredPosition({0.f, spec.base});
+  engine::Image* bg = UiFactory::CreateImage(content->gameObject(), "bg", {}, Color::White(), spec.ground);
+  bg->SetRaycastTarget(true);
+  layout::Stretch(bg->gameObject());
+  for (int i = 0; i < spec.count; ++i) {
+    GameObject* node = engine::TemplateLoader::Instantiate(root->world(), kNodeTemplate, content->gameObject());
+    if (!node) break;
+    node->SetName(std::string(MapLayer::kLevelNodePrefix) + std::to_string(spec.firstOrder + i));
+    if (auto* rect = node->GetComponent<engine::RectTransform>()) {
+      rect->SetAnchors({0.5f, line}, {0.5f, line});
+      rect->SetAnchoredPosition({MapLayout::EventNodeX(i), spec.heights[i]});
+    }
+  }
+  auto* scroll = view->AddComponent<engine::ScrollRect>();
+  scroll->SetContent(content);
+  scroll->SetHorizontal(false);
+  scroll->SetScrollSensitivity(kWheelUnitsPerNotch);
+  view->SetActive(false);
+  return {view, content};
+}
+
 }  // namespace
+
+float MapLayout::EventNodeX(int index) {
+  // A path that winds from side to side, a little over two nodes a turn.
+  return std::round(kEventPathHalfWidth * std::sin(static_cast<float>(index) * kEventPathStep));
+}
 
 MapLayer* MapLayout::Build(GameObject* container, LayerManager& stack, std::vector<std::shared_ptr<MapEntry>> entries) {
   GameObject* root = UiFactory::CreateRect(container, "Map", {})->gameObject();
   layout::Stretch(root);
   layout::Stretch(UiFactory::CreateImage(root, "Background", {}, kGrassColor)->gameObject());
   const WorldMap world = AddWorldMap(root);
+  const EventMap challengeMap = AddEventMap(root, {"ChallengeMap", "UIRes/Map/ChallengeGround", kChallengeBackdrop,
+                                                   kChallengeMapHeight, kChallengeNodeLine,
+                                                   MapChallengePart::LEVEL_POSITION.data(),
+                                                   static_cast<int>(MapChallengePart::LEVEL_POSITION.size()),
+                                                   LevelOrders::kChallengeStart});
+  const EventMap christmasMap = AddEventMap(root, {"ChristmasMap", "UIRes/Map/ChristmasGround", kChristmasBackdrop,
+                                                   kChristmasMapHeight, kChristmasNodeLine,
+                                                   MapChristmasPart::LEVEL_POSITION.data(),
+                                                   static_cast<int>(MapChristmasPart::LEVEL_POSITION.size()),
+                                                   LevelOrders::kChristmasStart});
 
   // The hub: side buttons that slide away while the map scrolls fast, and the bottom bar.
   GameObject* top = AddHubButton(root, "Top", "UIRes/Map/Btn_Top", "Map_btn_Top", "My level", {kSideButtonsX, kSideButtonsY});
@@ -164,6 +297,61 @@ MapLayer* MapLayout::Build(GameObject* container, LayerManager& stack, std::vect
     button->SetActive(false);
     slots.push_back({std::move(entry), button});
   }
+  // The live events' entries, in the order of their pop-ups: left and right columns; the
+  // Christmas map's own buttons take the places of entries that hide there.
+  const EntryParts goldenEgg = AddEventEntry(root, "GoldenEgg", "UIRes/Map/Entry_GoldenEgg", {-kEventColumnX, kEventRowY[0]}, true, false);
+  engine::Image* eggSoon = UiFactory::CreateImage(goldenEgg.button, "Teaser", kEventIconSize, Color::White(), "UIRes/Map/Entry_GoldenEggSoon");
+  eggSoon->SetRaycastTarget(false);
+  // The teaser's line is longer than a caption: two lines in the caption's and the timer's place.
+  engine::Text* eggSoonText = layout::AddText(eggSoon->gameObject(), "Text", "", 28, kTeaserTextSize,
+                                              {0.f, -kEventIconSize.y * 0.5f - 42.f}, kCaptionColor);
+  eggSoonText->SetAlignment(engine::TextAnchor::MiddleCenter);
+  engine::Image* eggOpen = UiFactory::CreateImage(goldenEgg.button, "Open", kEventIconSize, {1.f, 1.f, 1.f, 0.f});
+  eggOpen->SetRaycastTarget(false);
+  eggOpen->gameObject()->SetSiblingIndex(0);
+  const EntryParts challenge = AddEventEntry(root, "Challenge", "UIRes/Map/Entry_Challenge", {-kEventColumnX, kEventRowY[1]}, true, false);
+  std::vector<GameObject*> chests;
+  for (int i = 0; i < 3; ++i) {
+    engine::Image* chest = UiFactory::CreateImage(challenge.button, "Chest_" + std::to_string(i), kChestSize, Color::White(),
+                                                  "UIRes/Map/Treasure");
+    chest->SetRaycastTarget(false);
+    layout::Place(chest->gameObject(), {-48.f + 48.f * static_cast<float>(i), kEventIconSize.y * 0.5f + 14.f});
+    chests.push_back(chest->gameObject());
+  }
+  const EntryParts winning = AddEventEntry(root, "Winning", "UIRes/Map/Entry_Winning", {-kEventColumnX, kEventRowY[2]}, false, false);
+  const EntryParts collect = AddEventEntry(root, "Collect", "UIRes/Map/Entry_Collect", {-kEventColumnX, kEventRowY[3]}, false, false);
+  const EntryParts boss = AddEventEntry(root, "Boss", "UIRes/Map/Entry_Boss", {kEventColumnX, kEventRowY[0]}, true, true);
+  const EntryParts league = AddEventEntry(root, "StarRank", "UIRes/Map/Entry_StarRank", {kEventColumnX, kEventRowY[1]}, true, false);
+  engine::Text* leagueRunning = layout::AddText(league.button, "Running", "", kEventTimerFontSize, kEventCaptionSize, {}, kTimerColor);
+  engine::Text* leagueOver = layout::AddText(league.button, "Finished", "", kEventTimerFontSize, kEventCaptionSize,
+                                             {0.f, -kEventIconSize.y * 0.5f - 60.f}, kTimerColor);
+  leagueRunning->gameObject()->SetActive(false);
+  leagueOver->gameObject()->SetActive(false);
+  if (league.timer) league.timer->gameObject()->SetParent(leagueRunning->gameObject());
+  const EntryParts christmas = AddEventEntry(root, "Christmas", "UIRes/Map/Entry_Christmas", {kEventColumnX, kEventRowY[2]}, true, false);
+  const EntryParts powerBall = AddEventEntry(root, "PowerBall", "UIRes/Map/Entry_PowerBall", {kEventColumnX, kEventRowY[3]}, false, false);
+  const EntryParts christmasRank = AddEventEntry(root, "ChristmasRank", "UIRes/Map/Entry_ChristmasRank", {-kEventColumnX, kEventRowY[0]}, false, false);
+  LanguageLabel::Attach(christmasRank.caption->gameObject(), "Map_btn_ChristmasRank");
+  const EntryParts christmasStore = AddEventEntry(root, "ChristmasStore", "UIRes/Map/Entry_ChristmasStore", {-kEventColumnX, kEventRowY[1]}, false, false);
+  LanguageLabel::Attach(christmasStore.caption->gameObject(), "Map_btn_ChristmasStore");
+
+  // The strip that names the next event to unlock, above the bottom bar.
+  engine::Image* preview = UiFactory::CreateImage(root, "Preview", kPreviewSize, kPreviewColor);
+  preview->SetRaycastTarget(false);
+  layout::Place(preview->gameObject(), {0.f, kPreviewY});
+  GameObject* previewItems = UiFactory::CreateRect(preview->gameObject(), "Items", {100.f, 100.f})->gameObject();
+  layout::Place(previewItems, {-kPreviewSize.x * 0.5f + 70.f, 0.f});
+  static constexpr const char* kPreviewIcons[kPreviewItems] = {"UIRes/Map/Entry_Winning", "UIRes/Map/Entry_GoldenEgg",
+                                                               "UIRes/Map/Btn_Homeland", "UIRes/Map/Entry_StarRank",
+                                                               "UIRes/Map/Entry_PowerBall"};
+  for (int i = 0; i < kPreviewItems; ++i) {
+    engine::Image* item = UiFactory::CreateImage(previewItems, "Item_" + std::to_string(i), {100.f, 100.f}, Color::White(), kPreviewIcons[i]);
+    item->SetRaycastTarget(false);
+  }
+  engine::Text* previewText = layout::AddText(preview->gameObject(), "Text", "", 40, {560.f, 100.f}, {60.f, 0.f});
+  previewText->SetAlignment(engine::TextAnchor::MiddleLeft);
+  preview->gameObject()->SetActive(false);
+
   GameObject* noticePanel = UiFactory::CreateImage(root, "Notice", kNoticeSize, kNoticeColor)->gameObject();
   engine::Text* notice = layout::AddText(noticePanel, "Text", "", kNoticeFontSize, kNoticeSize, {});
   noticePanel->SetActive(false);
@@ -203,6 +391,40 @@ MapLayer* MapLayout::Build(GameObject* container, LayerManager& stack, std::vect
   map->endImage = world.endImage;
   map->mask = mask->gameObject();
   map->homelandButton = homeland;
+  map->fixPosBtn = top;
+  map->m_ChallengeMapObj = challengeMap.view;
+  map->ChallengeContent = challengeMap.content;
+  map->m_ChristmasMapObj = christmasMap.view;
+  map->ChristmasContent = christmasMap.content;
+  challengeMap.content->gameObject()->AddComponent<MapChallengePart>();
+  christmasMap.content->gameObject()->AddComponent<MapChristmasPart>();
+  map->goldenEggBtn = goldenEgg.button;
+  map->goldenEggItems = {eggOpen->gameObject(), eggSoon->gameObject()};
+  map->goldenEggText = goldenEgg.caption;
+  map->goldenEggTimerText = goldenEgg.timer;
+  map->goldenEggUnlockText = eggSoonText;
+  map->challengeBtn = AddMapSwitch(challenge.button, "UIRes/Map/Entry_Challenge");
+  map->challengeCountDownText = challenge.timer;
+  for (GameObject* chest : chests) map->treasures.emplace_back(chest);
+  map->winningStreakBtn = winning.button;
+  map->itemCollectBtn = collect.button;
+  map->bossChallengeBtn = boss.button;
+  map->bossText = boss.caption;
+  map->freeBossPlayCountText = boss.badge;
+  map->bossTimerText = boss.timer;
+  map->starRankBtn = league.button;
+  map->starRankText = league.caption;
+  map->starRankRewardText = leagueOver;
+  map->starRankTimerText = league.timer;
+  map->starRankLayout = {leagueRunning->gameObject(), leagueOver->gameObject()};
+  map->powerBallPanel = powerBall.button;
+  map->christmasBtn = AddMapSwitch(christmas.button, "UIRes/Map/Entry_Christmas");
+  map->christmasRankBtn = christmasRank.button;
+  map->christmasStoreBtn = christmasStore.button;
+  map->christmasTimer = christmas.timer;
+  map->previewItemParent = previewItems;
+  for (int i = 0; i < previewItems->childCount(); ++i) map->previewItem.emplace_back(previewItems->GetChild(i));
+  map->previewTip = previewText;
   map->entries = std::move(slots);
   map->noticePanel = noticePanel;
   map->notice = notice;

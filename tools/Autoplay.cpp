@@ -13,6 +13,12 @@
 // --boss-run plays one run of the boss event's stages instead, taking the continue offer once;
 // the bot aims at the boss where its patrol will be when the shot arrives.
 //
+//   autoplay --collect [--levels N] [--first ORDER] [--seed S] [--max-seconds T] [--assets DIR]
+//
+// --collect plays the levels while the item-collect event runs: each level carries its ladybugs,
+// which the board's shots catch, and a won level with a catch ends on the event wheel
+// ("TurnTableDialog", counted as won). Each line adds the ladybugs caught.
+//
 // The start scene's data hub loads the tables (on an in-memory settings store, so nothing the
 // player stored is touched); then each level is played on a fresh board, as the game layer
 // makes one per level, until it asks for its result layer. A level that reaches no result within
@@ -40,7 +46,9 @@
 #include "board/LevelFlowHooks.h"
 #include "core/common/GameData.h"
 #include "core/common/MathHelper.h"
+#include "core/prefs/Prefs.h"
 #include "core/prefs/PrefsHelper.h"
+#include "core/prefs/PrefsKeyDef.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
@@ -48,7 +56,9 @@
 #include "engine/SettingsStore.h"
 #include "engine/TemplateLoader.h"
 #include "engine/World.h"
+#include "events/ActivityManager.h"
 #include "events/challenge/ChallengeLevelActivity.h"
+#include "events/item_collect/ItemCollectActivity.h"
 #include "launcher/Emitter.h"
 #include "services/JavaBridge.h"
 #include "tools/AutoplayBot.h"
@@ -66,6 +76,7 @@ struct Options {
   std::string assets;
   bool challenge = false;
   bool bossRun = false;
+  bool collect = false;
 };
 
 Options Parse(int argc, char** argv) {
@@ -80,6 +91,7 @@ Options Parse(int argc, char** argv) {
     else if (a == "--assets") o.assets = next();
     else if (a == "--challenge") o.challenge = true;
     else if (a == "--boss-run") o.bossRun = true;
+    else if (a == "--collect") o.collect = true;
     else std::fprintf(stderr, "autoplay: unknown option %s\n", a.c_str());
   }
   return o;
@@ -194,6 +206,22 @@ int PlayBossRun(engine::World& world, const Options& options) {
   return outcome == "HANG" ? 1 : 0;
 }
 
+// The item-collect event's turn opened now, and the board's questions about it answered by the
+// event, as the game's wiring answers them.
+void OpenItemCollect() {
+  using namespace bubble;
+  Prefs& prefs = Prefs::Instance();
+  prefs.SetBool(PrefsKeyDef::CHALLENGE_ACTIVITY_UNLOCK, true);
+  prefs.SetBool(PrefsKeyDef::ITEM_COLLECT_UNLOCK, true);
+  prefs.SetInt(PrefsKeyDef::CURRENT_LIVE_ACTIVITY, 0);
+  ActivityManager::SetStartTime();
+  ActivityManager::InitActivity();
+  ItemCollectActivity& collect = ItemCollectActivity::Instance();
+  collect.InitActivity();
+  collect.RegisterForLevels();
+  ItemCollectActivity::ConnectLevelFlow(LevelFlowHooks::Shared());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -229,6 +257,7 @@ int main(int argc, char** argv) {
     world.CreateObject("TopBar")->AddComponent<GameScoreManager>();
 
     if (options.bossRun) return PlayBossRun(world, options);
+    if (options.collect) OpenItemCollect();
     int won = 0;
     int played = 0;
     // Each line numbers the level (its map position, or its place in the challenge run) and
@@ -236,13 +265,16 @@ int main(int argc, char** argv) {
     auto playOrder = [&](int order, int number) {
       const Result r = PlayOne(world, order, options);
       const int id = GameData::Instance().OrderToLevel(order + 1);
-      const char* outcome = !r.ended ? "HANG" : r.layer == "CompleteWindow" ? "won" : "lost";
+      const bool levelWon = r.layer == "CompleteWindow" || r.layer == "TurnTableDialog";
+      const char* outcome = !r.ended ? "HANG" : levelWon ? "won" : "lost";
       const int stars = MathHelper::GetLevelStarsNum(order, r.score);
-      std::printf("level %3d (id %3d): %-4s shots %3d of %3d, score %6d, stars %d, %6.1f s simulated\n",
-                  number, id, outcome, r.shots, r.moves, r.score, stars, r.seconds);
+      std::printf("level %3d (id %3d): %-4s shots %3d of %3d, score %6d, stars %d, %6.1f s simulated", number, id,
+                  outcome, r.shots, r.moves, r.score, stars, r.seconds);
+      if (options.collect) std::printf(", ladybugs caught %d", ItemCollectActivity::Instance().levelCollectCount);
+      std::printf("\n");
       std::fflush(stdout);
       ++played;
-      won += r.ended && r.layer == "CompleteWindow";
+      won += r.ended && levelWon;
       hangs += !r.ended;
     };
     if (options.challenge) {

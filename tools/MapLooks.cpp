@@ -118,6 +118,49 @@ void DrawGround(Canvas& c, const SpriteEntry& e) {
   }, [&](Vec2 p) { return WithAlpha(Shade(sand, 1.18f), 0.8f * fade(p)); });
 }
 
+// The event maps: one section each, a content of `height` canvas units whose node line lies
+// `base` above its bottom; node i stands at (EventNodeX(i), base + heights[i]). These must match
+// the map's layout (MapLayout: the content heights, node lines and EventNodeX) and the node
+// heights of MapChallengePart and MapChristmasPart.
+constexpr std::array<float, 15> kChallengeHeights{-113, -32, 161, 400, 494, 615, 837, 907, 949, 1115, 1253, 1265, 1372, 1595, 1725};
+constexpr std::array<float, 30> kChristmasHeights{-376, -391, -312, -111, 87,   146,  227,  487,  621,  729,
+                                                  955,  1111, 1217, 1380, 1608, 1760, 1829, 2035, 2169, 2324,
+                                                  2642, 2830, 2970, 3216, 3510, 3644, 3734, 3929, 4157, 4230};
+float EventNodeX(int index) { return std::round(300.f * std::sin(static_cast<float>(index) * 1.1f)); }
+
+// The ground of an event map: a field with a path through the nodes, snow flecks on the
+// Christmas map and stars on the challenge map.
+template <std::size_t N>
+void DrawEventGround(Canvas& c, const SpriteEntry& e, float height, float base, const std::array<float, N>& heights,
+                     bool snow) {
+  const float k = static_cast<float>(c.Height()) / height;
+  const float w = static_cast<float>(c.Width()), h = static_cast<float>(c.Height());
+  const auto toPixels = [&](Vec2 node) { return Vec2{w * 0.5f + node.x * k, h - node.y * k}; };
+  std::vector<Vec2> path;
+  path.push_back(toPixels({EventNodeX(0), 0.f}));
+  for (std::size_t i = 0; i < N; ++i) path.push_back(toPixels({EventNodeX(static_cast<int>(i)), base + heights[i]}));
+  path.push_back(toPixels({EventNodeX(static_cast<int>(N) - 1), height}));
+  const auto pathDistance = [&](Vec2 p) {
+    float d = 1e9f;
+    for (std::size_t i = 0; i + 1 < path.size(); ++i) d = std::min(d, SegmentDistance(p, path[i], path[i + 1]));
+    return d;
+  };
+  const Rgba field = e.colour;
+  c.Draw([](Vec2) { return -1e9f; }, [&](Vec2 p) {
+    const float patch = std::round((ValueNoise(p, 60.f, snow ? 11u : 5u) - 0.5f) * 5.f) * 0.03f;
+    Rgba col = Shade(field, 1.f + patch);
+    const int cx = static_cast<int>(p.x / 22.f), cy = static_cast<int>(p.y / 22.f);
+    if (Hash(cx, cy, snow ? 9u : 4u) < 0.12f) {
+      const Vec2 at{(cx + 0.5f) * 22.f, (cy + 0.5f) * 22.f};
+      if (Length(p - at) < 2.5f) col = snow ? Shade(field, 0.85f) : Rgb(255, 240, 170);
+    }
+    return col;
+  });
+  const float half = kPathHalfWidth * k, border = kPathBorder * k;
+  c.Draw([&](Vec2 p) { return pathDistance(p) - half - border; }, [&](Vec2) { return Shade(e.accent, 0.7f); });
+  c.Draw([&](Vec2 p) { return pathDistance(p) - half; }, [&](Vec2) { return e.accent; });
+}
+
 void DrawNode(Canvas& c, const SpriteEntry& e, bool locked) {
   const Vec2 centre = c.Centre();
   const float r = c.Size() * 0.46f;
@@ -375,6 +418,8 @@ void SpriteLooks::DrawMap(Canvas& canvas, const SpriteEntry& e) {
     case MapPiece::Mushroom: DrawMushroom(canvas, e); break;
     case MapPiece::Gear: DrawGear(canvas, e); break;
     case MapPiece::House: DrawHouse(canvas, e); break;
+    case MapPiece::ChallengeGround: DrawEventGround(canvas, e, 4000.f, 528.f, kChallengeHeights, false); break;
+    case MapPiece::ChristmasGround: DrawEventGround(canvas, e, 6800.f, 806.f, kChristmasHeights, true); break;
   }
 }
 

@@ -165,6 +165,28 @@ void AddMap(std::vector<SpriteEntry>& rows) {
   rows.push_back({"UIRes/Map/Btn_Tip", Look::Disc, Rgb(150, 90, 200), Emblem::Eye, Rgb(90, 160, 230), 150, 150});
   rows.push_back({"UIRes/Map/Badge", Look::Disc, kUiRed, Emblem::Dot, kWhite, 48, 48});
   rows.push_back({"UIRes/Map/Btn_Daily", Look::Gift, Rgb(240, 90, 110), Emblem::None, Rgb(255, 220, 80), 150, 150});
+  // The live events' entries around the map, and the event maps' grounds.
+  const struct {
+    const char* name;
+    Rgba colour;
+    Emblem emblem;
+    Rgba accent;
+  } kEventEntries[] = {{"GoldenEgg", Rgb(250, 190, 40), Emblem::Diamond, kWhite},
+                       {"GoldenEggSoon", Rgb(170, 160, 140), Emblem::Diamond, Rgb(250, 220, 120)},
+                       {"Challenge", Rgb(150, 80, 210), Emblem::Bolt, Rgb(255, 230, 90)},
+                       {"Back", Rgb(60, 150, 220), Emblem::Arrow, kWhite},
+                       {"Winning", Rgb(235, 110, 40), Emblem::Flame, Rgb(255, 230, 90)},
+                       {"Collect", Rgb(220, 60, 70), Emblem::Dot, Rgb(30, 30, 30)},
+                       {"Boss", Rgb(120, 40, 60), Emblem::Blades, Rgb(250, 200, 60)},
+                       {"StarRank", Rgb(40, 110, 200), Emblem::Star, Rgb(255, 220, 80)},
+                       {"PowerBall", Rgb(230, 70, 90), Emblem::Ring, Rgb(70, 130, 230)},
+                       {"Christmas", Rgb(200, 40, 50), Emblem::Flake, kWhite},
+                       {"ChristmasRank", Rgb(40, 140, 90), Emblem::Bars, kWhite},
+                       {"ChristmasStore", Rgb(60, 150, 210), Emblem::Flake, Rgb(255, 220, 80)}};
+  for (const auto& entry : kEventEntries)
+    rows.push_back({std::string("UIRes/Map/Entry_") + entry.name, Look::Disc, entry.colour, entry.emblem, entry.accent, 150, 150});
+  map("UIRes/Map/ChallengeGround", MapPiece::ChallengeGround, Rgb(110, 90, 170), Rgb(230, 210, 250), 540, 2000);
+  map("UIRes/Map/ChristmasGround", MapPiece::ChristmasGround, Rgb(235, 245, 252), Rgb(170, 205, 235), 540, 3400);
   // The daily reward's day cells and the returning-player wheel.
   rows.push_back({"UIRes/DailyReward/Cell", Look::Panel, Rgb(255, 245, 215), Emblem::None, Rgb(220, 170, 80), 300, 380});
   rows.push_back({"UIRes/DailyReward/Gift", Look::Gift, Rgb(120, 90, 220), Emblem::None, Rgb(255, 215, 70), 160, 160});

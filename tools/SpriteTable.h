@@ -46,6 +46,7 @@ enum class MapPiece {
   Sign,        // the signpost at the end of the reachable levels
   Tree, Pine, Bush, Flowers, Rock, Pond, Mushroom,  // decorations
   Gear, House,  // hub button pictures (a disc with the emblem)
+  ChallengeGround, ChristmasGround,  // the event maps' grounds with their paths through the nodes
 };
 
 /// What a Homeland look draws (see HomelandLooks.cpp).

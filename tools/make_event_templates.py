@@ -8,7 +8,7 @@ or rank, name, score), one per row of "Data_RankList" plus the player's row, rea
 RankListPanel and RankPlayer. Other event screens import it:
 
     from make_event_templates import rank_list
-    panel, path = rank_list("Panel", [0, -180])      # node, and the panel's path for a field
+    panel, path = rank_list("Panel", [0, -180])      # the node, and its path for the dialog's field
 
   tools/make_event_templates.py           write the templates
   tools/make_event_templates.py --check   exit 1, naming the files, when a committed template
@@ -22,7 +22,7 @@ import sys
 
 import template_writer
 from make_dialog_templates import (ASSETS, BUY_BUTTON, CREAM, DIALOGS, GOLD, GREEN, INK, PANEL_WIDTH, TEXT_WIDTH,
-                                   TIME_ORANGE, WHITE, BLUE, button, close_button, dialog_root, group, image, node,
+                                   TIME_ORANGE, WHITE, BLUE, HARD_RED, button, close_button, dialog_root, group, image, node,
                                    picture, rect, text)
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
@@ -122,7 +122,8 @@ def item_collect_dialog():
         text("Total", [360, 80], [200, 25], 60, color=BLUE),
         strip,
         picture("Ladybug", [90, 90], [-300, -400], "UIRes/LevelEnd/Ladybug"),
-        text("TotalLine", [300, 80], [-160, -400], 52, color=INK),
+        text("TotalLabel", [300, 56], [120, -400], 36, key="Scorpions_Total"),
+        text("TotalLine", [200, 80], [-160, -400], 52, color=INK),
         button("Ranking", BUY_BUTTON, [0, -h / 2 + 110], GREEN, font_size=44),
         close_button([(PANEL_WIDTH + 40) / 2 - 60, h / 2 - 60]),
     ])
@@ -157,6 +158,7 @@ def ranking_reward_dialog():
         picture("Prize0", [110, 110], [300, h / 2 - 230], "UIRes/Store/Pack"),
         picture("Prize1", [110, 110], [300, h / 2 - 230], "UIRes/Store/Money", active=False),
         text("Description", [420, 60], [60, h / 2 - 270], 30),
+        text("PlacesHeading", [200, 50], [-280, h / 2 - 340], 32, key="Scorpions_Places"),
     ] + rows + [close_button([PANEL_WIDTH / 2 - 60, h / 2 - 60])])
     fields = {"m_DestroyOnClose": True, "title": "Panel/Title", "firstPrizeText": "Panel/FirstPrize",
               "description": "Panel/Description", "prizes": ["Panel/Prize0", "Panel/Prize1"],
@@ -179,11 +181,107 @@ def ranking_first_dialog():
     return dialog_root("RankingFirstDialog", "RankingFirstDialog", fields, [panel])
 
 
+# ---- the item-collect event's end reward ------------------------------------------------------
+
+TIERS = [(300, [10, 0, 0]), (600, [10, 1, 0]), (900, [20, 1, 1])]
+
+
+def item_collect_reward_dialog():
+    h = 1500
+    tiers = []
+    for i, (total, amounts) in enumerate(TIERS):
+        x = (i - 1) * 270
+        name = "Tier%d" % (i + 1)
+        tiers.append(group(name, [x, -250], [
+            picture("Back", [250, 300], [0, 0], None, color=[0.96, 0.88, 0.7, 1]),
+            text("Goal", [220, 60], [0, 110], 44, value=str(total), color=INK),
+            reward_item("Reward", "Panel/" + name, [0, 10], amounts) | {"scale": [0.6, 0.6]},
+            picture("Got", [90, 90], [0, -95], "UIRes/Common/Star", active=False),
+            text("Collected", [220, 56], [0, -95], 40, color=BLUE),
+        ], size=(250, 300)))
+    panel = node("Panel", [rect([PANEL_WIDTH, h]), image(CREAM)], [
+        text("Title", [640, 110], [0, h / 2 - 80], 64),
+        role_picture([-290, 480]),
+        text("MyRanking", [360, 56], [60, 540], 36),
+        text("UserRank", [360, 90], [60, 470], 64, color=BLUE),
+        picture("Ladybug", [80, 80], [-10, 380], "UIRes/LevelEnd/Ladybug"),
+        text("UserCollect", [260, 80], [140, 380], 52, color=INK),
+        picture("FirstPrize", [150, 150], [300, 480], "UIRes/Event/EmitterSkin", active=False),
+        reward_item("RankReward", "Panel", [0, 160]),
+        text("NoPrize", [TEXT_WIDTH, 90], [0, 160], 40, active=False),
+        text("TotalLabel", [260, 50], [-170, 380], 30, key="Scorpions_Total"),
+        text("TiersHeading", [TEXT_WIDTH, 60], [0, -60], 40, key="Scorpions_BaseReward"),
+    ] + tiers + [
+        button("Collect", BUY_BUTTON, [0, -h / 2 + 110], GREEN, font_size=56),
+        close_button([PANEL_WIDTH / 2 - 60, h / 2 - 60]),
+    ])
+    fields = {"m_DestroyOnClose": True, "rankingRewardItem": "Panel/RankReward", "noRankTipText": "Panel/NoPrize",
+              "firstPrize": "Panel/FirstPrize", "getFlag": ["Panel/Tier%d/Got" % (i + 1) for i in range(3)],
+              "collectText": ["Panel/Tier%d/Collected" % (i + 1) for i in range(3)],
+              "userRankText": "Panel/UserRank", "userCollectText": "Panel/UserCollect", "title": "Panel/Title",
+              "rankingText": "Panel/MyRanking", "collectRewardText": "Panel/Collect/Label",
+              "emitter": "Panel/Role", "roles": ROLE_SPRITES}
+    return dialog_root("ItemCollectRewardDialog", "ItemCollectRewardDialog", fields, [panel])
+
+
+# ---- the event wheel -------------------------------------------------------------------------
+
+WHEEL_RATES = [1, 2, 3, 5, 6]
+
+
+def wheel_sector(k):
+    """Sector k + 1 at 60 k degrees on from the wheel's start, turned to face outwards."""
+    angle = math.radians(60 * (k + 1))
+    pos = [round(220 * math.sin(angle), 1), round(220 * math.cos(angle), 1)]
+    name = "Sector%d" % (k + 1)
+    doubling = k == 5
+    return node(name, [rect([200, 200], pos)], [
+        picture("Glow", [200, 200], [0, 0], "Textures/Effects/Glow", active=False, color=[1, 0.9, 0.4, 1]),
+        text("Rate", [190, 90], [0, 0], 48 if doubling else 64, value="" if doubling else "x%d" % WHEEL_RATES[k],
+             color=HARD_RED if doubling else INK, key="Scorpions_DoubleAll" if doubling else None),
+    ]) | {"rotation": -60 * (k + 1)}
+
+
+def turn_table_dialog():
+    h = 1720
+    strip, strip_path = rank_list("Panel", [0, -500], width=880)
+    wheel = node("Wheel", [rect([600, 600], [0, 290]), image(WHITE, "UIRes/Wheel/Wheel", raycast=False),
+                           {"type": "RotateController", "fields": {}}],
+                 [wheel_sector(k) for k in range(6)]) | {"rotation": 60}
+    panel = node("Panel", [rect([PANEL_WIDTH + 60, h]), image(CREAM)], [
+        text("Title", [640, 110], [0, h / 2 - 80], 64),
+        wheel,
+        picture("Pointer", [90, 110], [0, 290 + 300 + 20], "UIRes/Wheel/Pointer"),
+        picture("Ladybug", [90, 90], [-300, -90], "UIRes/LevelEnd/Ladybug"),
+        text("Catch", [160, 80], [-190, -90], 56, color=INK),
+        text("Rate", [160, 80], [-20, -90], 56, color=HARD_RED),
+        picture("ResultGlow", [260, 110], [200, -90], "Textures/Effects/Glow", active=False, color=[1, 0.9, 0.4, 1]),
+        text("Total", [260, 90], [200, -90], 68, color=BLUE),
+        node("Spin", [rect(BUY_BUTTON, [-220, -240]), image(GREEN), {"type": "Button"}], [
+            text("Label", [220, 110], [-60, 0], 52, color=WHITE),
+            picture("Coin", [70, 70], [80, 0], "UIRes/Common/Coin"),
+            text("Price", [120, 110], [160, 0], 48, color=WHITE),
+        ], tag="Button"),
+        button("Collect", BUY_BUTTON, [220, -240], BLUE, font_size=52),
+        strip,
+    ])
+    fields = {"rankList": strip_path, "controller": "Panel/Wheel",
+              "rateNums": ["Panel/Wheel/Sector%d/Rate" % (k + 1) for k in range(5)],
+              "scorpionNumText": "Panel/Catch", "rateText": "Panel/Rate", "totalScorpionNumText": "Panel/Total",
+              "title": "Panel/Title", "btnCollect": "Panel/Collect/Label", "btnSpin": "Panel/Spin/Label",
+              "priceText": "Panel/Spin/Price",
+              "effects": ["Panel/Wheel/Sector%d/Glow" % (k + 1) for k in range(5)],
+              "resultEffects": ["Panel/ResultGlow"]}
+    return dialog_root("TurnTableDialog", "TurnTableDialog", fields, [panel])
+
+
 def templates():
     return {
         DIALOGS + "/ItemCollectDialog.json": item_collect_dialog(),
         DIALOGS + "/RankingRewardDialog.json": ranking_reward_dialog(),
         DIALOGS + "/RankingFirstDialog.json": ranking_first_dialog(),
+        DIALOGS + "/ItemCollectRewardDialog.json": item_collect_reward_dialog(),
+        DIALOGS + "/TurnTableDialog.json": turn_table_dialog(),
     }
 
 

@@ -35,7 +35,10 @@ bool ChallengeLevelActivity::IsChallengeLevel(int levelOrder) { return LevelOrde
 
 std::map<int, int>& ChallengeLevelActivity::challengeLevelOrder() { return GameData::Instance().challengeLevelOrder; }
 
-bool ChallengeLevelActivity::ShowDialog() { return ChallengeTipDialog::Show(nullptr) != nullptr; }
+bool ChallengeLevelActivity::ShowScreen(Screen screen, MapLayer* map) {
+  if (screen != Screen::Main && screen != Screen::Announcement) return false;
+  return ChallengeTipDialog::Show(map) != nullptr;
+}
 
 void ChallengeLevelActivity::OnActivityOpen() { GetChallengeLevel(); }
 

@@ -58,7 +58,8 @@ class ChallengeLevelActivity : public ActivityBase {
   void OnActivityOpen() override;
   void OnActivityNew() override;
   std::string TitleKey() const override { return "Challenge_Title"; }
-  bool ShowDialog() override;
+  /// Main and Announcement: the announcement, with its way onto the challenge map.
+  bool ShowScreen(Screen screen, MapLayer* map) override;
 
  private:
   ChallengeLevelActivity();

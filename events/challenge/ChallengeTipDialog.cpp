@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/common/EventDef.h"
+#include "core/common/EventDispatcher.h"
 #include "core/common/TimeHelper.h"
 #include "core/prefs/Prefs.h"
 #include "core/prefs/PrefsHelper.h"
@@ -58,6 +60,13 @@ void ChallengeTipDialog::OnClick(engine::GameObject* go) {
   if (name == "Go") {
     GetControl();
     Dismiss();
+    if (MapLayer* map = currentMap.get()) {
+      // Onto the challenge map, centred on the edition's newest level, as from the map's button.
+      map->ShowChallengeMap(true, kFromAnnouncement);
+      EventDispatcher::TriggerEvent(EventDef::EVENT_ON_MAP_SHOW);
+      return;
+    }
+    // Opened away from the map: straight to the edition's next level.
     PrefsHelper::Instance().SetCurrentLevelId(NextChallengeOrder());
     GetInGameDialog::Show();
   } else if (name == "Exit") {

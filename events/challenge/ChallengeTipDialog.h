@@ -1,8 +1,9 @@
 #pragma once
 // The challenge levels' announcement: title, description, the time left of the event counted
 // down every second ("Challenge_Countdown" and hours, minutes and seconds), "Go" and "Exit".
-// interim: "Go" opens the pre-level dialog of the next challenge level to play (the highest
-// unlocked challenge order), as the map has no challenge map yet; "Exit" closes.
+// "Go" switches the map it was opened from to the challenge map (opened away from the map, it
+// opens the pre-level dialog of the edition's next level, the highest unlocked challenge order);
+// "Exit" closes.
 //
 // Made from the template "Layers/Prefab/Dialogs/ChallengeTipDialog" by Show and destroyed when
 // it closes. Main thread only.
@@ -24,6 +25,8 @@ class MapLayer;
 class ChallengeTipDialog : public Dialog {
  public:
   static constexpr std::string_view PATH = "ChallengeTipDialog";
+  /// The way onto the challenge map that "Go" reports.
+  static constexpr int kFromAnnouncement = 1;
 
   /// The map it was opened from (none from elsewhere).
   engine::Handle<MapLayer> currentMap;

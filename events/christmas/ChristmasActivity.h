@@ -67,7 +67,7 @@ class ChristmasActivity : public NormalActivityBase<ChristmasActivity> {
   /// Open now (unlocked and inside the edition), without refreshing it.
   bool HasOpen() const;
   /// The language key of the event's name, for its entries.
-  std::string TitleKey() const { return "Christmas_Btn_Christmas"; }
+  std::string TitleKey() const override { return "Christmas_Btn_Christmas"; }
 
   /// Reads the edition's setting again (at start-up, and in tests after changing it).
   void LoadSettings();

@@ -20,6 +20,7 @@
 #include "engine/Log.h"
 #include "engine/SettingsStore.h"
 #include "events/StoredTime.h"
+#include "events/golden_egg/GoldenEggDialog.h"
 #include "services/analytics/Analytics.h"
 #include "services/analytics/GameSensorsDataHelper.h"
 #include "services/sdk/ABTestRemoteConfig.h"
@@ -407,6 +408,15 @@ void GoldenEggActivity::DataStatistics(int rewardType, float rewardValue) {
   GameSensorsDataHelper::Track("bubble_goldenegg_break", {KV::New("break_type", SwitchReward(i)),
                                                           KV::New("break_number", hitEggCount),
                                                           KV::New("break_totle", TotalHitCount())});
+}
+
+bool GoldenEggActivity::ShowScreen(Screen screen, MapLayer* /*map*/) {
+  if (screen != Screen::Main || !HasOpen()) return false;
+  return GoldenEggDialog::Show() != nullptr;
+}
+
+int GoldenEggActivity::EntryBadge() const {
+  return hammerCount >= 0 ? hammerCount : Prefs::Instance().GetInt(PrefsKeyDef::HAMMER_COUNT, 0);
 }
 
 void GoldenEggActivity::OnAppStart() {

@@ -33,12 +33,13 @@
 
 #include "board/LevelEvents.h"
 #include "engine/JsonRecord.h"
+#include "events/ActivityMapSlots.h"
 
 namespace bubble {
 
 class GoldenEggsRewardData;
 
-class GoldenEggActivity : public LevelEvent {
+class GoldenEggActivity : public LevelEvent, public ActivityMapSlots {
  public:
   /// One egg of the set: broken or whole, its position and what it gave.
   struct EggData {
@@ -102,13 +103,13 @@ class GoldenEggActivity : public LevelEvent {
   /// -1 while locked or while the clock reads before the start; otherwise the seconds left, after
   /// closing the event for good (and unlocking the league) when none are left, or loading its
   /// state when some are. Called on every show of the normal map.
-  std::int64_t InitActivity();
+  std::int64_t InitActivity() override;
   /// Takes the decision on its first call at the right level (see above), then answers whether
   /// the event is locked: the cash feature hidden, or the event not running.
   bool ActivityLocked();
   /// Seconds left of the 24 hours: -1 while the clock reads before the start (or no start is
   /// stored), 0 or less once they are over.
-  std::int64_t CheckRemainTime() const;
+  std::int64_t CheckRemainTime() const override;
   /// The decision was taken, either way.
   bool HasUnlocked() const;
   /// The cash feature is shown, the event runs and its 24 hours are not over.
@@ -149,6 +150,13 @@ class GoldenEggActivity : public LevelEvent {
   /// The statistics index and label of a reward.
   int GetStatisticsIndex(int rewardType, float rewardValue) const;
   static std::string SwitchReward(int index);
+
+  // --- the map's entry ---
+  std::string TitleKey() const override { return "GodenEggs_btn"; }
+  /// Main: the egg dialog.
+  bool ShowScreen(Screen screen, MapLayer* map) override;
+  /// The hammers held.
+  int EntryBadge() const override;
 
   /// Debug panel: the hammers held.
   void TestHammer(int num) { SetHammerCount(num); }

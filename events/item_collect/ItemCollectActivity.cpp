@@ -5,6 +5,7 @@
 #include "board/Bubble.h"
 #include "board/GameScoreManager.h"
 #include "board/GameView.h"
+#include "board/LevelFlowHooks.h"
 #include "core/common/EventDef.h"
 #include "core/common/EventDispatcher.h"
 #include "core/common/GameData.h"
@@ -17,6 +18,7 @@
 #include "engine/Random.h"
 #include "events/RankListController.h"
 #include "events/item_collect/ItemCollectDialog.h"
+#include "events/item_collect/ItemCollectRewardDialog.h"
 #include "obstacles/ScorpionRender.h"
 
 namespace bubble {
@@ -45,6 +47,21 @@ ItemCollectActivity& ItemCollectActivity::Instance() {
   return instance;
 }
 
+void ItemCollectActivity::ConnectLevelFlow(LevelFlowHooks& h) {
+  h.itemCollectOpen = [] {
+    const ItemCollectActivity& collect = Instance();
+    return collect.itemCollectOpen && collect.IsOpen();
+  };
+  h.calculateRankList = [] { RankListController::Instance().CalculateRankList(false, false); };
+  h.collectItem = [](Bubble* bubble) { Instance().Collect(bubble); };
+  h.itemCollectCount = [] { return Instance().levelCollectCount; };
+  h.canCollectItems = [](int order) { return Instance().CanCollectScorpion(order); };
+  h.startCollectLevel = [] { Instance().OnNewLevelStart(); };
+  h.placeCollectItems = [](const std::vector<Bubble*>& bubbles, int count, bool show) {
+    Instance().GenerateScorpions(bubbles, count, show);
+  };
+}
+
 int ItemCollectActivity::TotalCollectCount() {
   if (totalCollectCount == 0) totalCollectCount = Prefs::Instance().GetInt(PrefsKeyDef::ITEM_TOTAL_COLLECT_COUNT, 0);
   return totalCollectCount;
@@ -71,6 +88,12 @@ void ItemCollectActivity::SetRewardFlag(bool flag) {
   Prefs::Instance().SetBool(PrefsKeyDef::ITEM_COLLECT_REWARD_FLAG, flag);
 }
 
+bool ItemCollectActivity::RewardPending() const {
+  return Prefs::Instance().GetBool(PrefsKeyDef::ITEM_COLLECT_REWARD_FLAG, false);
+}
+
+bool ItemCollectActivity::ShowEndReward() { return ItemCollectRewardDialog::Show() != nullptr; }
+
 bool ItemCollectActivity::IsActivityEnable() const {
   return !Prefs::Instance().GetBool(PrefsKeyDef::ITEM_COLLECT_RANK_FIRST, false);
 }
@@ -83,7 +106,14 @@ void ItemCollectActivity::OnActivityNew() {
   RankListController::Instance().InitNewRankList();
 }
 
-bool ItemCollectActivity::ShowDialog() { return ItemCollectDialog::Show() != nullptr; }
+bool ItemCollectActivity::ShowScreen(Screen screen, MapLayer*) {
+  if (screen == Screen::Main) return ItemCollectDialog::Show() != nullptr;
+  if (screen != Screen::EndReward) return false;
+  // The end dialog takes the reward: leaving it gives the reward up.
+  const bool shown = ShowEndReward();
+  SetRewardFlag(false);
+  return shown;
+}
 
 void ItemCollectActivity::OnAppStart() {
   ActivityBase::OnAppStart();

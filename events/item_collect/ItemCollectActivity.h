@@ -27,6 +27,7 @@ namespace bubble {
 
 class Bubble;
 class ScorpionRender;
+struct LevelFlowHooks;
 
 class ItemCollectActivity : public ActivityBase {
  public:
@@ -43,6 +44,9 @@ class ItemCollectActivity : public ActivityBase {
   static constexpr int kLossWarning = 2;
 
   static ItemCollectActivity& Instance();
+  /// Fills the board's questions about the event (LevelFlowHooks: open, the catch, which levels
+  /// carry ladybugs, placing and catching them, the leaderboard update after a win).
+  static void ConnectLevelFlow(LevelFlowHooks& hooks);
 
   /// The player's event total (the leaderboard score), stored as "item_total_collect_count".
   int TotalCollectCount();
@@ -54,8 +58,13 @@ class ItemCollectActivity : public ActivityBase {
   bool HasGetReward(int levelOrder) const;
   /// The event is open and at least kFailTipCatch ladybugs were caught in this level.
   bool NeedShowFailTip() const;
-  /// Stores the end-reward flag (and mirrors it in canCollectReward).
+  /// Stores the end-reward flag (and mirrors it in canCollectReward). The end dialog clears it
+  /// once the reward is paid.
   void SetRewardFlag(bool flag);
+  /// An end reward is pending (the map shows the end dialog once the turn is over).
+  bool RewardPending() const;
+  /// Opens the end dialog (ItemCollectRewardDialog); false without a layer stack.
+  bool ShowEndReward();
 
   // --- the board's calls ---
   /// A level is laid out: the counters reset, the level's counter shows 0, and the ladybugs
@@ -80,7 +89,10 @@ class ItemCollectActivity : public ActivityBase {
   /// False once first place was won.
   bool IsActivityEnable() const override;
   std::string TitleKey() const override { return "Scorpions_Title"; }
-  bool ShowDialog() override;
+  /// Main: the event's dialog; EndReward: the end dialog, which takes the pending reward.
+  bool ShowScreen(Screen screen, MapLayer* map) override;
+  /// EndReward while the end reward waits (canCollectReward).
+  bool ScreenDue(Screen screen) const override { return screen == Screen::EndReward && RewardPending(); }
   void OnAppStart() override;
 
   /// The ladybugs on the board now (those whose bubble is gone are left out).

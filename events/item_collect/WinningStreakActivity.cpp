@@ -46,7 +46,9 @@ void WinningStreakActivity::OnAppStart() {
   winningStreakLevel = 0;
 }
 
-bool WinningStreakActivity::ShowDialog() { return WinningStreakDialog::Show() != nullptr; }
+bool WinningStreakActivity::ShowScreen(Screen screen, MapLayer*) {
+  return screen == Screen::Main && WinningStreakDialog::Show() != nullptr;
+}
 
 bool WinningStreakActivity::WinningLevelUp(int levelOrder) {
   engine::Log::Info("WinningLevelUp");

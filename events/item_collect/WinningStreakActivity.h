@@ -46,7 +46,8 @@ class WinningStreakActivity : public ActivityBase {
 
   void OnActivityNew() override;
   std::string TitleKey() const override { return "Blessing_Title"; }
-  bool ShowDialog() override;
+  /// Main: the streak dialog.
+  bool ShowScreen(Screen screen, MapLayer* map) override;
   void OnAppStart() override;
 
   void OnWin(int levelOrder) override;

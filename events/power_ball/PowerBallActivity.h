@@ -10,6 +10,8 @@ class PowerBallActivity : public NormalActivityBase<PowerBallActivity> {
  public:
   /// The lottery runs now.
   bool HasOpen() const { return false; }
+  /// Unlocks the lottery (the map calls it once the player has reached its level).
+  void Unlock() {}
 
  private:
   friend NormalActivityBase<PowerBallActivity>;

@@ -5,6 +5,7 @@
 #include "core/prefs/PrefsKeyDef.h"
 #include "engine/Log.h"
 #include "events/StarRankListController.h"
+#include "events/star_rank/StarRankDialog.h"
 #include "services/sdk/WagmoorHelper.h"
 
 namespace bubble {
@@ -77,6 +78,13 @@ void StarRankActivity::OnActivityClose() {
   Prefs::Instance().SetString(PrefsKeyDef::STAR_RANK_END_DATE, TimeHelper::GetTimeNowStatistics());
   engine::Log::Info("The star-rank league is over");
 }
+
+bool StarRankActivity::ShowScreen(Screen screen, MapLayer* /*map*/) {
+  if (screen != Screen::Main || !HasOpen()) return false;
+  return StarRankDialog::Show() != nullptr;
+}
+
+int StarRankActivity::EntryBadge() const { return StarRankListController::Instance().rankUserData.rank; }
 
 void StarRankActivity::OnAppStart() {
   firstShow = false;

@@ -18,6 +18,10 @@
 //   StarRankActivity& league = StarRankActivity::Instance();
 //   if (league.InitActivity() > 0 && league.needShowUpdateGroupDialog) { ... }
 //
+// interim: of the league's screens only its dialog (Main) opens; the announcement, the
+// league-change notice and the final screen come with the league's screens, and until then
+// ScreenDue answers false for them (firstShow and needShowUpdateGroupDialog stay set).
+//
 // A NormalActivityBase<StarRankActivity>: one instance for the run. Main thread only.
 
 #include <cstdint>
@@ -61,6 +65,13 @@ class StarRankActivity : public NormalActivityBase<StarRankActivity> {
   /// Seconds left of the current league day now; 0 when the league is not running. Reads only.
   std::int64_t TodayRemainTime() const;
   bool HasOpen() const { return CheckRemainTime() > 0; }
+
+  // --- the map's entry ---
+  std::string TitleKey() const override { return "Tournament_Tournament"; }
+  /// Main: the league's dialog, while the league runs.
+  bool ShowScreen(Screen screen, MapLayer* map) override;
+  /// The player's rank in the group.
+  int EntryBadge() const override;
 
   /// Back to the memory of a fresh start of the app (stored state kept).
   void OnAppStart();

@@ -23,10 +23,12 @@
 #include "engine/Toggle.h"
 #include "engine/World.h"
 #include "events/ActivityManager.h"
+#include "events/RankListController.h"
 #include "events/StarRankListController.h"
 #include "events/christmas/ChristmasRankListController.h"
 #include "events/christmas/ChristmasActivity.h"
 #include "events/golden_egg/GoldenEggActivity.h"
+#include "events/item_collect/ItemCollectActivity.h"
 #include "map/MapScrollRectController.h"
 #include "services/debug/DebugConsole.h"
 
@@ -186,9 +188,13 @@ void TestUI::SetABValue(int index) {
 void TestUI::SetRank() {
   const std::optional<int> n = Read(rankField, "rank");
   if (!n || !GameConfig::debug_version) return;
-  // interim: the item-collect and boss rank lists take a test rank (SetTestRank) once they are
-  // simulated; until then the rank is only logged.
-  engine::Log::Info("TestUI: test rank ", *n, " (the rank lists do not take one yet)");
+  if (ItemCollectActivity::Instance().IsOpen()) {
+    RankListController::Instance().SetTestRank(*n);
+    return;
+  }
+  // interim: the boss rank list takes the test rank (BossRankListController::SetTestRank) once it
+  // is simulated; until then the rank is only logged.
+  engine::Log::Info("TestUI: boss test rank ", *n, " (the boss list does not take one yet)");
 }
 
 void TestUI::SetStarRank() {
@@ -238,9 +244,8 @@ void TestUI::TestSnow() {
 
 void TestUI::TestChristmasRank() {
   if (!GameConfig::debug_version) return;
-  // interim: the Christmas rank list takes a test rank (SetTestRank) once it is simulated.
   if (const std::optional<int> n = Read(christmasRankField, "Christmas rank"))
-    engine::Log::Info("TestUI: Christmas test rank ", *n, " (the list does not take one yet)");
+    ChristmasRankListController::Instance().SetTestRank(*n);
   ShowUI();
 }
 

@@ -149,14 +149,14 @@ void TestUI::BuildPanel() {
   levelField = engine::Handle(grid.AddEntry("level", "Level", call(&TestUI::SetMaxLevel)));
   bombField = engine::Handle(grid.AddEntry("boosters", "Boosters", call(&TestUI::SetBombNum)));
   coinField = engine::Handle(grid.AddEntry("coins", "Coins", call(&TestUI::SetCoins)));
-  donutsField = engine::Handle(grid.AddEntry("donuts", "+Donuts", call(&TestUI::SetDonuts)));
-  timeField = engine::Handle(grid.AddEntry("seconds", "Lives -s", call(&TestUI::SetCountDownTime)));
+  donutsField = engine::Handle(grid.AddEntry("donuts", "Add donuts", call(&TestUI::SetDonuts)));
+  timeField = engine::Handle(grid.AddEntry("seconds", "Lives back", call(&TestUI::SetCountDownTime)));
   rankField = engine::Handle(grid.AddEntry("rank", "Rank", call(&TestUI::SetRank)));
   piggybankInput = engine::Handle(grid.AddEntry("bank", "Bank", call(&TestUI::TestPiggyBank)));
   hammerField = engine::Handle(grid.AddEntry("hammers", "Hammers", call(&TestUI::TestHammer)));
   fixLevelField = engine::Handle(grid.AddEntry("go to", "Map to", call(&TestUI::TestPos)));
   ballNumField = engine::Handle(grid.AddEntry("balls", "Balls", call(&TestUI::TestBall)));
-  snowField = engine::Handle(grid.AddEntry("snow", "+Snow", call(&TestUI::TestSnow)));
+  snowField = engine::Handle(grid.AddEntry("snow", "Add snow", call(&TestUI::TestSnow)));
   christmasRankField = engine::Handle(grid.AddEntry("xmas rank", "Xmas rank", call(&TestUI::TestChristmasRank)));
   for (int i = 0; i < kChristmasStoreItems; ++i)
     christmasStoreItemField[static_cast<std::size_t>(i)] = engine::Handle(
@@ -178,7 +178,7 @@ void TestUI::BuildPanel() {
   grid.AddButton("Challenge event", call(&TestUI::TestChallengeLevel));
   grid.AddButton("Boss event", call(&TestUI::TestBoss));
   grid.AddButton("Collect event", call(&TestUI::TestCollect));
-  grid.AddButton("League +3", call(&TestUI::SetStarRank));
+  grid.AddButton("League stars", call(&TestUI::SetStarRank));
   grid.AddButton("League king", call(&TestUI::TestKing));
   for (int ab = 0; ab < 3; ++ab)
     grid.AddButton("A/B " + std::to_string(ab), [self, ab] {

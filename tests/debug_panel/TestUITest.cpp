@@ -283,6 +283,17 @@ TEST_F(TestUITest, TheBackKeyAndTheDebugButtonShowAndHideThePanel) {
   EXPECT_FALSE(Open());
 }
 
+TEST_F(TestUITest, SetRankTakesItsRankFromTheRankEntry) {
+  Enter(panel->timeField, "9");
+  test::LogCapture log;
+  panel->SetRank();
+  EXPECT_TRUE(log.lines.empty()) << "an empty rank entry: nothing";
+  Enter(panel->rankField, "7");
+  panel->SetRank();
+  ASSERT_EQ(log.Texts(engine::LogLevel::Info).size(), 1u);
+  EXPECT_NE(log.Texts(engine::LogLevel::Info)[0].find("rank 7"), std::string::npos) << "the item-collect event is closed";
+}
+
 TEST(TestUIRelease, WithoutTheDebugFlagThereIsNoPanelAndNoHandlerActs) {
   engine::SettingsStore::Install(engine::SettingsStore::OpenInMemory());
   GameConfig::debug_version = false;

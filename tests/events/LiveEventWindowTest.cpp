@@ -31,7 +31,6 @@
 #include "engine/Stage.h"
 #include "engine/Text.h"
 #include "engine/World.h"
-#include "events/item_collect/WinningStreakActivity.h"
 #include "tests/engine/WindowRun.h"
 
 namespace bubble {
@@ -44,13 +43,14 @@ constexpr std::int64_t kStartSeconds = 1710072000;  // 2024-03-10 12:00:00 UTC
 constexpr int kClickFrames = 30;
 
 std::string Caption(engine::World& world) {
-  engine::GameObject* label = world.Find("/Canvas/Map/LiveEvent/Label");
+  engine::GameObject* label = world.Find("/Canvas/Map/Challenge/Timer");
   return label ? label->GetComponent<engine::Text>()->text() : std::string();
 }
 
-// The child: a player at level 8 whose winning streak began an hour ago with two first wins sees
-// it on the map (screenshot), two seconds later, then opens its screen (screenshot). Writes the
-// two captions to `report`.
+// The child: a player at level 8 whose challenge levels began an hour ago closes their
+// announcement, sees the entries around the map with the challenge's countdown (screenshot) two
+// seconds later, then enters the challenge map from its entry (screenshot). Writes the two
+// countdowns to `report`.
 [[noreturn]] void RunLiveEvent(const fs::path& dir) {
   engine::SettingsStore::Install(engine::SettingsStore::OpenInMemory());
   auto owned = std::make_unique<engine::ManualClock>(kStartSeconds * 1000);
@@ -65,10 +65,9 @@ std::string Caption(engine::World& world) {
                           PrefsKeyDef::BOSS_CHALLENGE_UNLOCK, PrefsKeyDef::ITEM_COLLECT_UNLOCK,
                           PrefsKeyDef::VERSION_1_3_8_40})
     prefs.SetBool(key, true);
-  prefs.SetInt(PrefsKeyDef::CURRENT_LIVE_ACTIVITY, 1);
+  prefs.SetInt(PrefsKeyDef::CURRENT_LIVE_ACTIVITY, 2);
   engine::SettingsStore::Shared().SetString(PrefsKeyDef::CURRENT_LIVE_ACTIVITY_START_TIME,
                                             std::to_string(kStartSeconds - 3600));
-  WinningStreakActivity::Instance().winningStreakLevel = 2;
 
   engine::World world;
   engine::Stage::Options o;
@@ -98,42 +97,44 @@ std::string Caption(engine::World& world) {
   world.LoadSceneNow(std::string(GameScenes::kStartScene));
   frames(260);  // the hub reads its tables 4 s after it starts
   if (!stage.events().Tap("Button1")) ::_exit(2);
-  if (!framesUntil([&] { return idleOn("Map"); }, 600)) ::_exit(3);
+  if (!framesUntil([&] { return idleOn("ChallengeTipDialog"); }, 600)) ::_exit(3);
+  if (!stage.events().Tap("/Canvas/ChallengeTipDialog/Panel/Exit")) ::_exit(8);
+  if (!framesUntil([&] { return idleOn("Map"); }, 600)) ::_exit(9);
   report << Caption(world) << '\n';
   frames(120);
   report << Caption(world) << '\n';
   if (!stage.SaveScreenshot((dir / "live-event.png").string())) ::_exit(4);
   frames(1);
-  if (!stage.events().Tap("/Canvas/Map/LiveEvent")) ::_exit(5);
+  if (!stage.events().Tap("/Canvas/Map/Challenge")) ::_exit(5);
   frames(kClickFrames);
-  if (!framesUntil([&] { return idleOn("WinningStreakDialog"); }, 600)) ::_exit(6);
-  if (!stage.SaveScreenshot((dir / "winning-streak.png").string())) ::_exit(7);
+  if (!framesUntil([&] { return idleOn("Map"); }, 600)) ::_exit(6);
+  if (!stage.SaveScreenshot((dir / "challenge-map.png").string())) ::_exit(7);
   report.close();
   ::_exit(0);
 }
 
-TEST(LiveEventWindowTest, TheMapShowsTheRunningEventCountingDownAndOpensItsScreen) {
+TEST(LiveEventWindowTest, TheMapShowsTheRunningEventCountingDownAndOpensItsMap) {
   engine::testing::ScratchDir scratch("bubble_live_event_");
   const fs::path& dir = scratch.path;
   const engine::testing::WindowRun run = engine::testing::RunInWindow([&dir] { RunLiveEvent(dir); });
   if (run.skipped) GTEST_SKIP() << run.reason;
   ASSERT_EQ(run.exitCode, 0) << "the game run stopped early (see the exit codes in RunLiveEvent)";
   if (const char* copyTo = std::getenv("BUBBLE_SHOT_DIR"); copyTo && *copyTo)
-    for (const char* name : {"live-event.png", "winning-streak.png"})
+    for (const char* name : {"live-event.png", "challenge-map.png"})
       fs::copy_file(dir / name, fs::path(copyTo) / name, fs::copy_options::overwrite_existing);
 
   std::ifstream in(dir / "report");
   std::string first, later;
   std::getline(in, first);
   std::getline(in, later);
-  EXPECT_EQ(first.rfind("Winning Streak 7", 0), 0u) << first;
+  EXPECT_EQ(first.rfind("7", 0), 0u) << first;
   EXPECT_NE(first, later) << "the time left counts down";
 
-  engine::testing::Screenshot picture(dir / "winning-streak.png");
+  engine::testing::Screenshot picture(dir / "challenge-map.png");
   ASSERT_NE(picture.surface, nullptr);
   const int w = picture.surface->w, h = picture.surface->h;
-  const std::array<int, 3> panel = picture.At(w * 0.12f, h * 0.5f);
-  EXPECT_GT(panel[0] + panel[1] + panel[2], 3 * 190) << "the cream margin of the streak's panel";
+  const std::array<int, 3> ground = picture.At(w * 0.05f, h * 0.55f);
+  EXPECT_GT(ground[2], ground[1] + 20) << "the challenge map's violet ground, not the world map's grass";
 }
 
 }  // namespace

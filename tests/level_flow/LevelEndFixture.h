@@ -22,6 +22,11 @@ class LevelEndFixture : public GameSceneFixture {
     root = EnterGameScene();
     if (!root) return false;
     Idle(root);
+    // The map's first show brings the screens of the events that run (their first look); leave them.
+    for (int i = 0; i < 5 && Current(root) != "Map"; ++i) {
+      if (!Tap(("/Canvas/" + Current(root) + "/Panel/Exit").c_str())) break;
+      Idle(root);
+    }
     return StartLevel("Level_0") && FramesUntil([this] { return Playing(); }, 60 * 15);
   }
   /// The player may shoot.

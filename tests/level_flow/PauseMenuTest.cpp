@@ -157,6 +157,10 @@ TEST_P(PauseLeave, HomeAndRestartRecordTheirWayOutByKindOfLevel) {
   ASSERT_TRUE(Pause("Home"));
   ASSERT_TRUE(Press("Home"));
   Idle(root);
+  // The streak's turn runs: the map's first show with it brings its screen once.
+  ASSERT_EQ(Current(root), "WinningStreakDialog");
+  ASSERT_TRUE(Tap("/Canvas/WinningStreakDialog/Panel/Exit"));
+  Idle(root);
   EXPECT_EQ(Current(root), "Map");
   EXPECT_EQ(LevelDifficultyHelper::FailedCount(), 2 * counted);
   EXPECT_EQ(StreakEnded(), c.countedAsFailure);
