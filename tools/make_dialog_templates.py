@@ -1404,9 +1404,16 @@ LEAGUE_ROWS = 24
 
 
 def league_row(name, colour):
-    return node(name, [rect([TEXT_WIDTH, 50]), image(colour)], [
-        text("Rank", [100, 50], [-320, 0], 34),
-        text("Name", [420, 50], [-40, 0], 34, align="MiddleLeft"),
+    """One standings row: a RankPlayer (the shared leaderboard row) laid out as a line."""
+    path = "Panel/Rows/" + name
+    return node(name, [rect([TEXT_WIDTH, 50]), image(colour),
+                       {"type": "RankPlayer", "fields": {
+                           "iconImage": path + "/Icon", "userNameText": path + "/Name", "rankImage": path + "/Medal",
+                           "rankText": path + "/Rank", "scoreText": path + "/Stars", "maxNameWidth": 380}}], [
+        picture("Medal", [50, 50], [-330, 0], "Textures/RankIcon/rank_1"),
+        text("Rank", [90, 50], [-330, 0], 34),
+        picture("Icon", [48, 48], [-255, 0], "Textures/RankPlayerIcon/Headportrait_1"),
+        text("Name", [400, 50], [-20, 0], 34, align="MiddleLeft"),
         picture("Star", [44, 44], [250, 0], "UIRes/Common/Star"),
         text("Stars", [100, 50], [320, 0], 34),
     ])
@@ -1414,7 +1421,7 @@ def league_row(name, colour):
 
 def star_rank_dialog():
     h = 1760
-    rows = node("Rows", [rect([TEXT_WIDTH, 25 * 54], [0, -150]), {"type": "LinearLayoutGroup", "fields": {
+    rows = node("Rows", [rect([TEXT_WIDTH, 25 * 54], [0, -140]), {"type": "LinearLayoutGroup", "fields": {
         "direction": "Vertical", "spacing": 4, "childAlignment": "UpperCenter"}}],
         [league_row("Row%d" % i, [1, 1, 1, 0.6] if i % 2 else [0.95, 0.9, 0.8, 0.6]) for i in range(LEAGUE_ROWS)] +
         [league_row("Player", [1, 0.85, 0.4, 1])])

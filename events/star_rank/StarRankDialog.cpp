@@ -7,23 +7,13 @@
 #include "engine/GameObject.h"
 #include "engine/Text.h"
 #include "events/ActivityCountdown.h"
+#include "events/RankPlayer.h"
 #include "events/StarRankListController.h"
 #include "events/star_rank/StarRankActivity.h"
 #include "ui/profile/UserDataController.h"
 #include "ui/widgets/TextLocalizer.h"
 
 namespace bubble {
-namespace {
-
-void SetRow(engine::GameObject* row, int rank, const std::string& name, int stars) {
-  if (!row) return;
-  row->SetActive(true);
-  if (auto* t = row->Find("Rank") ? row->Find("Rank")->GetComponent<engine::Text>() : nullptr) t->SetText(std::to_string(rank));
-  if (auto* t = row->Find("Name") ? row->Find("Name")->GetComponent<engine::Text>() : nullptr) t->SetText(name);
-  if (auto* t = row->Find("Stars") ? row->Find("Stars")->GetComponent<engine::Text>() : nullptr) t->SetText(std::to_string(stars));
-}
-
-}  // namespace
 
 StarRankDialog* StarRankDialog::Show() { return ShowDialog<StarRankDialog>(); }
 
@@ -56,23 +46,30 @@ void StarRankDialog::ShowRankList() {
   int above = 0;
   int slot = 0;
   for (const StarRankUserData& row : league.rankingDatas) {
-    engine::GameObject* widget = list->Find("Row" + std::to_string(slot));
+    RankPlayer* widget = RowAt(slot);
     if (!widget) break;
+    // In the top group the list stops at the player past the tenth place.
     const bool hidden = league.userGroup == StarRankListController::kTopGroup && row.rank >= playerRank &&
                         row.rank > StarRankListController::kPromotionRank;
     if (hidden) continue;
     if (row.rank < playerRank) ++above;
-    SetRow(widget, row.rank, row.userData.name, row.starCount);
+    widget->SetPlayerData(true, row.userData.icon, row.userData.name, row.rank, row.starCount, false);
     ++slot;
   }
-  for (engine::GameObject* unused = list->Find("Row" + std::to_string(slot)); unused;
-       unused = list->Find("Row" + std::to_string(++slot)))
-    unused->SetActive(false);
-  engine::GameObject* player = list->Find("Player");
+  for (RankPlayer* unused = RowAt(slot); unused; unused = RowAt(++slot)) unused->SetPlayerData(false, 0, {}, 0, 0, false);
+  engine::GameObject* playerObject = list->Find("Player");
+  RankPlayer* player = playerObject ? playerObject->GetComponent<RankPlayer>() : nullptr;
+  if (!player) return;
   UserDataController& profile = UserDataController::Instance();
   profile.LoadData();
-  SetRow(player, playerRank, profile.userName, league.rankUserData.starCount);
-  if (player) player->SetSiblingIndex(above);
+  player->SetPlayerData(true, profile.userIcon, profile.userName, playerRank, league.rankUserData.starCount, true);
+  playerObject->SetSiblingIndex(above);
+}
+
+RankPlayer* StarRankDialog::RowAt(int slot) const {
+  engine::GameObject* list = rows.get();
+  engine::GameObject* row = list ? list->Find("Row" + std::to_string(slot)) : nullptr;
+  return row ? row->GetComponent<RankPlayer>() : nullptr;
 }
 
 void StarRankDialog::OnClick(engine::GameObject* go) {

@@ -22,14 +22,16 @@ class Text;
 
 namespace bubble {
 
+class RankPlayer;
+
 class StarRankDialog : public Dialog {
  public:
   static constexpr std::string_view PATH = "StarRankDialog";
 
   // --- set in the template ---
   engine::Handle<engine::Text> title, descriptionTime, groupTimeText, groupTitle;
-  /// Holds the row objects "Row0".."Row23" and "Player" (each with the texts "Rank", "Name" and
-  /// "Stars"), stacked by a layout in sibling order.
+  /// Holds the rows "Row0".."Row23" and "Player", each a RankPlayer (the shared leaderboard row),
+  /// stacked by a layout in sibling order.
   engine::Handle<engine::GameObject> rows;
 
   /// Opens the dialog; null (logged) without a layer stack.
@@ -40,6 +42,9 @@ class StarRankDialog : public Dialog {
 
   /// Fills the rows from the league's shown list.
   void ShowRankList();
+
+ private:
+  RankPlayer* RowAt(int slot) const;
 };
 
 }  // namespace bubble
