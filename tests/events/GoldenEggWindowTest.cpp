@@ -1,6 +1,7 @@
-// The golden egg and the league's standings in the real window under a virtual display: a player
-// at level 8 with the cash feature shown opens the egg dialog (the first-hit guide points at an
-// egg), the guided tap breaks it and its reward shows, and the league's dialog lists the group.
+// The golden egg and the league's standings in the real window under a virtual display: for a
+// player at level 8 with the cash feature shown and hammers held, the map opens the egg dialog
+// (the first-hit guide points at an egg), the guided tap breaks it and its reward shows, and the
+// league's dialog lists the group.
 // The window runs in a child process that reports through its exit code; without Xvfb and
 // without a display the test is skipped. With BUBBLE_SHOT_DIR set, the screenshots are copied
 // there (docs/ holds small copies).
@@ -79,18 +80,15 @@ constexpr int kClickFrames = 30;
 
   GameScenes::Register(world);
   world.LoadSceneNow(std::string(GameScenes::kStartScene));
-  frames(260);
-  if (!stage.events().Tap("Button1")) ::_exit(2);
-  if (!framesUntil([&] { return idleOn("Map"); }, 600)) ::_exit(3);
-
+  frames(260);  // the hub reads its tables 4 s after it starts
+  // The event decided at the map's first show of an earlier run: three hammers, two eggs broken.
   GoldenEggActivity& egg = GoldenEggActivity::Instance();
   if (egg.InitActivity() <= 0) ::_exit(4);
   egg.TestHammer(3);
-  // Two eggs broken before, so the set shows both looks.
   for (int index : {0, 8}) egg.GetBreakReward(index, {}, false);
-  Prefs::Instance().SetBool(PrefsKeyDef::FIRST_HIT_FLAG, true);
-  GoldenEggDialog::Show();
-  if (!framesUntil([&] { return idleOn("GoldenEggDialog"); }, 600)) ::_exit(5);
+  if (!stage.events().Tap("Button1")) ::_exit(2);
+  // With hammers held, the map opens the egg dialog by itself.
+  if (!framesUntil([&] { return idleOn("GoldenEggDialog"); }, 900)) ::_exit(3);
   frames(40);
   if (!stage.SaveScreenshot((dir / "golden-egg-guide.png").string())) ::_exit(6);
   if (!stage.events().Tap("/Canvas/GoldenEggDialog/GuideMask")) ::_exit(7);
@@ -104,12 +102,12 @@ constexpr int kClickFrames = 30;
   if (!stage.SaveScreenshot((dir / "golden-egg.png").string())) ::_exit(12);
   if (!stage.events().Tap("/Canvas/GoldenEggDialog/Panel/Exit")) ::_exit(13);
   frames(kClickFrames);
+  if (!framesUntil([&] { return idleOn("Map"); }, 600)) ::_exit(5);
 
   Prefs::Instance().SetBool(PrefsKeyDef::STAR_RANK_UNLOCK, true);
   if (StarRankActivity::Instance().InitActivity() <= 0) ::_exit(14);
   StarRankListController::Instance().UserAddStar(3);
   StarRankListController::Instance().UserAddStar(2);
-  if (!framesUntil([&] { return idleOn("Map"); }, 600)) ::_exit(15);
   StarRankDialog::Show();
   if (!framesUntil([&] { return idleOn("StarRankDialog"); }, 600)) ::_exit(16);
   frames(10);
