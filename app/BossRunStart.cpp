@@ -2,11 +2,12 @@
 
 #include "app/GameDataManager.h"
 #include "app/LoginPanel.h"
-#include "board/LevelFlowHooks.h"
+#include "events/boss/BossChallengeActivity.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/World.h"
 #include "ui/layers/LayerDef.h"
+#include "ui/layers/LayerMain.h"
 #include "ui/layers/LayerManager.h"
 
 namespace bubble {
@@ -15,16 +16,19 @@ constexpr const char* kPlayButton = "Button1";  // the start panel's Play
 }  // namespace
 
 void BossRunStart::Install(engine::World& world) {
-  LevelFlowHooks::Shared().isBossLevel = [] { return true; };
+  BossChallengeActivity::Instance().SetIsBossLevel(true);
   engine::GameObject* root = world.CreateObject("BossRunStart");
   world.DontDestroyOnLoad(root);
   root->AddComponent<BossRunStart>();
-  engine::Log::Info("Boss run: every level of this session is a boss run");
+  engine::Log::Info("Boss run: the first level of this session is a boss run");
 }
 
 void BossRunStart::Update() {
   if (LayerManager* stack = LayerManager::Instance()) {
-    if (!stack->IsCurrentLayer(LayerDef::LAYER_MAP)) return;
+    // The map's own pop-ups (the daily reward, announcements) may stand above it: the run starts
+    // over them once the map is up and the stack at rest.
+    LayerMain* map = stack->GetLayer(LayerDef::LAYER_MAP);
+    if (!map || !map->gameObject()->activeInHierarchy() || stack->IsBusy()) return;
     stack->PushLayer(LayerDef::LAYER_GAME);
     world().Destroy(gameObject());
     return;

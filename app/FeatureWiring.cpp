@@ -15,6 +15,7 @@
 #include "economy/PayCountHelper.h"
 #include "events/ActivityManager.h"
 #include "events/StarRankListController.h"
+#include "events/boss/BossChallengeActivity.h"
 #include "events/christmas/ChristmasActivity.h"
 #include "events/golden_egg/GoldenEggActivity.h"
 #include "events/item_collect/ItemCollectActivity.h"
@@ -69,6 +70,11 @@ void ConnectSkillShop() {
 
 void ConnectLevelFlow() {
   LevelFlowHooks& h = LevelFlowHooks::Shared();
+  h.isBossLevel = [] { return BossChallengeActivity::Instance().IsBossLevel(); };
+  h.bossLevelIndex = [] { return BossChallengeActivity::Instance().BossLevelIndex(); };
+  h.setBossLevelIndex = [](int index) { BossChallengeActivity::Instance().SetBossLevelIndex(index); };
+  h.bossStageLevel = [](bool first) { return BossChallengeActivity::Instance().GetBossLevel(first); };
+  h.bossStageCount = [] { return BossChallengeActivity::StageCount(); };
   ItemCollectActivity::ConnectLevelFlow(h);
   h.christmasSnowCount = [] { return ChristmasActivity::Instance().SnowCurrentCount(); };
   h.christmasNeedsFailTip = [] { return ChristmasActivity::Instance().NeedShowFailTip(); };

@@ -42,6 +42,7 @@
 #include "events/timed_offers/ActivityHelper.h"
 #include "events/ActivityManager.h"
 #include "events/BossRankListController.h"
+#include "events/boss/BossChallengeActivity.h"
 #include "events/christmas/ChristmasRankListController.h"
 #include "events/PowerBallController.h"
 #include "events/RankListController.h"
@@ -195,7 +196,8 @@ void GameDataManager::WireAnalytics() {
   GameSensorsModel::LevelSource& source = GameSensorsModel::source;
   source.currentActivity = [](bool normal, bool map) { return ActivityManager::GetCurrentActivity(normal, map); };
   source.isBossLevel = [] { return LevelFlowHooks::Shared().isBossLevel(); };
-  source.bossLevelIndex = [] { return GameScoreManager::bossLevelIndex; };
+  source.bossLevelIndex = [] { return LevelFlowHooks::Shared().bossLevelIndex(); };
+  source.bossLevelId = [] { return BossChallengeActivity::Instance().GetBossLevel(false); };
   source.challengeMode = [] { return GameData::Instance().challengeLevel; };
   source.orderToLevel = [](int oneBasedOrder) { return GameData::Instance().OrderToLevel(oneBasedOrder); };
   PlayAnalytics::Install(&PlayAnalyticsService::Shared());

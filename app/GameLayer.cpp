@@ -2,7 +2,6 @@
 
 #include <optional>
 
-#include "board/GameScoreManager.h"
 #include "board/GameView.h"
 #include "board/LevelFlowHooks.h"
 #include "core/common/GameConfig.h"
@@ -99,12 +98,13 @@ void GameLayer::OnShow() {
   });
   AudioManager::PlayBgm(std::string(AudioManager::kBgmPlay));
 
-  // interim: the boss event answers through the play flow's hooks and keeps its stage index on
-  // the top bar until it exists.
-  const bool bossLevel = LevelFlowHooks::Shared().isBossLevel();
+  // A boss run started from the boss event's dialog plays its first stage instead of the map's
+  // level, without the level's banner.
+  LevelFlowHooks& hooks = LevelFlowHooks::Shared();
+  const bool bossLevel = hooks.isBossLevel();
   if (!engine::SettingsStore::Shared().HasKey(kTestLevelKey)) {
     if (bossLevel) {
-      GameScoreManager::bossLevelIndex = 1;
+      hooks.setBossLevelIndex(1);
       mGameView->PlayBossLevel(true);
     } else {
       mGameView->PlayLevel(PrefsHelper::Instance().GetCurrentLevelId(), false);

@@ -28,6 +28,7 @@
 #include "engine/UiFactory.h"
 #include "engine/World.h"
 #include "events/EventComponents.h"
+#include "events/boss/BossComponents.h"
 #include "events/timed_offers/TimedOfferMapEntry.h"
 #include "launcher/SkillComponents.h"
 #include "level_flow/LevelFlowComponents.h"
@@ -216,6 +217,7 @@ GameMain* GameSceneLayout::Build(engine::World& world) {
   MapComponents::Register();
   EconomyComponents::Register();
   EventComponents::Register();
+  BossComponents::Register();
   SkillComponents::Register();
 
   GameObject* cam = world.CreateObject("Main Camera");
@@ -250,6 +252,7 @@ GameMain* GameSceneLayout::Build(engine::World& world) {
     LevelFlowComponents::AddSceneDialogs(*gameMain);
     EconomyComponents::AddSceneDialogs(*gameMain);
     EventComponents::AddSceneDialogs(*gameMain);
+    BossComponents::AddSceneDialogs(*gameMain);
     SkillComponents::AddSceneDialogs(*gameMain);
     ExitGameDialog::Create(world, container);
   } catch (const std::exception& e) {

@@ -10,8 +10,8 @@
 //                                  stack and two dialogs; Sample: the engine sample)
 //   bubble --sample-languages      shows a line of text in each of the game's six languages
 //   bubble --preview-board ID      shows level asset ID laid out on the board
-//   bubble --boss-run              a test start: Play is pressed for you and the level is a boss
-//                                  run (every level of the session is one)
+//   bubble --boss-run              a test start: Play is pressed for you and the first level is a
+//                                  boss run
 
 #include <cstdlib>
 #include <filesystem>

@@ -36,9 +36,6 @@ class GameScoreManager : public engine::Component {
   static constexpr float kElementMargin = 10.f;           // canvas units above the visible bar's middle
   static constexpr int kStars = 3;
 
-  // interim: the boss event's stage index takes over this.
-  static inline int bossLevelIndex = 0;
-
   /// The live top bar; null when there is none.
   static GameScoreManager* Instance();
   /// Visible top-bar height: 259 - (local y - screen height * 0.5).

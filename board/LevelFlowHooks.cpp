@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "board/GameScoreManager.h"
 #include "board/GameView.h"
 #include "core/tables/BossLevelOrderData.h"
 #include "engine/Random.h"
@@ -12,12 +11,15 @@
 namespace bubble {
 namespace {
 
+// The stage index of a boss run while no boss event answers for it.
+int defaultBossLevelIndex = 0;
+
 // The stage table read as the boss event reads it: the first stage of a run draws one of the six
 // columns, which the run's later stages keep.
 int BossStageLevelFromTable(bool first) {
   static int column = 0;
   if (first || column < 1) column = engine::Random::Shared().Range(1, 7);
-  const BossLevelOrderData* row = BossLevelOrderData::Instance().dataMap.find(GameScoreManager::bossLevelIndex);
+  const BossLevelOrderData* row = BossLevelOrderData::Instance().dataMap.find(defaultBossLevelIndex);
   if (!row) return -1;
   const std::array<int, 6> ids{row->one, row->two, row->three, row->four, row->five, row->six};
   return ids[static_cast<std::size_t>(column - 1)];
@@ -48,6 +50,8 @@ LevelFlowHooks::LevelFlowHooks() {
   };
   startReindeerRun = [](GameView& view) { view.SetChristmasViewFlag(false); };
   isBossLevel = [] { return false; };
+  bossLevelIndex = [] { return defaultBossLevelIndex; };
+  setBossLevelIndex = [](int index) { defaultBossLevelIndex = index; };
   bossStageLevel = BossStageLevelFromTable;
   bossStageCount = [] { return static_cast<int>(BossLevelOrderData::Instance().dataMap.size()); };
   starRankStars = []() -> std::optional<int> { return std::nullopt; };

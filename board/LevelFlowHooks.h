@@ -52,9 +52,13 @@ struct LevelFlowHooks {
   std::function<void(GameView& view)> startReindeerRun;
   /// BossChallengeActivity.IsBossLevel.
   std::function<bool()> isBossLevel;
+  /// BossChallengeActivity.BossLevelIndex: the 1-based stage of the boss run being played, and
+  /// its setter (the board counts the stages won). The default keeps it here.
+  std::function<int()> bossLevelIndex;
+  std::function<void(int index)> setBossLevelIndex;
   /// BossChallengeActivity.GetBossLevel: the level id of the boss run's current stage (the row
-  /// GameScoreManager::bossLevelIndex of "Data_BossLevelOrder"); `first` draws the run's column.
-  /// The default reads the table; -1 when it has no such row.
+  /// bossLevelIndex() of "Data_BossLevelOrder"); `first` draws the run's column. The default
+  /// reads the table; -1 when it has no such row.
   std::function<int(bool first)> bossStageLevel;
   /// The stages of a boss run: the rows of "Data_BossLevelOrder" (the default reads the table).
   std::function<int()> bossStageCount;

@@ -15,6 +15,7 @@
 #include "engine/Log.h"
 #include "engine/RectTransform.h"
 #include "engine/Text.h"
+#include "events/boss/BossChallengeActivity.h"
 #include "events/item_collect/WinningStreakActivity.h"
 #include "level_flow/HardLevelTag.h"
 #include "core/common/GameConfig.h"
@@ -197,6 +198,9 @@ engine::Routine GetInGameDialog::PlayGame() {
   // The stack refuses the close while a layer animates; the level waits for it.
   if (!CanClick()) co_await engine::WaitUntil([this] { return !IsVisible() || CanClick(); });
   Dismiss();
+  // A level started here is a level of the map, never a boss run (a run left for the map keeps
+  // its flag until a level is chosen).
+  BossChallengeActivity::Instance().SetIsBossLevel(false);
   PushLayer(LayerDef::LAYER_GAME);
   if (GameAdsController* ads = GameAdsController::Instance()) ads->ShowBanner();
 }

@@ -290,6 +290,8 @@ class MapLayer : public LayerMain {
   /// The entries that showed at the last refresh.
   std::vector<MapEntry*> mShownEntries;
   void QueueDialog(Action action);
+  /// Starts a one-second countdown, its first tick at once, unless it runs.
+  void StartCountdown(const char* name, const Action& tick);
   /// The daily reward from the hub: its fixed entry ("Daily") or the corner button.
   void OpenDailyReward(bool fixedEntrance);
   /// The analytics of a tap on a hub button.

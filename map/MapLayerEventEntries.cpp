@@ -110,6 +110,13 @@ void EventShow(const char* eventType, const char* firstShowKey, const char* show
 
 }  // namespace
 
+void MapLayer::StartCountdown(const char* name, const Action& tick) {
+  // A countdown that runs already goes on from its new value at its next tick.
+  if (IsInvoking(name)) return;
+  tick();
+  InvokeRepeating(name, kTick, kTick, tick);
+}
+
 void MapLayer::InitActivityPreview() {
   const UnlockTipData* next = nullptr;
   if (!WagmoorHelper::CanShowWagmoor() && !GetShowStateOnMap(ChallengeMap)) {
@@ -185,7 +192,7 @@ void MapLayer::InitGoldenEgg(bool switchMap) {
       });
     }
     remainTime = r;
-    if (!IsInvoking(kCountDown)) InvokeRepeating(kCountDown, 0.0, kTick, [this] { ShowCountDown(); });
+    StartCountdown(kCountDown, [this] { ShowCountDown(); });
   } else if (WagmoorHelper::CanShowWagmoor() && !egg.HasUnlocked() && ABTestRemoteConfig::UseNewLayout() &&
              ABTestRemoteConfig::DidWagmoorLevelRewardValid()) {
     // The teaser: the event comes soon; no pop-up.
@@ -217,8 +224,7 @@ void MapLayer::InitChallengeLevel(bool switchMap) {
                                                            : TwoImageButton::DescLanguageKey::CHALLENGE)));
     }
     activityBaseRemainTime = r;
-    if (!IsInvoking(kActivityBaseCountDown))
-      InvokeRepeating(kActivityBaseCountDown, 0.0, kTick, [this] { ActivityBaseTimerCountDown(); });
+    StartCountdown(kActivityBaseCountDown, [this] { ActivityBaseTimerCountDown(); });
     // The announcement comes once in the layer's life, not over the discount offer, and only
     // while the event runs (not on a way back from the challenge map).
     if (showChallengeTip && !switchMap && !needShowDiscount && r > 0 && !onChallengeMap) {
@@ -323,8 +329,7 @@ void MapLayer::InitBossChallenge(bool switchMap) {
     });
   }
   activityBaseRemainTime = r;
-  if (!IsInvoking(kActivityBaseCountDown))
-    InvokeRepeating(kActivityBaseCountDown, 0.0, kTick, [this] { ActivityBaseTimerCountDown(); });
+  StartCountdown(kActivityBaseCountDown, [this] { ActivityBaseTimerCountDown(); });
 }
 
 void MapLayer::InitStarRank(bool switchMap) {
@@ -358,7 +363,7 @@ void MapLayer::InitStarRank(bool switchMap) {
     }
   }
   remainTime = r;
-  if (!IsInvoking(kCountDown)) InvokeRepeating(kCountDown, 0.0, kTick, [this] { ShowCountDown(); });
+  StartCountdown(kCountDown, [this] { ShowCountDown(); });
 }
 
 void MapLayer::ShowStarRankButton(int state) {
@@ -445,8 +450,7 @@ void MapLayer::InitChristmas(bool switchMap) {
       }
     }
     christmasRemainTime = r;
-    if (!IsInvoking(kChristmasCountDown))
-      InvokeRepeating(kChristmasCountDown, 0.0, kTick, [this] { ChristmasTimerCountDown(); });
+    StartCountdown(kChristmasCountDown, [this] { ChristmasTimerCountDown(); });
   }
   SetChristmasButtonShow(r, switchMap);
 }

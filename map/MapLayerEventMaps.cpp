@@ -16,6 +16,7 @@
 #include "engine/RectTransform.h"
 #include "events/ActivityMapSlots.h"
 #include "events/christmas/ChristmasActivity.h"
+#include "events/christmas/SnowflakesController.h"
 #include "map/MapChallengePart.h"
 #include "map/MapChristmasPart.h"
 #include "map/MapLayer.h"
@@ -28,8 +29,6 @@ namespace {
 
 // The newest event level sits this high above the view's bottom when an event map shows.
 constexpr float kCentreHeight = 415.f;
-// The snow counter that the Christmas event puts on the layer.
-constexpr const char* kSnowflakesBar = "Snowflakes";
 
 void SetViews(MapLayer& map, bool world, bool challenge, bool christmas) {
   if (MapScrollRectController* view = map.m_MapScrollRectController.get()) view->gameObject()->SetActive(world);
@@ -116,14 +115,14 @@ void MapLayer::CenterChristmasMapToLevel(int index) {
 }
 
 void MapLayer::SetSnowflakesBarShow(bool create) {
-  // interim: the snow counter comes with the Christmas event, which puts it on the layer as
-  // "Snowflakes"; until then there is none to make, and one found is only shown or hidden.
-  (void)create;
-  engine::GameObject* bar = gameObject()->Find(kSnowflakesBar);
+  // The scene's one snow counter (SnowflakesController::Instance), made here in the Christmas
+  // build, where nothing else of the event is reachable.
+  SnowflakesController* bar = SnowflakesController::Instance();
+  if (create && !bar && GameConfig::christamas_version) bar = SnowflakesController::AddSnowflakesComponent(gameObject());
   if (!bar) return;
   const bool shown = GameConfig::christamas_version && GetShowStateOnMap(ChristmasMap);
-  bar->SetActive(shown);
-  if (shown) bar->SetAsLastSibling();
+  bar->gameObject()->SetActive(shown);
+  if (shown) bar->SetParent(gameObject());
 }
 
 }  // namespace bubble

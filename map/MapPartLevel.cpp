@@ -18,6 +18,7 @@
 #include "engine/Log.h"
 #include "engine/RectTransform.h"
 #include "engine/Text.h"
+#include "events/boss/BossChallengeActivity.h"
 #include "events/golden_egg/GoldenEggActivity.h"
 #include "level_flow/GetInGameDialog.h"
 #include "map/MapLayer.h"
@@ -247,7 +248,7 @@ void MapPartLevel::OnClick(engine::GameObject*) {
   if (!stack || (layer && !stack->CanClick(layer))) return;
   if (AudioManager* audio = AudioManager::Instance()) audio->PlaySound(kClickSound);
   PrefsHelper::Instance().SetCurrentLevelId(mLevelId);
-  // interim: the boss event's level flag is cleared here once the boss event exists.
+  BossChallengeActivity::Instance().SetIsBossLevel(false);
   GetInGameDialog::Show();
 }
 

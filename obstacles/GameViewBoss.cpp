@@ -5,8 +5,8 @@
 // next stage flies in. The run ends with the boss result window after its final stage, or when
 // the moves run out and the continue is not taken.
 //
-// The run's stage index lives with the boss event (GameScoreManager::bossLevelIndex until it
-// exists); its stage levels and stage count come through LevelFlowHooks.
+// The run's stage index lives with the boss event; it, the stage levels and the stage count come
+// through LevelFlowHooks.
 
 #include <cmath>
 #include <string>
@@ -38,7 +38,7 @@ namespace {
 constexpr double kContinueSettleSeconds = 0.5;  // after the launcher's refill on a continue
 constexpr int kStartMark = 1;
 
-int StageIndex() { return GameScoreManager::bossLevelIndex; }
+int StageIndex() { return LevelFlowHooks::Shared().bossLevelIndex(); }
 
 void SetGroupActive(std::vector<GameView::SkillParent>& groups, std::size_t index, bool active) {
   if (index >= groups.size()) return;
@@ -261,7 +261,7 @@ void GameView::SetBossHitFlag(bool state) { boss.bossHitFlag = state; }
 void GameView::BossWin() {
   LevelFlowHooks& hooks = LevelFlowHooks::Shared();
   if (GameScoreManager* score = GameScoreManager::Instance()) score->UpdateHP(StageIndex(), hooks.bossStageCount());
-  ++GameScoreManager::bossLevelIndex;
+  hooks.setBossLevelIndex(StageIndex() + 1);
   if (StageIndex() > hooks.bossStageCount()) {
     engine::Handle<GameView> self(this);
     hooks.offerAdvertAfterWin([self] {

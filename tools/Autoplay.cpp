@@ -162,7 +162,7 @@ int PlayBossRun(engine::World& world, const Options& options) {
   LevelFlowHooks& hooks = LevelFlowHooks::Shared();
   hooks.pushedLayers.clear();
   hooks.isBossLevel = [] { return true; };
-  GameScoreManager::bossLevelIndex = 1;
+  hooks.setBossLevelIndex(1);
   view->PlayBossLevel(true);
   const int stages = hooks.bossStageCount();
   int continues = 1;
@@ -178,7 +178,7 @@ int PlayBossRun(engine::World& world, const Options& options) {
         hooks.pushedLayers.clear();
         view->emitter()->Continue(Emitter::kContinueMoves);
       } else {
-        outcome = layer == "BossEndWindow" && GameScoreManager::bossLevelIndex > stages ? "won" : "lost";
+        outcome = layer == "BossEndWindow" && hooks.bossLevelIndex() > stages ? "won" : "lost";
         break;
       }
     }
@@ -198,7 +198,7 @@ int PlayBossRun(engine::World& world, const Options& options) {
                                      view->boss.bossHitFlag, view->boss.setBubblePosEnd);
   const GameScoreManager* score = GameScoreManager::Instance();
   std::printf("boss run: %-4s stages won %d of %d, shots %d, score %d, %.1f s simulated\n", outcome.c_str(),
-              std::min(GameScoreManager::bossLevelIndex - 1, stages), stages, shots, score ? score->CurrentScore() : 0,
+              std::min(hooks.bossLevelIndex() - 1, stages), stages, shots, score ? score->CurrentScore() : 0,
               frame * kFrame);
   view->ClearBubbles();
   world.Destroy(root);

@@ -345,6 +345,8 @@ std::vector<SpriteEntry> SpriteTable::Entries() {
       {"UIRes/LevelEnd/StripHard", Look::Disc, Rgb(200, 40, 60), Emblem::Bolt, kWhite, kSmallIconPx, kSmallIconPx},
       {"UIRes/LevelEnd/StripTreasure", Look::Gift, Rgb(185, 110, 50), Emblem::None, kGold, kSmallIconPx, kSmallIconPx},
       {"UIRes/LevelEnd/Avatar", Look::Disc, Rgb(240, 140, 60), Emblem::Eye, kWhite, kIconPx, kIconPx},
+      // The boss challenge's spider, which decorates its screens.
+      {"UIRes/Boss/Spider", Look::Disc, Rgb(70, 40, 90), Emblem::Blades, Rgb(250, 190, 30), kIconPx, kIconPx},
 
       // Generic interface pieces.
       {"UIRes/Common/Panel", Look::Panel, kCream, Emblem::None, kWood, kPanelPx, kPanelPx},

@@ -1,5 +1,6 @@
 #include "events/challenge/ChallengeLevelActivity.h"
 
+#include <algorithm>
 #include <string>
 
 #include "core/common/GameData.h"
@@ -58,6 +59,9 @@ void ChallengeLevelActivity::GetChallengeLevel() {
 }
 
 void ChallengeLevelActivity::StartNewEdition() {
+  // The editions are counted, so the map reports each finished edition's best level once.
+  Prefs& prefs = Prefs::Instance();
+  prefs.SetInt(PrefsKeyDef::CHALLENGE_ACTIVITY_COUNT, std::max(prefs.GetInt(PrefsKeyDef::CHALLENGE_ACTIVITY_COUNT, -1), -1) + 1);
   std::vector<int> used = LoadUsedLevels();
   ChooseChallengeLevel(used);
   SaveChallengeLevelData(used);

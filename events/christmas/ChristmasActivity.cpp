@@ -16,7 +16,12 @@
 #include "engine/Resources.h"
 #include "engine/SettingsStore.h"
 #include "events/StoredTime.h"
+#include "events/christmas/ChristmasDialog.h"
+#include "events/christmas/ChristmasHelpDialog.h"
 #include "events/christmas/ChristmasRankListController.h"
+#include "events/christmas/ChristmasRewardDialog.h"
+#include "events/christmas/ChristmasStoreDialog.h"
+#include "events/christmas/ChristmasTipDialog.h"
 #include "services/sdk/CompanySDKHelper.h"
 #include "services/sdk/CompanySDKID.h"
 #include "services/sdk/WagmoorHelper.h"
@@ -86,6 +91,18 @@ int ChristmasActivity::AddLevelSnow(int order, int stars) {
   SetSnowTotalCount(SnowTotalCount() + snow);
   ChristmasRankListController::Instance().CalculateRankList(true);
   return snow;
+}
+
+bool ChristmasActivity::ShowScreen(Screen screen, MapLayer* map) {
+  switch (screen) {
+    case Screen::Main:
+    case Screen::Rank: return ChristmasDialog::Show() != nullptr;
+    case Screen::Announcement: return ChristmasTipDialog::Show(map) != nullptr;
+    case Screen::Help: return ChristmasHelpDialog::Show() != nullptr;
+    case Screen::Store: return ChristmasStoreDialog::Show() != nullptr;
+    case Screen::EndReward: return ChristmasRewardDialog::Show() != nullptr;
+    default: return false;
+  }
 }
 
 bool ChristmasActivity::HasOpen() const {

@@ -69,6 +69,10 @@ class ChristmasActivity : public NormalActivityBase<ChristmasActivity> {
   /// The language key of the event's name, for its entries.
   std::string TitleKey() const override { return "Christmas_Btn_Christmas"; }
 
+  /// The map's screens of the event: its leaderboard (Main, Rank), the announcement, the help
+  /// pages, the shop and the end reward.
+  bool ShowScreen(Screen screen, MapLayer* map) override;
+
   /// Reads the edition's setting again (at start-up, and in tests after changing it).
   void LoadSettings();
 

@@ -32,7 +32,8 @@ int ChristmasStoreItem::PurchasesLeft(int buyCount, int total) {
 void ChristmasStoreItem::SetItemData(const std::string& image, int buyCount, int total, int cost, int sale) {
   const int left = PurchasesLeft(buyCount, total);
   Show(off, sale == 1);
-  if (engine::Image* picture = item.get()) picture->SetSprite(image);
+  // A slot of an item without a picture keeps the template's.
+  if (engine::Image* picture = item.get(); picture && !image.empty()) picture->SetSprite(image);
   const bool limited = left != kUnlimited;
   Show(textParent, limited);
   Show(infinite, !limited);

@@ -1,5 +1,7 @@
 #include "events/christmas/ChristmasTipDialog.h"
 
+#include <string>
+
 #include "engine/GameObject.h"
 #include "map/MapLayer.h"
 
@@ -20,9 +22,16 @@ void ChristmasTipDialog::OnShow() {
 
 void ChristmasTipDialog::OnClick(engine::GameObject* go) {
   if (!go || !CanClick() || !CanClickButton()) return;
-  // The base closes on both buttons.
-  NormalTipDialog::OnClick(go);
-  if (go->name() == "btn_ok") GetControl();
+  const std::string& name = go->name();
+  if (name != "btn_ok") {
+    NormalTipDialog::OnClick(go);
+    return;
+  }
+  // The map switches first, so that what it puts before its queue (the help) comes when this
+  // closes.
+  Dialog::OnClick(go);
+  if (MapLayer* map = currentMap.get()) map->ShowChristmasMap(true, 1);
+  Dismiss();
 }
 
 }  // namespace bubble

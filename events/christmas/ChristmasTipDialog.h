@@ -1,9 +1,7 @@
 #pragma once
 // The Christmas event's announcement: "Christmas_Event_Open" with OK and close. OK ("btn_ok")
-// leads to the Christmas map; the close button ("btn_close") only closes. The map queues it once
-// while the event is open ("christmas_show_tips").
-// interim: OK only closes, as the map has no Christmas map to switch to yet
-// (MapLayer::ShowChristmasMap(true, 1) comes with the event maps).
+// leads to the Christmas map of the map it was opened over; the close button ("btn_close") only
+// closes. The map queues it once while the event is open ("christmas_show_tips").
 //
 // Made for each showing from the template "Layers/Prefab/Dialogs/ChristmasTipDialog" and
 // destroyed when it closes. Main thread only.

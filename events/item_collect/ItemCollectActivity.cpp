@@ -109,10 +109,9 @@ void ItemCollectActivity::OnActivityNew() {
 bool ItemCollectActivity::ShowScreen(Screen screen, MapLayer*) {
   if (screen == Screen::Main) return ItemCollectDialog::Show() != nullptr;
   if (screen != Screen::EndReward) return false;
-  // The end dialog takes the reward: leaving it gives the reward up.
-  const bool shown = ShowEndReward();
-  SetRewardFlag(false);
-  return shown;
+  // The reward stays pending until the end dialog pays it (a kill or "Exit" keeps it for the next
+  // visit to the map).
+  return ShowEndReward();
 }
 
 void ItemCollectActivity::OnAppStart() {

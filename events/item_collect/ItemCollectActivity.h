@@ -91,7 +91,7 @@ class ItemCollectActivity : public ActivityBase {
   std::string TitleKey() const override { return "Scorpions_Title"; }
   /// Main: the event's dialog; EndReward: the end dialog, which takes the pending reward.
   bool ShowScreen(Screen screen, MapLayer* map) override;
-  /// EndReward while the end reward waits (canCollectReward).
+  /// EndReward while the end reward waits (RewardPending).
   bool ScreenDue(Screen screen) const override { return screen == Screen::EndReward && RewardPending(); }
   void OnAppStart() override;
 

@@ -186,6 +186,15 @@ TEST_F(ChristmasRankList, TheRowsShowAboveThePlayerAndTheTopFourMakingRoomInTheT
   }
 }
 
+TEST_F(ChristmasRankList, TheDebugPlacementSitsThePlayerBetweenItsNeighbours) {
+  list.SetTestRank(5);
+  EXPECT_EQ(list.UserRank(), 5);
+  EXPECT_EQ(christmas.SnowTotalCount(), 850) << "halfway between the fourth (900) and the fifth (800)";
+  list.SetTestRank(150);
+  EXPECT_EQ(list.UserRank(), 150);
+  EXPECT_EQ(christmas.SnowTotalCount(), 50) << "50 below the last";
+}
+
 TEST_F(ChristmasRankList, ABrokenSavedListIsMadeAnew) {
   prefs.SetString(PrefsKeyDef::CHRISTMAS_RANK_PLAYER_DATAS, "{\"excel\": 5");
   prefs.SetString(PrefsKeyDef::CHRISTMAS_RANK_USER_DATA, "[1]");

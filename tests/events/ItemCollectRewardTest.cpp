@@ -130,11 +130,18 @@ TEST_F(EndReward, BoostersWithoutCoinsArePaidAndNothingAtAllShowsTheNoPrizeNotic
 
 TEST_F(EndReward, LeavingWithoutCollectingKeepsTheRewardPending) {
   const int coins = PrefsHelper::Instance().GetCoins();
-  Open(5, 700);
+  RankListController::Instance().userRank = 5;
+  ItemCollectActivity::Instance().SetTotalCollectCount(700);
+  ItemCollectActivity& event = ItemCollectActivity::Instance();
+  ASSERT_TRUE(event.ScreenDue(ActivityMapSlots::Screen::EndReward));
+  ASSERT_TRUE(event.ShowScreen(ActivityMapSlots::Screen::EndReward, nullptr)) << "as the map opens it";
+  Idle(root);
+  EXPECT_TRUE(prefs.GetBool(PrefsKeyDef::ITEM_COLLECT_REWARD_FLAG)) << "shown, not yet paid";
   ASSERT_TRUE(TapIn("ItemCollectRewardDialog", "Panel/Exit"));
   Idle(root);
   EXPECT_EQ(PrefsHelper::Instance().GetCoins(), coins);
   EXPECT_TRUE(prefs.GetBool(PrefsKeyDef::ITEM_COLLECT_REWARD_FLAG));
+  EXPECT_TRUE(event.ScreenDue(ActivityMapSlots::Screen::EndReward)) << "the map shows it again";
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "core/common/GameConfig.h"
@@ -16,6 +17,7 @@
 #include "core/texts/LanguageHelper.h"
 #include "engine/RectTransform.h"
 #include "engine/Text.h"
+#include "events/ActivityCountdown.h"
 #include "events/ActivityManager.h"
 #include "events/challenge/ChallengeLevelActivity.h"
 #include "events/item_collect/WinningStreakActivity.h"
@@ -51,13 +53,17 @@ class LiveEventMap : public GameSceneFixture {
                                               std::to_string(kStartMillis / 1000 - ago));
   }
   void TurnStartedAnHourAgo(int id) { TurnStarted(id, 3600); }
+  /// The clock at 00:00 of a day.
+  void ChristmasAt(int year, int month, int dayOfMonth) {
+    engine::CalendarTime day;
+    day.year = year;
+    day.month = month;
+    day.day = dayOfMonth;
+    clock->SetUtcMillis(TimeHelper::GetTimeFromDate(day) * 1000);
+  }
   /// The Christmas edition (from 2019-12-18) runs on the clock, and the player has unlocked it.
   void ChristmasRunning() {
-    engine::CalendarTime day;
-    day.year = 2019;
-    day.month = 12;
-    day.day = 20;
-    clock->SetUtcMillis(TimeHelper::GetTimeFromDate(day) * 1000);
+    ChristmasAt(2019, 12, 20);
     PrefsHelper::SetMaxUnlockedLevelId(12);
   }
   std::string TextOf(const std::string& path) const {
@@ -282,6 +288,70 @@ TEST_F(LiveEventMap, ThePreviewNamesTheNextUnlock) {
   PrefsHelper::SetMaxUnlockedLevelId(2);
   Map()->ShowChallengeMap(true, 2);
   EXPECT_FALSE(Active("/Canvas/Map/Preview")) << "not on the challenge map";
+}
+
+// The Christmas entry, only in the Christmas build: hidden while the event is locked, shown with
+// its countdown while the edition runs, hidden once it is over, when the end reward that waits
+// is offered once.
+TEST_F(LiveEventMap, TheChristmasEntryFollowsItsEditionInTheChristmasBuild) {
+  GameMain* root = EnterGameScene();
+  ASSERT_NE(root, nullptr);
+  Idle(root);
+  MapLayer* map = Map();
+  GameConfig::christamas_version = true;
+  PrefsHelper::SetMaxUnlockedLevelId(5);
+  ChristmasAt(2019, 12, 20);
+  Refresh();
+  EXPECT_FALSE(Active("/Canvas/Map/Christmas")) << "locked below level 10";
+  PrefsHelper::SetMaxUnlockedLevelId(12);
+  GameConfig::christamas_version = false;
+  Refresh();
+  EXPECT_FALSE(Active("/Canvas/Map/Christmas")) << "not in a build without Christmas";
+  GameConfig::christamas_version = true;
+  Refresh();
+  ASSERT_TRUE(Active("/Canvas/Map/Christmas")) << "open";
+  EXPECT_EQ(TextOf("/Canvas/Map/Christmas/Timer"), ActivityCountdown::FormatTime(map->christmasRemainTime + 1,
+                                                                                  ActivityCountdown::Format::Map));
+  EXPECT_TRUE(prefs.GetBool(PrefsKeyDef::CHRISTMAS_REWARD_FLAG)) << "the edition's end reward is due";
+  ChristmasAt(2020, 1, 2);
+  Refresh();
+  EXPECT_FALSE(Active("/Canvas/Map/Christmas")) << "over";
+  EXPECT_FALSE(map->showReward) << "the end reward was offered";
+}
+
+// A finished challenge edition reports its best level once; the chests of the 5th, 10th and 15th
+// levels show while their rewards wait.
+TEST_F(LiveEventMap, TheChallengeEntryReportsAFinishedEditionOnceAndShowsItsChests) {
+  TurnStartedAnHourAgo(2);
+  GameMain* root = EnterGameScene();
+  ASSERT_NE(root, nullptr);
+  Idle(root);
+  // After the new edition cleared its rewards, the 10th level's was taken.
+  prefs.SetBool(std::string(PrefsKeyDef::LEVEL_REWARDGET_PREFIX) + "10009", true);
+  Refresh();
+  EXPECT_TRUE(Active("/Canvas/Map/Challenge/Chest_0"));
+  EXPECT_FALSE(Active("/Canvas/Map/Challenge/Chest_1")) << "the 10th level's reward was taken";
+  EXPECT_TRUE(Active("/Canvas/Map/Challenge/Chest_2"));
+
+  const int edition = prefs.GetInt(PrefsKeyDef::CHALLENGE_ACTIVITY_COUNT, -1);
+  ASSERT_GE(edition, 0) << "the open turn counted an edition";
+  prefs.SetInt(PrefsKeyDef::MAX_CHALLENGE_UNLOCKED_LEVEL_ID, 10006);
+  const auto reports = [] {
+    int n = 0;
+    for (const JavaBridge::Call& call : JavaBridge::Calls())
+      if (std::find(call.args.begin(), call.args.end(), "bubble_challenge_maxlevel") != call.args.end() &&
+          std::find(call.args.begin(), call.args.end(), "10007") != call.args.end())
+        ++n;
+    return n;
+  };
+  JavaBridge::Clear();
+  const ActivityBase& challenge = ChallengeLevelActivity::Instance();
+  TurnStarted(2, challenge.GetDuration() + 60);
+  ResetLiveEvents();
+  Refresh();
+  EXPECT_FALSE(Active("/Canvas/Map/Challenge"));
+  Refresh();
+  EXPECT_EQ(reports(), 1) << "the best level of the edition, once";
 }
 
 // Before the golden egg ever opened, the cash-reward feature shows its teaser, without a pop-up;

@@ -65,13 +65,13 @@ class BossLevelTest : public PlayFlowFixture {
  protected:
   BossLevelTest() {
     hooks().isBossLevel = [] { return true; };
-    hooks().bossStageLevel = [](bool) { return kStageBase + GameScoreManager::bossLevelIndex; };
+    hooks().bossStageLevel = [](bool) { return kStageBase + hooks().bossLevelIndex(); };
     hooks().bossStageCount = [this] { return stageCount; };
     GameScoreManager::Instance()->bossHPBar = world.CreateObject("BossBar")->AddComponent<engine::Image>();
     WriteStage(1, kFirstStage);
     WriteStage(2, kSecondStage);
   }
-  ~BossLevelTest() override { GameScoreManager::bossLevelIndex = 0; }
+  ~BossLevelTest() override { hooks().setBossLevelIndex(0); }
 
   void WriteStage(int stage, const std::vector<std::string>& rows) const {
     assets.WriteLevelText(kStageBase + stage, StageJson(rows));
@@ -80,10 +80,10 @@ class BossLevelTest : public PlayFlowFixture {
   void UseFirstStage(const std::vector<std::string>& rows) {
     const int id = nextId++;
     assets.WriteLevelText(id, StageJson(rows));
-    hooks().bossStageLevel = [id](bool) { return GameScoreManager::bossLevelIndex == 1 ? id : kStageBase + 2; };
+    hooks().bossStageLevel = [id](bool) { return hooks().bossLevelIndex() == 1 ? id : kStageBase + 2; };
   }
   void StartRun() {
-    GameScoreManager::bossLevelIndex = 1;
+    hooks().setBossLevelIndex(1);
     view->PlayBossLevel(true);
   }
   static BossObstacle* Boss() { return BossObstacle::Instance(); }
@@ -181,8 +181,8 @@ TEST_F(BossLevelTest, AShotAtTheBossEndsTheStageAndTheBossWalksToTheNextStart) {
   EXPECT_TRUE(Boss()->bossAnimator->IsInState(BossObstacle::kHitState));
 
   // Every bubble drops, the stage is counted and the boss sets out for the next start cell.
-  for (f = 0; f < 600 && GameScoreManager::bossLevelIndex == 1; ++f) world.Step(kFrame);
-  EXPECT_EQ(GameScoreManager::bossLevelIndex, 2);
+  for (f = 0; f < 600 && hooks().bossLevelIndex() == 1; ++f) world.Step(kFrame);
+  EXPECT_EQ(hooks().bossLevelIndex(), 2);
   EXPECT_FLOAT_EQ(Hp(), 0.5f) << "one of two stages won";
   ASSERT_TRUE(StepUntilAiming());
   EXPECT_EQ(view->GetBubbleAtCell(0, 0)->bubbleModel().colors, std::vector<Color>{Color(3)}) << "stage two is laid";
@@ -260,9 +260,9 @@ TEST_F(BossLevelTest, ClearingTheColourWithoutReachingTheBossWinsTheStage) {
   ASSERT_TRUE(StepUntilAiming());
   const engine::Vec2 from = launcher().firstBubble()->gameObject()->position();
   ASSERT_TRUE(ShootAt(Cell(1, 0) - from));
-  for (int f = 0; f < 600 && GameScoreManager::bossLevelIndex == 1; ++f) world.Step(kFrame);
+  for (int f = 0; f < 600 && hooks().bossLevelIndex() == 1; ++f) world.Step(kFrame);
   EXPECT_FALSE(view->boss.bossHitFlag) << "the shot passed far from the boss";
-  EXPECT_EQ(GameScoreManager::bossLevelIndex, 2) << "a board without colour wins the stage all the same";
+  EXPECT_EQ(hooks().bossLevelIndex(), 2) << "a board without colour wins the stage all the same";
 }
 
 TEST_F(BossLevelTest, OutOfMovesOffersTheContinueWhichResumesTheStageWithoutANewStart) {
@@ -286,7 +286,7 @@ TEST_F(BossLevelTest, OutOfMovesOffersTheContinueWhichResumesTheStageWithoutANew
   EXPECT_LT(frames, 120);
   EXPECT_EQ(launcher().bubbleCount(), 5);
   EXPECT_EQ(events[EventDef::EVENT_GAME_START], 1) << "a continue starts no new game";
-  EXPECT_EQ(GameScoreManager::bossLevelIndex, 1);
+  EXPECT_EQ(hooks().bossLevelIndex(), 1);
 }
 
 TEST_F(BossLevelTest, TheFinalStageKillsTheBossTalliesTheMovesAndEndsTheRun) {
@@ -305,7 +305,7 @@ TEST_F(BossLevelTest, TheFinalStageKillsTheBossTalliesTheMovesAndEndsTheRun) {
   EXPECT_EQ(Boss(), nullptr);
   EXPECT_GE(Score() - before, 4 * MathHelper::GetScoreByRemain(1)) << "the four moves left, 300 each";
   EXPECT_FLOAT_EQ(Hp(), 0.f);
-  EXPECT_EQ(GameScoreManager::bossLevelIndex, 2);
+  EXPECT_EQ(hooks().bossLevelIndex(), 2);
 
   // The board cleared for a replay finds no boss to destroy a second time.
   view->ClearBubbles();

@@ -1,0 +1,99 @@
+#pragma once
+// The child side of the live events' window tests: a player at level 8 with the events unlocked
+// and the rotation turn of one event opened an hour ago (on a manual game clock at 2024-03-10
+// 12:00 UTC), the game in a window on the software renderer, and the steps that reach the map
+// the player's way. The game clock moves one second with every 60 frames.
+
+#include <unistd.h>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "app/GameMain.h"
+#include "app/GameScenes.h"
+#include "core/prefs/Prefs.h"
+#include "core/prefs/PrefsHelper.h"
+#include "core/prefs/PrefsKeyDef.h"
+#include "engine/Clock.h"
+#include "engine/Device.h"
+#include "engine/EventSystem.h"
+#include "engine/ManualClock.h"
+#include "engine/Random.h"
+#include "engine/SdlBackend.h"
+#include "engine/SettingsStore.h"
+#include "engine/Stage.h"
+#include "engine/World.h"
+#include "tests/engine/WindowRun.h"
+
+namespace bubble::test {
+
+class EventWindowRun {
+ public:
+  static constexpr std::int64_t kStartSeconds = 1710072000;  // 2024-03-10 12:00:00 UTC
+  static constexpr int kClickFrames = 30;
+
+  /// The store of such a player with rotation turn `turn` open; the window opens, or the child
+  /// exits with kWindowSkipped when there is none.
+  explicit EventWindowRun(int turn) {
+    engine::SettingsStore::Install(engine::SettingsStore::OpenInMemory());
+    auto owned = std::make_unique<engine::ManualClock>(kStartSeconds * 1000);
+    clock = owned.get();
+    engine::Clock::Install(std::move(owned));
+    engine::Device::Install(std::make_unique<engine::Device>());
+    engine::Device::Shared().SetSystemLanguage("en");
+    engine::Random::Shared().Seed(7);
+    PrefsHelper::SetMaxUnlockedLevelId(8);
+    Prefs& prefs = Prefs::Instance();
+    for (const char* key : {PrefsKeyDef::CHALLENGE_ACTIVITY_UNLOCK, PrefsKeyDef::WINNING_STREAK_UNLOCK,
+                            PrefsKeyDef::BOSS_CHALLENGE_UNLOCK, PrefsKeyDef::ITEM_COLLECT_UNLOCK,
+                            PrefsKeyDef::VERSION_1_3_8_40})
+      prefs.SetBool(key, true);
+    prefs.SetInt(PrefsKeyDef::CURRENT_LIVE_ACTIVITY, turn);
+    engine::SettingsStore::Shared().SetString(PrefsKeyDef::CURRENT_LIVE_ACTIVITY_START_TIME,
+                                              std::to_string(kStartSeconds - 3600));
+    engine::Stage::Options o;
+    o.mode = engine::Stage::Mode::Window;
+    o.softwareRenderer = true;
+    stage = std::make_unique<engine::Stage>(world, o);
+    if (!stage->ok() || !dynamic_cast<engine::SdlBackend*>(&stage->backend())) ::_exit(engine::testing::kWindowSkipped);
+  }
+
+  /// Frames at 60 a second, the game clock moving with them.
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) {
+      stage->RunFrame(false);
+      if (i % 60 == 59) clock->Advance(1000);
+    }
+  }
+  bool FramesUntil(const std::function<bool()>& done, int most) {
+    for (int i = 0; i < most && !done(); ++i) stage->RunFrame(false);
+    return done();
+  }
+  /// `layer` is on top and the stack is at rest.
+  static bool IdleOn(const char* layer) {
+    GameMain* root = GameMain::Instance();
+    LayerMain* top = root ? root->GetCurrentLayer() : nullptr;
+    return top && top->name() == layer && !root->IsBusy();
+  }
+  /// The start scene, its tables, Play, and the map shown with the stack at rest (its pop-ups may
+  /// stand above it).
+  bool EnterMap() {
+    GameScenes::Register(world);
+    world.LoadSceneNow(std::string(GameScenes::kStartScene));
+    Frames(260);  // the hub reads its tables 4 s after it starts
+    if (!stage->events().Tap("Button1")) return false;
+    return FramesUntil([] {
+      GameMain* root = GameMain::Instance();
+      LayerMain* map = root ? root->GetLayer("Map") : nullptr;
+      return map && map->gameObject()->activeInHierarchy() && !root->IsBusy();
+    }, 600);
+  }
+
+  engine::World world;
+  std::unique_ptr<engine::Stage> stage;
+  engine::ManualClock* clock = nullptr;
+};
+
+}  // namespace bubble::test
