@@ -3,17 +3,12 @@
 namespace bubble {
 namespace {
 
-void NoStars(int) {}
 void Nothing() {}
 
 }  // namespace
 
-std::function<void(int)> WinEventFeeds::addRankStars = NoStars;
 std::function<void()> WinEventFeeds::countPowerBallLevel = Nothing;
 
-void WinEventFeeds::Reset() {
-  addRankStars = NoStars;
-  countPowerBallLevel = Nothing;
-}
+void WinEventFeeds::Reset() { countPowerBallLevel = Nothing; }
 
 }  // namespace bubble

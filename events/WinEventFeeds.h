@@ -1,9 +1,8 @@
 #pragma once
 // What the win screen tells the live events of a won level that they cannot take yet.
-// interim: the star-rank league's stars (StarRankListController::UserAddStar) and the power-ball
-// lottery's count of won levels (PowerBallController::UpdateChooseCount) come with those events'
-// own work; each entry then becomes a call of its event, and this class goes. Until then the
-// stars and the count go nowhere.
+// interim: the power-ball lottery's count of won levels (PowerBallController::UpdateChooseCount)
+// comes with that event's own work; the entry then becomes a call of its event, and this class
+// goes. Until then the count goes nowhere.
 //
 // Entries may be replaced (tests); Reset restores the defaults. Main thread only.
 
@@ -12,8 +11,6 @@
 namespace bubble {
 
 struct WinEventFeeds {
-  /// StarRankListController::UserAddStar.
-  static std::function<void(int stars)> addRankStars;
   /// PowerBallController::UpdateChooseCount.
   static std::function<void()> countPowerBallLevel;
 

@@ -24,9 +24,10 @@
 #include "engine/World.h"
 #include "events/ActivityManager.h"
 #include "events/RankListController.h"
+#include "events/StarRankListController.h"
 #include "events/christmas/ChristmasRankListController.h"
-#include "events/WinEventFeeds.h"
 #include "events/christmas/ChristmasActivity.h"
+#include "events/golden_egg/GoldenEggActivity.h"
 #include "events/item_collect/ItemCollectActivity.h"
 #include "map/MapScrollRectController.h"
 #include "services/debug/DebugConsole.h"
@@ -174,9 +175,7 @@ void TestUI::TestEmitter() {
 
 void TestUI::TestHammer() {
   if (!GameConfig::debug_version) return;
-  // interim: the golden egg's own test entry (GoldenEggActivity::TestHammer) takes this over once
-  // the event keeps its hammers; until then the stored count it will read is written.
-  if (const std::optional<int> n = Read(hammerField, "hammer")) Prefs::Instance().SetInt(PrefsKeyDef::HAMMER_COUNT, *n);
+  if (const std::optional<int> n = Read(hammerField, "hammer")) GoldenEggActivity::Instance().TestHammer(*n);
   ShowUI();
 }
 
@@ -200,7 +199,7 @@ void TestUI::SetRank() {
 
 void TestUI::SetStarRank() {
   if (!GameConfig::debug_version) return;
-  if (WinEventFeeds::addRankStars) WinEventFeeds::addRankStars(kStarRankTestStars);
+  StarRankListController::Instance().UserAddStar(kStarRankTestStars);
 }
 
 void TestUI::TestPos() {
@@ -214,7 +213,7 @@ void TestUI::TestPos() {
 
 void TestUI::TestKing() {
   if (!GameConfig::debug_version) return;
-  Prefs::Instance().SetInt(PrefsKeyDef::STAR_RANK_USER_GROUP, kKingGroup);
+  StarRankListController::Instance().TestKing();
   ShowUI();
 }
 

@@ -30,6 +30,7 @@
 #include "engine/GameObject.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Text.h"
+#include "events/StarRankListController.h"
 #include "events/WinEventFeeds.h"
 #include "events/christmas/ChristmasActivity.h"
 #include "events/power_ball/PowerBallActivity.h"
@@ -38,6 +39,7 @@
 #include "level_flow/CompleteWindow.h"
 #include "level_flow/CompleteWindowAnimationEvent.h"
 #include "services/JavaBridge.h"
+#include "services/sdk/CompanySDKInterfaces.h"
 #include "services/analytics/GameSensorsModel.h"
 #include "tests/core/GameSceneFixture.h"
 #include "tests/level_flow/WinScreenFixture.h"
@@ -54,11 +56,11 @@ TEST_F(WinScreenTest, AFirstWinRecordsPaysOnceFeedsTheEventsAndOpensItsFollowUps
   constexpr int kOrder = 12;
   PrefsHelper::Instance().UnlockLevel(kOrder);
   PrefsHelper::Instance().AddDonuts(560 - PrefsHelper::Instance().GetDonuts());
-  std::vector<int> rankStars;
   int powerBallLevels = 0;
+  JavaBridge::SetAnswer(CompanySDKInterfaces::BuySDK::kClass, "getUserType", "1");  // the cash feature shows
   Prefs::Instance().SetBool(StarRankActivity::Instance().unlockKey, true);
   Prefs::Instance().SetBool(PowerBallActivity::Instance().unlockKey, true);
-  WinEventFeeds::addRankStars = [&](int stars) { rankStars.push_back(stars); };
+  const int leagueStars = StarRankListController::Instance().rankUserData.starCount;
   WinEventFeeds::countPowerBallLevel = [&] { ++powerBallLevels; };
   const int coins = PrefsHelper::Instance().GetCoins();
 
@@ -69,7 +71,7 @@ TEST_F(WinScreenTest, AFirstWinRecordsPaysOnceFeedsTheEventsAndOpensItsFollowUps
   EXPECT_EQ(progress.GetLevelStarsNum(kOrder), 2);
   EXPECT_TRUE(progress.isLevelUnlocked(kOrder + 1));
   EXPECT_TRUE(Part("Body/NewRecord")->activeSelf());
-  EXPECT_EQ(rankStars, std::vector<int>{2});
+  EXPECT_EQ(StarRankListController::Instance().rankUserData.starCount, leagueStars + 2) << "the league gets the new stars";
   EXPECT_EQ(powerBallLevels, 1);
   EXPECT_EQ(GameSensorsModel::Instance().gameStars, 2);
   EXPECT_EQ(progress.GetDonuts(), 610);
