@@ -23,6 +23,7 @@
 #include "engine/Toggle.h"
 #include "engine/World.h"
 #include "events/ActivityManager.h"
+#include "events/BossRankListController.h"
 #include "events/RankListController.h"
 #include "events/StarRankListController.h"
 #include "events/christmas/ChristmasRankListController.h"
@@ -192,9 +193,8 @@ void TestUI::SetRank() {
     RankListController::Instance().SetTestRank(*n);
     return;
   }
-  // interim: the boss rank list takes the test rank (BossRankListController::SetTestRank) once it
-  // is simulated; until then the rank is only logged.
-  engine::Log::Info("TestUI: boss test rank ", *n, " (the boss list does not take one yet)");
+  BossRankListController::Instance().SetTestRank(*n);
+  engine::Log::Info("TestUI: boss test rank ", *n);
 }
 
 void TestUI::SetStarRank() {
