@@ -52,6 +52,8 @@ LevelFlowHooks::LevelFlowHooks() {
   bossStageLevel = BossStageLevelFromTable;
   bossStageCount = [] { return static_cast<int>(BossLevelOrderData::Instance().dataMap.size()); };
   starRankStars = []() -> std::optional<int> { return std::nullopt; };
+  canShowHammer = [](int /*levelOrder*/) { return false; };
+  hammerPopped = [] {};
   itemCollectOpen = [] { return false; };
   calculateRankList = [] {};
   collectItem = [](Bubble* /*bubble*/) {};

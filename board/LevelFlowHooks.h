@@ -58,6 +58,10 @@ struct LevelFlowHooks {
   std::function<int()> bossStageCount;
   /// The player's stars in the star-rank league; none while the league is locked.
   std::function<std::optional<int>()> starRankStars;
+  /// GoldenEggActivity.CanShowHammer: the level at this order hides the golden egg's hammer.
+  std::function<bool(int levelOrder)> canShowHammer;
+  /// GoldenEggActivity.hammerCountFlag += 1: the bubble with the hammer popped (granted on the win).
+  std::function<void()> hammerPopped;
   /// ItemCollectActivity: whether it is open and the ranking update after a collecting win.
   /// What an event does at a level's start, round end, win, loss and the events' unlock, the loss
   /// warnings the events give (the winning streak, the item collect) and the fire bubbles of a

@@ -144,6 +144,10 @@ void AddMap(std::vector<SpriteEntry>& rows) {
   map("UIRes/Map/Location", MapPiece::Ring, Rgb(255, 230, 90), kWhite, 240, 240);
   map("UIRes/Map/Treasure", MapPiece::Chest, Rgb(185, 110, 50), Rgb(250, 200, 40), 96, 96);
   map("UIRes/Map/GoldenEgg", MapPiece::Egg, Rgb(250, 195, 40), kWhite, 96, 96);
+  // The golden egg's dialog: the egg whole and broken, and the hammer.
+  map("UIRes/GoldenEgg/Egg", MapPiece::Egg, Rgb(250, 195, 40), kWhite, 192, 192);
+  map("UIRes/GoldenEgg/EggBroken", MapPiece::EggBroken, Rgb(250, 215, 110), kWhite, 192, 192);
+  map("UIRes/GoldenEgg/Hammer", MapPiece::Hammer, Rgb(170, 175, 190), Rgb(170, 115, 60), 128, 128);
   rows.push_back({"UIRes/Map/MoneyIcon", Look::Coin, Rgb(80, 190, 90), Emblem::Diamond, kWhite, kIconPx, kIconPx});
   map("UIRes/Map/AvatarPin", MapPiece::Pin, Rgb(240, 90, 70), kWhite, 150, 190);
   map("UIRes/Map/EndSign", MapPiece::Sign, Rgb(205, 150, 90), Rgb(120, 80, 45), 320, 260);
