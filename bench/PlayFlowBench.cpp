@@ -24,6 +24,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
+#include "engine/SdlBackend.h"
 #include "engine/SettingsStore.h"
 #include "engine/Stage.h"
 #include "engine/TemplateLoader.h"
@@ -89,6 +90,8 @@ void PlayLevelFrames(benchmark::State& state, Drawing drawing) {
   state.SetItemsProcessed(state.iterations());
   state.counters["levels"] = static_cast<double>(levels);
   if (stage) state.counters["commands"] = static_cast<double>(stage->lastFrame().size());
+  if (drawing == Drawing::Window)
+    if (const auto* sdl = dynamic_cast<const engine::SdlBackend*>(&stage->backend())) state.SetLabel(sdl->rendererName());
   stage.reset();
   engine::Log::SetSink({});
 }

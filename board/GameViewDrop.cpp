@@ -57,17 +57,24 @@ class Grid {
   explicit Grid(const GameView& view) : rows_(view.rowCount()), cols_(view.colCount()) {
     cells_.reserve(static_cast<std::size_t>(rows_ * cols_));
     for (int row = 0; row < rows_; ++row)
-      for (int col = 0; col < cols_; ++col) cells_.push_back(view.GetBubbleAtCell(row, col));
+      for (int col = 0; col < cols_; ++col) {
+        cells_.push_back(view.GetBubbleAtCell(row, col));
+        if (cells_.back()) ++occupied_;
+      }
   }
   int rows() const { return rows_; }
   int cols() const { return cols_; }
   bool OnGrid(Vector2Int rc) const { return rc.x >= 0 && rc.x < rows_ && rc.y >= 0 && rc.y < cols_; }
   /// x = row, y = column; must be on the grid.
   Bubble* At(Vector2Int rc) const { return cells_[static_cast<std::size_t>(rc.x * cols_ + rc.y)]; }
+  /// Row-major, empty cells null.
+  const std::vector<Bubble*>& bubbles() const { return cells_; }
+  std::size_t occupied() const { return occupied_; }
 
  private:
   int rows_, cols_;
   std::vector<Bubble*> cells_;
+  std::size_t occupied_ = 0;
 };
 
 // The occupied cells connected to `start` (x = row, y = column), breadth first, `start` first.
@@ -112,33 +119,65 @@ CellMarks HeldCells(const GameView& view, const Grid& grid) {
   return held;
 }
 
-// The fall of a dropped bubble: off the grid's collisions, up and away under gravity. A bubble that
-// brings a body of its own (a shot that landed) falls by that body, any other by the physics'
-// body-less fall, which moves it alike.
-void Fall(Bubble* b, float gravityScale, engine::World& world, engine::Physics2D& physics) {
-  engine::GameObject* o = b->gameObject();
-  if (engine::CircleCollider2D* c = b->collider()) c->SetEnabled(false);
-  if (BubbleObstacle* own = b->FindObstacleWithPriority(kOwnColliderPriority)) {
-    if (auto* c = own->gameObject()->GetComponent<engine::CircleCollider2D>()) c->SetEnabled(false);
-    if (auto* group = o->GetComponent<engine::SortingGroup>()) group->SetEnabled(true);
+// The fall of the dropped bubbles: off the grid's collisions, up and away under gravity. A bubble
+// that brings a body of its own (a shot that landed) falls by that body, any other by the physics'
+// body-less fall, which moves it alike. Each step is one pass over the whole drop (the bubbles'
+// parts lie apart in memory, and short passes fetch them side by side); each bubble gets the same
+// steps, and the random draws, in the same order as it would on its own.
+void Fall(const std::vector<Bubble*>& drops, float gravityScale, bool anyFlying, engine::World& world,
+          engine::Physics2D& physics) {
+  std::vector<engine::CircleCollider2D*> colliders(drops.size());
+  for (std::size_t i = 0; i < drops.size(); ++i) colliders[i] = drops[i]->collider();
+  for (engine::CircleCollider2D* c : colliders)
+    if (c) c->SetEnabled(false);
+
+  std::vector<engine::GameObject*> objects(drops.size());
+  for (std::size_t i = 0; i < drops.size(); ++i) {
+    Bubble* b = drops[i];
+    engine::GameObject* o = objects[i] = b->gameObject();
+    if (BubbleObstacle* own = b->FindObstacleWithPriority(kOwnColliderPriority)) {
+      if (auto* c = own->gameObject()->GetComponent<engine::CircleCollider2D>()) c->SetEnabled(false);
+      if (auto* group = o->GetComponent<engine::SortingGroup>()) group->SetEnabled(true);
+    }
+    b->dropFlag = true;
   }
 
   engine::Random& random = engine::Random::Shared();
-  const float turn = random.Range(0.f, kDropMaxTurn) * engine::kDegToRad;
-  const float speed = random.Range(kDropMinSpeed, kDropMaxSpeed);
-  engine::Vec2 v{-std::sin(turn) * speed, std::cos(turn) * speed};  // straight up, turned counter-clockwise
-  if (random.Range(0.f, 1.f) < 0.5f) v.x = -v.x;
-  b->dropFlag = true;
-  if (auto* body = o->GetComponent<engine::Rigidbody2D>()) {
-    body->SetBodyType(engine::BodyType::Dynamic);
-    body->SetGravityScale(gravityScale);
-    body->SetVelocity(v);
-  } else {
-    physics.StartFall(o, v, gravityScale);
+  std::vector<engine::Vec2> velocities(drops.size());
+  for (engine::Vec2& v : velocities) {
+    const float turn = random.Range(0.f, kDropMaxTurn) * engine::kDegToRad;
+    const float speed = random.Range(kDropMinSpeed, kDropMaxSpeed);
+    v = {-std::sin(turn) * speed, std::cos(turn) * speed};  // straight up, turned counter-clockwise
+    if (random.Range(0.f, 1.f) < 0.5f) v.x = -v.x;
   }
-  // A winged bubble flies back onto the board instead (its FlyController stops the fall).
-  if (const auto* fly = o->GetComponent<FlyController>(); fly && fly->IsFlying()) return;
-  world.Destroy(o, kDropLifetime);
+
+  // Bodies are few (the engine's own role bits tell without a search); the rest fall body-less.
+  std::vector<engine::GameObject*> bodyless;
+  std::vector<engine::Vec2> bodylessVelocities;
+  bodyless.reserve(objects.size());
+  bodylessVelocities.reserve(objects.size());
+  for (std::size_t i = 0; i < objects.size(); ++i) {
+    if (auto* body = objects[i]->GetComponent<engine::Rigidbody2D>()) {
+      body->SetBodyType(engine::BodyType::Dynamic);
+      body->SetGravityScale(gravityScale);
+      body->SetVelocity(velocities[i]);
+    } else {
+      bodyless.push_back(objects[i]);
+      bodylessVelocities.push_back(velocities[i]);
+    }
+  }
+  physics.StartFalls(bodyless, bodylessVelocities, gravityScale);
+
+  // A winged bubble flies back onto the board instead (its FlyController stops the fall). With no
+  // flight under way no bubble can be flying, and its components are not searched.
+  std::vector<engine::Object*> removed;
+  removed.reserve(objects.size());
+  for (engine::GameObject* o : objects) {
+    if (anyFlying)
+      if (const auto* fly = o->GetComponent<FlyController>(); fly && fly->IsFlying()) continue;
+    removed.push_back(o);
+  }
+  world.Destroy(removed, kDropLifetime);
 }
 
 // A bubble to drop and the cell (x = row, y = column) that held it; {-1, -1} for a stray.
@@ -166,10 +205,18 @@ std::vector<Drop> CollectDrops(GameView& view) {
     }
   }
   // Strays: bubbles under the container that no cell holds, left behind by a move off their cell.
+  // The objects that the grid holds are known without looking into them.
   if (engine::GameObject* container = view.bubblesContainer()) {
+    const Grid now = collected ? Grid(view) : grid;
+    std::vector<const engine::GameObject*> inCells;
+    inCells.reserve(now.occupied());
+    for (Bubble* b : now.bubbles())
+      if (b) inCells.push_back(b->gameObject());
+    std::sort(inCells.begin(), inCells.end());
     for (const auto& child : container->children()) {
+      if (child->IsDestroying() || std::binary_search(inCells.begin(), inCells.end(), child.get())) continue;
       Bubble* b = child->GetComponent<Bubble>();
-      if (!b || b->dropFlag || child->IsDestroying() || child->GetComponent<engine::Rigidbody2D>()) continue;
+      if (!b || b->dropFlag || child->GetComponent<engine::Rigidbody2D>()) continue;
       if (b->bubbleModel().bossOrder > 0) continue;
       const Vector2Int cell = view.LocateBubble(child.get());
       if (!view.GetBubbleAtCell(cell.y, cell.x)) drops.push_back({b, {-1, -1}});
@@ -227,7 +274,7 @@ void GameView::BubbleDrop() {
   }
   if (GameScoreManager* score = GameScoreManager::Instance()) score->ShowCurrentScore(MathHelper::GetScoreByDrop(count));
   engine::Physics2D& physics = engine::Physics2D::Of(world());
-  for (Bubble* b : drops) Fall(b, gravityScale, world(), physics);
+  Fall(drops, gravityScale, obstacles.flyingCount > 0, world(), physics);
 }
 
 void GameView::ChangeBubbleColor() {

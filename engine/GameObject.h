@@ -203,24 +203,26 @@ class GameObject : public Object {
     for (auto& child : children_) child->CollectInChildren<T>(out, includeInactive);
   }
 
+  // What every walk, lookup and enable reads comes first, next to the object's own flags; the
+  // name and the tag, read rarely, come last.
   World* world_;
-  std::string name_;
-  std::string tag_ = "Untagged";
   int layer_ = 0;
   bool activeSelf_ = true;
   bool activeInHierarchy_ = true;
+  mutable bool worldDirty_ = true;
+  mutable bool inverseDirty_ = true;
   GameObject* parent_ = nullptr;
-  std::vector<std::unique_ptr<GameObject>> children_;
-  std::vector<std::unique_ptr<Component>> components_;
   ComponentRoles::Bits roles_ = 0;
+  std::vector<std::unique_ptr<Component>> components_;
+  std::vector<std::unique_ptr<GameObject>> children_;
   Vec2 localPosition_;
   float localRotation_ = 0.f;
   Vec2 localScale_{1.f, 1.f};
   float z_ = 0.f;
   mutable Affine2D worldMatrix_;
   mutable Affine2D worldInverse_;
-  mutable bool worldDirty_ = true;
-  mutable bool inverseDirty_ = true;
+  std::string name_;
+  std::string tag_ = "Untagged";
 };
 
 }  // namespace engine

@@ -65,6 +65,13 @@ void Physics2D::StartFall(GameObject* object, Vec2 velocity, float gravityScale)
   falling_.push_back({Handle<GameObject>(object), {velocity, gravityScale}});
 }
 
+void Physics2D::StartFalls(std::span<GameObject* const> objects, std::span<const Vec2> velocities,
+                           float gravityScale) {
+  falling_.reserve(falling_.size() + objects.size());
+  for (std::size_t i = 0; i < objects.size() && i < velocities.size(); ++i)
+    StartFall(objects[i], velocities[i], gravityScale);
+}
+
 void Physics2D::StopFall(const GameObject* object) {
   std::erase_if(falling_, [object](const Falling& f) { return f.object.get() == object; });
 }

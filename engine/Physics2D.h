@@ -29,6 +29,7 @@
 #include <limits>
 #include <map>
 #include <optional>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -112,6 +113,9 @@ class Physics2D {
   /// start at the cost of one each). A falling object takes no part in trigger tests as a mover
   /// (give it a Rigidbody2D for that).
   void StartFall(GameObject* object, Vec2 velocity, float gravityScale);
+  /// StartFall for each object in turn, with its velocity (as many as objects) and one gravity
+  /// scale: the falls of a whole drop in one go.
+  void StartFalls(std::span<GameObject* const> objects, std::span<const Vec2> velocities, float gravityScale);
   void StopFall(const GameObject* object);
   /// The object's fall as it stands now; none when it is not falling.
   std::optional<Fall> FallOf(const GameObject* object) const;

@@ -123,7 +123,11 @@ SdlBackend::SdlBackend(Options options) : options_(std::move(options)) {
   if (renderer_) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   // Also the fallback when no accelerated renderer opens, and the offscreen target.
   SDL_RendererInfo info{};
-  softwareRenderer_ = renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+  if (renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0) {
+    softwareRenderer_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    rendererName_ = info.name ? info.name : "";
+    if (window_) Log::Info("Drawing with SDL's \"", rendererName_, "\" renderer");
+  }
 }
 
 SdlBackend::~SdlBackend() {

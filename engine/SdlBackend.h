@@ -51,6 +51,8 @@ class SdlBackend : public RenderBackend {
   SdlBackend& operator=(const SdlBackend&) = delete;
 
   bool ok() const override { return renderer_ != nullptr; }
+  /// The SDL renderer that draws ("opengl", "software"...; empty without one).
+  const std::string& rendererName() const { return rendererName_; }
   bool hasWindow() const override { return window_ != nullptr; }
   bool PumpEvents() override;
   /// Draws the frame's commands in order, in as few renderer calls as the order allows:
@@ -110,6 +112,7 @@ class SdlBackend : public RenderBackend {
 
   Options options_;
   bool videoStarted_ = false;
+  std::string rendererName_;
   bool softwareRenderer_ = false;  // SDL's software renderer draws (see SoftwarePieces)
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;

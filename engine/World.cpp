@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <exception>
+#include <limits>
 
 #include "engine/Log.h"
 
@@ -82,11 +83,17 @@ void World::Destroy(Object* target, double delay) {
   if (!target || target->IsDestroying()) return;
   if (delay > 0) {
     delayedDestroys_.push_back({Handle<Object>(target), time_.time + delay});
+    nextDelayedDue_ = std::min(nextDelayedDue_, time_.time + delay);
     return;
   }
   NoteTreeChange();
   MarkDestroyed(target);
   destroyQueue_.push_back(Handle<Object>(target));
+}
+
+void World::Destroy(std::span<Object* const> targets, double delay) {
+  if (delay > 0) delayedDestroys_.reserve(delayedDestroys_.size() + targets.size());
+  for (Object* target : targets) Destroy(target, delay);
 }
 
 void World::MarkDestroyed(Object* target) {
@@ -166,14 +173,23 @@ void World::DeleteNow(Object* target) {
 }
 
 void World::RunDestroyQueue() {
-  for (std::size_t i = 0; i < delayedDestroys_.size();) {
-    if (delayedDestroys_[i].due <= time_.time + 1e-9 || !delayedDestroys_[i].target) {
-      Handle<Object> target = delayedDestroys_[i].target;
-      delayedDestroys_.erase(delayedDestroys_.begin() + static_cast<std::ptrdiff_t>(i));
-      if (Object* o = target.get()) Destroy(o);
-    } else {
-      ++i;
+  // Nothing is looked at before the first is due (a drop leaves hundreds waiting for seconds);
+  // then the due ones go in the order they were asked for, the rest keep theirs.
+  if (!delayedDestroys_.empty() && nextDelayedDue_ <= time_.time + 1e-9) {
+    std::vector<Handle<Object>> due;
+    nextDelayedDue_ = std::numeric_limits<double>::infinity();
+    std::size_t kept = 0;
+    for (DelayedDestroy& d : delayedDestroys_) {
+      if (d.due <= time_.time + 1e-9) {
+        due.push_back(std::move(d.target));
+      } else {
+        nextDelayedDue_ = std::min(nextDelayedDue_, d.due);
+        delayedDestroys_[kept++] = std::move(d);
+      }
     }
+    delayedDestroys_.resize(kept);
+    for (const Handle<Object>& target : due)
+      if (Object* o = target.get()) Destroy(o);
   }
   // OnDestroy hooks may destroy more; those go in this same pass.
   for (std::size_t i = 0; i < destroyQueue_.size(); ++i)

@@ -20,9 +20,11 @@
 
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <span>
 #include <string>
 #include <string_view>
 #include <typeindex>
@@ -72,6 +74,8 @@ class World {
   /// Marks an object or component destroyed now (its routines and timed calls stop at once) and
   /// deletes it at the end of the frame; with a delay, marks it `delay` seconds later.
   void Destroy(Object* target, double delay = 0.0);
+  /// Destroy(target, delay) for each of the targets in turn.
+  void Destroy(std::span<Object* const> targets, double delay);
   /// Deletes at once. Do not call from inside a traversal of the same subtree.
   void DestroyImmediate(Object* target);
   /// An object by path from a root ("/Main/Board", "Main/Board") or, without a slash, the first
@@ -176,6 +180,7 @@ class World {
     double due;
   };
   std::vector<DelayedDestroy> delayedDestroys_;
+  double nextDelayedDue_ = std::numeric_limits<double>::infinity();  // the earliest due among them
   struct Hook {
     int id;
     Phase phase;

@@ -65,13 +65,15 @@ TEST_F(SpritePackerTest, TheBuildsAtlasesGiveThePixelsOfTheSingleSprites) {
   EXPECT_EQ(SpritePackerLoader::Count(), 15u);
 
   // The loader goes with its scene; the next look-up builds it again.
-  SpritePackerLoader* first = SpritePackerLoader::Instance();
+  // (A handle, not the address: a new loader may well be built where the old one was.)
+  const engine::Handle<SpritePackerLoader> first(SpritePackerLoader::Instance());
   world.RegisterScene("Next", [](engine::World&) {});
   world.LoadSceneNow("Next");
+  EXPECT_TRUE(first.expired());
   EXPECT_EQ(SpritePackerLoader::Instance(), nullptr);
   EXPECT_EQ(SpritePackerLoader::Count(), 0u);
   EXPECT_NE(SpritePackerLoader::Load("Textures/RankIcon/rank_1"), nullptr);
-  EXPECT_NE(SpritePackerLoader::Instance(), first);
+  EXPECT_NE(SpritePackerLoader::Instance(), nullptr);
 }
 
 TEST_F(SpritePackerTest, AFaultyContainerKeepsWhatItCanAndAMissingOneFindsNothing) {
