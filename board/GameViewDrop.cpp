@@ -124,22 +124,22 @@ CellMarks HeldCells(const GameView& view, const Grid& grid) {
 // body-less fall, which moves it alike. Each step is one pass over the whole drop (the bubbles'
 // parts lie apart in memory, and short passes fetch them side by side); each bubble gets the same
 // steps, and the random draws, in the same order as it would on its own.
-void Fall(const std::vector<Bubble*>& drops, float gravityScale, bool anyFlying, engine::World& world,
-          engine::Physics2D& physics) {
+void Fall(const std::vector<Bubble*>& drops, const std::vector<Bubble*>& withObstacles, float gravityScale,
+          bool anyFlying, engine::World& world, engine::Physics2D& physics) {
   std::vector<engine::CircleCollider2D*> colliders(drops.size());
   for (std::size_t i = 0; i < drops.size(); ++i) colliders[i] = drops[i]->collider();
   for (engine::CircleCollider2D* c : colliders)
     if (c) c->SetEnabled(false);
 
-  std::vector<engine::GameObject*> objects(drops.size());
-  for (std::size_t i = 0; i < drops.size(); ++i) {
-    Bubble* b = drops[i];
-    engine::GameObject* o = objects[i] = b->gameObject();
+  for (Bubble* b : withObstacles)
     if (BubbleObstacle* own = b->FindObstacleWithPriority(kOwnColliderPriority)) {
       if (auto* c = own->gameObject()->GetComponent<engine::CircleCollider2D>()) c->SetEnabled(false);
-      if (auto* group = o->GetComponent<engine::SortingGroup>()) group->SetEnabled(true);
+      if (auto* group = b->gameObject()->GetComponent<engine::SortingGroup>()) group->SetEnabled(true);
     }
-    b->dropFlag = true;
+  std::vector<engine::GameObject*> objects(drops.size());
+  for (std::size_t i = 0; i < drops.size(); ++i) {
+    objects[i] = drops[i]->gameObject();
+    drops[i]->dropFlag = true;
   }
 
   engine::Random& random = engine::Random::Shared();
@@ -191,6 +191,7 @@ std::vector<Drop> CollectDrops(GameView& view) {
   const Grid grid(view);
   const CellMarks held = HeldCells(view, grid);
   std::vector<Drop> drops;
+  drops.reserve(grid.occupied());
   bool collected = false;  // the level flow was called: the grid is read afresh from then on
   for (int row = 0; row < grid.rows(); ++row) {
     for (int col = 0; col < grid.cols(); ++col) {
@@ -247,9 +248,14 @@ void GameView::BubbleDrop() {
   std::vector<Bubble*> drops;
   drops.reserve(found.size());
   for (const Drop& d : found) drops.push_back(d.bubble);
-  const int wings = FindWingsObstacles(drops);
+  // Wings, cages and obstacles with colliders of their own are looked for only where there are
+  // obstacles at all (most bubbles carry none), in the drop's order.
+  std::vector<Bubble*> withObstacles;
+  for (Bubble* b : drops)
+    if (const auto* list = b->obstacles(); list && !list->empty()) withObstacles.push_back(b);
+  const int wings = FindWingsObstacles(withObstacles);
   round.flyEndFlag = wings == 0;
-  FindAnimals(drops);
+  FindAnimals(withObstacles);
   for (const Drop& d : found) {
     // Cleared by the cell the search found, unless something moved the bubble off it since.
     if (d.rc.x >= 0 && GetBubbleAtCell(d.rc.x, d.rc.y) == d.bubble)
@@ -274,7 +280,7 @@ void GameView::BubbleDrop() {
   }
   if (GameScoreManager* score = GameScoreManager::Instance()) score->ShowCurrentScore(MathHelper::GetScoreByDrop(count));
   engine::Physics2D& physics = engine::Physics2D::Of(world());
-  Fall(drops, gravityScale, obstacles.flyingCount > 0, world(), physics);
+  Fall(drops, withObstacles, gravityScale, obstacles.flyingCount > 0, world(), physics);
 }
 
 void GameView::ChangeBubbleColor() {
