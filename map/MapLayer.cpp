@@ -213,10 +213,8 @@ bool MapLayer::PushKnownLayer(std::string_view layer) {
 }
 
 void MapLayer::RefreshEntries() {
-  mShownEntries.clear();
   for (const EntrySlot& slot : entries) {
     const bool shown = slot.entry && slot.entry->Visible();
-    if (shown) mShownEntries.push_back(slot.entry.get());
     engine::GameObject* button = slot.button.get();
     if (!button) continue;
     button->SetActive(shown);
@@ -238,13 +236,6 @@ void MapLayer::RefreshEntries() {
     const float x = (static_cast<float>(i) - static_cast<float>(row.size() - 1) * 0.5f) * step;
     row[i]->SetAnchoredPosition({x, row[i]->anchoredPosition().y});
   }
-  for (MapPartLevel* node : gameObject()->GetComponentsInChildren<MapPartLevel>(true)) node->RefreshMark();
-}
-
-std::string MapLayer::LevelMark(int order) const {
-  for (const MapEntry* entry : mShownEntries)
-    if (std::string mark = entry->LevelMark(order); !mark.empty()) return mark;
-  return {};
 }
 
 void MapLayer::ShowNotice(const std::string& text, double seconds) {
