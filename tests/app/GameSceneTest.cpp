@@ -495,7 +495,7 @@ TEST_F(GameSceneTest, TheLanguageDialogSwitchesTheTextsOfThePanelTheMapAndTheDia
   Seconds(kTablesReadySeconds);
   EXPECT_EQ(text("/Canvas/LoginPanel/Login/LoginParent/Button1/Label"), "Play");
   ASSERT_TRUE(stage.events().Tap("Button1"));
-  Frames(2);
+  Frames(kClickFrames);
   GameMain* root = GameMain::Instance();
   ASSERT_NE(root, nullptr);
   Idle(root);
