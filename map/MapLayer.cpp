@@ -131,7 +131,8 @@ void MapLayer::OnTranslucentShow() {
   RefreshEntries();
   SetChristmasButtonShow(std::nullopt, false);
   InitHomeland();
-  if (!showDialogs.empty()) ShowDialog();
+  // A closing dialog may have named the next pop-up (nextDialog) even when nothing else waits.
+  if (!showDialogs.empty() || nextDialog) ShowDialog();
   if (showDialogs.empty()) {
     if (Prefs::Instance().GetBool(PrefsKeyDef::NEED_PLAY_MAP_WAGMOOR_CASH_ANI)) InitTipTextForWagmoor();
     if (!PowerBallLocked()) RefreshPowerBallPanel(false);
