@@ -1,8 +1,9 @@
 #pragma once
-// The child side of the live events' window tests: a player at level 8 with the events unlocked
-// and the rotation turn of one event opened an hour ago (on a manual game clock at 2024-03-10
-// 12:00 UTC), the game in a window on the software renderer, and the steps that reach the map
-// the player's way. The game clock moves one second with every 60 frames.
+// The child side of the live events' window tests: a fresh store and a manual game clock at
+// 2024-03-10 12:00 UTC, English and a seeded generator, the game in a window on the software
+// renderer, and the steps that reach the map the player's way; optionally a player at level 8
+// with the events unlocked and the rotation turn of one event opened an hour ago. The game clock
+// moves one second with every 60 frames.
 
 #include <unistd.h>
 
@@ -34,17 +35,23 @@ class EventWindowRun {
   static constexpr std::int64_t kStartSeconds = 1710072000;  // 2024-03-10 12:00:00 UTC
   static constexpr int kClickFrames = 30;
 
-  /// The store of such a player with rotation turn `turn` open; the window opens, or the child
-  /// exits with kWindowSkipped when there is none.
-  explicit EventWindowRun(int turn) {
-    engine::SettingsStore::Install(engine::SettingsStore::OpenInMemory());
-    auto owned = std::make_unique<engine::ManualClock>(kStartSeconds * 1000);
-    clock = owned.get();
-    engine::Clock::Install(std::move(owned));
-    engine::Device::Install(std::make_unique<engine::Device>());
-    engine::Device::Shared().SetSystemLanguage("en");
-    engine::Random::Shared().Seed(7);
+  /// The services on a fresh store and the window; the test writes its own player. The child
+  /// exits with kWindowSkipped when no window can be made.
+  EventWindowRun() {
+    engine::Stage::Options o;
+    o.mode = engine::Stage::Mode::Window;
+    o.softwareRenderer = true;
+    stage = std::make_unique<engine::Stage>(world, o);
+    if (!stage->ok() || !dynamic_cast<engine::SdlBackend*>(&stage->backend())) ::_exit(engine::testing::kWindowSkipped);
+  }
+  /// The same for a player at level 8 with rotation turn `turn` open (see OpenTurn).
+  explicit EventWindowRun(int turn) : EventWindowRun() {
     PrefsHelper::SetMaxUnlockedLevelId(8);
+    OpenTurn(turn);
+  }
+
+  /// The events unlocked and rotation turn `turn` opened an hour before the clock's start.
+  static void OpenTurn(int turn) {
     Prefs& prefs = Prefs::Instance();
     for (const char* key : {PrefsKeyDef::CHALLENGE_ACTIVITY_UNLOCK, PrefsKeyDef::WINNING_STREAK_UNLOCK,
                             PrefsKeyDef::BOSS_CHALLENGE_UNLOCK, PrefsKeyDef::ITEM_COLLECT_UNLOCK,
@@ -53,11 +60,6 @@ class EventWindowRun {
     prefs.SetInt(PrefsKeyDef::CURRENT_LIVE_ACTIVITY, turn);
     engine::SettingsStore::Shared().SetString(PrefsKeyDef::CURRENT_LIVE_ACTIVITY_START_TIME,
                                               std::to_string(kStartSeconds - 3600));
-    engine::Stage::Options o;
-    o.mode = engine::Stage::Mode::Window;
-    o.softwareRenderer = true;
-    stage = std::make_unique<engine::Stage>(world, o);
-    if (!stage->ok() || !dynamic_cast<engine::SdlBackend*>(&stage->backend())) ::_exit(engine::testing::kWindowSkipped);
   }
 
   /// Frames at 60 a second, the game clock moving with them.
@@ -83,6 +85,7 @@ class EventWindowRun {
     GameScenes::Register(world);
     world.LoadSceneNow(std::string(GameScenes::kStartScene));
     Frames(260);  // the hub reads its tables 4 s after it starts
+    if (beforePlay) beforePlay();
     if (!stage->events().Tap("Button1")) return false;
     return FramesUntil([] {
       GameMain* root = GameMain::Instance();
@@ -91,9 +94,44 @@ class EventWindowRun {
     }, 600);
   }
 
+  /// Steps frames until `layer` is on top at rest, at most `most` frames; whether it is.
+  bool WaitForLayer(const char* layer, int most = 600) {
+    return FramesUntil([layer] { return IdleOn(layer); }, most);
+  }
+  /// Taps the object named or at the path `name` and waits out its click animation; whether it
+  /// took the tap.
+  bool Tap(const char* name) {
+    const bool tapped = stage->events().Tap(name);
+    Frames(kClickFrames);
+    return tapped;
+  }
+
+  /// Run by EnterMap once the tables are read, before Play: what the test sets then.
+  std::function<void()> beforePlay;
+
+ private:
+  // The services the world reads from its first frame, installed before it is made.
+  struct Services {
+    explicit Services(engine::ManualClock*& clock) {
+      engine::SettingsStore::Install(engine::SettingsStore::OpenInMemory());
+      auto owned = std::make_unique<engine::ManualClock>(kStartSeconds * 1000);
+      clock = owned.get();
+      engine::Clock::Install(std::move(owned));
+      engine::Device::Install(std::make_unique<engine::Device>());
+      engine::Device::Shared().SetSystemLanguage("en");
+      engine::Random::Shared().Seed(7);
+    }
+  };
+
+ public:
+  engine::ManualClock* clock = nullptr;
+
+ private:
+  Services services_{clock};
+
+ public:
   engine::World world;
   std::unique_ptr<engine::Stage> stage;
-  engine::ManualClock* clock = nullptr;
 };
 
 }  // namespace bubble::test
