@@ -160,6 +160,9 @@ void AddMap(std::vector<SpriteEntry>& rows) {
   map("UIRes/Map/Mushroom", MapPiece::Mushroom, Rgb(225, 55, 50), kWhite, 120, 130);
   map("UIRes/Map/Btn_Setting", MapPiece::Gear, Rgb(90, 120, 200), kWhite, 150, 150);
   map("UIRes/Map/Btn_Homeland", MapPiece::House, Rgb(240, 160, 50), Rgb(250, 240, 220), 150, 150);
+  // The homeland button's glows: soft at rest, warm and bright while the homeland has news.
+  rows.push_back({"UIRes/Map/Homeland_NormalGlow", Look::Glow, Rgb(255, 250, 225, 0.9f), Emblem::None, kWhite, 320, 320});
+  rows.push_back({"UIRes/Map/Homeland_NoticeGlow", Look::Glow, Rgb(255, 170, 40, 1.f), Emblem::None, kWhite, 320, 320});
   rows.push_back({"UIRes/Map/Btn_Evaluate", Look::Disc, Rgb(230, 90, 120), Emblem::Star, Rgb(255, 220, 80), 150, 150});
   rows.push_back({"UIRes/Map/Btn_Top", Look::Disc, Rgb(60, 170, 110), Emblem::Arrow, kWhite, 150, 150});
   rows.push_back({"UIRes/Map/Btn_Tip", Look::Disc, Rgb(150, 90, 200), Emblem::Eye, Rgb(90, 160, 230), 150, 150});
