@@ -1,10 +1,12 @@
 #include "app/FeatureWiring.h"
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "board/Bubble.h"
+#include "board/LevelEvents.h"
 #include "board/LevelFlowHooks.h"
 #include "core/common/PlayAnalytics.h"
 #include "engine/Device.h"
@@ -12,10 +14,13 @@
 #include "economy/CoinsController.h"
 #include "economy/PayCountHelper.h"
 #include "events/ActivityManager.h"
+#include "events/StarRankListController.h"
 #include "events/boss/BossChallengeActivity.h"
 #include "events/christmas/ChristmasActivity.h"
+#include "events/golden_egg/GoldenEggActivity.h"
 #include "events/item_collect/ItemCollectActivity.h"
 #include "events/item_collect/WinningStreakActivity.h"
+#include "events/star_rank/StarRankActivity.h"
 #include "events/timed_offers/ActivityHelper.h"
 #include "launcher/SkillShopHooks.h"
 #include "level_flow/BrushTipsDialog.h"
@@ -80,6 +85,12 @@ void ConnectLevelFlow() {
   };
   h.showBrushTip = [](std::string_view key) { BrushTipsDialog::Show(key); };
   h.currentRole = [] { return HomelandManager::Instance().GetCurrentRole(); };
+  h.starRankStars = []() -> std::optional<int> {
+    if (StarRankActivity::Instance().ActivityLocked()) return std::nullopt;
+    return StarRankListController::Instance().rankUserData.starCount;
+  };
+  h.canShowHammer = [](int levelOrder) { return GoldenEggActivity::Instance().CanShowHammer(levelOrder); };
+  h.hammerPopped = [] { ++GoldenEggActivity::Instance().hammerCountFlag; };
 
   h.hideBanner = [] {
     if (GameAdsController* ads = GameAdsController::Instance()) ads->HideBanner();
@@ -115,6 +126,7 @@ void ConnectEvents() {
   ActivityManager::RegisterForLevels();
   ItemCollectActivity::Instance().RegisterForLevels();
   WinningStreakActivity::Instance().RegisterForLevels();
+  LevelEvents::Register(&GoldenEggActivity::Instance());
 }
 
 }  // namespace

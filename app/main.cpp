@@ -12,6 +12,8 @@
 //   bubble --preview-board ID      shows level asset ID laid out on the board
 //   bubble --boss-run              a test start: Play is pressed for you and the first level is a
 //                                  boss run
+//   bubble --play-level ORDER      a test start: Play is pressed for you and the level of that
+//                                  0-based order opens (20000..20029: the Christmas levels)
 
 #include <cstdlib>
 #include <filesystem>
@@ -19,6 +21,7 @@
 #include <system_error>
 
 #include "app/BossRunStart.h"
+#include "app/LevelStart.h"
 #include "app/GameScenes.h"
 #include "board/BoardPreview.h"
 #include "core/texts/LanguageSampleScene.h"
@@ -49,6 +52,7 @@ struct Options {
   std::string scene;
   long previewLevel = -1;  // -1: no board preview
   bool bossRun = false;
+  long playLevel = -1;
 };
 
 Options Parse(int argc, char** argv) {
@@ -64,6 +68,7 @@ Options Parse(int argc, char** argv) {
     else if (a == "--sample-languages") o.scene = bubble::LanguageSampleScene::kName;
     else if (a == "--preview-board") o.previewLevel = std::strtol(next().c_str(), nullptr, 10);
     else if (a == "--boss-run") o.bossRun = true;
+    else if (a == "--play-level") o.playLevel = std::strtol(next().c_str(), nullptr, 10);
     else engine::Log::Warning("Unknown option ", a);
   }
   return o;
@@ -108,6 +113,7 @@ int main(int argc, char** argv) {
   }
   world.LoadSceneNow(options.scene.empty() ? std::string(bubble::GameScenes::kStartScene) : options.scene);
   if (options.bossRun) bubble::BossRunStart::Install(world);
+  if (options.playLevel >= 0) bubble::LevelStart::Install(world, static_cast<int>(options.playLevel));
 #ifdef BUBBLE_DEBUG_VERSION
   // Only a debug build links the testers' panel in (see services/debug/TestUI.h).
   bubble::TestUI::Install(world);

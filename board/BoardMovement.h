@@ -6,6 +6,8 @@
 // Ownership: a component on the board object; the board (`GameView`) hands itself over when it
 // is created. Moves are tweens named "MoveBoard" that begin on the next frame.
 
+#include <optional>
+
 #include "engine/Component.h"
 #include "engine/Object.h"
 
@@ -40,6 +42,19 @@ class BoardMovement : public engine::Component {
 
   bool isMoving() const { return isMoving_; }
 
+  // --- the Christmas scroll that follows the reindeer (obstacles/BoardMovementChristmas.cpp) ---
+  /// Rows the reindeer may stand above the lowest bubble row before the board follows it.
+  static constexpr int kChristmasRowsAbove = 7;
+  static constexpr float kChristmasMoveSpeed = 10.f;  // world units per second
+  /// After a climbing leg (with the row it climbs to) or at the end of a walk (without): follows
+  /// the reindeer, sweeping the lowest rows that come too near the launcher or fall too far below it.
+  void AdjustBoardPositionChristmas(std::optional<int> rowFromTop);
+  /// Each step of a Christmas scroll: with `clearRows`, sweeps the lowest row once it is nearer
+  /// the launcher than `reindeerDistance`.
+  void OnAdjustBoardPositionChristmasUpdate(bool clearRows);
+  /// End of a Christmas scroll: `isMoving` clears, "event_set_board_end", the board's flag clears.
+  void OnAdjustBoardPositionChristmasFinish();
+
   float distance = 0.f;  // wanted height of the lowest row's centre above the launcher
   float reindeerDistance = 0.f;
   float christmasBoardLowPos = 5.4f;
@@ -47,6 +62,7 @@ class BoardMovement : public engine::Component {
 
  private:
   void StartMove(float dy, float speed);
+  void StartChristmasMove(float dy, bool clearRows);
 
   engine::Handle<GameView> gameView_;
   bool isMoving_ = false;

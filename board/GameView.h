@@ -33,6 +33,7 @@
 #include "engine/Object.h"
 #include "engine/Routine.h"
 #include "obstacles/BossMovePointData.h"
+#include "obstacles/Route.h"
 
 namespace engine {
 class Animator;
@@ -377,7 +378,7 @@ class GameView : public engine::Component {
   void RemoveNeedlessPos(std::vector<Vector2Int>& cells, int keep) const;
   /// One cell of obstacles.wingsEndList, drawn uniformly and taken out; none when it is empty.
   std::optional<Vector2Int> GetRandomEndPos();
-  /// Frees the caged animals among the dropped bubbles.
+  /// Frees the caged animals among the dropped bubbles, last to first; none while the boss is hit.
   void FindAnimals(const std::vector<Bubble*>& dropList);
   /// Leaves out of the list the bubbles with an obstacle of that priority.
   void RemoveBubbleWithPriority(std::vector<Bubble*>& bubbleList, int priority) const;
@@ -507,10 +508,41 @@ class GameView : public engine::Component {
   bool IsBossRun() const { return boss.bossRun; }
   bool IsFinalBossStage() const;
 
-  // --- Christmas and animal levels (obstacles/GameViewLevelModes.cpp) ---
-  /// Moves the reindeer and the board after a round of a Christmas level.
+  // --- Christmas levels (obstacles/GameViewLevelModes.cpp); cells x = row, y = column ---
+  /// Columns from which the reindeer's start column is drawn (clamped to the grid).
+  static constexpr int kReindeerStartColMin = 2;
+  static constexpr int kReindeerStartColMax = 7;
+  /// Points of every bubble the end sweep takes, and the seconds between two of them.
+  static constexpr int kSweepScore = 200;
+  static constexpr double kSweepStepSeconds = 0.01;
+  /// The Christmas scene of a special Christmas level's first set-up: a new Christmas view with
+  /// Santa under the board's root and a new reindeer in the first row below the bubbles.
+  void SetUpChristmasScene();
+  /// Walks the reindeer after a round (and at the set-up's end): the path to the highest cells
+  /// it can reach, its first route (the start) dropped.
   void AdjustChristmasPostion();
-  /// Forgets the Christmas view and the reindeer (the latter also clears reindeerMoveToTop).
+  /// The reindeer's path from its cell; empty when it cannot climb.
+  std::vector<Route> FindChristmasPath(Vector2Int start);
+  /// The reachable empty cells of the smallest row, in the order the flood from the cell first
+  /// reaches them; never the start itself, and none when the start is empty and nothing is higher.
+  std::vector<Vector2Int> FindAvailableEmptyNeighbor(int row, int col) const;
+  /// The empty neighbour cells in direction order: on the grid, in an existing row with no
+  /// bubble, or in the row just past the last one.
+  std::vector<Vector2Int> FindEmptyNeighbors(int row, int col) const;
+  /// The aim line's landing cell (x = column, y = row; none when the line hides): the reindeer
+  /// turns see-through while it is its cell.
+  void SetReindeerTransparency(std::optional<Vector2Int> cell);
+  /// The end run of the reindeer and Santa into the Christmas view's run; without a reindeer or
+  /// a view the run counts as over at once.
+  void StartReindeerRun();
+  /// Sweeps a row the Christmas scroll left behind (christmas.christmasClearFlag until done).
+  void ChristmasClearRow(int row);
+  /// Takes a row's bubbles out of the grid, left to right, onto the sweep's list.
+  void ClearRow(int row);
+  /// The sweep: the list's bubbles blast one every kSweepStepSeconds for kSweepScore each.
+  engine::Routine StartClearBubble();
+  /// Destroys the Christmas view and the reindeer of an earlier level (the latter also clears
+  /// reindeerMoveToTop).
   void ClearChristmasView();
   void ClearReindeerMovement();
   /// Setters of the flags in ChristmasState and of round.blastAllBubbleFlag.
@@ -520,15 +552,29 @@ class GameView : public engine::Component {
   void SetReindeerMoveFlag(bool state);
   void SetChristmasBoardMoveFlag(bool state);
   void SetChristmasClearFlag(bool state);
-  /// Starts the end sweep of the remaining bubbles; false when there is nothing to sweep.
+  /// Starts the end sweep of every bubble left (rows from the lowest up); on other than special
+  /// Christmas levels the board scrolls too. False when nothing is left to wait for; else the
+  /// win's listeners (onWin) hear true.
   bool BlastAllBubble();
-  /// Resets the animal state for a level.
+
+  // --- animal levels (obstacles/GameViewAnimals.cpp) ---
+  /// Resets the animal state for a level: on an animal level the animals of an earlier play
+  /// leave their slots and the panel shows; on any other the panel hides.
   void InitAnimalsInfo(int levelOrder);
-  /// Shows "count / total" on the animal panel and keeps both in AnimalState.
+  /// Shows "count/total" on the animal panel and keeps both in AnimalState.
   void ShowAnimalCount(int count, int total);
+  /// A free holder slot of the panel, drawn at random and taken; null (logged) when none is left.
+  engine::GameObject* GetAnimalRandomParent();
+  /// Counts released animals; reaching the total raises the win's listeners (onWin) with true.
+  void AddAnimalCount(int count);
   /// Whether every animal of the level is saved (at least one).
   bool SaveAllAnimals() const;
-  /// The win effect of an animal level.
+  /// Animals saved in this level (the loss offer names them).
+  int GetAnimalCollected() const { return animal.currentAnimalCount; }
+  /// A released animal's flight holds the round up, and lets it go (never below 0).
+  void AnimalsMoveStart();
+  void AnimalsMoveEnd();
+  /// The win loop of every animal that reached a slot, in the order they were released.
   void PlayAnimalWinEffect();
 
   // --- grid state ---
@@ -603,8 +649,8 @@ class GameView : public engine::Component {
     /// rings jump (obstacles.iceMovingCount) and their arrival sets it; GameLoop waits for it
     /// after stopFlag.
     bool iceSpreadEndFlag = false;
-    /// Animals still walking after the drop. Raised and lowered by the animal obstacles, cleared
-    /// by InitAnimalsInfo; GameLoop waits for 0.
+    /// Released animals whose flight still holds the round up. Raised and lowered by
+    /// AnimalsMoveStart/End (AnimalController), cleared by InitAnimalsInfo; GameLoop waits for 0.
     int animalMoveCount = 0;
     /// The sweep of the remaining bubbles at a level's end (reindeer at the top, every animal
     /// saved) is running. Set by SetBlastAllBubbleFlag (BlastAllBubble and its end); GameFlow
@@ -647,8 +693,8 @@ class GameView : public engine::Component {
     bool christmasBoardMoveFlag = false;
     /// The reindeer clears the bubbles on its path. Set by SetChristmasClearFlag.
     bool christmasClearFlag = false;
-    /// The reindeer's end run is playing. Set by SetChristmasViewFlag (LevelFlowHooks
-    /// startReindeerRun clears it when the run is over); GameFlow waits for it before the win.
+    /// The reindeer's end run is playing. Set by SetChristmasViewFlag (GameFlow's finale; the
+    /// Christmas view's run end clears it); GameFlow waits for it before the win.
     bool christmasViewFlag = false;
     /// The reindeer of a special Christmas level; null on other levels (ClearReindeerMovement).
     engine::Handle<ReindeerMovement> reindeerMovement;
@@ -662,9 +708,11 @@ class GameView : public engine::Component {
     /// Every animal is saved: the rounds end and the end sweep runs. Cleared by InitAnimalsInfo;
     /// set by GameLoop at each round's end (SaveAllAnimals).
     bool saveAllAnimals = false;
-    /// The counter panel's free and taken places for freed animals.
+    /// The panel's free and taken holder slots, in the order taken; drawn up at a level's first
+    /// release (slotsReady) from the children of animalParent.
     std::vector<engine::Handle<engine::GameObject>> animalUnusePositions;
     std::vector<engine::Handle<engine::GameObject>> animalUsedPositions;
+    bool slotsReady = false;
     /// Animals saved so far and animals of the level (ShowAnimalCount); a loss with animals saved
     /// offers the streak-stop dialog.
     int currentAnimalCount = 0;

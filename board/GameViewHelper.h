@@ -4,9 +4,12 @@
 // odd rows are shifted right by half a cell.
 
 #include <array>
+#include <functional>
+#include <vector>
 
 #include "board/Vector2Int.h"
 #include "engine/Math.h"
+#include "obstacles/Route.h"
 
 namespace engine {
 class GameObject;
@@ -42,6 +45,20 @@ class GameViewHelper {
   static Vector2Int LocateBubble(const Bubble* bubble, const engine::GameObject* reference, float radius);
   /// The cell (x = column, y = row) under a world position, unclamped.
   static Vector2Int LocateBubble(engine::Vec2 pos, const engine::GameObject* reference, float radius);
+
+  // --- the reindeer's path on Christmas levels (obstacles/GameViewHelperPath.cpp); cells x = row, y = column ---
+  /// Gives a cell's walkable neighbours.
+  using NeighborFunction = std::function<std::vector<Vector2Int>(int row, int col)>;
+  /// The shortest walk from `start` to one of the goals, simplified into straight legs: the goals
+  /// are tried in order and a later one wins only with a strictly shorter path. Empty when no
+  /// goal is reached or the path has fewer than two cells.
+  static std::vector<Route> FindMovePath(Vector2Int start, const std::vector<Vector2Int>& goals,
+                                         const NeighborFunction& findNeighbors);
+  /// The start, every cell where the path turns, and the end (a path of at least two cells,
+  /// start first); each route carries the direction of the step into it.
+  static std::vector<Route> SimplifyPath(const std::vector<Vector2Int>& path);
+  /// The direction index (0..5) of a step between neighbouring cells; -1 when they are not neighbours.
+  static int StepDirection(Vector2Int from, Vector2Int to);
 };
 
 }  // namespace bubble

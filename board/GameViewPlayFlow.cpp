@@ -97,7 +97,7 @@ engine::Routine GameView::GameFlow(bool first) {
   }
   if (christmas.reindeerMoveToTop) {
     SetChristmasViewFlag(true);
-    LevelFlowHooks::Shared().startReindeerRun(*this);
+    StartReindeerRun();
     if (BlastAllBubble()) co_await WaitFlag(this, "blastAllBubbleFlag", [this] { return !round.blastAllBubbleFlag; });
     co_await WaitFlag(this, "christmasViewFlag", [this] { return !christmas.christmasViewFlag; });
   } else if (animal.saveAllAnimals) {
@@ -131,7 +131,7 @@ engine::Routine GameView::SetupEmitterAndBoard(bool first) {
     co_await engine::WaitForSeconds(kContinueSettleSeconds);
   } else {
     const int levelId = hub.OrderToLevel(order + 1);
-    if (specialChristmas) hooks.setUpChristmasScene(*this);
+    if (specialChristmas) SetUpChristmasScene();
     else ShowGroup(skillParents, kSkillParentBars);
 
     // A level without a row of first colours (the random stand-in, for one) draws from the board.

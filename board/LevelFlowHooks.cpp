@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "board/GameScoreManager.h"
 #include "board/GameView.h"
 #include "core/tables/BossLevelOrderData.h"
 #include "engine/Random.h"
@@ -45,16 +46,14 @@ LevelFlowHooks::LevelFlowHooks() {
   isChristmasLevel = LevelOrders::IsChristmasOrder;
   christmasSnowCount = [] { return 0; };
   christmasNeedsFailTip = [] { return false; };
-  setUpChristmasScene = [](GameView& /*view*/) {
-    engine::Log::Warning("The Christmas scene cannot be set up yet; the level plays without its reindeer");
-  };
-  startReindeerRun = [](GameView& view) { view.SetChristmasViewFlag(false); };
   isBossLevel = [] { return false; };
   bossLevelIndex = [] { return defaultBossLevelIndex; };
   setBossLevelIndex = [](int index) { defaultBossLevelIndex = index; };
   bossStageLevel = BossStageLevelFromTable;
   bossStageCount = [] { return static_cast<int>(BossLevelOrderData::Instance().dataMap.size()); };
   starRankStars = []() -> std::optional<int> { return std::nullopt; };
+  canShowHammer = [](int /*levelOrder*/) { return false; };
+  hammerPopped = [] {};
   itemCollectOpen = [] { return false; };
   calculateRankList = [] {};
   collectItem = [](Bubble* /*bubble*/) {};

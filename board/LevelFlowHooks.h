@@ -23,7 +23,6 @@
 namespace bubble {
 
 class Bubble;
-class GameView;
 
 struct LevelFlowHooks {
   /// The shared hooks.
@@ -45,11 +44,6 @@ struct LevelFlowHooks {
   std::function<int()> christmasSnowCount;
   /// ChristmasActivity.NeedShowFailTip.
   std::function<bool()> christmasNeedsFailTip;
-  /// Sets up the Christmas view, Santa and the reindeer of a special Christmas level.
-  std::function<void(GameView& view)> setUpChristmasScene;
-  /// ReindeerMovement.MoveToRun: the reindeer's end run, which clears `christmas.christmasViewFlag` when
-  /// it is over.
-  std::function<void(GameView& view)> startReindeerRun;
   /// BossChallengeActivity.IsBossLevel.
   std::function<bool()> isBossLevel;
   /// BossChallengeActivity.BossLevelIndex: the 1-based stage of the boss run being played, and
@@ -64,6 +58,10 @@ struct LevelFlowHooks {
   std::function<int()> bossStageCount;
   /// The player's stars in the star-rank league; none while the league is locked.
   std::function<std::optional<int>()> starRankStars;
+  /// GoldenEggActivity.CanShowHammer: the level at this order hides the golden egg's hammer.
+  std::function<bool(int levelOrder)> canShowHammer;
+  /// GoldenEggActivity.hammerCountFlag += 1: the bubble with the hammer popped (granted on the win).
+  std::function<void()> hammerPopped;
   /// ItemCollectActivity: whether it is open and the ranking update after a collecting win.
   /// What an event does at a level's start, round end, win, loss and the events' unlock, the loss
   /// warnings the events give (the winning streak, the item collect) and the fire bubbles of a

@@ -29,6 +29,7 @@
 #include "engine/ScrollRect.h"
 #include "engine/SortingGroup.h"
 #include "engine/Sprite.h"
+#include "engine/SkeletonAnimation.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/TemplateFields.h"
 #include "engine/Text.h"
@@ -166,6 +167,14 @@ void RegisterWorld(ComponentRegistry& r) {
     t.SetTime(f.value("time", t.time()));
     t.SetWidth(f.value("startWidth", 0.2f), f.value("endWidth", 0.f));
     t.SetColors(ReadColor(f, "startColor", {1.f, 1.f, 1.f, 1.f}), ReadColor(f, "endColor", {1.f, 1.f, 1.f, 0.f}));
+  });
+  r.Register<SkeletonAnimation>("SkeletonAnimation", [](SkeletonAnimation& s, const json& f, const TemplateContext&) {
+    if (f.contains("skeleton"))
+      if (auto data = SkeletonData::Load(f.at("skeleton").get<std::string>())) s.SetData(std::move(data));
+    s.SetSortingOrder(f.value("sortingOrder", s.sortingOrder()));
+    s.timeScale = f.value("timeScale", s.timeScale);
+    s.SetVisible(f.value("visible", s.visible()));
+    if (f.contains("animation")) s.SetAnimation(0, f.at("animation").get<std::string>(), f.value("loop", true));
   });
   r.Register<Animator>("Animator", [](Animator& a, const json& f, const TemplateContext& ctx) {
     auto it = f.find("controller");

@@ -1,11 +1,13 @@
 #include "engine/SkeletonAnimation.h"
 
+#include <array>
 #include <cmath>
 #include <exception>
 #include <vector>
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Sprite.h"
 #include "engine/World.h"
 
 namespace engine {
@@ -34,6 +36,7 @@ float TrackEntry::animationTime() const {
 void SkeletonAnimation::SetData(std::shared_ptr<const SkeletonData> data) {
   ClearTracks();
   data_ = std::move(data);
+  spritesOf_ = nullptr;
 }
 
 std::shared_ptr<TrackEntry> SkeletonAnimation::SetAnimation(int track, std::string_view animation, bool loop) {
@@ -83,6 +86,34 @@ int SkeletonAnimation::AddEventListener(EventCallback fn) {
 }
 void SkeletonAnimation::RemoveListener(int id) {
   std::erase_if(listeners_, [id](const Listener& l) { return l.id == id; });
+}
+
+std::vector<Affine2D> SkeletonAnimation::BoneTransforms() const {
+  if (!data_) return {};
+  std::vector<BonePose> pose = data_->RestPose();
+  for (const auto& [track, entry] : tracks_)
+    if (entry && entry->animation_) entry->animation_->Apply(entry->animationTime(), pose, data_->bones);
+  return data_->WorldTransforms(pose);
+}
+
+void SkeletonAnimation::EmitDraw(DrawList& out, const DrawContext& ctx) const {
+  if (!visible_ || !data_ || data_->slots.empty()) return;
+  if (spritesOf_ != data_.get()) {
+    sprites_.clear();
+    for (const SkeletonSlot& slot : data_->slots) sprites_.push_back(Sprite::Load(slot.sprite));
+    spritesOf_ = data_.get();
+  }
+  const std::vector<Affine2D> bones = BoneTransforms();
+  for (std::size_t i = 0; i < data_->slots.size(); ++i) {
+    const SkeletonSlot& slot = data_->slots[i];
+    const auto bone = static_cast<std::size_t>(slot.bone);
+    if (bone >= bones.size()) continue;
+    const Affine2D m = bones[bone] * Affine2D::Trs(slot.offset, slot.rotation, {1.f, 1.f});
+    const Vec2 h = slot.size * 0.5f;
+    const std::array<Vec2, 4> corners{m.Apply({-h.x, -h.y}), m.Apply({-h.x, h.y}), m.Apply({h.x, h.y}), m.Apply({h.x, -h.y})};
+    const Color tint{slot.color.r * color_.r, slot.color.g * color_.g, slot.color.b * color_.b, slot.color.a * color_.a};
+    out.AddQuad(ctx, corners, sprites_[i], Rect{0.f, 0.f, 1.f, 1.f}, tint);
+  }
 }
 
 void SkeletonAnimation::Update() { Advance(world().time().deltaTime); }

@@ -1,7 +1,8 @@
 #pragma once
 // Plays the named animations of a SkeletonData on tracks, with start, complete, end and event
-// callbacks: the game's stand-in for a skeletal-animation runtime (it keeps time; it draws
-// nothing, but carries the visible flag of the skeleton's renderer).
+// callbacks, and draws the skeleton: the game's stand-in for a skeletal-animation runtime. Each
+// frame it draws every slot's sprite on its bone, the bones posed by the key frames of what the
+// tracks play (track 0 first; a higher track overrides the bones it keys), while `visible`.
 //
 // Timing: every track advances in this component's Update by the frame's scaled delta times
 // `timeScale` and the entry's own time scale. A new entry's start callback fires on its first
@@ -21,7 +22,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/Component.h"
+#include "engine/AlphaTarget.h"
+#include "engine/Renderer.h"
 #include "engine/SkeletonData.h"
 
 namespace engine {
@@ -64,7 +66,9 @@ class TrackEntry {
   int completions_ = 0;
 };
 
-class SkeletonAnimation : public Component {
+class Sprite;
+
+class SkeletonAnimation : public Renderer, public AlphaTarget {
  public:
   using Callback = TrackEntry::Callback;
   using EventCallback = TrackEntry::EventCallback;
@@ -98,6 +102,16 @@ class SkeletonAnimation : public Component {
 
   float timeScale = 1.f;
 
+  /// The tint of every slot; its alpha fades the whole skeleton.
+  Color color() const { return color_; }
+  void SetColor(Color c) { color_ = c; }
+  float alpha() const override { return color_.a; }
+  void SetAlpha(float a) override { color_.a = a; }
+
+  /// Each bone's transform into the object's space as the tracks pose it now.
+  std::vector<Affine2D> BoneTransforms() const;
+  void EmitDraw(DrawList& out, const DrawContext& ctx) const override;
+
   /// Advances every track by `seconds` now (Update calls it with the frame's delta).
   void Advance(double seconds);
   void Update() override;
@@ -120,6 +134,9 @@ class SkeletonAnimation : public Component {
   std::vector<Listener> listeners_;
   int nextListenerId_ = 1;
   bool visible_ = true;
+  Color color_ = Color::White();
+  mutable std::vector<std::shared_ptr<Sprite>> sprites_;  // the slots' sprites, loaded on first draw
+  mutable const SkeletonData* spritesOf_ = nullptr;
 };
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 #include "engine/Log.h"
 #include "engine/SettingsStore.h"
 #include "events/ActivityBase.h"
+#include "events/StarRankListController.h"
 #include "events/item_collect/ItemCollectActivity.h"
 #include "events/StoredTime.h"
 #include "events/boss/BossChallengeActivity.h"
@@ -157,6 +158,9 @@ void ActivityManager::RegisterForLevels() {
 void ActivityManager::OnAppStart() {
   currentActivity = kNoActivity;
   for (ActivityBase* event : activities()) event->OnAppStart();
+  GoldenEggActivity::Instance().OnAppStart();
+  StarRankActivity::Instance().OnAppStart();
+  StarRankListController::Instance().OnAppStart();
 }
 
 }  // namespace bubble

@@ -57,7 +57,7 @@ class ActivityManager {
   /// Puts the rotation's refresh after the events' unlock on the board's list (once).
   static void RegisterForLevels();
   /// Back to the memory of a fresh start of the app: no turn known, and every rotation event's
-  /// memory-only state reset. Stored progress is kept.
+  /// memory-only state reset, and the golden egg's and the league's too. Stored progress is kept.
   static void OnAppStart();
 
   /// The id of the current turn in memory: -1 at start, loaded from the store by InitActivity.

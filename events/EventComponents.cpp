@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/resources/AnimationEvent.h"
 #include "engine/Animator.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
@@ -18,16 +19,21 @@
 #include "events/christmas/ChristmasComponents.h"
 #include "events/power_ball/PowerBallComponents.h"
 #include "events/challenge/ChallengeTipDialog.h"
+#include "events/golden_egg/EggItem.h"
+#include "events/golden_egg/GoldenEggDialog.h"
+#include "events/golden_egg/HammerTipDialog.h"
 #include "events/item_collect/ItemCollectDialog.h"
 #include "events/item_collect/ItemCollectRewardDialog.h"
 #include "events/item_collect/TurnTableDialog.h"
 #include "events/RankingFirstDialog.h"
 #include "events/RankingRewardDialog.h"
 #include "events/RankingRewardItem.h"
+#include "events/star_rank/StarRankDialog.h"
 #include "events/item_collect/WinningStreakDialog.h"
 #include "events/timed_offers/DiscountDialog.h"
 #include "ui/UiComponents.h"
 #include "ui/dialogs/ShellDialogs.h"
+#include "ui/widgets/GuideMask.h"
 
 namespace bubble {
 namespace {
@@ -59,6 +65,45 @@ void ReadCountdown(ActivityCountdown& c, const json& f, const TemplateContext& c
   c.key = f.value("key", c.key);
   c.format = ReadFormat(f, c.format);
   c.zerosAtEnd = f.value("zerosAtEnd", c.zerosAtEnd);
+}
+
+void RegisterGoldenEgg(ComponentRegistry& r) {
+  r.Register<GoldenEggDialog>("GoldenEggDialog", [](GoldenEggDialog& d, const json& f, const TemplateContext& ctx) {
+    UiComponents::ReadLayerFields(d, f);
+    d.title = ReadRef<Text>(f, "title", ctx);
+    d.descriptionTitle = ReadRef<Text>(f, "descriptionTitle", ctx);
+    d.descriptionText = ReadRef<Text>(f, "descriptionText", ctx);
+    d.eventTimerText = ReadRef<Text>(f, "eventTimerText", ctx);
+    d.refreshTimerText = ReadRef<Text>(f, "refreshTimerText", ctx);
+    d.hammerCountText = ReadRef<Text>(f, "hammerCountText", ctx);
+    d.tipText = ReadRef<Text>(f, "tipText", ctx);
+    d.eggParent = ReadRef<GameObject>(f, "eggParent", ctx);
+    d.guideMask = ReadRef<GuideMask>(f, "guideMask", ctx);
+    d.firstHitObj = ReadRef<GameObject>(f, "firstHitObj", ctx);
+  });
+  r.Register<EggItem>("EggItem", [](EggItem& e, const json& f, const TemplateContext& ctx) {
+    e.eggImage = ReadRef<engine::Image>(f, "eggImage", ctx);
+    e.rewardObj = ReadRef<GameObject>(f, "rewardObj", ctx);
+    e.rewardValueText = ReadRef<Text>(f, "rewardValueText", ctx);
+    e.animator = ReadRef<engine::Animator>(f, "animator", ctx);
+    e.animEvent = ReadRef<AnimationEvent>(f, "animEvent", ctx);
+  });
+  r.Register<HammerTipDialog>("HammerTipDialog", [](HammerTipDialog& d, const json& f, const TemplateContext& ctx) {
+    UiComponents::ReadLayerFields(d, f);
+    d.okText = ReadRef<Text>(f, "okText", ctx);
+    d.descriptionText = ReadRef<Text>(f, "descriptionText", ctx);
+  });
+}
+
+void RegisterStarRank(ComponentRegistry& r) {
+  r.Register<StarRankDialog>("StarRankDialog", [](StarRankDialog& d, const json& f, const TemplateContext& ctx) {
+    UiComponents::ReadLayerFields(d, f);
+    d.title = ReadRef<Text>(f, "title", ctx);
+    d.descriptionTime = ReadRef<Text>(f, "descriptionTime", ctx);
+    d.groupTimeText = ReadRef<Text>(f, "groupTimeText", ctx);
+    d.groupTitle = ReadRef<Text>(f, "groupTitle", ctx);
+    d.rows = ReadRef<GameObject>(f, "rows", ctx);
+  });
 }
 
 void ReadRoles(RolePicture::Sprites& roles, const json& f) {
@@ -196,6 +241,8 @@ void EventComponents::Register() {
     d.discountText = ReadRef<Text>(f, "discountText", ctx);
     d.goText = ReadRef<Text>(f, "goText", ctx);
   });
+  RegisterGoldenEgg(r);
+  RegisterStarRank(r);
   r.Register<ActivityCountdown>("ActivityCountdown", [](ActivityCountdown& c, const json& f, const TemplateContext& ctx) {
     ReadCountdown(c, f, ctx, "text");
   });

@@ -3,6 +3,7 @@
 // launches the head bubble, reports it and spends a move.
 
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "board/Bubble.h"
@@ -206,8 +207,10 @@ void Emitter::HideAimLine() { UpdateLineNewRenderer(tipLine.get(), tipLinePoints
 
 void Emitter::UpdateLineNewRenderer(engine::GameObject* line, const std::vector<engine::Handle<TipLinePoint>>& dots,
                                     const std::vector<engine::Vec2>& points, engine::Vec2 dir, bool isTrueLine) {
+  GameView* view = gameView.get();
   if (points.size() >= 2) {
     if (isTrueLine && firstBubble()) PreviewPower(points.back(), dir);
+    if (isTrueLine && view) view->SetReindeerTransparency(view->LocateBubble(points.back()));
     ShowPointInTipLine(dots, points, isTrueLine);
     if (line) line->SetActive(true);
     if (isTrueLine && !startBow) {
@@ -219,6 +222,7 @@ void Emitter::UpdateLineNewRenderer(engine::GameObject* line, const std::vector<
   }
   if (line) line->SetActive(false);
   if (!isTrueLine) return;
+  if (view) view->SetReindeerTransparency(std::nullopt);
   if (engine::SpriteRenderer* range = bombRange.get()) range->gameObject()->SetActive(false);
   if (BeamTipController* tips = BeamTipController::Existing()) tips->HideAll();
   if (startBow) {

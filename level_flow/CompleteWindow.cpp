@@ -29,7 +29,7 @@
 #include "engine/ParticleSystem.h"
 #include "engine/Text.h"
 #include "engine/World.h"
-#include "events/WinEventFeeds.h"
+#include "events/StarRankListController.h"
 #include "events/christmas/ChristmasActivity.h"
 #include "events/item_collect/WinningStreakActivity.h"
 #include "events/power_ball/PowerBallActivity.h"
@@ -299,7 +299,7 @@ void CompleteWindow::SetStars() {
   starCount = std::clamp(MathHelper::GetLevelStarsNum(levelOrder, currentScore), 0, 3);
   addStar = starCount - PrefsHelper::Instance().GetLevelStarsNum(levelOrder);
   GameSensorsModel::Instance().gameStars = addStar;
-  if (addStar > 0 && !StarRankActivity::Instance().ActivityLocked()) WinEventFeeds::addRankStars(addStar);
+  if (addStar > 0 && !StarRankActivity::Instance().ActivityLocked()) StarRankListController::Instance().UserAddStar(addStar);
   CheckShowPiggyBank(addStar, starCount);
   CheckShowSnowflakes(starCount);
   for (std::size_t i = 0; i < stars.size(); ++i)

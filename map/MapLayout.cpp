@@ -159,7 +159,7 @@ constexpr int kPreviewItems = 5;
 
 // An event map: a scroll view of one fixed section whose content holds the nodes at their
 // heights (from the node line `base` above the content's bottom) on a path, over its background.
-struct EventMapSpec {
+struct EventMapShape {
   const char* name;
   const char* ground;
   Color backdrop;
@@ -221,26 +221,26 @@ struct EventMap {
   engine::RectTransform* content;
 };
 
-EventMap AddEventMap(GameObject* root, const EventMapSpec& spec) {
-  engine::Image* viewImage = UiFactory::CreateImage(root, spec.name, {}, spec.backdrop);
+EventMap AddEventMap(GameObject* root, const EventMapShape& shape) {
+  engine::Image* viewImage = UiFactory::CreateImage(root, shape.name, {}, shape.backdrop);
   GameObject* view = viewImage->gameObject();
   layout::Stretch(view);
   engine::RectTransform* content = UiFactory::CreateRect(view, "Content", {});
-  const float line = spec.base / spec.height;
+  const float line = shape.base / shape.height;
   content->SetAnchors({0.f, 0.f}, {1.f, 0.f});
   content->SetPivot({0.5f, line});
-  content->SetSizeDelta({0.f, spec.height});
-  content->SetAnchoredPosition({0.f, spec.base});
-  engine::Image* bg = UiFactory::CreateImage(content->gameObject(), "bg", {}, Color::White(), spec.ground);
+  content->SetSizeDelta({0.f, shape.height});
+  content->SetAnchoredPosition({0.f, shape.base});
+  engine::Image* bg = UiFactory::CreateImage(content->gameObject(), "bg", {}, Color::White(), shape.ground);
   bg->SetRaycastTarget(true);
   layout::Stretch(bg->gameObject());
-  for (int i = 0; i < spec.count; ++i) {
+  for (int i = 0; i < shape.count; ++i) {
     GameObject* node = engine::TemplateLoader::Instantiate(root->world(), kNodeTemplate, content->gameObject());
     if (!node) break;
-    node->SetName(std::string(MapLayer::kLevelNodePrefix) + std::to_string(spec.firstOrder + i));
+    node->SetName(std::string(MapLayer::kLevelNodePrefix) + std::to_string(shape.firstOrder + i));
     if (auto* rect = node->GetComponent<engine::RectTransform>()) {
       rect->SetAnchors({0.5f, line}, {0.5f, line});
-      rect->SetAnchoredPosition({MapLayout::EventNodeX(i), spec.heights[i]});
+      rect->SetAnchoredPosition({MapLayout::EventNodeX(i), shape.heights[i]});
     }
   }
   auto* scroll = view->AddComponent<engine::ScrollRect>();

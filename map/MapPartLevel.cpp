@@ -19,6 +19,7 @@
 #include "engine/RectTransform.h"
 #include "engine/Text.h"
 #include "events/boss/BossChallengeActivity.h"
+#include "events/golden_egg/GoldenEggActivity.h"
 #include "level_flow/GetInGameDialog.h"
 #include "map/MapLayer.h"
 #include "map/MapPartLevelHelper.h"
@@ -45,8 +46,6 @@ bool OnEventMap() {
   return hub.challengeLevel || hub.christmasLevel;
 }
 
-// interim: the golden egg was never unlocked until the golden-egg event answers for itself.
-bool GoldenEggHasUnlocked() { return false; }
 
 }  // namespace
 
@@ -141,7 +140,7 @@ void MapPartLevel::RefreshRewardIcon(int id) {
     ShowEffect(treasure.get(), id < MapLayer::LevelCount() && hasCoins &&
                                    !prefs.GetBool(Key(PrefsKeyDef::LEVEL_REWARDGET_PREFIX, id)) && CanShowIcon(id));
     ShowEffect(moneyIcon.get(), false);
-    golden = id == kGoldenEggHintOrder && !GoldenEggHasUnlocked() && ABTestRemoteConfig::UseNewLayout() &&
+    golden = id == kGoldenEggHintOrder && !GoldenEggActivity::Instance().HasUnlocked() && ABTestRemoteConfig::UseNewLayout() &&
              WagmoorHelper::CanShowWagmoor() && ABTestRemoteConfig::DidWagmoorLevelRewardValid() &&
              CanShowIcon(kGoldenEggHintOrder);
   }

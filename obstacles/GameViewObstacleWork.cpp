@@ -1,9 +1,6 @@
 // Board-wide obstacle work of the board, owned by the obstacle subsystem: clouds, the neighbour
 // searches by obstacle priority, bubble lists filtered by priority, drawing order and the
 // round's sound budgets.
-//
-// interim: the release of caged animals comes with animal levels; until then a dropped cage frees
-// nothing.
 
 #include <algorithm>
 
@@ -52,8 +49,6 @@ std::vector<Bubble*> GameView::FindDyeingBubbles(const Bubble* bubble) const {
 std::vector<Bubble*> GameView::FindClouds(const Bubble* bubble) const {
   return FindBubblesByPriority(bubble, BubbleObstacle::kCloudPriority);
 }
-
-void GameView::FindAnimals(const std::vector<Bubble*>& /*dropList*/) {}
 
 void GameView::RemoveBubbleWithPriority(std::vector<Bubble*>& bubbleList, int priority) const {
   std::erase_if(bubbleList, [priority](Bubble* b) { return b && b->FindObstacleWithPriority(priority); });

@@ -1,14 +1,22 @@
 #include "obstacles/ObstacleComponents.h"
 
+#include <algorithm>
+#include <string>
+#include <string_view>
+
 #include <nlohmann/json.hpp>
 
 #include "core/resources/AnimationEvent.h"
+#include "engine/Animator.h"
 #include "engine/ComponentRegistry.h"
+#include "engine/SkeletonAnimation.h"
 #include "engine/GameObject.h"
+#include "obstacles/AnimalController.h"
 #include "obstacles/AnimalObstacle.h"
 #include "obstacles/BombSlimeObstacle.h"
 #include "obstacles/BossObstacle.h"
 #include "obstacles/ChainObstacle.h"
+#include "obstacles/ChristmasView.h"
 #include "obstacles/CloudObstacle.h"
 #include "obstacles/ColorChangeObstacle.h"
 #include "obstacles/CounterObstacle.h"
@@ -18,6 +26,8 @@
 #include "obstacles/EyeObstacle.h"
 #include "obstacles/FireObstacle.h"
 #include "obstacles/IceRingObstacle.h"
+#include "obstacles/ReindeerMovement.h"
+#include "obstacles/SantaMovement.h"
 #include "obstacles/SentryObstacle.h"
 #include "obstacles/SlimeEffectMove.h"
 #include "obstacles/SlimeObstacle.h"
@@ -36,6 +46,53 @@ void ReadSlimeBlob(SlimeEffectMove& m, const Json& f, const TemplateContext& ctx
   m.bombTime = f.value("bombTime", m.bombTime);
   m.bombEffect = BubbleObstacle::TemplateObject(f, "bombEffect", ctx);
   m.render = BubbleObstacle::TemplateObject(f, "render", ctx);
+}
+
+engine::Animator* ReadAnimator(const Json& f, const char* key, const TemplateContext& ctx) {
+  engine::GameObject* o = BubbleObstacle::TemplateObject(f, key, ctx);
+  return o ? o->GetComponent<engine::Animator>() : nullptr;
+}
+
+void ReadChristmasView(ChristmasView& v, const Json& f, const TemplateContext& ctx) {
+  v.santa = ReadAnimator(f, "santa", ctx);
+  v.sled = ReadAnimator(f, "sled", ctx);
+  v.reindeer = ReadAnimator(f, "reindeer", ctx);
+}
+
+void ReadSanta(SantaMovement& s, const Json& f, const TemplateContext& ctx) {
+  s.moveRange = f.value("moveRange", s.moveRange);
+  s.rotateObj = BubbleObstacle::TemplateObject(f, "rotateObj", ctx);
+}
+
+void ReadReindeer(ReindeerMovement& r, const Json& f, const TemplateContext&) {
+  r.alpha = std::clamp(f.value("alpha", r.alpha), 0.f, 1.f);
+  r.transTime = std::max(0.f, f.value("transTime", r.transTime));
+}
+
+SkeletonPropertyNames ReadNames(const Json& f, const char* key) {
+  SkeletonPropertyNames names;
+  auto it = f.find(key);
+  if (it == f.end() || !it->is_object()) return names;
+  for (const char* list : {"animationNames", "eventNames"}) {
+    auto& out = std::string_view(list) == "animationNames" ? names.animationNames : names.eventNames;
+    if (auto l = it->find(list); l != it->end() && l->is_array())
+      for (const Json& name : *l)
+        if (name.is_string()) out.push_back(name.get<std::string>());
+  }
+  return names;
+}
+
+engine::SkeletonAnimation* ReadSkeleton(const Json& f, const char* key, const TemplateContext& ctx) {
+  engine::GameObject* o = BubbleObstacle::TemplateObject(f, key, ctx);
+  return o ? o->GetComponent<engine::SkeletonAnimation>() : nullptr;
+}
+
+void ReadAnimal(AnimalController& a, const Json& f, const TemplateContext& ctx) {
+  a.skeletonAnimationFly = ReadSkeleton(f, "skeletonAnimationFly", ctx);
+  a.skeletonAnimationIdle = ReadSkeleton(f, "skeletonAnimationIdle", ctx);
+  a.animalDropTime = std::max(0.f, f.value("animalDropTime", a.animalDropTime));
+  a.flyNames = ReadNames(f, "flyNames");
+  a.underNames = ReadNames(f, "underNames");
 }
 
 void ReadDyeBlob(DyeingEffectMove& m, const Json& f, const TemplateContext& ctx) {
@@ -64,7 +121,7 @@ void ObstacleComponents::Register() {
   BubbleObstacle::RegisterClass<CounterObstacle>("CounterObstacle", CounterObstacle::Read);
   BubbleObstacle::RegisterClass<SentryObstacle>("SentryObstacle", SentryObstacle::Read);
   BubbleObstacle::RegisterClass<BossObstacle>("BossObstacle", BossObstacle::Read);
-  BubbleObstacle::RegisterClass<AnimalObstacle>("AnimalObstacle");
+  BubbleObstacle::RegisterClass<AnimalObstacle>("AnimalObstacle", AnimalObstacle::Read);
   BubbleObstacle::RegisterClass<DyeingObstacle>("DyeingObstacle", DyeingObstacle::Read);
 
   // The relay through which the animations of the counter, the sentry, the beetle and the boss's
@@ -73,6 +130,12 @@ void ObstacleComponents::Register() {
   engine::ComponentRegistry& registry = engine::ComponentRegistry::Shared();
   if (!registry.Has("SlimeEffectMove")) registry.Register<SlimeEffectMove>("SlimeEffectMove", ReadSlimeBlob);
   if (!registry.Has("DyeingEffectMove")) registry.Register<DyeingEffectMove>("DyeingEffectMove", ReadDyeBlob);
+  // The Christmas mode's scene objects.
+  if (!registry.Has("ChristmasView")) registry.Register<ChristmasView>("ChristmasView", ReadChristmasView);
+  if (!registry.Has("SantaMovement")) registry.Register<SantaMovement>("SantaMovement", ReadSanta);
+  if (!registry.Has("ReindeerMovement")) registry.Register<ReindeerMovement>("ReindeerMovement", ReadReindeer);
+  // The released animal of animal levels.
+  if (!registry.Has("AnimalController")) registry.Register<AnimalController>("AnimalController", ReadAnimal);
 }
 
 }  // namespace bubble

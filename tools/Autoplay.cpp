@@ -8,6 +8,11 @@
 // as the event takes them from "Data_Challenge", each on the orders 10000 to 10014, until every
 // level of the table has been played once.
 //
+//   autoplay --christmas [--seed S] [--max-seconds T] [--assets DIR]
+//
+// With --christmas it plays the Christmas event's levels (orders 20000 to 20029) in Christmas
+// mode, the reindeer levels among them.
+//
 //   autoplay --boss-run [--seed S] [--max-seconds T] [--assets DIR]
 //
 // --boss-run plays one run of the boss event's stages instead, taking the continue offer once;
@@ -31,6 +36,7 @@
 #include <optional>
 #include <exception>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -67,6 +73,7 @@ namespace {
 
 constexpr double kFrame = 1.0 / 60.0;
 constexpr double kHubLoadLimitSeconds = 10.0;  // the hub loads its tables 4 s after its start
+constexpr int kChristmasLevels = 30;           // the Christmas event's level orders
 
 struct Options {
   int levels = 20;
@@ -75,6 +82,7 @@ struct Options {
   double maxSeconds = 600.0;
   std::string assets;
   bool challenge = false;
+  bool christmas = false;
   bool bossRun = false;
   bool collect = false;
 };
@@ -90,6 +98,7 @@ Options Parse(int argc, char** argv) {
     else if (a == "--max-seconds") o.maxSeconds = std::atof(next().c_str());
     else if (a == "--assets") o.assets = next();
     else if (a == "--challenge") o.challenge = true;
+    else if (a == "--christmas") o.christmas = true;
     else if (a == "--boss-run") o.bossRun = true;
     else if (a == "--collect") o.collect = true;
     else std::fprintf(stderr, "autoplay: unknown option %s\n", a.c_str());
@@ -112,10 +121,12 @@ std::string Flags(const bubble::GameView& view) {
   char text[256];
   std::snprintf(text, sizeof text,
                 "stopFlag=%d iceSpreadEndFlag=%d flyEndFlag=%d coinBubbleFlag=%d animalMoveCount=%d "
-                "boardMoving=%d control=%d head=%d moves=%d",
+                "boardMoving=%d control=%d head=%d moves=%d reindeerMove=%d christmasBoardMove=%d christmasClear=%d "
+                "christmasView=%d blastAll=%d",
                 view.round.stopFlag, view.round.iceSpreadEndFlag, view.round.flyEndFlag, view.round.coinBubbleFlag,
                 view.round.animalMoveCount, b && b->isMoving(), e && e->HasControl(), e && e->firstBubble(),
-                e ? e->bubbleCount() : -1);
+                e ? e->bubbleCount() : -1, view.christmas.reindeerMoveFlag, view.christmas.christmasBoardMoveFlag,
+                view.christmas.christmasClearFlag, view.christmas.christmasViewFlag, view.round.blastAllBubbleFlag);
   return text;
 }
 
@@ -288,6 +299,12 @@ int main(int argc, char** argv) {
         challenge.UpdateChallengeLevelData();  // a new edition: the orders' stored moves go
         for (const auto& [order1, id] : ChallengeLevelActivity::challengeLevelOrder()) playOrder(order1 - 1, played + 1);
       }
+    } else if (options.christmas) {
+      GameData::Instance().christmasLevel = true;
+      // The event's orders lie past the advert level: a win's interstitial would wait for a close
+      // that no one gives here.
+      LevelFlowHooks::Shared().offerAdvertAfterWin = [](std::function<void()> show) { show(); };
+      for (int i = 0; i < kChristmasLevels; ++i) playOrder(GameData::kChristmasOrderStart + i, i + 1);
     } else {
       for (int order = options.first; order < options.first + options.levels; ++order) playOrder(order, order + 1);
     }

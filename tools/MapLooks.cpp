@@ -215,6 +215,42 @@ void DrawEgg(Canvas& c, const SpriteEntry& e) {
   c.Draw([&](Vec2 p) { return Ellipse(p, centre + Vec2{-0.1f, -0.15f} * s, Vec2{0.06f, 0.1f} * s, 0.3f); }, WithAlpha(kWhite, 0.7f), 2.f);
 }
 
+void DrawEggBroken(Canvas& c, const SpriteEntry& e) {
+  const float s = c.Size();
+  const Vec2 centre = c.Centre() + Vec2{0.f, 0.04f * s};
+  const auto egg = [&](Vec2 p) {
+    const Vec2 q = p - centre;
+    const float squash = q.y < 0.f ? 0.4f : 0.32f;
+    return (Length({q.x / (0.3f * s), q.y / (squash * s)}) - 1.f) * 0.3f * s;
+  };
+  // The rim zigzags across the egg a little above its widest line; only the shell below stays.
+  std::vector<Vec2> cut{{0.f, 0.f}, {static_cast<float>(c.Width()), 0.f}};
+  const int teeth = 6;
+  for (int i = teeth; i >= 0; --i) {
+    const float x = centre.x + (static_cast<float>(i) / teeth - 0.5f) * 0.7f * s;
+    cut.push_back({x, centre.y + ((i % 2) ? -0.12f : 0.02f) * s});
+  }
+  const auto shell = [&](Vec2 p) { return Subtract(egg(p), Polygon(p, cut)); };
+  c.Draw(shell, Vertical(centre.y - 0.1f * s, centre.y + 0.35f * s, Shade(e.colour, 1.2f), Shade(e.colour, 0.8f)));
+  c.Draw([&](Vec2 p) { return Outline(shell(p), 3.f); }, Shade(e.colour, 0.55f));
+}
+
+void DrawHammer(Canvas& c, const SpriteEntry& e) {
+  const float s = c.Size();
+  const Vec2 centre = c.Centre();
+  c.Draw([&](Vec2 p) { return Capsule(p, centre + Vec2{-0.25f, 0.3f} * s, centre + Vec2{0.08f, -0.05f} * s, 0.06f * s); },
+         Shade(e.accent, 1.f));
+  const Vec2 head = centre + Vec2{0.12f, -0.12f} * s;
+  const auto block = [&](Vec2 p) {
+    // The head lies across the handle: the handle's direction turned by a right angle.
+    const Vec2 d = p - head;
+    const Vec2 q{(d.x - d.y) * 0.7071f, (d.x + d.y) * 0.7071f};
+    return RoundedBox(q, {0.f, 0.f}, Vec2{0.12f, 0.26f} * s, 0.04f * s);
+  };
+  c.Draw(block, Vertical(head.y - 0.25f * s, head.y + 0.25f * s, Shade(e.colour, 1.25f), Shade(e.colour, 0.8f)));
+  c.Draw([&](Vec2 p) { return Outline(block(p), 3.f); }, Shade(e.colour, 0.5f));
+}
+
 void DrawPin(Canvas& c, const SpriteEntry& e) {
   const float w = static_cast<float>(c.Width());
   const Vec2 head{w * 0.5f, w * 0.5f};
@@ -369,6 +405,8 @@ void SpriteLooks::DrawMap(Canvas& canvas, const SpriteEntry& e) {
     case MapPiece::Ring: DrawRing(canvas, e); break;
     case MapPiece::Chest: DrawChest(canvas, e); break;
     case MapPiece::Egg: DrawEgg(canvas, e); break;
+    case MapPiece::EggBroken: DrawEggBroken(canvas, e); break;
+    case MapPiece::Hammer: DrawHammer(canvas, e); break;
     case MapPiece::Pin: DrawPin(canvas, e); break;
     case MapPiece::Sign: DrawSign(canvas, e); break;
     case MapPiece::Tree: DrawTree(canvas, e); break;

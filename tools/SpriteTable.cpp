@@ -144,6 +144,10 @@ void AddMap(std::vector<SpriteEntry>& rows) {
   map("UIRes/Map/Location", MapPiece::Ring, Rgb(255, 230, 90), kWhite, 240, 240);
   map("UIRes/Map/Treasure", MapPiece::Chest, Rgb(185, 110, 50), Rgb(250, 200, 40), 96, 96);
   map("UIRes/Map/GoldenEgg", MapPiece::Egg, Rgb(250, 195, 40), kWhite, 96, 96);
+  // The golden egg's dialog: the egg whole and broken, and the hammer.
+  map("UIRes/GoldenEgg/Egg", MapPiece::Egg, Rgb(250, 195, 40), kWhite, 192, 192);
+  map("UIRes/GoldenEgg/EggBroken", MapPiece::EggBroken, Rgb(250, 215, 110), kWhite, 192, 192);
+  map("UIRes/GoldenEgg/Hammer", MapPiece::Hammer, Rgb(170, 175, 190), Rgb(170, 115, 60), 128, 128);
   rows.push_back({"UIRes/Map/MoneyIcon", Look::Coin, Rgb(80, 190, 90), Emblem::Diamond, kWhite, kIconPx, kIconPx});
   map("UIRes/Map/AvatarPin", MapPiece::Pin, Rgb(240, 90, 70), kWhite, 150, 190);
   map("UIRes/Map/EndSign", MapPiece::Sign, Rgb(205, 150, 90), Rgb(120, 80, 45), 320, 260);
@@ -320,6 +324,13 @@ std::vector<SpriteEntry> SpriteTable::Entries() {
       {"Bubbles/Obstacle/Lock", Look::Overlay, Rgb(250, 190, 30), Emblem::Dot},
       {"Bubbles/Obstacle/EyeClosed", Look::Overlay, Rgb(90, 90, 110), Emblem::Minus},
       {"Bubbles/Obstacle/IcePiece", Look::Overlay, Rgb(220, 245, 255, 0.9f), Emblem::Flake},
+      // The generic parts that skeletons tint and stretch onto their bones, and the Christmas
+      // view's gift sack.
+      {"Skeletons/Parts/Ball", Look::Bubble, kWhite, Emblem::None, kWhite, 64, 64},
+      {"Skeletons/Parts/Dot", Look::Dot, kWhite, Emblem::None, kWhite, 32, 32},
+      {"Skeletons/Parts/Triangle", Look::Overlay, kWhite, Emblem::Triangle, kWhite, 64, 64},
+      {"Skeletons/Parts/Box", Look::Solid, kWhite, Emblem::None, kWhite, 16, 16},
+      {"Christmas/GiftSack", Look::Gift, Rgb(200, 40, 40), Emblem::None, kGold, 128, 128},
 
       // Board and launcher.
       {"UIRes/Game/AimDot", Look::Dot, kWhite, Emblem::None, kWhite, 24, 24},

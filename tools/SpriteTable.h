@@ -40,6 +40,8 @@ enum class MapPiece {
   Ring,        // the highlight under the avatar
   Chest,       // the coins treasure of a level
   Egg,         // the golden-egg hint
+  EggBroken,   // a golden egg broken open: the lower shell with a jagged rim
+  Hammer,      // the golden egg's hammer: a wooden handle and a head in the colour
   Pin,         // the avatar's map pin, with room for the portrait
   Sign,        // the signpost at the end of the reachable levels
   Tree, Pine, Bush, Flowers, Rock, Pond, Mushroom,  // decorations

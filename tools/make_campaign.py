@@ -17,9 +17,11 @@ Output, under the assets folder:
   Excel2Json/Data_Order.json rows keyed by 1-based map order; variant B swaps neighbouring levels
   Configs/Levels/<id>.json, Excel2Json/Data_Challenge.json
                              the challenge-levels event's levels (ids 3001..3030) and their rows
+  Configs/Levels/<id>.json   the Christmas event's levels (ids 20001..20030, rows of "Data_XmasLevel")
 
 After the 60 plain levels come the obstacle levels (OBSTACLE_LEVELS), each bringing in one
-obstacle kind on a plain lay-out and showing that kind's obstacle page first.
+obstacle kind on a plain lay-out and showing that kind's obstacle page first; the last two are
+animal levels, won once every caged animal is free.
 
 The output depends only on --seed and --count, and each level draws from its own generator, so
 editing one level's recipe in LEVEL_OVERRIDES changes no other level.
@@ -27,7 +29,7 @@ editing one level's recipe in LEVEL_OVERRIDES changes no other level.
   tools/make_campaign.py                 regenerate into assets/
   tools/make_campaign.py --check         exit 1 when the files on disk differ from what it would write
   tools/make_campaign.py --check --autoplay BIN --autoplay-assets DIR
-                                         also play every level, the challenge levels too, with the
+                                         also play every level, the challenge and Christmas levels too, with the
                                          game's own autoplay bot (a build's tools/autoplay over that
                                          build's assets folder) for --seeds seeds, and exit 1 when it
                                          never wins a level; also play a boss run per seed, and exit 1
@@ -53,6 +55,22 @@ PLAIN_COUNT = 60         # the plain levels come first; the obstacle levels foll
 CHALLENGE_FIRST_ID = 3001
 CHALLENGE_COUNT = 30
 CHALLENGE_POSITION = 20
+
+# The Christmas event's levels, one per event position (orders 20000..20029, rows of
+# "Data_XmasLevel" that name ids from CHRISTMAS_FIRST_ID): laid out like the campaign's levels from
+# CHRISTMAS_POSITION on. The table marks some as reindeer levels; they share the lay-out rules.
+CHRISTMAS_FIRST_ID = 20001
+CHRISTMAS_COUNT = 30
+CHRISTMAS_POSITION = 10
+# The reindeer levels among them ("special" in "Data_XmasLevel") hang a full wall that the reindeer
+# digs its way up through as the player opens holes.
+REINDEER_SHAPE = {"shape": "full", "cluster": 0.8}
+
+
+def reindeer_levels():
+    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets", "Excel2Json", "Data_XmasLevel.json")
+    with open(path, encoding="utf-8") as f:
+        return [row["level"] for row in json.load(f)["excel"] if row.get("special")]
 
 # Scoring of the game.
 DROP_SCORE = 100
@@ -84,7 +102,7 @@ LEVEL_OVERRIDES = {
 }
 
 
-EYE, WINGS, CLOUD, COLOR_CHANGE, COUNTER, SENTRY = 7, 9, 10, 11, 13, 14
+EYE, WINGS, CLOUD, COLOR_CHANGE, COUNTER, SENTRY, ANIMAL = 7, 9, 10, 11, 13, 14, 16
 # Obstacle kinds (the level cells' "specialEffectTypes" codes).
 CHAIN, SLIME, STONE, WATER, ICE_RING, BOMB_SLIME, FIRE, DYEING = 1, 2, 3, 5, 6, 8, 12, 17
 # Kinds whose bubbles carry no colour of their own: they stand in place of a coloured bubble.
@@ -114,6 +132,10 @@ OBSTACLE_LEVELS = [
     {"kinds": [COLOR_CHANGE], "teach": 11, "like": 27, "share": 0.06, "rows": (1, 99), "slack": 1.6},
     {"kinds": [COUNTER], "teach": 13, "like": 29, "share": 0.04, "rows": (2, 99), "slack": 1.6},
     {"kinds": [SENTRY], "teach": 14, "like": 31, "share": 0.03, "rows": (2, 99), "slack": 1.8},
+    # Animal levels: `cells` caged animals (at most the animal panel's five slots), freed by a hit
+    # or a drop; the level is won once every one is free.
+    {"kinds": [ANIMAL], "teach": 16, "like": 24, "cells": 3, "rows": (2, 99), "slack": 1.3},
+    {"kinds": [ANIMAL], "teach": 0, "like": 33, "cells": 5, "rows": (3, 99), "slack": 1.4},
 ]
 DEFAULT_COUNT = PLAIN_COUNT + len(OBSTACLE_LEVELS)
 OBSTACLE_MARGIN = 4      # moves added to an obstacle level on top of its stretched plain moves
@@ -123,7 +145,7 @@ def obstacle_cells(grid, mix, rng):
     """The level cells of an obstacle level: the plain colours with the level's kinds laid on."""
     low, high = mix["rows"] or (0, 99)
     candidates = sorted(cell for cell in grid if low <= cell[0] <= high)
-    picks = rng.sample(candidates, max(1, round(mix["share"] * len(grid))))
+    picks = rng.sample(candidates, mix.get("cells") or max(1, round(mix["share"] * len(grid))))
     cells = {cell: {"colors": [colour]} for cell, colour in grid.items()}
     colours = sorted(set(grid.values()))
     for i, cell in enumerate(sorted(picks)):
@@ -419,7 +441,7 @@ def make_level(level, count, seed, position=None):
                  + (f", obstacles {mix['kinds']}" if mix else ""),
         "moves": moves,
         "stars": [star1, star2, star3],
-        "animals": 0,
+        "animals": sum(1 for entry in cells.values() if ANIMAL in entry.get("specialEffectTypes", [])),
         "slimeRandomMin": 0,
         "slimeRandomMax": 0,
         "colCount": COLS,
@@ -563,6 +585,14 @@ def build(seed, count, report):
         if report:
             print(figures)
     files[os.path.join("Excel2Json", "Data_Challenge.json")] = dump_table(challenge_rows)
+    for level in reindeer_levels():
+        LEVEL_OVERRIDES.setdefault(level, {}).update(REINDEER_SHAPE)
+    for i in range(CHRISTMAS_COUNT):
+        level = CHRISTMAS_FIRST_ID + i
+        asset, _, figures = make_level(level, count, seed, position=min(PLAIN_COUNT - 1, CHRISTMAS_POSITION + i))
+        files[os.path.join("Configs", "Levels", f"{level}.json")] = dump_level(asset)
+        if report:
+            print(figures)
     files.update(boss_files(seed))
     return files
 
@@ -574,11 +604,12 @@ BOSS_LINE = re.compile(r"^boss run: (won|lost|HANG)\b")
 
 
 def start_autoplay(binary, assets, count, seeds):
-    """Starts, side by side, one autoplay run of every campaign level and one of every challenge
-    level per seed."""
+    """Starts, side by side, one autoplay run of every campaign level, one of every challenge level
+    and one of every Christmas level per seed."""
     runs = []
     for seed in range(1, seeds + 1):
-        for kind, extra in (("campaign", ["--levels", str(count)]), ("challenge", ["--challenge"])):
+        for kind, extra in (("campaign", ["--levels", str(count)]), ("challenge", ["--challenge"]),
+                            ("christmas", ["--christmas"])):
             command = [binary] + extra + ["--seed", str(seed), "--assets", assets]
             process = subprocess.Popen(command, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
             runs.append((seed, kind, process))

@@ -1307,6 +1307,140 @@ def recommend_table_dialog():
     return dialog_root("RecommendTableDialog", "RecommendTableDialog", fields, [panel])
 
 
+# ---- the golden egg and the star-rank league -------------------------------------------------
+
+EGG_REWARD_ICONS = [("Coin", "UIRes/Common/Coin"), ("Bomb", "UIRes/Game/Booster_Bomb"),
+                    ("Beam", "UIRes/Game/Booster_Beam"), ("Hammer", "UIRes/GoldenEgg/Hammer"),
+                    ("Cash", "UIRes/Map/MoneyIcon")]
+EGG_SIZE = 220
+EGG_GAP = 250
+# The egg the first-hit guide points at: the middle one.
+FIRST_HIT_EGG = 5
+EGG_BREAK_SECONDS = 0.8
+
+
+def egg_controller():
+    """Whole (a slow sway), breaking (a shake, then the shell opens; the clip's event at the
+    opening) and broken at rest."""
+    whole = [{"property": "alpha", "keys": [[0, 1], [1, 1]]},
+             {"path": "Shell", "property": "alpha", "keys": [[0, 0], [1, 0]]},
+             {"property": "rotation", "keys": [[0, 0], [0.5, 3], [1.5, -3], [2, 0]]}]
+    breaking = [{"property": "rotation", "keys": [[0, 0], [0.1, -12], [0.2, 12], [0.3, -12], [0.4, 12], [0.5, 0]]},
+                {"property": "scale", "keys": [[0, 1, 1], [0.5, 1.1, 1.1], [0.6, 1, 1]]},
+                {"property": "alpha", "keys": [[0, 1], [0.5, 1], [0.6, 0], [EGG_BREAK_SECONDS, 0]]},
+                {"path": "Shell", "property": "alpha", "keys": [[0, 0], [0.5, 0], [0.6, 1], [EGG_BREAK_SECONDS, 1]]}]
+    broken = [{"property": "alpha", "keys": [[0, 0], [1, 0]]},
+              {"property": "rotation", "keys": [[0, 0], [1, 0]]},
+              {"path": "Shell", "property": "alpha", "keys": [[0, 1], [1, 1]]}]
+    return {"default": "GoldenEgg1", "states": [
+        {"name": "GoldenEgg1", "clip": dict(clip(2.0, whole), loop=True)},
+        {"name": "GoldenEgg2", "clip": clip(EGG_BREAK_SECONDS, breaking,
+                                            [{"time": 0.6, "function": "OnAnimationEventTrigger"}])},
+        {"name": "GoldenEgg3", "clip": dict(clip(1.0, broken), loop=True)}]}
+
+
+def golden_egg(number, pos):
+    name = str(number)
+    icons = [picture(icon, [110, 110], [0, 20], sprite, active=False) for icon, sprite in EGG_REWARD_ICONS]
+    reward = group("Reward", [0, 0], icons + [text("Value", [200, 60], [0, -60], 44, color=INK)],
+                   size=(EGG_SIZE, EGG_SIZE), active=False)
+    return node(name, [rect([EGG_SIZE, EGG_SIZE], pos), image(WHITE, "UIRes/GoldenEgg/Egg", raycast=True),
+                       {"type": "Button"},
+                       {"type": "Animator", "fields": {"controller": egg_controller()}},
+                       {"type": "AnimationEvent"},
+                       {"type": "EggItem", "fields": {"eggImage": "Panel/Eggs/" + name,
+                                                      "rewardObj": "Panel/Eggs/%s/Reward" % name,
+                                                      "rewardValueText": "Panel/Eggs/%s/Reward/Value" % name,
+                                                      "animator": "Panel/Eggs/" + name,
+                                                      "animEvent": "Panel/Eggs/" + name}}], [
+        picture("Shell", [EGG_SIZE, EGG_SIZE], [0, 0], "UIRes/GoldenEgg/EggBroken"),
+        reward,
+    ], tag="ButtonNoAnim")
+
+
+def egg_position(number):
+    row, column = divmod(number - 1, 3)
+    return [(column - 1) * EGG_GAP, -20 - (row - 1) * EGG_GAP]
+
+
+def golden_egg_dialog():
+    h = 1560
+    eggs = group("Eggs", [0, -80], [golden_egg(n, egg_position(n)) for n in range(1, 10)], size=(760, 760))
+    first = egg_position(FIRST_HIT_EGG)
+    guide = node("GuideMask", [rect(stretch=True), image([0, 0, 0, 0.6]), {"type": "Button"}, {"type": "GuideMask"}], [
+        picture("Ring", [300, 300], [first[0], first[1] - 80], "UIRes/Map/Location"),
+        picture("Egg", [EGG_SIZE, EGG_SIZE], [first[0], first[1] - 80], "UIRes/GoldenEgg/Egg"),
+        picture("Hammer", [150, 150], [first[0] + 130, first[1] + 50], "UIRes/GoldenEgg/Hammer"),
+        text("Tip", [TEXT_WIDTH, 140], [0, first[1] - 330], 48, color=WHITE),
+    ], active=False, tag="ButtonNoAnim")
+    return dialog_root("GoldenEggDialog", "GoldenEggDialog", {
+        "m_DestroyOnClose": True,
+        "title": "Panel/Title",
+        "descriptionTitle": "Panel/RewardTitle",
+        "descriptionText": "Panel/Description",
+        "eventTimerText": "Panel/EventTime",
+        "refreshTimerText": "Panel/RefreshTime",
+        "hammerCountText": "Panel/Hammers/Count",
+        "tipText": "GuideMask/Tip",
+        "eggParent": "Panel/Eggs",
+        "guideMask": "GuideMask",
+        "firstHitObj": "Panel/Eggs/%d" % FIRST_HIT_EGG,
+    }, [node("Panel", [rect([PANEL_WIDTH + 60, h]), image(CREAM)], [
+        panel_title(h),
+        text("EventTime", [TEXT_WIDTH, 60], [0, h / 2 - 170], 40, color=TIME_ORANGE),
+        text("RewardTitle", [TEXT_WIDTH, 60], [0, h / 2 - 250], 44, color=GOLD),
+        text("Description", [TEXT_WIDTH, 120], [0, h / 2 - 340], 36),
+        group("Hammers", [0, -h / 2 + 210], [
+            picture("Icon", [110, 110], [-60, 0], "UIRes/GoldenEgg/Hammer"),
+            text("Count", [140, 90], [60, 0], 60, align="MiddleLeft"),
+        ], size=(300, 120)),
+        text("RefreshTime", [TEXT_WIDTH, 60], [0, -h / 2 + 100], 40, color=TIME_ORANGE),
+        eggs,
+        close_button([(PANEL_WIDTH + 60) / 2 - 60, h / 2 - 60]),
+    ]), guide])
+
+
+LEAGUE_ROWS = 24
+
+
+def league_row(name, colour):
+    """One standings row: a RankPlayer (the shared leaderboard row) laid out as a line."""
+    path = "Panel/Rows/" + name
+    return node(name, [rect([TEXT_WIDTH, 50]), image(colour),
+                       {"type": "RankPlayer", "fields": {
+                           "iconImage": path + "/Icon", "userNameText": path + "/Name", "rankImage": path + "/Medal",
+                           "rankText": path + "/Rank", "scoreText": path + "/Stars", "maxNameWidth": 380}}], [
+        picture("Medal", [50, 50], [-330, 0], "Textures/RankIcon/rank_1"),
+        text("Rank", [90, 50], [-330, 0], 34),
+        picture("Icon", [48, 48], [-255, 0], "Textures/RankPlayerIcon/Headportrait_1"),
+        text("Name", [400, 50], [-20, 0], 34, align="MiddleLeft"),
+        picture("Star", [44, 44], [250, 0], "UIRes/Common/Star"),
+        text("Stars", [100, 50], [320, 0], 34),
+    ])
+
+
+def star_rank_dialog():
+    h = 1760
+    rows = node("Rows", [rect([TEXT_WIDTH, 25 * 54], [0, -140]), {"type": "LinearLayoutGroup", "fields": {
+        "direction": "Vertical", "spacing": 4, "childAlignment": "UpperCenter"}}],
+        [league_row("Row%d" % i, [1, 1, 1, 0.6] if i % 2 else [0.95, 0.9, 0.8, 0.6]) for i in range(LEAGUE_ROWS)] +
+        [league_row("Player", [1, 0.85, 0.4, 1])])
+    return panel_dialog("StarRankDialog", "StarRankDialog", {
+        "m_DestroyOnClose": True,
+        "title": "Panel/Title",
+        "groupTitle": "Panel/Group",
+        "descriptionTime": "Panel/Time",
+        "groupTimeText": "Panel/DayTime",
+        "rows": "Panel/Rows",
+    }, h, [
+        panel_title(h),
+        text("Group", [TEXT_WIDTH, 70], [0, h / 2 - 170], 50, color=GOLD),
+        text("Time", [TEXT_WIDTH, 56], [0, h / 2 - 240], 38, color=TIME_ORANGE),
+        text("DayTime", [TEXT_WIDTH, 56], [0, h / 2 - 300], 38, color=TIME_ORANGE),
+        rows,
+    ])
+
+
 def templates():
     return {
         DIALOGS + "/GetInGameDialog.json": get_in_game_dialog(),
@@ -1349,6 +1483,9 @@ def templates():
         DIALOGS + "/SkillBubbleDialog.json": skill_bubble_dialog(),
         DIALOGS + "/DailyRewardDialog.json": daily_reward_dialog(),
         DIALOGS + "/RecommendTableDialog.json": recommend_table_dialog(),
+        DIALOGS + "/GoldenEggDialog.json": golden_egg_dialog(),
+        DIALOGS + "/HammerTipDialog.json": message_dialog("HammerTipDialog", "HammerTipDialog"),
+        DIALOGS + "/StarRankDialog.json": star_rank_dialog(),
     }
 
 

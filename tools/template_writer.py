@@ -6,6 +6,17 @@ import json
 import pathlib
 
 
+def animator_state(name, length, curves=None, events=None, loop=False):
+    """One state of an animator controller: its clip's length, loop flag, curves and relay calls
+    given as (time, function)."""
+    clip = {"length": length, "loop": loop}
+    if curves:
+        clip["curves"] = curves
+    if events:
+        clip["events"] = [{"time": t, "function": f} for t, f in events]
+    return {"name": name, "clip": clip}
+
+
 def render(tree):
     return json.dumps(tree, indent=1, ensure_ascii=False) + "\n"
 

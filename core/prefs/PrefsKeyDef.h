@@ -204,6 +204,8 @@ struct PrefsKeyDef {
   static constexpr const char* STAR_RANK_PLAYER_DATAS = "star_rank_player_datas";
   static constexpr const char* STAR_RANK_USER_DATA = "star_rank_user_data";
   static constexpr const char* GOLDEN_EGG_UNLOCK = "golden_egg_unlock";
+  /// The golden egg's own start (decimal seconds), apart from the rotation's.
+  static constexpr const char* GOLDEN_EGG_START_TIME = "golden_egg_start_time";
   static constexpr const char* GOLDEN_EGG_DATA = "golden_egg_data";
   static constexpr const char* REFRESH_EGG_START_TIME = "refresh_egg_start_time";
   static constexpr const char* HAMMER_COUNT = "hammer_count";

@@ -23,12 +23,14 @@
 #include "engine/Toggle.h"
 #include "engine/World.h"
 #include "events/ActivityManager.h"
+#include "events/BossRankListController.h"
 #include "events/RankListController.h"
+#include "events/StarRankListController.h"
 #include "events/christmas/ChristmasRankListController.h"
-#include "events/WinEventFeeds.h"
-#include "events/power_ball/PowerBallController.h"
 #include "events/christmas/ChristmasActivity.h"
+#include "events/golden_egg/GoldenEggActivity.h"
 #include "events/item_collect/ItemCollectActivity.h"
+#include "events/power_ball/PowerBallController.h"
 #include "map/MapScrollRectController.h"
 #include "services/debug/DebugConsole.h"
 
@@ -175,9 +177,7 @@ void TestUI::TestEmitter() {
 
 void TestUI::TestHammer() {
   if (!GameConfig::debug_version) return;
-  // interim: the golden egg's own test entry (GoldenEggActivity::TestHammer) takes this over once
-  // the event keeps its hammers; until then the stored count it will read is written.
-  if (const std::optional<int> n = Read(hammerField, "hammer")) Prefs::Instance().SetInt(PrefsKeyDef::HAMMER_COUNT, *n);
+  if (const std::optional<int> n = Read(hammerField, "hammer")) GoldenEggActivity::Instance().TestHammer(*n);
   ShowUI();
 }
 
@@ -194,14 +194,13 @@ void TestUI::SetRank() {
     RankListController::Instance().SetTestRank(*n);
     return;
   }
-  // interim: the boss rank list takes the test rank (BossRankListController::SetTestRank) once it
-  // is simulated; until then the rank is only logged.
-  engine::Log::Info("TestUI: boss test rank ", *n, " (the boss list does not take one yet)");
+  BossRankListController::Instance().SetTestRank(*n);
+  engine::Log::Info("TestUI: boss test rank ", *n);
 }
 
 void TestUI::SetStarRank() {
   if (!GameConfig::debug_version) return;
-  if (WinEventFeeds::addRankStars) WinEventFeeds::addRankStars(kStarRankTestStars);
+  StarRankListController::Instance().UserAddStar(kStarRankTestStars);
 }
 
 void TestUI::TestPos() {
@@ -215,7 +214,7 @@ void TestUI::TestPos() {
 
 void TestUI::TestKing() {
   if (!GameConfig::debug_version) return;
-  Prefs::Instance().SetInt(PrefsKeyDef::STAR_RANK_USER_GROUP, kKingGroup);
+  StarRankListController::Instance().TestKing();
   ShowUI();
 }
 

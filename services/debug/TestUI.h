@@ -40,8 +40,6 @@ class TestUI : public engine::Component {
   static constexpr int kActivityWinning = 0, kActivityChallenge = 1, kActivityBoss = 2, kActivityCollect = 3;
   /// A start that ends the current event turn at once.
   static constexpr const char* kExpiredStart = "1970,1,1";
-  /// The league group TestKing puts the player in.
-  static constexpr int kKingGroup = 2;
   static constexpr int kStarRankTestStars = 3;
 
   /// Makes the panel in `world` (nothing, logged, outside a debug build). Null when refused.

@@ -316,12 +316,12 @@ TEST_F(StartUpTest, DesignTablesLoadFourSecondsAfterTheFirstFrame) {
   run.Seconds(0.2);
   ASSERT_TRUE(run.hub().isLoaded);
   EXPECT_TRUE(run.hub().loadError.empty());
-  EXPECT_EQ(run.hub().total_levels_count, 74);
-  EXPECT_EQ(run.hub().levelOrder.size(), 74u);
+  EXPECT_EQ(run.hub().total_levels_count, 76);
+  EXPECT_EQ(run.hub().levelOrder.size(), 76u);
   EXPECT_FALSE(run.hub().levelDifficulty.empty());
   EXPECT_EQ(run.hub().skillBubbleGrade, (std::array<std::int32_t, 3>{0, 0, 0}));
   // The progress rules now read the hub's maps.
-  EXPECT_EQ(PrefsHelper::hooks.totalLevelsCount(), 74);
+  EXPECT_EQ(PrefsHelper::hooks.totalLevelsCount(), 76);
   EXPECT_EQ(PrefsHelper::hooks.orderToLevel(1), run.hub().levelOrder.at(1));
   EXPECT_EQ(run.world.activeScene(), GameScenes::kStartScene) << "nobody pressed play";
 }
@@ -345,20 +345,20 @@ TEST_F(StartUpTest, SkillGradesFollowTheHighestUnlockedOrder) {
 
 TEST_F(StartUpTest, ACurrentLevelBeyondTheListIsBroughtBack) {
   PrefsHelper::SetMaxUnlockedLevelId(10);
-  PrefsHelper::Instance().SetCurrentLevelId(75);
+  PrefsHelper::Instance().SetCurrentLevelId(90);
   {
     GameRun run;
     run.Seconds(4.1);
   }
   EXPECT_EQ(PrefsHelper::Instance().GetCurrentLevelId(), 10);
 
-  PrefsHelper::SetMaxUnlockedLevelId(80);
-  PrefsHelper::Instance().SetCurrentLevelId(75);
+  PrefsHelper::SetMaxUnlockedLevelId(90);
+  PrefsHelper::Instance().SetCurrentLevelId(90);
   {
     GameRun run;
     run.Seconds(4.1);
   }
-  EXPECT_EQ(PrefsHelper::Instance().GetCurrentLevelId(), 73);
+  EXPECT_EQ(PrefsHelper::Instance().GetCurrentLevelId(), 75);
 }
 
 class StartPanelTest : public StartUpTest {

@@ -3,6 +3,7 @@
 // it says, the data folder it deletes is only the game's own, and the panel refuses to exist or
 // act while the debug flag is off.
 
+#include <algorithm>
 #include "services/debug/TestUI.h"
 
 #include <gtest/gtest.h>
@@ -290,8 +291,10 @@ TEST_F(TestUITest, SetRankTakesItsRankFromTheRankEntry) {
   EXPECT_TRUE(log.lines.empty()) << "an empty rank entry: nothing";
   Enter(panel->rankField, "7");
   panel->SetRank();
-  ASSERT_EQ(log.Texts(engine::LogLevel::Info).size(), 1u);
-  EXPECT_NE(log.Texts(engine::LogLevel::Info)[0].find("rank 7"), std::string::npos) << "the item-collect event is closed";
+  const std::vector<std::string> infos = log.Texts(engine::LogLevel::Info);
+  EXPECT_TRUE(std::any_of(infos.begin(), infos.end(),
+                          [](const std::string& line) { return line.find("boss test rank 7") != std::string::npos; }))
+      << "the item-collect event is closed, so the boss list takes the rank";
 }
 
 TEST(TestUIRelease, WithoutTheDebugFlagThereIsNoPanelAndNoHandlerActs) {

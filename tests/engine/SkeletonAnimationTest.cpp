@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "WorldFixture.h"
+#include "engine/DrawList.h"
 #include "engine/Log.h"
 #include "engine/SkeletonAnimation.h"
 
@@ -93,6 +95,64 @@ TEST_F(Skeletons, LoadsDurationsAndEventsFromData) {
     EXPECT_EQ(SkeletonData::FromJson(nlohmann::json::parse(text), "odd"), nullptr) << number;
     Log::SetSink({});
   }
+}
+
+// A rest pose and one animation that turns the arm a quarter and slides the body, for the drawing.
+constexpr const char* kPuppet = R"({
+  "bones": [{"name": "body", "y": 1}, {"name": "arm", "parent": "body", "x": 1}],
+  "slots": [{"name": "arm", "bone": "arm", "sprite": "Skeletons/Test/Arm", "width": 2, "height": 1, "x": 1}],
+  "animations": {"wave": {"duration": 1, "bones": {
+    "arm": {"rotate": [{"time": 0, "angle": 0}, {"time": 0.5, "angle": 90}]},
+    "body": {"translate": [{"time": 0, "x": 0, "y": 0}, {"time": 1, "x": 2, "y": 0}]}}}}})";
+
+Vec2 Centre(const DrawCommand& c) { return (c.corners[0] + c.corners[2]) * 0.5f; }
+
+TEST_F(Skeletons, DrawsEachSlotOnItsBonePosedByTheKeyFrames) {
+  Log::SetSink([](LogLevel, std::string_view) {});  // the test sprite is missing: the default shows
+  auto data = SkeletonData::FromJson(nlohmann::json::parse(kPuppet), "puppet");
+  ASSERT_TRUE(data);
+  skeleton->SetData(data);
+  DrawList rest;
+  skeleton->EmitDraw(rest, DrawContext{});
+  ASSERT_EQ(rest.size(), 1u);
+  // Rest: body at (0, 1), arm one further right, the sprite's centre one more: (2, 1), 2 wide.
+  EXPECT_NEAR(Centre(rest.commands()[0]).x, 2.f, 1e-4f);
+  EXPECT_NEAR(Centre(rest.commands()[0]).y, 1.f, 1e-4f);
+  EXPECT_NEAR(rest.commands()[0].corners[2].x - rest.commands()[0].corners[0].x, 2.f, 1e-4f);
+
+  skeleton->SetAnimation(0, "wave", false);
+  StepFrames(15);  // a quarter second in: the arm at 45 degrees, the body half a unit right
+  std::vector<Affine2D> bones = skeleton->BoneTransforms();
+  ASSERT_EQ(bones.size(), 2u);
+  EXPECT_NEAR(bones[0].tx, 0.5f, 0.02f);
+  EXPECT_NEAR(std::atan2(bones[1].b, bones[1].a) * 57.29578f, 45.f, 1.f);
+  StepFrames(15);  // half a second: the body one unit right, the arm straight up from (2, 1)
+  DrawList posed;
+  skeleton->EmitDraw(posed, DrawContext{});
+  ASSERT_EQ(posed.size(), 1u);
+  EXPECT_NEAR(Centre(posed.commands()[0]).x, 2.f, 0.02f);
+  EXPECT_NEAR(Centre(posed.commands()[0]).y, 2.f, 0.02f);
+  EXPECT_NEAR(posed.commands()[0].corners[2].y - posed.commands()[0].corners[0].y, 2.f, 0.02f);  // turned upright
+
+  skeleton->SetVisible(false);
+  DrawList hidden;
+  skeleton->EmitDraw(hidden, DrawContext{});
+  EXPECT_EQ(hidden.size(), 0u);
+  Log::SetSink({});
+}
+
+TEST_F(Skeletons, RefusesBonesAndSlotsThatNameNoEarlierBone) {
+  Log::SetSink([](LogLevel, std::string_view) {});
+  for (const char* text : {
+           R"({"bones": [{"name": "arm", "parent": "body"}, {"name": "body"}], "animations": {}})",
+           R"({"bones": [{"name": "a"}, {"name": "a"}], "animations": {}})",
+           R"({"bones": [{"name": "a"}], "slots": [{"bone": "b", "sprite": "x"}], "animations": {}})",
+           R"({"bones": [{"name": "a"}], "slots": [{"bone": "a", "sprite": "x", "width": -1}], "animations": {}})",
+           R"({"bones": [{"name": "a"}], "animations": {"w": {"duration": 1, "bones": {"b": {"rotate": []}}}}})",
+           R"({"bones": [{"name": "a"}], "animations": {"w": {"duration": 1, "bones": {"a": {"rotate": [{"time": -1}]}}}}})",
+       })
+    EXPECT_EQ(SkeletonData::FromJson(nlohmann::json::parse(text), "odd"), nullptr) << text;
+  Log::SetSink({});
 }
 
 }  // namespace

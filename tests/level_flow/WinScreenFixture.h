@@ -28,7 +28,6 @@
 #include "engine/GameObject.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Text.h"
-#include "events/WinEventFeeds.h"
 #include "events/power_ball/PowerBallActivity.h"
 #include "events/star_rank/StarRankActivity.h"
 #include "launcher/Emitter.h"
@@ -44,7 +43,6 @@ class WinScreenFixture : public GameSceneFixture {
  protected:
   void SetUp() override {
     GameSceneFixture::SetUp();
-    WinEventFeeds::Reset();
     CompleteWindow::showBankInterval = 0;
     CompleteWindow::nextDialog = nullptr;
     PiggyBankDialog::typeOfEnter = PiggyBankDialog::kEnterUnset;
@@ -67,7 +65,6 @@ class WinScreenFixture : public GameSceneFixture {
     JavaBridge::Clear();
   }
   void TearDown() override {
-    WinEventFeeds::Reset();
     CompleteWindow::showBankInterval = 0;
     CompleteWindow::nextDialog = nullptr;
     GameData::Instance().challengeLevel = GameData::Instance().christmasLevel = false;

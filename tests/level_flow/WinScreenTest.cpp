@@ -30,13 +30,16 @@
 #include "engine/GameObject.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Text.h"
-#include "events/WinEventFeeds.h"
+#include "events/StarRankListController.h"
 #include "events/christmas/ChristmasActivity.h"
+#include "events/power_ball/PowerBallActivity.h"
+#include "events/power_ball/PowerBallController.h"
 #include "events/star_rank/StarRankActivity.h"
 #include "launcher/Emitter.h"
 #include "level_flow/CompleteWindow.h"
 #include "level_flow/CompleteWindowAnimationEvent.h"
 #include "services/JavaBridge.h"
+#include "services/sdk/CompanySDKInterfaces.h"
 #include "services/analytics/GameSensorsModel.h"
 #include "tests/core/GameSceneFixture.h"
 #include "tests/level_flow/WinScreenFixture.h"
@@ -53,9 +56,10 @@ TEST_F(WinScreenTest, AFirstWinRecordsPaysOnceFeedsTheEventsAndOpensItsFollowUps
   constexpr int kOrder = 12;
   PrefsHelper::Instance().UnlockLevel(kOrder);
   PrefsHelper::Instance().AddDonuts(560 - PrefsHelper::Instance().GetDonuts());
-  std::vector<int> rankStars;
+  JavaBridge::SetAnswer(CompanySDKInterfaces::BuySDK::kClass, "getUserType", "1");  // the cash feature shows
   Prefs::Instance().SetBool(StarRankActivity::Instance().unlockKey, true);
-  WinEventFeeds::addRankStars = [&](int stars) { rankStars.push_back(stars); };
+  Prefs::Instance().SetBool(PowerBallActivity::Instance().unlockKey, true);
+  const int leagueStars = StarRankListController::Instance().rankUserData.starCount;
   const int coins = PrefsHelper::Instance().GetCoins();
 
   CompleteWindow* window = ShowWin(kOrder, 2);
@@ -65,7 +69,8 @@ TEST_F(WinScreenTest, AFirstWinRecordsPaysOnceFeedsTheEventsAndOpensItsFollowUps
   EXPECT_EQ(progress.GetLevelStarsNum(kOrder), 2);
   EXPECT_TRUE(progress.isLevelUnlocked(kOrder + 1));
   EXPECT_TRUE(Part("Body/NewRecord")->activeSelf());
-  EXPECT_EQ(rankStars, std::vector<int>{2});
+  EXPECT_EQ(StarRankListController::Instance().rankUserData.starCount, leagueStars + 2) << "the league gets the new stars";
+  EXPECT_EQ(PowerBallController::Instance().UserChooseCount(), 1) << "the first clear earns the lottery's first pick";
   EXPECT_EQ(GameSensorsModel::Instance().gameStars, 2);
   EXPECT_EQ(progress.GetDonuts(), 610);
   EXPECT_TRUE(Part("Body/Donuts")->activeSelf()) << "the donut mark shows above order 10";

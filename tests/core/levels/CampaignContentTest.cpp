@@ -112,16 +112,17 @@ TEST_F(CampaignContentTest, LevelsHangAndAreScoredSoEveryWinEarnsAStar) {
     ASSERT_TRUE(level) << "level " << id;
     EXPECT_EQ(level->colCount, kCols) << "level " << id;
     EXPECT_GT(level->moves, 0) << "level " << id;
-    EXPECT_EQ(level->animals, 0) << "level " << id;
     EXPECT_LT(level->slimeRandomMin, 1) << "level " << id;
 
     std::set<int> colours;
     int bubbles = 0;
     int coloured = 0;  // the bubbles a win must clear: colourless obstacles may stay
     int obstacles = 0;
+    int caged = 0;  // an animal level names as many animals as it cages
     for (const auto& cell : level->stagedBubbles) {
       if (!cell) continue;
       ++bubbles;
+      for (auto kind : cell->specialEffectTypes) caged += kind == BubbleModel::SpecialEffectType::Animal ? 1 : 0;
       ASSERT_EQ(cell->colors.size(), 1u) << "level " << id;
       // The plain levels come first; the obstacle levels after them carry one kind a cell, and a
       // cell without a colour of its own records "no colour" (0).
@@ -143,6 +144,7 @@ TEST_F(CampaignContentTest, LevelsHangAndAreScoredSoEveryWinEarnsAStar) {
       }
     }
     ASSERT_GT(bubbles, 0) << "level " << id;
+    EXPECT_EQ(level->animals, caged) << "level " << id;
     if (id >= kPlainLevels) {
       EXPECT_GT(obstacles, 0) << "obstacle level " << id << " has no obstacle";
     }
