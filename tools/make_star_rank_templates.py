@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
-"""Writes the object templates of the star-rank league's other screens: the final reward with the
-final standings, the explanation of the five groups, the announcement with the top prizes and the
-league-change notice. (The league's own dialog is written by make_dialog_templates.py, whose
-standings rows these screens share.)
+"""Writes the object templates of the star-rank league's screens: the league dialog with its
+countdowns, top prizes, group badge and standings; the final reward with the final standings;
+the explanation of the five groups; the announcement with the top prizes; and the league-change
+notice. The standings rows are the shared leaderboard row (RankPlayer) with the league's reward
+badges (StarRankPlayerReward).
 
   tools/make_star_rank_templates.py           write the templates
   tools/make_star_rank_templates.py --check   exit 1, naming the files, when a committed template
@@ -12,28 +13,104 @@ standings rows these screens share.)
 import sys
 
 import template_writer
-from make_dialog_templates import (ASSETS, DIALOGS, GOLD, GREEN, INK, LEAGUE_ROWS, TEXT_WIDTH, button, group,
-                                   league_row, node, panel_dialog, panel_title, picture, rect, text)
+from make_dialog_templates import (ASSETS, DIALOGS, GOLD, GREEN, INK, TEXT_WIDTH, TIME_ORANGE, button, group, image, node,
+                                   panel_dialog, panel_title, picture, rect, text)
 
 GROUP_SPRITES = ["UIRes/StarRank/Group%d" % g for g in range(1, 6)]
 TOP_PRIZES = 6
+LEAGUE_ROWS = 24
+ROW_HEIGHT = 40
+ROW_SPACING = 2
+STANDINGS_HEIGHT = 25 * ROW_HEIGHT + 24 * ROW_SPACING
+BLUE = [0.25, 0.45, 0.8, 1]
 
 
-def badge(y):
-    return [picture("GroupImage", [160, 160], [0, y], GROUP_SPRITES[4]),
-            text("GroupTitle", [TEXT_WIDTH, 70], [0, y - 110], 50, color=GOLD),
-            text("GroupText", [TEXT_WIDTH, 50], [0, y - 165], 34)]
+def reward_badge(name, sprite, x):
+    """One reward badge of a row: its picture and the amount ("x3", "$100") in "Text"."""
+    return group(name, [x, 0], [picture("Icon", [30, 30], [-32, 0], sprite),
+                                text("Text", [70, ROW_HEIGHT], [18, 0], 24, align="MiddleLeft")],
+                 size=(100, ROW_HEIGHT))
 
 
-def standings(y):
-    return node("Rows", [rect([TEXT_WIDTH, 25 * 40], [0, y]), {"type": "LinearLayoutGroup", "fields": {
-        "direction": "Vertical", "spacing": 2, "childAlignment": "UpperCenter"}}],
-        [league_row("Row%d" % i, [1, 1, 1, 0.6] if i % 2 else [0.95, 0.9, 0.8, 0.6]) for i in range(LEAGUE_ROWS)] +
-        [league_row("Player", [1, 0.85, 0.4, 1])])
+def league_row(name, colour, rows_path):
+    """One standings row: the shared leaderboard row laid out as a line, with the reward badges."""
+    path = rows_path + "/" + name
+    return node(name, [rect([TEXT_WIDTH, ROW_HEIGHT]), image(colour),
+                       {"type": "RankPlayer", "fields": {
+                           "iconImage": path + "/Icon", "userNameText": path + "/Name", "rankImage": path + "/Medal",
+                           "rankText": path + "/Rank", "scoreText": path + "/Stars", "maxNameWidth": 230}}], [
+        picture("Medal", [38, 38], [-345, 0], "Textures/RankIcon/rank_1"),
+        text("Rank", [70, ROW_HEIGHT], [-345, 0], 28),
+        picture("Icon", [36, 36], [-290, 0], "Textures/RankPlayerIcon/Headportrait_1"),
+        text("Name", [250, ROW_HEIGHT], [-140, 0], 28, align="MiddleLeft"),
+        node("Reward", [rect([TEXT_WIDTH, ROW_HEIGHT]), {"type": "StarRankPlayerReward"}], [
+            reward_badge("Coin", "UIRes/Common/Coin", 0),
+            reward_badge("Bomb", "UIRes/Game/Booster_Bomb", 80),
+            reward_badge("Beam", "UIRes/Game/Booster_Beam", 150),
+            reward_badge("Money", "UIRes/Map/MoneyIcon", 222),
+        ]),
+        picture("Star", [32, 32], [295, 0], "UIRes/Common/Star"),
+        text("Stars", [70, ROW_HEIGHT], [345, 0], 28),
+    ])
+
+
+def standings(y, rows_path="Panel/Rows", active=None):
+    """The 24 rows of the group and the player's row, stacked in sibling order."""
+    return node("Rows", [rect([TEXT_WIDTH, STANDINGS_HEIGHT], [0, y]), {"type": "LinearLayoutGroup", "fields": {
+        "direction": "Vertical", "spacing": ROW_SPACING, "childAlignment": "UpperCenter"}}],
+        [league_row("Row%d" % i, [1, 1, 1, 0.6] if i % 2 else [0.95, 0.9, 0.8, 0.6], rows_path)
+         for i in range(LEAGUE_ROWS)] + [league_row("Player", [1, 0.85, 0.4, 1], rows_path)], active=active)
+
+
+def badge(y, size=130, x=0, text_x=None):
+    """The player's group: its badge, its name in capitals (GroupTitle) and as it reads (GroupText)."""
+    tx = x if text_x is None else text_x
+    width = TEXT_WIDTH if text_x is None else 520
+    return [picture("GroupImage", [size, size], [x, y], GROUP_SPRITES[4]),
+            text("GroupTitle", [width, 60], [tx, y + (0 if text_x is not None else -size / 2 - 40) + 25], 46,
+                 color=GOLD),
+            text("GroupText", [width, 46], [tx, y + (0 if text_x is not None else -size / 2 - 40) - 28], 32)]
+
+
+def top_prizes(y, columns=6):
+    """The cash of places 1 to 6 of group 1, place numbers above their amounts."""
+    prizes = []
+    width = 720 / columns
+    for i in range(TOP_PRIZES):
+        x = (i % columns - (columns - 1) / 2) * width
+        py = -(i // columns) * 110
+        prizes += [text("Place%d" % (i + 1), [width, 44], [x, py + 26], 30, value="#%d" % (i + 1), color=INK),
+                   text("Prize%d" % (i + 1), [width, 56], [x, py - 22], 40, color=GREEN)]
+    return group("Prizes", [0, y], prizes, size=(TEXT_WIDTH, 110 * ((TOP_PRIZES + columns - 1) // columns)))
+
+
+def league_dialog():
+    h = 1800
+    top = h / 2
+    rows_y = top - 470 - STANDINGS_HEIGHT / 2
+    fields = {
+        "m_DestroyOnClose": True, "title": "Panel/Title", "descriptionTime": "Panel/Time",
+        "groupTimeText": "Panel/DayTime", "rows": "Panel/Rows", "topPrize": "Panel/TopPrize",
+        "topPrizeText": ["Panel/Prizes/Prize%d" % (i + 1) for i in range(TOP_PRIZES)],
+        "groupImage": "Panel/GroupImage", "groupSprites": GROUP_SPRITES, "groupTitle": "Panel/GroupTitle",
+        "groupText": "Panel/GroupText", "delayShowObjs": ["Panel/Rows", "Panel/Prizes"], "loadingImg": "Panel/Loading",
+    }
+    return panel_dialog("StarRankDialog", "StarRankDialog", fields, h, [
+        panel_title(h),
+        *badge(top - 215, size=120, x=-300, text_x=80),
+        text("Time", [TEXT_WIDTH, 50], [0, top - 305], 34, color=TIME_ORANGE),
+        text("DayTime", [TEXT_WIDTH, 50], [0, top - 350], 34, color=TIME_ORANGE),
+        text("TopPrize", [TEXT_WIDTH, 46], [0, top - 395], 34, color=GOLD),
+        top_prizes(top - 425 - 55 + 22),
+        standings(rows_y - 30),
+        picture("Loading", [120, 120], [0, rows_y], "UIRes/Common/Star"),
+        button("Ranking", [320, 100], [0, -top + 75], BLUE, key="Tournament_League", font_size=40),
+    ])
 
 
 def final_dialog():
     h = 1800
+    top = h / 2
     fields = {
         "m_DestroyOnClose": True, "title": "Panel/Title", "groupTitle": "Panel/GroupTitle", "groupText": "Panel/GroupText",
         "groupImage": "Panel/GroupImage", "groupSprites": GROUP_SPRITES, "collectText": "Panel/Collect/Label",
@@ -41,14 +118,14 @@ def final_dialog():
     }
     return panel_dialog("StarRankFinalDialog", "StarRankFinalDialog", fields, h, [
         panel_title(h),
-        *badge(h / 2 - 250),
-        standings(-60),
-        button("Ranking", [300, 110], [-220, -h / 2 + 100], INK, key="Tournament_League", font_size=40),
-        button("Collect", [340, 120], [200, -h / 2 + 100], GREEN, font_size=48),
+        *badge(top - 215, size=120, x=-300, text_x=80),
+        standings(top - 300 - STANDINGS_HEIGHT / 2),
+        button("Ranking", [300, 110], [-220, -top + 90], BLUE, key="Tournament_League", font_size=40),
+        button("Collect", [340, 120], [200, -top + 90], GREEN, font_size=48),
     ])
 
 
-def league_dialog():
+def explanation_dialog():
     h = 1300
     rows = []
     for g in range(5):
@@ -65,16 +142,6 @@ def league_dialog():
         panel_title(h), text("Description", [TEXT_WIDTH, 140], [0, h / 2 - 200], 36)] + rows)
 
 
-def top_prizes(y):
-    prizes = []
-    for i in range(TOP_PRIZES):
-        x = (i % 3 - 1) * 240
-        py = -(i // 3) * 90
-        prizes += [text("Place%d" % (i + 1), [80, 70], [x - 80, py], 40, value=str(i + 1), color=INK),
-                   text("Prize%d" % (i + 1), [160, 70], [x + 30, py], 44, color=GREEN)]
-    return group("Prizes", [0, y], prizes, size=(TEXT_WIDTH, 200))
-
-
 def unlock_dialog():
     h = 1200
     fields = {
@@ -85,9 +152,9 @@ def unlock_dialog():
     return panel_dialog("StarRankUnlockDialog", "StarRankUnlockDialog", fields, h, [
         panel_title(h),
         picture("Badge", [200, 200], [0, h / 2 - 280], GROUP_SPRITES[0]),
-        text("TopPrize", [TEXT_WIDTH, 70], [0, 130], 46, color=GOLD),
-        top_prizes(40),
-        text("Description", [TEXT_WIDTH, 220], [0, -250], 38),
+        text("TopPrize", [TEXT_WIDTH, 70], [0, 140], 46, color=GOLD),
+        top_prizes(0, columns=3),
+        text("Description", [TEXT_WIDTH, 220], [0, -280], 38),
         button("Go", [420, 130], [0, -h / 2 + 110], GREEN, font_size=48),
     ])
 
@@ -101,16 +168,17 @@ def update_group_dialog():
     }
     return panel_dialog("UpdateGroupDialog", "UpdateGroupDialog", fields, h, [
         panel_title(h),
-        *badge(h / 2 - 270),
-        text("Description", [TEXT_WIDTH, 160], [0, -150], 38),
+        *badge(h / 2 - 260, size=160),
+        text("Description", [TEXT_WIDTH, 160], [0, -170], 38),
         button("Go", [420, 130], [0, -h / 2 + 110], GREEN, font_size=48),
     ])
 
 
 def templates():
     return {
+        DIALOGS + "/StarRankDialog.json": league_dialog(),
         DIALOGS + "/StarRankFinalDialog.json": final_dialog(),
-        DIALOGS + "/StarRankLeagueDialog.json": league_dialog(),
+        DIALOGS + "/StarRankLeagueDialog.json": explanation_dialog(),
         DIALOGS + "/StarRankUnlockDialog.json": unlock_dialog(),
         DIALOGS + "/UpdateGroupDialog.json": update_group_dialog(),
     }

@@ -84,11 +84,7 @@ void StarRankFinalDialog::OnShow() {
   GameSensorsDataHelper::Track("bubble_tournament_date", {KV::New("date_start", start), KV::New("date_end", end),
                                                           KV::New("date_length", gap)});
   StarRankDialog::ShowRankList(rows.get());
-  if (engine::Image* image = groupImage.get(); image && group >= 1 && group <= 5) {
-    image->SetSprite(groupSprites[static_cast<std::size_t>(group - 1)]);
-    image->SetNativeSize();
-  }
-  StarRankLeagueDialog::ShowGroupName(group, groupText.get(), groupTitle.get());
+  StarRankDialog::ShowGroup(group, groupSprites, groupImage.get(), groupText.get(), groupTitle.get());
   TextLocalizer::Apply(title.get(), "Tournament_Final");
   TextLocalizer::Apply(collectText.get(), "Boss_btn_Collect");
 

@@ -18,6 +18,7 @@
 #include <string_view>
 
 #include "engine/Object.h"
+#include "events/star_rank/StarRankDialog.h"
 #include "ui/layers/Dialog.h"
 
 namespace engine {
@@ -37,7 +38,7 @@ class StarRankFinalDialog : public Dialog {
   /// Holds the standings' rows (see StarRankDialog::ShowRankList).
   engine::Handle<engine::GameObject> rows;
   engine::Handle<engine::Image> groupImage;
-  std::array<std::string, 5> groupSprites;
+  std::array<std::string, StarRankDialog::kGroups> groupSprites;
 
   /// The reward of the final rank; moneyNum is first the row's cash event, then the cash paid.
   int coinsNum = 0, bombNum = 0, beamNum = 0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <string>
 
 #include "core/common/KV.h"
@@ -63,7 +64,7 @@ void StarRankListController::GetMoneyReward(float dollarID, std::function<void(f
     const std::string& text = reward.RewardContent;
     float cash = 0;
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), cash);
-    if (ec != std::errc() || end != text.data() + text.size() || !(cash >= 0)) {
+    if (text.empty() || ec != std::errc() || end != text.data() + text.size() || !std::isfinite(cash) || cash < 0) {
       engine::Log::Error("League reward: the cash SDK's amount \"", text, "\" is not a number; no cash");
       return Finish(0);
     }

@@ -2,7 +2,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Text.h"
-#include "events/star_rank/StarRankLeagueDialog.h"
+#include "events/star_rank/StarRankDialog.h"
 #include "ui/widgets/TextLocalizer.h"
 
 namespace bubble {
@@ -11,7 +11,7 @@ StarRankUnlockDialog* StarRankUnlockDialog::Show() { return ShowDialog<StarRankU
 
 void StarRankUnlockDialog::OnShow() {
   Dialog::OnShow();
-  StarRankLeagueDialog::ShowTopPrizes(topPrizeText);
+  StarRankDialog::ShowTopPrizes(topPrizeText);
   TextLocalizer::Apply(title.get(), "Tournament_Tournament");
   TextLocalizer::Apply(topPrize.get(), "Tournament_TopPrizes");
   TextLocalizer::Apply(descriptionText.get(), "Tournament_Description");

@@ -5,7 +5,7 @@
 #include "engine/Image.h"
 #include "engine/Text.h"
 #include "events/StarRankListController.h"
-#include "events/star_rank/StarRankLeagueDialog.h"
+#include "events/star_rank/StarRankDialog.h"
 #include "ui/widgets/TextLocalizer.h"
 
 namespace bubble {
@@ -16,11 +16,7 @@ void UpdateGroupDialog::OnShow() {
   Dialog::OnShow();
   const StarRankListController& league = StarRankListController::Instance();
   const int group = league.userGroup;
-  if (engine::Image* image = groupImage.get(); image && group >= 1 && group <= 5) {
-    image->SetSprite(groupSprites[static_cast<std::size_t>(group - 1)]);
-    image->SetNativeSize();
-  }
-  StarRankLeagueDialog::ShowGroupName(group, groupText.get(), groupTitle.get());
+  StarRankDialog::ShowGroup(group, groupSprites, groupImage.get(), groupText.get(), groupTitle.get());
   TextLocalizer::Apply(title.get(), MathHelper::GetUpdateGroupKey(league.updateState));
   TextLocalizer::Apply(descriptionText.get(), MathHelper::GetUpdateGroupTipKey(league.updateState));
   TextLocalizer::Apply(btnText.get(), "Tournament_btn_Let");

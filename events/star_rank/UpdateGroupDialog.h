@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "engine/Object.h"
+#include "events/star_rank/StarRankDialog.h"
 #include "ui/layers/Dialog.h"
 
 namespace engine {
@@ -26,7 +27,7 @@ class UpdateGroupDialog : public Dialog {
   // --- set in the template ---
   engine::Handle<engine::Text> title, descriptionText, btnText, groupTitle, groupText;
   engine::Handle<engine::Image> groupImage;
-  std::array<std::string, 5> groupSprites;
+  std::array<std::string, StarRankDialog::kGroups> groupSprites;
 
   static UpdateGroupDialog* Show();
   void OnShow() override;

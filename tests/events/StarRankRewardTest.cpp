@@ -1,7 +1,9 @@
 // The star-rank league's final reward in the game scene, with the native stand-in playing the
 // cash SDK: the reward row of a rank, the date gap of the league, the final screen paying once
 // (the pack with the cash, the coin dialog, nothing for no row), a reward left for later by
-// "Exit", and the cash path (not ready, no cash event, capped, refused, unreadable answers).
+// "Exit", the cash path (not ready, no cash event, capped, refused, unreadable answers), and the
+// map opening the announcement, the league-change notice and the final screen through the
+// league's slots.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -10,8 +12,12 @@
 #include <vector>
 
 #include "core/prefs/PrefsHelper.h"
+#include "engine/ManualClock.h"
 #include "engine/SettingsStore.h"
+#include "events/star_rank/StarRankActivity.h"
+#include "map/MapLayer.h"
 #include "events/StarRankListController.h"
+#include "events/star_rank/StarRankDialog.h"
 #include "events/star_rank/StarRankFinalDialog.h"
 #include "events/star_rank/StarRankLeagueDialog.h"
 #include "events/star_rank/StarRankUnlockDialog.h"
@@ -46,6 +52,12 @@ class StarRankReward : public OnTheMap {
   /// The league over with the player at `rank` of `group`, its reward due.
   void LeagueOver(int group, int rank) {
     league.userGroup = group;
+    if (group == StarRankListController::kTopGroup) {
+      // Far ahead: the final screen's growth of the top group cannot reach the player.
+      league.RefreshTopPlayerData();
+      league.rankUserData.starCount = 100000;
+      league.CreateTopRankingDatas(0);
+    }
     league.rankUserData.rank = rank;
     prefs.SetBool(PrefsKeyDef::STAR_RANK_NEED_REWARD, true);
   }
@@ -101,14 +113,14 @@ TEST(StarRankDateGapTest, TheGapCountsCalendarDays) {
 }
 
 TEST_F(StarRankReward, CollectPaysOnceWithTheCashOnThePackAndClosesAfterIt) {
-  LeagueOver(1, 2);  // 400 coins, 3 bombs, 2 beams and the cash of event 31
+  LeagueOver(1, 1);  // 500 coins, 3 bombs, 3 beams and the cash of event 30
   const int coins = PrefsHelper::Instance().GetCoins();
   const int bombs = Stock(PrefsKeyDef::BOMB_COUNT), beams = Stock(PrefsKeyDef::BEAM_COUNT);
   StarRankFinalDialog* final = StarRankFinalDialog::Show();
   ASSERT_NE(final, nullptr);
   Idle(root);
-  EXPECT_EQ(final->coinsNum, 400);
-  EXPECT_EQ(final->moneyNum, 31.f);
+  EXPECT_EQ(final->coinsNum, 500);
+  EXPECT_EQ(final->moneyNum, 30.f);
   // Leaving first keeps the reward due.
   ASSERT_TRUE(TapIn("StarRankFinalDialog", "Panel/Exit"));
   Idle(root);
@@ -120,11 +132,11 @@ TEST_F(StarRankReward, CollectPaysOnceWithTheCashOnThePackAndClosesAfterIt) {
   Idle(root);
   ASSERT_TRUE(TapIn("StarRankFinalDialog", "Panel/Collect"));
   ASSERT_TRUE(UntilOnTop("PackGetDialog"));
-  EXPECT_EQ(Launched(), std::vector<std::string>{"31"});
+  EXPECT_EQ(Launched(), std::vector<std::string>{"30"});
   EXPECT_FALSE(prefs.GetBool(PrefsKeyDef::STAR_RANK_NEED_REWARD, true)) << "cleared once paid";
-  EXPECT_EQ(PrefsHelper::Instance().GetCoins(), coins + 400);
+  EXPECT_EQ(PrefsHelper::Instance().GetCoins(), coins + 500);
   EXPECT_EQ(Stock(PrefsKeyDef::BOMB_COUNT), bombs + 3);
-  EXPECT_EQ(Stock(PrefsKeyDef::BEAM_COUNT), beams + 2);
+  EXPECT_EQ(Stock(PrefsKeyDef::BEAM_COUNT), beams + 3);
   EXPECT_EQ(TextAt("/Canvas/PackGetDialog/Panel/MoneyRow/Money").substr(0, 1), "$");
   CloseTop();
   EXPECT_EQ(Current(root), "StarRankFinalDialog");
@@ -197,7 +209,7 @@ TEST_F(StarRankReward, TheLeagueScreensShowTheirTexts) {
   ASSERT_NE(UpdateGroupDialog::Show(), nullptr);
   Idle(root);
   EXPECT_EQ(TextAt("/Canvas/UpdateGroupDialog/Panel/GroupTitle"),
-            StarRankLeagueDialog::Upper(TextAt("/Canvas/UpdateGroupDialog/Panel/GroupText")));
+            StarRankDialog::Upper(TextAt("/Canvas/UpdateGroupDialog/Panel/GroupText")));
   ASSERT_TRUE(TapIn("UpdateGroupDialog", "Panel/Go"));
   Idle(root);
   ASSERT_NE(StarRankUnlockDialog::Show(), nullptr);
@@ -207,9 +219,46 @@ TEST_F(StarRankReward, TheLeagueScreensShowTheirTexts) {
   ASSERT_NE(StarRankLeagueDialog::Show(), nullptr);
   Idle(root);
   EXPECT_EQ(TextAt("/Canvas/StarRankLeagueDialog/Panel/GroupTitle5"),
-            StarRankLeagueDialog::Upper(TextAt("/Canvas/StarRankLeagueDialog/Panel/GroupText5")));
+            StarRankDialog::Upper(TextAt("/Canvas/StarRankLeagueDialog/Panel/GroupText5")));
   CloseTop();
   EXPECT_EQ(Current(root), "Map");
+}
+
+TEST_F(StarRankReward, TheMapOpensTheNoticesThroughTheLeaguesSlotsAndTheFinalUntilItIsPaid) {
+  auto* map = dynamic_cast<MapLayer*>(root->GetLayer("Map"));
+  ASSERT_NE(map, nullptr);
+  StarRankActivity& activity = StarRankActivity::Instance();
+  prefs.SetBool(PrefsKeyDef::STAR_RANK_UNLOCK, true);
+  map->InitStarRank(false);
+  map->ShowDialog();
+  ASSERT_TRUE(UntilOnTop("StarRankUnlockDialog")) << "the announcement at the league's start";
+  EXPECT_FALSE(activity.ScreenDue(ActivityMapSlots::Screen::Announcement)) << "taken when it opened";
+  while (Current(root) != "Map") CloseTop();
+
+  // A league day later the group changes and the notice comes before the league's dialog.
+  clock->Advance(24 * 3600 * 1000LL + 1000);
+  map->InitStarRank(false);
+  map->ShowDialog();
+  ASSERT_TRUE(UntilOnTop("UpdateGroupDialog"));
+  CloseTop();
+  ASSERT_TRUE(UntilOnTop("StarRankDialog"));
+  CloseTop();
+  ASSERT_EQ(Current(root), "Map");
+
+  // Over: the entry opens the final screen; leaving it keeps the reward for the next tap.
+  clock->Advance(4 * 24 * 3600 * 1000LL);
+  ASSERT_TRUE(map->OnEventEntryClick("StarRank"));
+  ASSERT_TRUE(UntilOnTop("StarRankFinalDialog"));
+  ASSERT_TRUE(TapIn("StarRankFinalDialog", "Panel/Exit"));
+  Idle(root);
+  EXPECT_TRUE(prefs.GetBool(PrefsKeyDef::STAR_RANK_NEED_REWARD, false));
+  ASSERT_TRUE(map->OnEventEntryClick("StarRank"));
+  ASSERT_TRUE(UntilOnTop("StarRankFinalDialog"));
+  ASSERT_TRUE(TapIn("StarRankFinalDialog", "Panel/Collect"));
+  Seconds(1);
+  while (Current(root) != "Map") CloseTop();
+  EXPECT_FALSE(prefs.GetBool(PrefsKeyDef::STAR_RANK_NEED_REWARD, true));
+  EXPECT_FALSE(activity.ScreenDue(ActivityMapSlots::Screen::Final)) << "paid once";
 }
 
 }  // namespace
