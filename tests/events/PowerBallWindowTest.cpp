@@ -48,6 +48,7 @@ constexpr int kClickFrames = 30;
   engine::Clock::Install(std::move(owned));
   engine::Device::Install(std::make_unique<engine::Device>());
   engine::Device::Shared().SetSystemLanguage("en");
+  engine::Device::Shared().SetInternetReachable(true);  // the draw asks the cash SDK online
   engine::Random::Shared().Seed(7);
   PrefsHelper::SetMaxUnlockedLevelId(24);
 
