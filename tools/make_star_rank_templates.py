@@ -13,7 +13,7 @@ badges (StarRankPlayerReward).
 import sys
 
 import template_writer
-from make_dialog_templates import (ASSETS, DIALOGS, GOLD, GREEN, INK, TEXT_WIDTH, TIME_ORANGE, button, group, image, node,
+from make_dialog_templates import (ASSETS, DIALOGS, GOLD, GREEN, INK, RED, TEXT_WIDTH, WHITE, TIME_ORANGE, button, group, image, node,
                                    panel_dialog, panel_title, picture, rect, text)
 
 GROUP_SPRITES = ["UIRes/StarRank/Group%d" % g for g in range(1, 6)]
@@ -21,14 +21,15 @@ TOP_PRIZES = 6
 LEAGUE_ROWS = 24
 ROW_HEIGHT = 40
 ROW_SPACING = 2
-STANDINGS_HEIGHT = 25 * ROW_HEIGHT + 24 * ROW_SPACING
+LINE_HEIGHT = 26
+STANDINGS_HEIGHT = 25 * ROW_HEIGHT + 2 * LINE_HEIGHT + 26 * ROW_SPACING
 BLUE = [0.25, 0.45, 0.8, 1]
 
 
 def reward_badge(name, sprite, x):
     """One reward badge of a row: its picture and the amount ("x3", "$100") in "Text"."""
-    return group(name, [x, 0], [picture("Icon", [30, 30], [-32, 0], sprite),
-                                text("Text", [70, ROW_HEIGHT], [18, 0], 24, align="MiddleLeft")],
+    return group(name, [x, 0], [picture("Icon", [28, 28], [-30, 0], sprite),
+                                text("Text", [66, ROW_HEIGHT], [18, 0], 22, align="MiddleLeft")],
                  size=(100, ROW_HEIGHT))
 
 
@@ -45,21 +46,30 @@ def league_row(name, colour, rows_path):
         text("Name", [250, ROW_HEIGHT], [-140, 0], 28, align="MiddleLeft"),
         node("Reward", [rect([TEXT_WIDTH, ROW_HEIGHT]), {"type": "StarRankPlayerReward"}], [
             reward_badge("Coin", "UIRes/Common/Coin", 0),
-            reward_badge("Bomb", "UIRes/Game/Booster_Bomb", 80),
-            reward_badge("Beam", "UIRes/Game/Booster_Beam", 150),
-            reward_badge("Money", "UIRes/Map/MoneyIcon", 222),
+            reward_badge("Bomb", "UIRes/Game/Booster_Bomb", 100),
+            reward_badge("Beam", "UIRes/Game/Booster_Beam", 168),
+            reward_badge("Money", "UIRes/Map/MoneyIcon", 236),
         ]),
-        picture("Star", [32, 32], [295, 0], "UIRes/Common/Star"),
-        text("Stars", [70, ROW_HEIGHT], [345, 0], 28),
+        picture("Star", [30, 30], [312, 0], "UIRes/Common/Star"),
+        text("Stars", [56, ROW_HEIGHT], [354, 0], 26),
     ])
 
 
+def zone_line(name, colour):
+    """A line between the standings' zones with its caption ("Promotion zone")."""
+    return node(name, [rect([TEXT_WIDTH, LINE_HEIGHT]), image(colour)], [
+        text("Text", [TEXT_WIDTH, LINE_HEIGHT], [0, 0], 22, color=WHITE)])
+
+
 def standings(y, rows_path="Panel/Rows", active=None):
-    """The 24 rows of the group and the player's row, stacked in sibling order."""
+    """The 24 rows of the group, the player's row and the two zone lines, stacked in sibling
+    order (the dialog moves the player's row and the lines to their places)."""
     return node("Rows", [rect([TEXT_WIDTH, STANDINGS_HEIGHT], [0, y]), {"type": "LinearLayoutGroup", "fields": {
         "direction": "Vertical", "spacing": ROW_SPACING, "childAlignment": "UpperCenter"}}],
         [league_row("Row%d" % i, [1, 1, 1, 0.6] if i % 2 else [0.95, 0.9, 0.8, 0.6], rows_path)
-         for i in range(LEAGUE_ROWS)] + [league_row("Player", [1, 0.85, 0.4, 1], rows_path)], active=active)
+         for i in range(LEAGUE_ROWS)] + [league_row("Player", [1, 0.85, 0.4, 1], rows_path),
+                                         zone_line("PromotionLine", GREEN), zone_line("DemotionLine", RED)],
+        active=active)
 
 
 def badge(y, size=130, x=0, text_x=None):

@@ -103,6 +103,30 @@ void StarRankDialog::ShowRankList(engine::GameObject* list) {
   profile.LoadData();
   ShowRow(player, profile.userIcon, profile.userName, playerRank, league.rankUserData.starCount, true);
   player->gameObject()->SetSiblingIndex(above);
+  ShowZoneLines(list, league.userGroup);
+}
+
+void StarRankDialog::ShowZoneLines(engine::GameObject* list, int group) {
+  engine::GameObject* promotion = list->Find(kPromotionLine);
+  engine::GameObject* demotion = list->Find(kDemotionLine);
+  const bool lines = group != StarRankListController::kTopGroup;
+  if (promotion) {
+    promotion->SetActive(lines);
+    if (lines) {
+      if (engine::GameObject* text = promotion->Find("Text")) TextLocalizer::Apply(text->GetComponent<engine::Text>(), "Tournament_List_Promotion");
+      // Below the ten places that promote.
+      promotion->SetSiblingIndex(StarRankListController::kPromotionRank);
+    }
+  }
+  if (demotion) {
+    const bool shown = lines && group != StarRankListController::kBottomGroup;
+    demotion->SetActive(shown);
+    if (shown) {
+      if (engine::GameObject* text = demotion->Find("Text")) TextLocalizer::Apply(text->GetComponent<engine::Text>(), "Tournament_List_Demotion");
+      // Above the places that relegate: the fifteen before them and the promotion line.
+      demotion->SetSiblingIndex(StarRankListController::kRelegationRank);
+    }
+  }
 }
 
 void StarRankDialog::ShowGroup(int group, const std::array<std::string, kGroups>& sprites, engine::Image* image,

@@ -35,7 +35,7 @@ class StarRankDialog : public Dialog {
   // --- set in the template ---
   engine::Handle<engine::Text> title, descriptionTime, groupTimeText, groupTitle, groupText, topPrize;
   /// Holds the rows "Row0".."Row23" and "Player", each a RankPlayer (the shared leaderboard row)
-  /// with a StarRankPlayerReward, stacked by a layout in sibling order.
+  /// with a StarRankPlayerReward, and the zone lines, stacked by a layout in sibling order.
   engine::Handle<engine::GameObject> rows;
   /// One per paid place, first place first.
   std::vector<engine::Handle<engine::Text>> topPrizeText;
@@ -51,7 +51,13 @@ class StarRankDialog : public Dialog {
   void OnShow() override;
   void OnClick(engine::GameObject* go) override;
 
-  /// Fills the rows under `rows` from the league's shown list, with their reward badges.
+  static constexpr std::string_view kPromotionLine = "PromotionLine";
+  static constexpr std::string_view kDemotionLine = "DemotionLine";
+
+  /// Fills the rows under `rows` from the league's shown list, with their reward badges, and
+  /// places the promotion and relegation lines (children of `rows` with a "Text", when present)
+  /// below the 10th and above the 16th place; the top group has neither, the bottom group no
+  /// relegation line.
   static void ShowRankList(engine::GameObject* rows);
   /// The badge and the name of `group` (upper-cased in `title`); a group outside 1..5 shows no
   /// badge.
@@ -63,6 +69,7 @@ class StarRankDialog : public Dialog {
   static std::string Upper(std::string text);
 
  private:
+  static void ShowZoneLines(engine::GameObject* rows, int group);
   void ShowDelayed(bool shown);
 };
 

@@ -12,100 +12,68 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
-#include <memory>
 #include <string>
 
 #include "app/GameMain.h"
-#include "app/GameScenes.h"
 #include "core/prefs/PrefsHelper.h"
-#include "engine/Clock.h"
 #include "engine/Device.h"
 #include "engine/EventSystem.h"
 #include "engine/ManualClock.h"
-#include "engine/Random.h"
-#include "engine/SdlBackend.h"
-#include "engine/SettingsStore.h"
 #include "engine/Stage.h"
-#include "engine/World.h"
 #include "events/power_ball/PowerBallController.h"
 #include "events/power_ball/PowerBallDrawDialog.h"
 #include "services/sdk/NativeSdkStandIn.h"
 #include "tests/engine/WindowRun.h"
+#include "tests/events/EventWindowRun.h"
+#include "ui/layers/Dialog.h"
 
 namespace bubble {
 namespace {
 
 namespace fs = std::filesystem;
 
-using engine::testing::kWindowSkipped;
-constexpr std::int64_t kStartSeconds = 1710072000;  // 2024-03-10 12:00:00 UTC
-constexpr int kClickFrames = 30;
+constexpr int kClickFrames = test::EventWindowRun::kClickFrames;
+/// The lottery opens from this many unlocked levels.
+constexpr int kPowerBallLevels = 24;
 
 [[noreturn]] void RunPowerBall(const fs::path& dir) {
-  engine::SettingsStore::Install(engine::SettingsStore::OpenInMemory());
-  auto owned = std::make_unique<engine::ManualClock>(kStartSeconds * 1000);
-  engine::ManualClock* clock = owned.get();
-  engine::Clock::Install(std::move(owned));
-  engine::Device::Install(std::make_unique<engine::Device>());
-  engine::Device::Shared().SetSystemLanguage("en");
+  test::EventWindowRun run(1);
+  engine::Stage& stage = *run.stage;
+  PrefsHelper::SetMaxUnlockedLevelId(kPowerBallLevels);
   engine::Device::Shared().SetInternetReachable(true);  // the draw asks the cash SDK online
-  engine::Random::Shared().Seed(7);
-  PrefsHelper::SetMaxUnlockedLevelId(24);
-
-  engine::World world;
-  engine::Stage::Options o;
-  o.mode = engine::Stage::Mode::Window;
-  o.softwareRenderer = true;
-  engine::Stage stage(world, o);
-  if (!stage.ok() || !dynamic_cast<engine::SdlBackend*>(&stage.backend())) ::_exit(kWindowSkipped);
   NativeSdkStandIn::Script script;
   script.userType = 1;  // the cash feature is shown
-  NativeSdkStandIn::Install(world, script);
-  auto frames = [&stage](int n) {
-    for (int i = 0; i < n; ++i) stage.RunFrame(false);
-  };
-  auto framesUntil = [&stage](const std::function<bool()>& done, int most) {
-    for (int i = 0; i < most && !done(); ++i) stage.RunFrame(false);
-    return done();
-  };
-  auto idleOn = [](const char* layer) {
-    GameMain* root = GameMain::Instance();
-    LayerMain* top = root ? root->GetCurrentLayer() : nullptr;
-    return top && top->name() == layer && !root->IsBusy();
-  };
-  // Steps until `layer` is on top, closing the map's other pop-ups (the daily reward) on the way.
-  auto reach = [&](const char* layer, int most) {
-    for (int i = 0; i < most; ++i) {
-      if (idleOn(layer)) return true;
-      GameMain* root = GameMain::Instance();
-      LayerMain* top = root ? root->GetCurrentLayer() : nullptr;
-      if (top && !root->IsBusy() && top->IsDialog() && top->name() != layer)
-        if (auto* dialog = dynamic_cast<Dialog*>(top)) dialog->Dismiss();
-      stage.RunFrame(false);
-    }
-    return idleOn(layer);
-  };
+  NativeSdkStandIn::Install(run.world, script);
+  auto frames = [&run](int n) { run.Frames(n); };
+  auto framesUntil = [&run](const std::function<bool()>& done, int most) { return run.FramesUntil(done, most); };
+  auto idleOn = [](const char* layer) { return test::EventWindowRun::IdleOn(layer); };
   auto closeTop = [&] {
     if (auto* dialog = dynamic_cast<Dialog*>(GameMain::Instance()->GetCurrentLayer())) dialog->Dismiss();
     frames(kClickFrames);
   };
+  // Steps until `layer` is on top, closing the map's other pop-ups on the way.
+  auto reach = [&](const char* layer, int most) {
+    for (int i = 0; i < most && !idleOn(layer); ++i) {
+      GameMain* root = GameMain::Instance();
+      LayerMain* top = root ? root->GetCurrentLayer() : nullptr;
+      if (top && !root->IsBusy() && top->IsDialog() && top->name() != layer) closeTop();
+      else frames(1);
+    }
+    return idleOn(layer);
+  };
 
-  GameScenes::Register(world);
-  world.LoadSceneNow(std::string(GameScenes::kStartScene));
-  frames(260);  // the hub reads its tables 4 s after it starts
-  if (!stage.events().Tap("Button1")) ::_exit(2);
+  if (!run.EnterMap()) ::_exit(2);
   // The map's first show unlocks the lottery and pops up its first look.
   if (!reach("PowerBallDialog", 1800)) ::_exit(3);
   frames(20);
   if (!stage.SaveScreenshot((dir / "power-ball-info.png").string())) ::_exit(4);
-  closeTop();
-  if (!framesUntil([&] { return idleOn("Map"); }, 600)) ::_exit(5);
+  if (!reach("Map", 1800)) ::_exit(5);
 
   // Six numbers held, then the day ends: the panel turns to the draw and the entry opens it.
   PowerBallController& lottery = PowerBallController::Instance();
   lottery.userChooseBall = {3, 11, 19, 27, 35, 8};
   lottery.SaveData(true, false);
-  clock->Advance(13 * 3600 * 1000LL);
+  run.clock->Advance(13 * 3600 * 1000LL);
   frames(90);
   if (!stage.events().Tap("PowerBall")) ::_exit(6);
   frames(kClickFrames);

@@ -57,7 +57,10 @@ TEST_F(StarRankDialogTest, TheGroupsStandingsShowThePlayerAtItsPlace) {
   const int rank = list.rankUserData.rank;
   ASSERT_NE(Open(), nullptr);
   EXPECT_EQ(ShownRows(), 24);
-  EXPECT_EQ(PlayerPlace(), rank - 1);
+  EXPECT_EQ(PlayerPlace(), rank - 1 + (rank > 10 ? 1 : 0)) << "the promotion line stands below the 10th";
+  EXPECT_EQ(world.Find(std::string(kRows) + "/PromotionLine")->siblingIndex(), 10);
+  EXPECT_EQ(TextAt(std::string(kRows) + "/PromotionLine/Text"), "Promotion zone");
+  EXPECT_FALSE(Active((std::string(kRows) + "/DemotionLine").c_str())) << "no relegation from the bottom group";
   EXPECT_EQ(TextAt(std::string(kRows) + "/Player/Stars"), "3");
   EXPECT_EQ(TextAt("/Canvas/StarRankDialog/Panel/GroupText"), "Squires");
   EXPECT_EQ(TextAt("/Canvas/StarRankDialog/Panel/GroupTitle"), "SQUIRES");
@@ -92,6 +95,7 @@ TEST_F(StarRankDialogTest, TheTopGroupsListStopsAtThePlayerPastTheTenthPlace) {
   ASSERT_NE(Open(), nullptr);
   EXPECT_EQ(ShownRows(), 11) << "the first ten and the row ranked 15, then the player";
   EXPECT_EQ(PlayerPlace(), 11);
+  EXPECT_FALSE(Active((std::string(kRows) + "/PromotionLine").c_str())) << "the top group has no zones";
   EXPECT_EQ(TextAt(std::string(kRows) + "/Player/Rank"), "19");
   // The ten cash places show their cash from the prize table; the seventh to tenth the sixth's.
   EXPECT_EQ(Badge("Row0", "Money"), "$100");

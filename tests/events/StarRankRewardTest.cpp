@@ -208,8 +208,8 @@ TEST_F(StarRankReward, TheLeagueScreensShowTheirTexts) {
   league.updateState = 1;
   ASSERT_NE(UpdateGroupDialog::Show(), nullptr);
   Idle(root);
-  EXPECT_EQ(TextAt("/Canvas/UpdateGroupDialog/Panel/GroupTitle"),
-            StarRankDialog::Upper(TextAt("/Canvas/UpdateGroupDialog/Panel/GroupText")));
+  EXPECT_EQ(TextAt("/Canvas/UpdateGroupDialog/Panel/GroupTitle"), "WIZARDS");
+  EXPECT_EQ(TextAt("/Canvas/UpdateGroupDialog/Panel/Title"), "Promoted!");
   ASSERT_TRUE(TapIn("UpdateGroupDialog", "Panel/Go"));
   Idle(root);
   ASSERT_NE(StarRankUnlockDialog::Show(), nullptr);
@@ -218,8 +218,8 @@ TEST_F(StarRankReward, TheLeagueScreensShowTheirTexts) {
   CloseTop();
   ASSERT_NE(StarRankLeagueDialog::Show(), nullptr);
   Idle(root);
-  EXPECT_EQ(TextAt("/Canvas/StarRankLeagueDialog/Panel/GroupTitle5"),
-            StarRankDialog::Upper(TextAt("/Canvas/StarRankLeagueDialog/Panel/GroupText5")));
+  EXPECT_EQ(TextAt("/Canvas/StarRankLeagueDialog/Panel/GroupTitle5"), "SQUIRES");
+  EXPECT_EQ(TextAt("/Canvas/StarRankLeagueDialog/Panel/GroupText1"), "King’s Guard");
   CloseTop();
   EXPECT_EQ(Current(root), "Map");
 }
