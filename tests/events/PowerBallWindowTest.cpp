@@ -25,7 +25,6 @@
 #include "services/sdk/NativeSdkStandIn.h"
 #include "tests/engine/WindowRun.h"
 #include "tests/events/EventWindowRun.h"
-#include "ui/layers/Dialog.h"
 
 namespace bubble {
 namespace {
@@ -47,27 +46,12 @@ constexpr int kPowerBallLevels = 24;
   auto frames = [&run](int n) { run.Frames(n); };
   auto framesUntil = [&run](const std::function<bool()>& done, int most) { return run.FramesUntil(done, most); };
   auto idleOn = [](const char* layer) { return test::EventWindowRun::IdleOn(layer); };
-  auto closeTop = [&] {
-    if (auto* dialog = dynamic_cast<Dialog*>(GameMain::Instance()->GetCurrentLayer())) dialog->Dismiss();
-    frames(kClickFrames);
-  };
-  // Steps until `layer` is on top, closing the map's other pop-ups on the way.
-  auto reach = [&](const char* layer, int most) {
-    for (int i = 0; i < most && !idleOn(layer); ++i) {
-      GameMain* root = GameMain::Instance();
-      LayerMain* top = root ? root->GetCurrentLayer() : nullptr;
-      if (top && !root->IsBusy() && top->IsDialog() && top->name() != layer) closeTop();
-      else frames(1);
-    }
-    return idleOn(layer);
-  };
-
   if (!run.EnterMap()) ::_exit(2);
   // The map's first show unlocks the lottery and pops up its first look.
-  if (!reach("PowerBallDialog", 1800)) ::_exit(3);
+  if (!run.Reach("PowerBallDialog", 1800)) ::_exit(3);
   frames(20);
   if (!stage.SaveScreenshot((dir / "power-ball-info.png").string())) ::_exit(4);
-  if (!reach("Map", 1800)) ::_exit(5);
+  if (!run.Reach("Map", 1800)) ::_exit(5);
 
   // Six numbers held, then the day ends: the panel turns to the draw and the entry opens it.
   PowerBallController& lottery = PowerBallController::Instance();
@@ -83,7 +67,7 @@ constexpr int kPowerBallLevels = 24;
   if (!framesUntil([&] { return draw->PrizeSettled(); }, 60 * 12)) ::_exit(9);  // the animation's end
   frames(60);
   // The prize's dialog sits above the draw; the draw is what the screenshot shows.
-  closeTop();
+  run.CloseTop();
   if (!framesUntil([&] { return idleOn("PowerBallDrawDialog"); }, 600)) ::_exit(10);
   frames(30);
   if (!stage.SaveScreenshot((dir / "power-ball-draw.png").string())) ::_exit(11);

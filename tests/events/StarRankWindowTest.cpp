@@ -20,14 +20,12 @@
 #include "core/prefs/PrefsKeyDef.h"
 #include "engine/Device.h"
 #include "engine/EventSystem.h"
-#include "engine/GameObject.h"
 #include "engine/ManualClock.h"
 #include "engine/Stage.h"
 #include "events/StarRankListController.h"
 #include "services/sdk/NativeSdkStandIn.h"
 #include "tests/engine/WindowRun.h"
 #include "tests/events/EventWindowRun.h"
-#include "ui/layers/Dialog.h"
 
 namespace bubble {
 namespace {
@@ -45,42 +43,18 @@ constexpr std::int64_t kLeagueMillis = 5LL * 24 * 3600 * 1000;
   script.userType = 1;  // the cash feature is shown
   NativeSdkStandIn::Install(run.world, script);
   auto frames = [&run](int n) { run.Frames(n); };
-  auto idleOn = [](const char* layer) { return test::EventWindowRun::IdleOn(layer); };
-  auto closeTop = [&] {
-    if (auto* dialog = dynamic_cast<Dialog*>(GameMain::Instance()->GetCurrentLayer())) dialog->Dismiss();
-    frames(kClickFrames);
-  };
-  // Steps until `layer` is on top, closing the map's other pop-ups on the way.
-  auto reach = [&](const char* layer, int most) {
-    for (int i = 0; i < most && !idleOn(layer); ++i) {
-      GameMain* root = GameMain::Instance();
-      LayerMain* top = root ? root->GetCurrentLayer() : nullptr;
-      if (top && !root->IsBusy() && top->IsDialog() && top->name() != layer) closeTop();
-      else frames(1);
-    }
-    return idleOn(layer);
-  };
-  auto tapIn = [&](const char* path) {
-    LayerMain* top = GameMain::Instance()->GetCurrentLayer();
-    engine::GameObject* target = top ? top->gameObject()->Find(path) : nullptr;
-    if (!target) return false;
-    stage.events().TapAt(engine::EventSystem::ScreenPointOf(*target));
-    frames(kClickFrames);
-    return true;
-  };
-
   if (!run.EnterMap()) ::_exit(2);
-  if (!reach("StarRankUnlockDialog", 1800)) ::_exit(3);
-  if (!reach("Map", 1800)) ::_exit(5);
+  if (!run.Reach("StarRankUnlockDialog", 1800)) ::_exit(3);
+  if (!run.Reach("Map", 1800)) ::_exit(5);
 
   // The entry opens the league's dialog; its standings come a second later.
   frames(1);
   if (!stage.events().Tap("StarRank")) ::_exit(6);
   frames(kClickFrames);
-  if (!reach("StarRankDialog", 600)) ::_exit(7);
+  if (!run.Reach("StarRankDialog", 600)) ::_exit(7);
   frames(90);
-  closeTop();
-  if (!reach("Map", 600)) ::_exit(9);
+  run.CloseTop();
+  if (!run.Reach("Map", 600)) ::_exit(9);
 
   // A player who has climbed to the top group, ahead of it, when the league ends.
   StarRankListController& league = StarRankListController::Instance();
@@ -93,11 +67,11 @@ constexpr std::int64_t kLeagueMillis = 5LL * 24 * 3600 * 1000;
   frames(1);
   if (!stage.events().Tap("StarRank")) ::_exit(10);
   frames(kClickFrames);
-  if (!reach("StarRankFinalDialog", 600)) ::_exit(11);
+  if (!run.Reach("StarRankFinalDialog", 600)) ::_exit(11);
   frames(30);
   if (!stage.SaveScreenshot((dir / "star-rank-final.png").string())) ::_exit(12);
-  if (!tapIn("Panel/Collect")) ::_exit(13);
-  if (!reach("PackGetDialog", 600)) ::_exit(14);
+  if (!run.TapInTop("Panel/Collect")) ::_exit(13);
+  if (!run.Reach("PackGetDialog", 600)) ::_exit(14);
   if (Prefs::Instance().GetBool(PrefsKeyDef::STAR_RANK_NEED_REWARD, true)) ::_exit(15);
   ::_exit(0);
 }
