@@ -18,6 +18,7 @@
 #include "events/challenge/ChallengeTimeController.h"
 #include "events/christmas/ChristmasComponents.h"
 #include "events/power_ball/PowerBallComponents.h"
+#include "events/star_rank/StarRankComponents.h"
 #include "events/challenge/ChallengeTipDialog.h"
 #include "events/golden_egg/EggItem.h"
 #include "events/golden_egg/GoldenEggDialog.h"
@@ -28,7 +29,6 @@
 #include "events/RankingFirstDialog.h"
 #include "events/RankingRewardDialog.h"
 #include "events/RankingRewardItem.h"
-#include "events/star_rank/StarRankDialog.h"
 #include "events/item_collect/WinningStreakDialog.h"
 #include "events/timed_offers/DiscountDialog.h"
 #include "ui/UiComponents.h"
@@ -83,17 +83,6 @@ void RegisterGoldenEgg(ComponentRegistry& r) {
   UiComponents::RegisterLayer<HammerTipDialog>(r, "HammerTipDialog", [](auto& d, const auto& read) {
     read(d.okText, "okText");
     read(d.descriptionText, "descriptionText");
-  });
-}
-
-void RegisterStarRank(ComponentRegistry& r) {
-  r.Register<StarRankDialog>("StarRankDialog", [](StarRankDialog& d, const json& f, const TemplateContext& ctx) {
-    UiComponents::ReadLayerFields(d, f);
-    d.title = ReadRef<Text>(f, "title", ctx);
-    d.descriptionTime = ReadRef<Text>(f, "descriptionTime", ctx);
-    d.groupTimeText = ReadRef<Text>(f, "groupTimeText", ctx);
-    d.groupTitle = ReadRef<Text>(f, "groupTitle", ctx);
-    d.rows = ReadRef<GameObject>(f, "rows", ctx);
   });
 }
 
@@ -196,6 +185,7 @@ void EventComponents::Register() {
   ComponentRegistry& r = ComponentRegistry::Shared();
   ChristmasComponents::Register();
   PowerBallComponents::Register();
+  StarRankComponents::Register();
   if (r.Has("WinningStreakDialog")) return;
   UiComponents::RegisterLayer<WinningStreakDialog>(r, "WinningStreakDialog", [](auto& d, const auto& read) {
     read(d.title, "title");
@@ -219,7 +209,6 @@ void EventComponents::Register() {
     read(d.goText, "goText");
   });
   RegisterGoldenEgg(r);
-  RegisterStarRank(r);
   r.Register<ActivityCountdown>("ActivityCountdown", [](ActivityCountdown& c, const json& f, const TemplateContext& ctx) {
     ReadCountdown(c, f, ctx, "text");
   });

@@ -590,7 +590,7 @@ bool MapLayer::OnEventEntryClick(const std::string& name) {
         RewardDialog::Show(0, RewardDialog::kCashLoading, false);
         return true;
       }
-      Prefs::Instance().SetBool(PrefsKeyDef::STAR_RANK_NEED_REWARD, false);
+      // The reward stays due until the final screen pays it.
       open(league, Screen::Final);
       return true;
     }

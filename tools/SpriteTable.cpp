@@ -255,6 +255,22 @@ void AddPowerBall(std::vector<SpriteEntry>& rows) {
   }
 }
 
+// The star-rank league's group badges, best group first: gold, silver, bronze, blue and green
+// coins with their own emblems.
+void AddStarRank(std::vector<SpriteEntry>& rows) {
+  const struct {
+    Rgba colour;
+    Emblem emblem;
+  } kGroups[] = {{kGold, Emblem::Star},
+                 {Rgb(200, 205, 215), Emblem::Diamond},
+                 {Rgb(205, 130, 70), Emblem::Blades},
+                 {Rgb(70, 130, 220), Emblem::Bolt},
+                 {Rgb(90, 180, 90), Emblem::Ring}};
+  int group = 1;
+  for (const auto& g : kGroups)
+    rows.push_back({"UIRes/StarRank/Group" + std::to_string(group++), Look::Coin, g.colour, g.emblem, kWhite, 160, 160});
+}
+
 // The level-entry, tip and reward dialogs: marks and description icons of the pre-level dialog,
 // the banner's goal pictures, the icons of the obstacle catalogue (one per obstacle kind, by the
 // obstacle-tip table's picture names) and the pictures of the reward dialog.
@@ -469,6 +485,7 @@ std::vector<SpriteEntry> SpriteTable::Entries() {
   AddLevelDialogs(rows);
   AddChristmasEvent(rows);
   AddPowerBall(rows);
+  AddStarRank(rows);
 
   // The six coin packs of the store, heaps growing with the pack.
   for (int pack = 1; pack <= kCoinPacks; ++pack) {

@@ -20,6 +20,7 @@
 #include "engine/Clock.h"
 #include "engine/Device.h"
 #include "engine/EventSystem.h"
+#include "engine/GameObject.h"
 #include "engine/ManualClock.h"
 #include "engine/Random.h"
 #include "engine/SdlBackend.h"
@@ -27,6 +28,7 @@
 #include "engine/Stage.h"
 #include "engine/World.h"
 #include "tests/engine/WindowRun.h"
+#include "ui/layers/Dialog.h"
 
 namespace bubble::test {
 
@@ -78,6 +80,30 @@ class EventWindowRun {
     GameMain* root = GameMain::Instance();
     LayerMain* top = root ? root->GetCurrentLayer() : nullptr;
     return top && top->name() == layer && !root->IsBusy();
+  }
+  /// Closes the dialog on top and waits out its closing.
+  void CloseTop() {
+    if (auto* dialog = dynamic_cast<Dialog*>(GameMain::Instance()->GetCurrentLayer())) dialog->Dismiss();
+    Frames(kClickFrames);
+  }
+  /// Steps until `layer` is on top and at rest, closing the map's other pop-ups on the way.
+  bool Reach(const char* layer, int most) {
+    for (int i = 0; i < most && !IdleOn(layer); ++i) {
+      GameMain* root = GameMain::Instance();
+      LayerMain* top = root ? root->GetCurrentLayer() : nullptr;
+      if (top && !root->IsBusy() && top->IsDialog() && top->name() != layer) CloseTop();
+      else Frames(1);
+    }
+    return IdleOn(layer);
+  }
+  /// Taps the object at `path` under the top layer and waits out the click; false without one.
+  bool TapInTop(const char* path) {
+    LayerMain* top = GameMain::Instance()->GetCurrentLayer();
+    engine::GameObject* target = top ? top->gameObject()->Find(path) : nullptr;
+    if (!target) return false;
+    stage->events().TapAt(engine::EventSystem::ScreenPointOf(*target));
+    Frames(kClickFrames);
+    return true;
   }
   /// The start scene, its tables, Play, and the map shown with the stack at rest (its pop-ups may
   /// stand above it).

@@ -78,7 +78,7 @@ namespace fs = std::filesystem;
   StarRankListController::Instance().UserAddStar(2);
   StarRankDialog::Show();
   if (!framesUntil([&] { return idleOn("StarRankDialog"); }, 600)) ::_exit(16);
-  frames(10);
+  frames(70);  // the standings and prizes come a second after the dialog
   if (!stage.SaveScreenshot((dir / "star-rank.png").string())) ::_exit(17);
   ::_exit(0);
 }
