@@ -98,6 +98,11 @@ SdlBackend::SdlBackend(Options options) : options_(std::move(options)) {
   // The hint outlives this backend: set or cleared for each, so one choice never leaks into the next.
   if (options_.software) SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
   else SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
+  // The software renderer's picture goes to the window as it is (X11's shared memory), not through
+  // an OpenGL texture: under Xvfb that OpenGL is itself software, and its threads cost more CPU
+  // than the copy.
+  if (options_.software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  else SDL_ResetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION);
   if (options_.offscreen) {
     target_ = SDL_CreateRGBSurfaceWithFormat(0, options_.width, options_.height, 32, SDL_PIXELFORMAT_RGBA32);
     if (target_) renderer_ = SDL_CreateSoftwareRenderer(target_);
