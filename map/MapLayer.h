@@ -162,10 +162,8 @@ class MapLayer : public LayerMain {
   void OnClick(engine::GameObject* go) override;
   /// Shows `text` in the notice for `seconds`; a later notice replaces it.
   void ShowNotice(const std::string& text, double seconds);
-  /// Shows the entries that show now, with their captions, in a centred row, and the nodes' marks.
+  /// Shows the entries that show now, with their captions, in a centred row.
   void RefreshEntries();
-  /// The mark of the first shown entry that marks level `order`; empty: none.
-  std::string LevelMark(int order) const;
   /// The back key does nothing on the map (the exit confirmation takes it).
   void OnBackPressed() override {}
 
@@ -288,7 +286,6 @@ class MapLayer : public LayerMain {
   /// The homeland's news this layer follows while shown: build finished, fox's friends hireable.
   std::vector<int> mHomelandListeners;
   /// The entries that showed at the last refresh.
-  std::vector<MapEntry*> mShownEntries;
   void QueueDialog(Action action);
   /// Starts a one-second countdown, its first tick at once, unless it runs.
   void StartCountdown(const char* name, const Action& tick);

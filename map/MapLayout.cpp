@@ -83,6 +83,42 @@ GameObject* AddHubButton(GameObject* parent, std::string name, const char* sprit
   return button;
 }
 
+// The two corner slots and their buttons: the obstacle catalogue ("Tip") and the daily reward
+// or, with the cash feature, the cash balance ("Under"); the map puts each in its slot when it
+// shows. The balance and its plus-amount stand above the "Under" button.
+struct CornerButtons {
+  GameObject* underSlot;
+  GameObject* tipSlot;
+  engine::Image* under;
+  engine::Image* tip;
+  engine::Text* balance;
+  engine::Text* added;
+};
+
+constexpr Vec2 kBalanceSize{300.f, 60.f};
+constexpr int kBalanceFontSize = 44;
+constexpr Color kBalanceColor{1.f, 0.93f, 0.45f, 1.f};
+constexpr Color kAddedColor{0.55f, 1.f, 0.55f, 1.f};
+
+CornerButtons AddCornerButtons(GameObject* root, GameObject* bar) {
+  GameObject* underSlot = UiFactory::CreateRect(root, "UnderSlot", kHubButtonSize)->gameObject();
+  layout::Place(underSlot, {-kSideButtonsX, kSideButtonsY + 200.f});
+  GameObject* tipSlot = UiFactory::CreateRect(bar, "TipSlot", kHubButtonSize)->gameObject();
+  layout::Place(tipSlot, {0.f, 20.f});
+  GameObject* tip = AddHubButton(tipSlot, "Tip", "UIRes/Map/Btn_Tip", "Teach_Catalog", "Obstacles", {});
+  GameObject* under = AddHubButton(underSlot, "Under", "UIRes/Map/Btn_Daily", "DailyReward_Title", "Daily", {});
+  engine::Text* balance = layout::AddText(under, "Balance", "", kBalanceFontSize, kBalanceSize,
+                                          {0.f, kHubButtonSize.y * 0.5f + 36.f}, kBalanceColor);
+  balance->SetAlignment(engine::TextAnchor::MiddleCenter);
+  balance->gameObject()->SetActive(false);
+  GameObject* plus = UiFactory::CreateRect(under, "Added", kBalanceSize)->gameObject();
+  layout::Place(plus, {0.f, kHubButtonSize.y * 0.5f + 92.f});
+  engine::Text* added = layout::AddText(plus, "Text", "", kBalanceFontSize, kBalanceSize, {}, kAddedColor);
+  added->SetAlignment(engine::TextAnchor::MiddleCenter);
+  plus->SetActive(false);
+  return {underSlot, tipSlot, under->GetComponent<engine::Image>(), tip->GetComponent<engine::Image>(), balance, added};
+}
+
 MapPartLevelSprite Pair(const std::string& kind) {
   return {engine::Sprite::Load("UIRes/Map/Node_" + kind), engine::Sprite::Load("UIRes/Map/Node_" + kind + "_Locked")};
 }
@@ -286,8 +322,8 @@ MapLayer* MapLayout::Build(GameObject* container, LayerManager& stack, std::vect
   engine::Image* bar = UiFactory::CreateImage(root, "BottomBar", {}, kBarColor);
   layout::PinTo(bar->gameObject(), 0.f, {1080.f, kBottomBarHeight}, {});
   AddHubButton(bar->gameObject(), "Setting", "UIRes/Map/Btn_Setting", "Setting_Title", "Settings", {-360.f, 20.f});
-  AddHubButton(bar->gameObject(), "Tip", "UIRes/Map/Btn_Tip", "Teach_Catalog", "Obstacles", {0.f, 20.f});
   AddHubButton(bar->gameObject(), "Evaluate", "UIRes/Map/Btn_Evaluate", "Setting_Rate", "Rate us", {360.f, 20.f});
+  const CornerButtons corner = AddCornerButtons(root, bar->gameObject());
   // The features' entries: a row at the top of the screen, each shown while its entry says so.
   std::vector<MapLayer::EntrySlot> slots;
   // The map places the shown ones in a row when it refreshes them.
@@ -391,6 +427,14 @@ MapLayer* MapLayout::Build(GameObject* container, LayerManager& stack, std::vect
   map->endImage = world.endImage;
   map->mask = mask->gameObject();
   map->homelandButton = homeland;
+  map->underBtn = corner.under;
+  map->tipBtn = corner.tip;
+  map->underBtnParent = corner.underSlot;
+  map->tipBtnParent = corner.tipSlot;
+  map->UnderBtnImages = {engine::Sprite::Load("UIRes/Map/Btn_Tip"), engine::Sprite::Load("UIRes/Map/Btn_Daily")};
+  map->TipBtnImages = {engine::Sprite::Load("UIRes/Map/Btn_Daily"), engine::Sprite::Load("UIRes/Map/Btn_Cash")};
+  map->tipText = corner.balance;
+  map->AddWagmoorCashText = corner.added;
   map->fixPosBtn = top;
   map->m_ChallengeMapObj = challengeMap.view;
   map->ChallengeContent = challengeMap.content;

@@ -165,6 +165,7 @@ void AddMap(std::vector<SpriteEntry>& rows) {
   rows.push_back({"UIRes/Map/Btn_Tip", Look::Disc, Rgb(150, 90, 200), Emblem::Eye, Rgb(90, 160, 230), 150, 150});
   rows.push_back({"UIRes/Map/Badge", Look::Disc, kUiRed, Emblem::Dot, kWhite, 48, 48});
   rows.push_back({"UIRes/Map/Btn_Daily", Look::Gift, Rgb(240, 90, 110), Emblem::None, Rgb(255, 220, 80), 150, 150});
+  rows.push_back({"UIRes/Map/Btn_Cash", Look::Disc, Rgb(40, 150, 80), Emblem::Diamond, kWhite, 150, 150});
   // The live events' entries around the map, and the event maps' grounds.
   const struct {
     const char* name;

@@ -425,8 +425,8 @@ TEST_F(LiveEventMap, TheDiscountShowsByItselfOnceAndStaysOnTheMapWhileItRuns) {
   EXPECT_EQ(Current(root), "Map") << "shown by itself once per start of the app";
 }
 
-// "Go" leads on to the skill-bubble screen while the discount is the current offer; with another
-// offer current it only closes.
+// "Go" leads on to the skill-bubble screen, as the map's next pop-up, while the discount is the
+// current offer; with another offer current it only closes.
 TEST_F(LiveEventMap, TheDiscountsGoOpensTheSkillScreenOnlyForTheDiscount) {
   clock->SetUtcMillis(kStartMillis + 13 * 3600 * 1000);  // 2024-03-11 01:00, the discount runs
   PrefsHelper::SetMaxUnlockedLevelId(10);
@@ -441,6 +441,17 @@ TEST_F(LiveEventMap, TheDiscountsGoOpensTheSkillScreenOnlyForTheDiscount) {
   for (const JavaBridge::Call& call : JavaBridge::Calls())
     for (const std::string& arg : call.args) entered = entered || arg == "bubble_discount_enter";
   EXPECT_TRUE(entered) << "the way in is reported";
+  ASSERT_TRUE(Tap("/Canvas/SkillBubbleDialog/Panel/Exit"));
+  Idle(root);
+  ASSERT_EQ(Current(root), "Map");
+
+  // Opened from its map entry, with no other pop-up waiting, "Go" still leads on.
+  ASSERT_TRUE(Tap("/Canvas/Map/TimedOffer"));
+  Idle(root);
+  ASSERT_EQ(Current(root), "DiscountDialog");
+  ASSERT_TRUE(Tap("/Canvas/DiscountDialog/Panel/Go"));
+  Idle(root);
+  EXPECT_EQ(Current(root), "SkillBubbleDialog");
   ASSERT_TRUE(Tap("/Canvas/SkillBubbleDialog/Panel/Exit"));
   Idle(root);
   ASSERT_EQ(Current(root), "Map");
