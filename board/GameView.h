@@ -625,6 +625,7 @@ class GameView : public engine::Component {
   engine::Handle<engine::GameObject> bottomEdge;  // the border below the view that stops drops
   engine::Handle<engine::GameObject> forestBG;    // the background of normal levels
   engine::Handle<engine::GameObject> candyBG;     // the background of challenge levels
+  engine::Handle<engine::GameObject> christmasBG;  // the snowy night of Christmas levels
   /// Groups of interface objects shown together; indices kSkillParentBars, ...Brush, ...RoleSkill.
   std::vector<SkillParent> skillParents;
   std::string remainBubbleEffect;  // effect template of the win tally

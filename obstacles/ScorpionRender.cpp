@@ -94,6 +94,7 @@ void ScorpionRender::Move() {
   if (targets.empty()) return;
   Bubble* target = targets[static_cast<std::size_t>(engine::Random::Shared().Range(0, static_cast<int>(targets.size())))];
   from->scorpionFlag = false;
+  engine::Tween::Stop(gameObject(), kCrawlTween);  // an earlier crawl still on its way
   SetBubbleOrder(target, kCrawlBubbleOrder);
   SetParent(target);
   crawlPending_ = true;
