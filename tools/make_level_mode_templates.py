@@ -294,6 +294,10 @@ PALE_GOLD = [1, 0.9, 0.45, 0.8]
 PALE_RED = [1, 0.45, 0.4, 0.8]
 GREY = [0.75, 0.75, 0.75, 0.8]
 RELEASE_SECONDS = 0.6
+# Piece scales: sprites are 150 pixels a unit, a bubble 0.94 units across.
+COIN_SIZE = 0.95
+HAMMER_SIZE = 0.7
+LADYBUG_SIZE = 1.05
 LADYBUG_MOVE_SECONDS = 0.5
 LADYBUG_CRAWL_AT = 0.1
 LADYBUG_DIE_SECONDS = 0.6
@@ -326,8 +330,8 @@ def pop_out(length, size):
 def coin_controller():
     return {"default": "Idle", "states": [
         state("Idle", 1.0, loop=True),
-        state("Coin1", 1.2, bob(1.2, 0.5, 0.56), loop=True),
-        state("Coin2", RELEASE_SECONDS, pop_out(RELEASE_SECONDS, 0.5), [(RELEASE_SECONDS, "OnAnimationEventTrigger")]),
+        state("Coin1", 1.2, bob(1.2, COIN_SIZE, COIN_SIZE * 1.1), loop=True),
+        state("Coin2", RELEASE_SECONDS, pop_out(RELEASE_SECONDS, COIN_SIZE), [(RELEASE_SECONDS, "OnAnimationEventTrigger")]),
     ]}
 
 
@@ -336,13 +340,13 @@ def hammer_controller():
     return {"default": "Idle", "states": [
         state("Idle", 1.0, loop=True),
         state("Hammer1", 1.2, wobble, loop=True),
-        state("Hammer2", RELEASE_SECONDS, pop_out(RELEASE_SECONDS, 0.55) + [
+        state("Hammer2", RELEASE_SECONDS, pop_out(RELEASE_SECONDS, HAMMER_SIZE) + [
             {"property": "rotation", "keys": [[0, 0], [RELEASE_SECONDS, 360]]}], [(RELEASE_SECONDS, "OnAnimationEventTrigger")]),
     ]}
 
 
 def ladybug_controller():
-    size = 0.5
+    size = LADYBUG_SIZE
     return {"default": "Idle", "states": [
         state("Idle", 1.0, loop=True),
         state("ladybug_chuxian", 0.4, [{"property": "scale", "keys": [[0, 0, 0], [0.3, size * 1.2, size * 1.2], [0.4, size, size]]}]),
@@ -357,35 +361,35 @@ def ladybug_controller():
 
 def coin_render():
     return node("CoinRender", [comp("CoinRender", animEvent="Coin", animator="Coin", effects=["Shine", "Burst"])], [
-        sprite("Shine", GLOW, EFFECT_ORDER, 0.9, PALE_GOLD),
-        relay_part("Coin", COIN_SPRITE, 0.5, "Animations/EventPieces/Coin"),
-        sprite("Burst", SPARK, PIECE_ORDER + 1, 1.4, PALE_GOLD, active=False),
+        sprite("Shine", GLOW, EFFECT_ORDER, 2.1, PALE_GOLD),
+        relay_part("Coin", COIN_SPRITE, COIN_SIZE, "Animations/EventPieces/Coin"),
+        sprite("Burst", SPARK, PIECE_ORDER + 1, 5.6, PALE_GOLD, active=False),
     ])
 
 
 def hammer_render():
     return node("HammerRender", [comp("HammerRender", animEvent="Hammer", animator="Hammer")], [
-        sprite("Shine", GLOW, EFFECT_ORDER, 0.9, PALE_GOLD),
-        relay_part("Hammer", HAMMER_SPRITE, 0.55, "Animations/EventPieces/Hammer"),
+        sprite("Shine", GLOW, EFFECT_ORDER, 2.1, PALE_GOLD),
+        relay_part("Hammer", HAMMER_SPRITE, HAMMER_SIZE, "Animations/EventPieces/Hammer"),
     ])
 
 
 def hammer_move():
     return node("HammerMove", [comp("HammerRenderMove", moveEffect="Trail", getEffect="Get")], [
-        sprite("Trail", GLOW, 0, 1.0, PALE_GOLD, active=False),
-        sprite("Picture", HAMMER_SPRITE, 1, 0.55),
-        sprite("Get", SPARK, 2, 1.6, PALE_GOLD, active=False),
+        sprite("Trail", GLOW, 0, 2.1, PALE_GOLD, active=False),
+        sprite("Picture", HAMMER_SPRITE, 1, HAMMER_SIZE),
+        sprite("Get", SPARK, 2, 6.6, PALE_GOLD, active=False),
     ])
 
 
 def ladybug():
     return node("ScorpionRender", [comp("ScorpionRender", animEvent="Ladybug", animator="Ladybug", destroyEffect="Puff",
                                         collectEffect="Catch", moveEffect="Trail", getEffect="Get")], [
-        sprite("Trail", GLOW, EFFECT_ORDER, 0.7, PALE_RED, active=False),
-        relay_part("Ladybug", LADYBUG_SPRITE, 0.5, "Animations/EventPieces/Ladybug", position=[0.16, 0.16]),
-        sprite("Puff", GLOW, PIECE_ORDER + 1, 1.0, GREY, active=False),
-        sprite("Catch", SPARK, PIECE_ORDER + 1, 1.2, PALE_RED, active=False),
-        sprite("Get", SPARK, PIECE_ORDER + 1, 1.4, PALE_RED, active=False),
+        sprite("Trail", GLOW, EFFECT_ORDER, 1.6, PALE_RED, active=False),
+        relay_part("Ladybug", LADYBUG_SPRITE, LADYBUG_SIZE, "Animations/EventPieces/Ladybug", position=[0.16, 0.16]),
+        sprite("Puff", GLOW, PIECE_ORDER + 1, 2.3, GREY, active=False),
+        sprite("Catch", SPARK, PIECE_ORDER + 1, 5.6, PALE_RED, active=False),
+        sprite("Get", SPARK, PIECE_ORDER + 1, 6.6, PALE_RED, active=False),
     ])
 
 
