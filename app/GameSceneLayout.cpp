@@ -76,6 +76,8 @@ constexpr int kBodyFontSize = 56;
 constexpr Vec2 kTopBarSize{1080.f, GameScoreManager::topBarHeight};
 constexpr float kTopBarContentY = -183.f;
 constexpr Vec2 kLadybugPanelSize{220.f, 76.f};
+constexpr Vec2 kHammerSlotSize{80.f, 80.f};
+constexpr Vec2 kHammerSlotAt{-280.f, kTopBarContentY - 100.f};  // under the score
 constexpr Vec2 kScoreBarSize{GameScoreManager::Total_Bar_Length, 36.f};
 constexpr Color kBossHealthColor{0.85f, 0.15f, 0.25f, 1.f};
 constexpr Vec2 kBossMarkerSize{6.f, 36.f};
@@ -170,7 +172,15 @@ void BuildGame(GameObject* container, GameMain* gameMain) {
   UiFactory::CreateImage(ladybugs, "Icon", {60.f, 60.f}, Color::White(), "UIRes/LevelEnd/Ladybug");
   Place(ladybugs->GetChild(0), {-55.f, 0.f});
   manager->scorpionCountText = AddText(ladybugs, "Count", "0", 44, {120.f, 64.f}, {40.f, 0.f});
+  manager->scorpion = ladybugs->GetChild(0);  // caught ladybugs fly to the icon
   ladybugs->SetActive(false);
+  // The golden egg's hammer of the level: a freed hammer flies here and lights its picture.
+  GameObject* hammer = UiFactory::CreateRect(topBar, "HammerSlot", kHammerSlotSize)->gameObject();
+  Place(hammer, kHammerSlotAt);
+  engine::Image* hammerPicture = UiFactory::CreateImage(hammer, "Hammer", kHammerSlotSize, Color::White(), "UIRes/GoldenEgg/Hammer");
+  hammerPicture->gameObject()->SetActive(false);
+  manager->hammer = hammer;
+  manager->hammerImg = hammerPicture;
   AddButton(topBar, "PauseButton", "II", {110.f, 110.f}, kMinorColor, {-470.f, kTopBarContentY});
   Localized(AddText(topBar, "MovesLabel", "Moves", 36, {200.f, 50.f}, {430.f, kTopBarContentY + 40.f}), "Game_Moves");
   engine::Text* moves = AddText(topBar, "MovesText", "", kBodyFontSize, {200.f, 80.f}, {430.f, kTopBarContentY - 20.f});
