@@ -30,6 +30,7 @@ namespace bubble {
 namespace {
 
 constexpr const char* kCloseTimer = "StarRankFinalClose";
+constexpr const char* kCashWaitTimer = "StarRankFinalCashWait";
 constexpr int kRewardRanks = 5;
 
 void Statistic(const char* code, const std::string& object, const std::string& entrance, const std::string& tab) {
@@ -110,13 +111,25 @@ void StarRankFinalDialog::OnClick(engine::GameObject* go) {
   } else if (name == "Collect") {
     GetControl();
     engine::Handle<StarRankFinalDialog> self(this);
+    // An answer that never comes pays the rest without cash; a late one then finds nobody waiting.
+    Invoke(kCashWaitTimer, kCashWaitSeconds, [self] {
+      engine::Log::Warning("League reward: no cash answer; paying without cash");
+      StarRankListController::Instance().OnMoneyGet = nullptr;
+      if (StarRankFinalDialog* d = self.get()) d->Pay(0);
+    });
     StarRankListController::Instance().GetMoneyReward(moneyNum, [self](float cash) {
       if (StarRankFinalDialog* d = self.get()) d->Pay(cash);
     });
   }
 }
 
+void StarRankFinalDialog::OnBackPressed() {
+  // Not while the cash is asked for: the screen pays when the answer comes.
+  if (CanClickButton()) Dialog::OnBackPressed();
+}
+
 void StarRankFinalDialog::Pay(float cash) {
+  CancelInvoke(kCashWaitTimer);
   moneyNum = cash;
   dialogs.clear();
   // Paid now, so the reward is no longer due whatever happens to the dialogs below.

@@ -171,6 +171,24 @@ TEST_F(StarRankReward, CoinsAloneComeWithTheCoinDialogAndNoRowShowsNothing) {
   EXPECT_FALSE(prefs.GetBool(PrefsKeyDef::STAR_RANK_NEED_REWARD, true));
 }
 
+TEST_F(StarRankReward, ACashAnswerThatDoesNotComePaysTheRestOnceWithoutCash) {
+  standIn->script.cashSdk = CashSdk::Late;
+  standIn->script.lateSeconds = StarRankFinalDialog::kCashWaitSeconds + 5;
+  LeagueOver(1, 1);
+  const int coins = PrefsHelper::Instance().GetCoins();
+  StarRankFinalDialog::Show();
+  Idle(root);
+  ASSERT_TRUE(TapIn("StarRankFinalDialog", "Panel/Collect"));
+  SendBack();
+  Seconds(1);
+  EXPECT_EQ(Current(root), "StarRankFinalDialog") << "it waits for the answer";
+  ASSERT_TRUE(UntilOnTop("PackGetDialog", StarRankFinalDialog::kCashWaitSeconds));
+  EXPECT_EQ(TextAt("/Canvas/PackGetDialog/Panel/MoneyRow/Money").find('$'), std::string::npos) << "no cash";
+  EXPECT_FALSE(prefs.GetBool(PrefsKeyDef::STAR_RANK_NEED_REWARD, true));
+  Seconds(6);  // the late answer
+  EXPECT_EQ(PrefsHelper::Instance().GetCoins(), coins + 500) << "paid once";
+}
+
 TEST_F(StarRankReward, TheCashPathAnswersZeroForEveryFailureAndAsksTheCappedEventAtTheCap) {
   struct Case {
     const char* name;
