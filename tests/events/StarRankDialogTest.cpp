@@ -109,6 +109,13 @@ TEST_F(StarRankDialogTest, TheTopGroupsListStopsAtThePlayerPastTheTenthPlace) {
   EXPECT_EQ(Badge("Player", "Coin"), "x80");
 }
 
+TEST(StarRankRowNameTest, ANameOfTwelveCharactersOrMoreShowsItsFirstEight) {
+  EXPECT_EQ(StarRankDialog::RowName("BubbleQueen"), "BubbleQueen") << "11 characters: whole";
+  EXPECT_EQ(StarRankDialog::RowName("BubbleQueens"), "BubbleQu...");
+  EXPECT_EQ(StarRankDialog::RowName("Ünïcödé-Nämé"), "Ünïcödé-...") << "characters, not bytes";
+  EXPECT_EQ(StarRankDialog::RowName(""), "");
+}
+
 TEST_F(StarRankDialogTest, TheMapsEntryShowsTheRankAndPlaysItsChangeOnce) {
   auto* map = dynamic_cast<MapLayer*>(root->GetLayer("Map"));
   ASSERT_NE(map, nullptr);
