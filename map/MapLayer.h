@@ -117,6 +117,9 @@ class MapLayer : public LayerMain {
   engine::Handle<engine::Text> bossText, freeBossPlayCountText, bossTimerText;
   engine::Handle<engine::GameObject> starRankBtn;
   engine::Handle<engine::Text> starRankText, starRankRewardText, starRankTimerText;
+  /// Plays kRankChangeClip on the rank caption when the player's rank has changed; optional.
+  engine::Handle<engine::Animator> starRankTextAnim;
+  static constexpr const char* kRankChangeClip = "Rankingchange";
   std::vector<engine::Handle<engine::GameObject>> starRankLayout;
   engine::Handle<engine::GameObject> powerBallPanel;
   engine::Handle<TwoImageButton> christmasBtn;

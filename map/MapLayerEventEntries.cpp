@@ -28,6 +28,7 @@
 #include "economy/RewardDialog.h"
 #include "events/ActivityCountdown.h"
 #include "events/ActivityMapSlots.h"
+#include "events/StarRankListController.h"
 #include "events/item_collect/ItemCollectActivity.h"
 #include "events/boss/BossChallengeActivity.h"
 #include "events/challenge/ChallengeLevelActivity.h"
@@ -375,10 +376,17 @@ void MapLayer::ShowStarRankButton(int state) {
     return;
   }
   if (state > 0) ShowStarRankLayout(state - 1);
-  if (const int rank = StarRankActivity::Instance().EntryBadge(); rank > 0)
-    TextLocalizer::ApplyFormat(starRankText.get(), kLeagueRankKey, {std::to_string(rank)});
+  const int rank = StarRankActivity::Instance().EntryBadge();
+  if (rank > 0) TextLocalizer::ApplyFormat(starRankText.get(), kLeagueRankKey, {std::to_string(rank)});
   TextLocalizer::Apply(starRankRewardText.get(), kLeagueRewardKey);
   button->SetActive(true);
+  // A new rank since the last look: the caption plays its change once.
+  StarRankListController& standings = StarRankListController::Instance();
+  engine::Text* caption = starRankText.get();
+  if (rank > 0 && standings.rankChanged && caption && caption->gameObject()->activeInHierarchy()) {
+    if (engine::Animator* anim = starRankTextAnim.get()) anim->Play(kRankChangeClip);
+    standings.rankChanged = false;
+  }
 }
 
 void MapLayer::ShowStarRankLayout(int index) {

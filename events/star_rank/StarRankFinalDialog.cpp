@@ -37,14 +37,18 @@ void Statistic(const char* code, const std::string& object, const std::string& e
   CompanySDKHelper::StatisticsFor103(CompanySDKID::IDForProtocol103, code, object, entrance, tab);
 }
 
+/// "month/day/year", the year possibly followed by "-" and the time of day (the stored dates are
+/// "3/10/2024-09:30:00").
 std::optional<std::chrono::sys_days> ReadDate(const std::string& text) {
   std::vector<int> parts;
   std::size_t from = 0;
   while (from <= text.size() && parts.size() < 4) {
     const std::size_t slash = std::min(text.find('/', from), text.size());
     int n = 0;
-    const auto [end, ec] = std::from_chars(text.data() + from, text.data() + slash, n);
-    if (ec != std::errc() || end != text.data() + slash) return std::nullopt;
+    const char* stop = text.data() + slash;
+    const auto [end, ec] = std::from_chars(text.data() + from, stop, n);
+    const bool year = parts.size() == 2 && slash == text.size();
+    if (ec != std::errc() || (end != stop && !(year && *end == '-'))) return std::nullopt;
     parts.push_back(n);
     from = slash + 1;
   }
