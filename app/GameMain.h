@@ -41,7 +41,8 @@ class GameMain : public LayerManager {
   bool m_TestBannerLayout = false;
   /// Switches the engine's log output on or off.
   bool m_ShowLog = true;
-  /// The Christmas snowflake counter of the scene (none yet: it comes with the Christmas event).
+  /// Unused: the scene's Christmas snowflake counter is SnowflakesController::Instance(), which
+  /// the map makes and shows in the Christmas build (MapLayer::SetSnowflakesBarShow).
   /// The scene's coin counter is CoinsController::Instance(), so that the screens that move it
   /// reach it without the root.
   engine::Handle<engine::GameObject> snowflakeObj;

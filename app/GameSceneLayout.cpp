@@ -37,7 +37,6 @@
 #include "map/SkillShopEntry.h"
 #include "map/homeland/HomelandLayout.h"
 #include "services/sdk/SdkComponents.h"
-#include "services/sdk/WagmoorMapEntry.h"
 #include "ui/UiComponents.h"
 #include "ui/animation/TextResource.h"
 #include "ui/dialogs/ExitGameDialog.h"
@@ -118,8 +117,7 @@ T* FinishLayer(GameObject* root, GameMain* root_manager) {
 
 // What the features show on the map.
 std::vector<std::shared_ptr<MapEntry>> MapEntries() {
-  return {std::make_shared<WagmoorMapEntry>(), std::make_shared<TimedOfferMapEntry>(), std::make_shared<SkillShopEntry>(),
-          std::make_shared<PiggyBankMapEntry>()};
+  return {std::make_shared<TimedOfferMapEntry>(), std::make_shared<SkillShopEntry>(), std::make_shared<PiggyBankMapEntry>()};
 }
 
 void BuildGame(GameObject* container, GameMain* gameMain) {

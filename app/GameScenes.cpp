@@ -80,6 +80,7 @@ GameObject* Page(GameObject* parent, std::string name) {
 GameObject* AddButton(GameObject* parent, std::string name, std::string label, std::string key, Vec2 size, Color color,
                       float y, int fontSize = kButtonFontSize) {
   engine::Button* b = UiFactory::CreateButton(parent, std::move(name), size, color, std::move(label), fontSize);
+  b->gameObject()->SetTag(std::string(SceneUtil::TAG_NGUI_BUTTON));
   Rect(b->gameObject())->SetAnchoredPosition({0.f, y});
   LanguageLabel::Attach(b->gameObject()->Find("Label"), std::move(key));
   return b->gameObject();

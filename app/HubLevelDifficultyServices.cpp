@@ -6,6 +6,7 @@
 #include "core/prefs/Prefs.h"
 #include "core/prefs/PrefsHelper.h"
 #include "core/tables/LevelData.h"
+#include "economy/PayCountHelper.h"
 #include "engine/SettingsStore.h"
 #include "services/sdk/CompanySDKHelper.h"
 
@@ -27,8 +28,7 @@ std::optional<LevelDifficultyRow> HubLevelDifficultyServices::LevelRow(int level
   return LevelDifficultyRow{row->Victory, row->Failure, row->Pay_Type1, row->Pay_Type2};
 }
 
-// interim: the payer bookkeeping of the store answers this; until then every player is of type 0.
-int HubLevelDifficultyServices::PayCountType() { return 0; }
+int HubLevelDifficultyServices::PayCountType() { return PayCountHelper::GetPayCountType(); }
 
 bool HubLevelDifficultyServices::HasStoredKey(const std::string& key) { return engine::SettingsStore::Shared().HasKey(key); }
 

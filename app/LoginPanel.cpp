@@ -1,16 +1,12 @@
 #include "app/LoginPanel.h"
 
+#include <optional>
+
 #include "app/FeatureWiring.h"
 #include "app/GameDataManager.h"
 #include "core/resources/AudioManager.h"
 #include "core/texts/LanguageHelper.h"
-#include <optional>
 #include "core/texts/LanguageKey.h"
-#include "core/resources/AudioManager.h"
-#include "app/GameDataManager.h"
-#include "core/texts/LanguageHelper.h"
-#include "core/texts/LanguageKey.h"
-#include "engine/Button.h"
 #include "engine/Device.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -19,6 +15,7 @@
 #include "engine/World.h"
 #include "services/sdk/CompanySDKHelper.h"
 #include "services/sdk/WagmoorHelper.h"
+#include "ui/layers/SceneUtil.h"
 #include "ui/widgets/LanguageLabel.h"
 #include "ui/widgets/TextLocalizer.h"
 
@@ -36,14 +33,10 @@ void SetActive(const engine::Handle<engine::GameObject>& object, bool active) {
 void LoginPanel::Awake() {
   const bool cash = WagmoorHelper::CanShowWagmoor();
   for (const auto& button : buttons) SetActive(button, cash);
-  if (!loginObj) return;
-  for (engine::Button* button : loginObj->GetComponentsInChildren<engine::Button>(true)) {
-    engine::Handle<LoginPanel> self(this);
-    engine::Handle<engine::GameObject> go(button->gameObject());
-    button->onClick().AddListener([self, go] {
-      if (LoginPanel* panel = self.get(); panel && go) panel->OnButtonClick(go.get());
-    });
-  }
+  engine::Handle<LoginPanel> self(this);
+  SceneUtil::AttachNguiButtonsInViewTree(loginObj.get(), [self](engine::GameObject* go) {
+    if (LoginPanel* panel = self.get()) panel->OnButtonClick(go);
+  });
 }
 
 void LoginPanel::OnButtonClick(engine::GameObject* go) {

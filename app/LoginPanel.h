@@ -8,8 +8,9 @@
 // replaces the loading text with the reason when the game data cannot be loaded. When the settings
 // store had to set a damaged file aside at this run's start, the notice text tells the player
 // once, in the current language, that the saved progress could not be read.
-// interim: its buttons are wired directly, without the click animation of the shared button
-// wiring, which comes with the layer work.
+//
+// The buttons under loginObj are wired as every layer's are: a button tagged "Button" plays the
+// shared click animation, and its action runs when that ends (a tap during it is dropped).
 
 #include <string>
 #include <vector>

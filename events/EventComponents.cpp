@@ -18,6 +18,7 @@
 #include "events/challenge/ChallengeTimeController.h"
 #include "events/christmas/ChristmasComponents.h"
 #include "events/power_ball/PowerBallComponents.h"
+#include "events/star_rank/StarRankComponents.h"
 #include "events/challenge/ChallengeTipDialog.h"
 #include "events/golden_egg/EggItem.h"
 #include "events/golden_egg/GoldenEggDialog.h"
@@ -28,7 +29,6 @@
 #include "events/RankingFirstDialog.h"
 #include "events/RankingRewardDialog.h"
 #include "events/RankingRewardItem.h"
-#include "events/star_rank/StarRankDialog.h"
 #include "events/item_collect/WinningStreakDialog.h"
 #include "events/timed_offers/DiscountDialog.h"
 #include "ui/UiComponents.h"
@@ -43,14 +43,7 @@ using engine::GameObject;
 using engine::TemplateContext;
 using engine::Text;
 using engine::TemplateFields::ReadRef;
-using engine::TemplateFields::ReadRefs;
 using nlohmann::json;
-
-template <class T, std::size_t N>
-void ReadRefArray(std::array<engine::Handle<T>, N>& out, const json& f, const char* key, const TemplateContext& ctx) {
-  const std::vector<engine::Handle<T>> refs = ReadRefs<T>(f, key, ctx);
-  for (std::size_t i = 0; i < N && i < refs.size(); ++i) out[i] = refs[i];
-}
 
 ActivityCountdown::Format ReadFormat(const json& f, ActivityCountdown::Format fallback) {
   const std::string name = f.value("format", std::string());
@@ -68,41 +61,28 @@ void ReadCountdown(ActivityCountdown& c, const json& f, const TemplateContext& c
 }
 
 void RegisterGoldenEgg(ComponentRegistry& r) {
-  r.Register<GoldenEggDialog>("GoldenEggDialog", [](GoldenEggDialog& d, const json& f, const TemplateContext& ctx) {
-    UiComponents::ReadLayerFields(d, f);
-    d.title = ReadRef<Text>(f, "title", ctx);
-    d.descriptionTitle = ReadRef<Text>(f, "descriptionTitle", ctx);
-    d.descriptionText = ReadRef<Text>(f, "descriptionText", ctx);
-    d.eventTimerText = ReadRef<Text>(f, "eventTimerText", ctx);
-    d.refreshTimerText = ReadRef<Text>(f, "refreshTimerText", ctx);
-    d.hammerCountText = ReadRef<Text>(f, "hammerCountText", ctx);
-    d.tipText = ReadRef<Text>(f, "tipText", ctx);
-    d.eggParent = ReadRef<GameObject>(f, "eggParent", ctx);
-    d.guideMask = ReadRef<GuideMask>(f, "guideMask", ctx);
-    d.firstHitObj = ReadRef<GameObject>(f, "firstHitObj", ctx);
+  UiComponents::RegisterLayer<GoldenEggDialog>(r, "GoldenEggDialog", [](auto& d, const auto& read) {
+    read(d.title, "title");
+    read(d.descriptionTitle, "descriptionTitle");
+    read(d.descriptionText, "descriptionText");
+    read(d.eventTimerText, "eventTimerText");
+    read(d.refreshTimerText, "refreshTimerText");
+    read(d.hammerCountText, "hammerCountText");
+    read(d.tipText, "tipText");
+    read(d.eggParent, "eggParent");
+    read(d.guideMask, "guideMask");
+    read(d.firstHitObj, "firstHitObj");
   });
-  r.Register<EggItem>("EggItem", [](EggItem& e, const json& f, const TemplateContext& ctx) {
-    e.eggImage = ReadRef<engine::Image>(f, "eggImage", ctx);
-    e.rewardObj = ReadRef<GameObject>(f, "rewardObj", ctx);
-    e.rewardValueText = ReadRef<Text>(f, "rewardValueText", ctx);
-    e.animator = ReadRef<engine::Animator>(f, "animator", ctx);
-    e.animEvent = ReadRef<AnimationEvent>(f, "animEvent", ctx);
+  UiComponents::RegisterWidget<EggItem>(r, "EggItem", [](auto& e, const auto& read) {
+    read(e.eggImage, "eggImage");
+    read(e.rewardObj, "rewardObj");
+    read(e.rewardValueText, "rewardValueText");
+    read(e.animator, "animator");
+    read(e.animEvent, "animEvent");
   });
-  r.Register<HammerTipDialog>("HammerTipDialog", [](HammerTipDialog& d, const json& f, const TemplateContext& ctx) {
-    UiComponents::ReadLayerFields(d, f);
-    d.okText = ReadRef<Text>(f, "okText", ctx);
-    d.descriptionText = ReadRef<Text>(f, "descriptionText", ctx);
-  });
-}
-
-void RegisterStarRank(ComponentRegistry& r) {
-  r.Register<StarRankDialog>("StarRankDialog", [](StarRankDialog& d, const json& f, const TemplateContext& ctx) {
-    UiComponents::ReadLayerFields(d, f);
-    d.title = ReadRef<Text>(f, "title", ctx);
-    d.descriptionTime = ReadRef<Text>(f, "descriptionTime", ctx);
-    d.groupTimeText = ReadRef<Text>(f, "groupTimeText", ctx);
-    d.groupTitle = ReadRef<Text>(f, "groupTitle", ctx);
-    d.rows = ReadRef<GameObject>(f, "rows", ctx);
+  UiComponents::RegisterLayer<HammerTipDialog>(r, "HammerTipDialog", [](auto& d, const auto& read) {
+    read(d.okText, "okText");
+    read(d.descriptionText, "descriptionText");
   });
 }
 
@@ -114,97 +94,88 @@ void ReadRoles(RolePicture::Sprites& roles, const json& f) {
 }
 
 void RegisterRankList(ComponentRegistry& r) {
-  r.Register<RankPlayer>("RankPlayer", [](RankPlayer& p, const json& f, const TemplateContext& ctx) {
-    p.iconImage = ReadRef<engine::Image>(f, "iconImage", ctx);
-    p.userNameText = ReadRef<Text>(f, "userNameText", ctx);
-    if (f.contains("rankImage")) p.rankImage = ReadRef<engine::Image>(f, "rankImage", ctx);
-    p.rankText = ReadRef<Text>(f, "rankText", ctx);
-    p.scoreText = ReadRef<Text>(f, "scoreText", ctx);
-    p.userColor = engine::TemplateFields::ReadColor(f, "userColor", p.userColor);
-    p.playerColor = engine::TemplateFields::ReadColor(f, "playerColor", p.playerColor);
-    p.maxNameWidth = f.value("maxNameWidth", p.maxNameWidth);
+  UiComponents::RegisterWidget<RankPlayer>(r, "RankPlayer", [](auto& p, const auto& read) {
+    read(p.iconImage, "iconImage");
+    read(p.userNameText, "userNameText");
+    read(p.rankImage, "rankImage");
+    read(p.rankText, "rankText");
+    read(p.scoreText, "scoreText");
+    p.userColor = engine::TemplateFields::ReadColor(read.fields(), "userColor", p.userColor);
+    p.playerColor = engine::TemplateFields::ReadColor(read.fields(), "playerColor", p.playerColor);
+    p.maxNameWidth = read.fields().value("maxNameWidth", p.maxNameWidth);
   });
-  r.Register<RankingRewardItem>("RankingRewardItem", [](RankingRewardItem& item, const json& f,
-                                                        const TemplateContext& ctx) {
-    ReadRefArray(item.groups, f, "groups", ctx);
-    ReadRefArray(item.numbers, f, "numbers", ctx);
+  UiComponents::RegisterWidget<RankingRewardItem>(r, "RankingRewardItem", [](auto& item, const auto& read) {
+    read(item.groups, "groups");
+    read(item.numbers, "numbers");
   });
-  r.Register<RankingFirstDialog>("RankingFirstDialog", [](RankingFirstDialog& d, const json& f,
-                                                          const TemplateContext& ctx) {
-    UiComponents::ReadLayerFields(d, f);
-    d.okText = ReadRef<Text>(f, "okText", ctx);
-    d.tipText = ReadRef<Text>(f, "tipText", ctx);
-    d.firstText = ReadRef<Text>(f, "firstText", ctx);
-    d.prize = ReadRef<GameObject>(f, "prize", ctx);
-    d.emitter = ReadRef<engine::Image>(f, "emitter", ctx);
-    ReadRoles(d.roles, f);
+  UiComponents::RegisterLayer<RankingFirstDialog>(r, "RankingFirstDialog", [](auto& d, const auto& read) {
+    read(d.okText, "okText");
+    read(d.tipText, "tipText");
+    read(d.firstText, "firstText");
+    read(d.prize, "prize");
+    read(d.emitter, "emitter");
+    ReadRoles(d.roles, read.fields());
   });
-  r.Register<RankListPanel>("RankListPanel", [](RankListPanel& p, const json& f, const TemplateContext& ctx) {
-    p.content = ReadRef<engine::RectTransform>(f, "content", ctx);
+  UiComponents::RegisterWidget<RankListPanel>(r, "RankListPanel", [](auto& p, const auto& read) {
+    read(p.content, "content");
   });
 }
 
 void RegisterItemCollect(ComponentRegistry& r) {
-  r.Register<ItemCollectDialog>("ItemCollectDialog", [](ItemCollectDialog& d, const json& f, const TemplateContext& ctx) {
-    UiComponents::ReadLayerFields(d, f);
-    d.title = ReadRef<Text>(f, "title", ctx);
-    d.description = ReadRef<Text>(f, "description", ctx);
-    d.descriptionTime = ReadRef<Text>(f, "descriptionTime", ctx);
-    d.firstPrizeText = ReadRef<Text>(f, "firstPrizeText", ctx);
-    d.highScoreText = ReadRef<Text>(f, "highScoreText", ctx);
-    d.myRankingText = ReadRef<Text>(f, "myRankingText", ctx);
-    d.rankingRewardText = ReadRef<Text>(f, "rankingRewardText", ctx);
-    d.userRankText = ReadRef<Text>(f, "userRankText", ctx);
-    d.totalTexts = ReadRefs<Text>(f, "totalTexts", ctx);
-    d.rankList = ReadRef<RankListPanel>(f, "rankList", ctx);
-    d.emitter = ReadRef<engine::Image>(f, "emitter", ctx);
-    ReadRoles(d.roles, f);
+  UiComponents::RegisterLayer<ItemCollectDialog>(r, "ItemCollectDialog", [](auto& d, const auto& read) {
+    read(d.title, "title");
+    read(d.description, "description");
+    read(d.descriptionTime, "descriptionTime");
+    read(d.firstPrizeText, "firstPrizeText");
+    read(d.highScoreText, "highScoreText");
+    read(d.myRankingText, "myRankingText");
+    read(d.rankingRewardText, "rankingRewardText");
+    read(d.userRankText, "userRankText");
+    read(d.totalTexts, "totalTexts");
+    read(d.rankList, "rankList");
+    read(d.emitter, "emitter");
+    ReadRoles(d.roles, read.fields());
   });
-  r.Register<RankingRewardDialog>("RankingRewardDialog", [](RankingRewardDialog& d, const json& f,
-                                                            const TemplateContext& ctx) {
-    UiComponents::ReadLayerFields(d, f);
-    d.title = ReadRef<Text>(f, "title", ctx);
-    d.firstPrizeText = ReadRef<Text>(f, "firstPrizeText", ctx);
-    d.description = ReadRef<Text>(f, "description", ctx);
-    ReadRefArray(d.prizes, f, "prizes", ctx);
-    d.emitter = ReadRef<engine::Image>(f, "emitter", ctx);
-    ReadRoles(d.roles, f);
+  UiComponents::RegisterLayer<RankingRewardDialog>(r, "RankingRewardDialog", [](auto& d, const auto& read) {
+    read(d.title, "title");
+    read(d.firstPrizeText, "firstPrizeText");
+    read(d.description, "description");
+    read(d.prizes, "prizes");
+    read(d.emitter, "emitter");
+    ReadRoles(d.roles, read.fields());
   });
 }
 
 void RegisterItemCollectEnd(ComponentRegistry& r) {
-  r.Register<ItemCollectRewardDialog>("ItemCollectRewardDialog", [](ItemCollectRewardDialog& d, const json& f,
-                                                                    const TemplateContext& ctx) {
-    UiComponents::ReadLayerFields(d, f);
-    d.rankingRewardItem = ReadRef<RankingRewardItem>(f, "rankingRewardItem", ctx);
-    d.noRankTipText = ReadRef<Text>(f, "noRankTipText", ctx);
-    d.firstPrize = ReadRef<GameObject>(f, "firstPrize", ctx);
-    ReadRefArray(d.getFlag, f, "getFlag", ctx);
-    ReadRefArray(d.collectText, f, "collectText", ctx);
-    d.userRankText = ReadRef<Text>(f, "userRankText", ctx);
-    d.userCollectText = ReadRef<Text>(f, "userCollectText", ctx);
-    d.title = ReadRef<Text>(f, "title", ctx);
-    d.rankingText = ReadRef<Text>(f, "rankingText", ctx);
-    d.collectRewardText = ReadRef<Text>(f, "collectRewardText", ctx);
-    d.emitter = ReadRef<engine::Image>(f, "emitter", ctx);
-    ReadRoles(d.roles, f);
+  UiComponents::RegisterLayer<ItemCollectRewardDialog>(r, "ItemCollectRewardDialog", [](auto& d, const auto& read) {
+    read(d.rankingRewardItem, "rankingRewardItem");
+    read(d.noRankTipText, "noRankTipText");
+    read(d.firstPrize, "firstPrize");
+    read(d.getFlag, "getFlag");
+    read(d.collectText, "collectText");
+    read(d.userRankText, "userRankText");
+    read(d.userCollectText, "userCollectText");
+    read(d.title, "title");
+    read(d.rankingText, "rankingText");
+    read(d.collectRewardText, "collectRewardText");
+    read(d.emitter, "emitter");
+    ReadRoles(d.roles, read.fields());
   });
-  r.Register<TurnTableDialog>("TurnTableDialog", [](TurnTableDialog& d, const json& f, const TemplateContext& ctx) {
-    UiComponents::ReadLayerFields(d, f);
-    d.rankList = ReadRef<RankListPanel>(f, "rankList", ctx);
-    d.controller = ReadRef<RotateController>(f, "controller", ctx);
-    ReadRefArray(d.rateNums, f, "rateNums", ctx);
-    d.scorpionNumText = ReadRef<Text>(f, "scorpionNumText", ctx);
-    d.rateText = ReadRef<Text>(f, "rateText", ctx);
-    d.totalScorpionNumText = ReadRef<Text>(f, "totalScorpionNumText", ctx);
-    d.title = ReadRef<Text>(f, "title", ctx);
-    d.btnCollect = ReadRef<Text>(f, "btnCollect", ctx);
-    d.btnSpin = ReadRef<Text>(f, "btnSpin", ctx);
-    d.priceText = ReadRef<Text>(f, "priceText", ctx);
-    ReadRefArray(d.animators, f, "animators", ctx);
-    ReadRefArray(d.effects, f, "effects", ctx);
-    d.resultAnimators = ReadRefs<engine::Animator>(f, "resultAnimators", ctx);
-    d.resultEffects = ReadRefs<GameObject>(f, "resultEffects", ctx);
+  UiComponents::RegisterLayer<TurnTableDialog>(r, "TurnTableDialog", [](auto& d, const auto& read) {
+    read(d.rankList, "rankList");
+    read(d.controller, "controller");
+    read(d.rateNums, "rateNums");
+    read(d.scorpionNumText, "scorpionNumText");
+    read(d.rateText, "rateText");
+    read(d.totalScorpionNumText, "totalScorpionNumText");
+    read(d.title, "title");
+    read(d.btnCollect, "btnCollect");
+    read(d.btnSpin, "btnSpin");
+    read(d.priceText, "priceText");
+    read(d.animators, "animators");
+    read(d.effects, "effects");
+    read(d.resultAnimators, "resultAnimators");
+    read(d.resultEffects, "resultEffects");
   });
 }
 
@@ -214,35 +185,30 @@ void EventComponents::Register() {
   ComponentRegistry& r = ComponentRegistry::Shared();
   ChristmasComponents::Register();
   PowerBallComponents::Register();
+  StarRankComponents::Register();
   if (r.Has("WinningStreakDialog")) return;
-  r.Register<WinningStreakDialog>("WinningStreakDialog", [](WinningStreakDialog& d, const json& f,
-                                                            const TemplateContext& ctx) {
-    UiComponents::ReadLayerFields(d, f);
-    d.title = ReadRef<Text>(f, "title", ctx);
-    d.description = ReadRef<Text>(f, "description", ctx);
-    d.descriptionTime = ReadRef<Text>(f, "descriptionTime", ctx);
-    d.foxPos = ReadRef<GameObject>(f, "foxPos", ctx);
-    ReadRefArray(d.posObj, f, "posObj", ctx);
-    ReadRefArray(d.groups, f, "groups", ctx);
+  UiComponents::RegisterLayer<WinningStreakDialog>(r, "WinningStreakDialog", [](auto& d, const auto& read) {
+    read(d.title, "title");
+    read(d.description, "description");
+    read(d.descriptionTime, "descriptionTime");
+    read(d.foxPos, "foxPos");
+    read(d.posObj, "posObj");
+    read(d.groups, "groups");
   });
-  r.Register<ChallengeTipDialog>("ChallengeTipDialog", [](ChallengeTipDialog& d, const json& f,
-                                                          const TemplateContext& ctx) {
-    UiComponents::ReadLayerFields(d, f);
-    d.title = ReadRef<Text>(f, "title", ctx);
-    d.description = ReadRef<Text>(f, "description", ctx);
-    d.descriptionTime = ReadRef<Text>(f, "descriptionTime", ctx);
-    d.goText = ReadRef<Text>(f, "goText", ctx);
+  UiComponents::RegisterLayer<ChallengeTipDialog>(r, "ChallengeTipDialog", [](auto& d, const auto& read) {
+    read(d.title, "title");
+    read(d.description, "description");
+    read(d.descriptionTime, "descriptionTime");
+    read(d.goText, "goText");
   });
-  r.Register<DiscountDialog>("DiscountDialog", [](DiscountDialog& d, const json& f, const TemplateContext& ctx) {
-    UiComponents::ReadLayerFields(d, f);
-    d.title = ReadRef<Text>(f, "title", ctx);
-    d.description = ReadRef<Text>(f, "description", ctx);
-    d.descriptionTitle = ReadRef<Text>(f, "descriptionTitle", ctx);
-    d.discountText = ReadRef<Text>(f, "discountText", ctx);
-    d.goText = ReadRef<Text>(f, "goText", ctx);
+  UiComponents::RegisterLayer<DiscountDialog>(r, "DiscountDialog", [](auto& d, const auto& read) {
+    read(d.title, "title");
+    read(d.description, "description");
+    read(d.descriptionTitle, "descriptionTitle");
+    read(d.discountText, "discountText");
+    read(d.goText, "goText");
   });
   RegisterGoldenEgg(r);
-  RegisterStarRank(r);
   r.Register<ActivityCountdown>("ActivityCountdown", [](ActivityCountdown& c, const json& f, const TemplateContext& ctx) {
     ReadCountdown(c, f, ctx, "text");
   });

@@ -30,6 +30,7 @@
 #include <vector>
 
 #include "events/RankListBase.h"
+#include "events/star_rank/StarRankRewardData.h"
 #include "events/star_rank/StarRankUserData.h"
 #include "ui/profile/UserData.h"
 
@@ -89,6 +90,16 @@ class StarRankListController : public RankListBase {
   /// The shown list and the player's rank: groups 2 to 5; group 1 after a gain of `addStar`.
   void CreateRankingDatas();
   void CreateTopRankingDatas(int addStar);
+
+  /// The final reward of `rank` in the player's group: the first "Data_TournamentReward" row of
+  /// the group, in table order, whose Rank is at least `rank`; all 0 when none covers it (or rank
+  /// is below 1). `topSix` is set to min(rank, 6) for the ten cash places of group 1 and left as
+  /// it is otherwise.
+  StarRankRewardData GetReward(int rank, int& topSix) const;
+  /// The cash of a reward row: asks the cash-reward SDK for the event `dollarID` (the capped
+  /// event once the player's cash is capped) and hands the cash received to `onMoneyGet`, once;
+  /// 0 when the SDK is not ready, there is no event, the SDK refuses or its amount is unreadable.
+  void GetMoneyReward(float dollarID, std::function<void(float)> onMoneyGet);
 
   /// Analytics names of a group and of a league change.
   static std::string SwitchGroup(int group);

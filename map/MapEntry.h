@@ -1,8 +1,7 @@
 #pragma once
-// One entry of the level map that a feature owns: a button in the map's row of entries, and
-// optionally a mark on level nodes (the cash-reward feature's balance and its cash levels; the
-// events' entries later). The map asks every registered entry each time it refreshes: whether
-// it shows, its caption, and the mark of each node; a tap on its button goes to OnTap.
+// One entry of the level map that a feature owns: a button in the map's row of entries (the
+// timed offer, the skill shop, the piggy bank). The map asks every registered entry each time it
+// refreshes whether it shows and its caption; a tap on its button goes to OnTap.
 //
 // The composition root registers the entries on MapLayer::entries when it builds the map; the
 // map keeps them for its life. Main thread only.
@@ -29,8 +28,6 @@ class MapEntry {
   virtual std::string Caption() const = 0;
   /// The button was tapped (only while it shows).
   virtual void OnTap(MapLayer& map) = 0;
-  /// A short mark on the node of level `order`; empty: none. Asked only while Visible is true.
-  virtual std::string LevelMark(int /*order*/) const { return {}; }
   /// The entry's button was made, by whoever lays out the map (once): the entry may add to it
   /// what it needs (a countdown on its caption, which lives as long as the button).
   virtual void OnButtonMade(engine::GameObject& /*button*/) {}

@@ -131,7 +131,8 @@ void MapLayer::OnTranslucentShow() {
   RefreshEntries();
   SetChristmasButtonShow(std::nullopt, false);
   InitHomeland();
-  if (!showDialogs.empty()) ShowDialog();
+  // A closing dialog may have named the next pop-up (nextDialog) even when nothing else waits.
+  if (!showDialogs.empty() || nextDialog) ShowDialog();
   if (showDialogs.empty()) {
     if (Prefs::Instance().GetBool(PrefsKeyDef::NEED_PLAY_MAP_WAGMOOR_CASH_ANI)) InitTipTextForWagmoor();
     if (!PowerBallLocked()) RefreshPowerBallPanel(false);
@@ -213,10 +214,8 @@ bool MapLayer::PushKnownLayer(std::string_view layer) {
 }
 
 void MapLayer::RefreshEntries() {
-  mShownEntries.clear();
   for (const EntrySlot& slot : entries) {
     const bool shown = slot.entry && slot.entry->Visible();
-    if (shown) mShownEntries.push_back(slot.entry.get());
     engine::GameObject* button = slot.button.get();
     if (!button) continue;
     button->SetActive(shown);
@@ -238,13 +237,6 @@ void MapLayer::RefreshEntries() {
     const float x = (static_cast<float>(i) - static_cast<float>(row.size() - 1) * 0.5f) * step;
     row[i]->SetAnchoredPosition({x, row[i]->anchoredPosition().y});
   }
-  for (MapPartLevel* node : gameObject()->GetComponentsInChildren<MapPartLevel>(true)) node->RefreshMark();
-}
-
-std::string MapLayer::LevelMark(int order) const {
-  for (const MapEntry* entry : mShownEntries)
-    if (std::string mark = entry->LevelMark(order); !mark.empty()) return mark;
-  return {};
 }
 
 void MapLayer::ShowNotice(const std::string& text, double seconds) {

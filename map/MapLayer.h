@@ -34,6 +34,7 @@
 #include "ui/layers/LayerMain.h"
 
 namespace engine {
+class Animator;
 class GameObject;
 class Image;
 class RectTransform;
@@ -85,8 +86,16 @@ class MapLayer : public LayerMain {
   std::shared_ptr<engine::Sprite> dailyRewardImage;
   /// The cash balance by the corner button and its plus-amount; optional.
   engine::Handle<engine::Text> tipText, AddWagmoorCashText;
-  /// The homeland entry, a button with a child text "Label".
+  /// The homeland entry, a button with a child text "Label"; grey while the homeland is locked.
   engine::Handle<engine::GameObject> homelandButton;
+  /// Its badge, and the glows behind its picture: the notice glow while the homeland has
+  /// something to do (a finished build, an affordable upgrade, a hireable character), the normal
+  /// glow otherwise. Each optional.
+  engine::Handle<engine::GameObject> homelandTips, homelandNormalGrow, homelandNoticeGrow;
+  /// Plays kHomelandNoticeClip while the badge shows, kHomelandNormalClip otherwise; optional.
+  engine::Handle<engine::Animator> homelandAnim;
+  static constexpr const char* kHomelandNoticeClip = "Homeland";
+  static constexpr const char* kHomelandNormalClip = "Homeland_normal";
   /// A feature's entry and its button, named after the entry, with a child "Label" (text).
   struct EntrySlot {
     std::shared_ptr<MapEntry> entry;
@@ -162,10 +171,8 @@ class MapLayer : public LayerMain {
   void OnClick(engine::GameObject* go) override;
   /// Shows `text` in the notice for `seconds`; a later notice replaces it.
   void ShowNotice(const std::string& text, double seconds);
-  /// Shows the entries that show now, with their captions, in a centred row, and the nodes' marks.
+  /// Shows the entries that show now, with their captions, in a centred row.
   void RefreshEntries();
-  /// The mark of the first shown entry that marks level `order`; empty: none.
-  std::string LevelMark(int order) const;
   /// The back key does nothing on the map (the exit confirmation takes it).
   void OnBackPressed() override {}
 
@@ -288,7 +295,6 @@ class MapLayer : public LayerMain {
   /// The homeland's news this layer follows while shown: build finished, fox's friends hireable.
   std::vector<int> mHomelandListeners;
   /// The entries that showed at the last refresh.
-  std::vector<MapEntry*> mShownEntries;
   void QueueDialog(Action action);
   /// Starts a one-second countdown, its first tick at once, unless it runs.
   void StartCountdown(const char* name, const Action& tick);

@@ -20,6 +20,7 @@
 #include "core/tables/ChristmasLevelData.h"
 #include "core/tables/UnlockTipData.h"
 #include "core/texts/LanguageHelper.h"
+#include "engine/Animator.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/Log.h"
@@ -54,7 +55,6 @@ namespace {
 using Screen = ActivityMapSlots::Screen;
 
 constexpr const char* kHomelandButtonKey = "Homeland_btn_Enter";
-constexpr const char* kHomelandBadge = "Tips";
 constexpr const char* kComingSoonKey = "Map_btn_Under_construction";
 constexpr const char* kPreviewKey = "UnlockTips_Level";
 constexpr const char* kGoldenEggOpenKey = "GodenEggs_btn";
@@ -520,7 +520,14 @@ void MapLayer::RefreshHomelandTips() {
   HomelandManager& homeland = HomelandManager::Instance();
   const bool locked = homeland.IsLocked();
   for (engine::Image* image : button->GetComponentsInChildren<engine::Image>(true)) image->SetGray(locked);
-  if (engine::GameObject* badge = button->Find(kHomelandBadge)) badge->SetActive(!locked && homeland.GetHomelandTips());
+  // Nothing can be done in a locked homeland, so it has no news to show.
+  const bool tips = !locked && homeland.GetHomelandTips();
+  if (engine::GameObject* badge = homelandTips.get()) badge->SetActive(tips);
+  if (engine::GameObject* glow = homelandNoticeGrow.get()) glow->SetActive(tips);
+  if (engine::GameObject* glow = homelandNormalGrow.get()) glow->SetActive(!tips);
+  // A refresh with the same news keeps the clip running where it is.
+  const char* clip = tips ? kHomelandNoticeClip : kHomelandNormalClip;
+  if (engine::Animator* anim = homelandAnim.get(); anim && !anim->IsInState(clip)) anim->Play(clip);
   if (engine::GameObject* label = button->Find("Label"))
     if (auto* text = label->GetComponent<engine::Text>()) SetShownText(text, LanguageText(kHomelandButtonKey));
 }
@@ -583,8 +590,8 @@ bool MapLayer::OnEventEntryClick(const std::string& name) {
         RewardDialog::Show(0, RewardDialog::kCashLoading, false);
         return true;
       }
-      Prefs::Instance().SetBool(PrefsKeyDef::STAR_RANK_NEED_REWARD, false);
-      open(league, Screen::Final);
+      // The reward stays due until the final screen pays it; once paid the entry goes.
+      if (!league.ShowScreen(Screen::Final, this)) ShowStarRankButton(2);
       return true;
     }
     if (league.ScreenDue(Screen::GroupChange))

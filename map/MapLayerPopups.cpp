@@ -241,7 +241,15 @@ void MapLayer::InitUnderBtnImage() {
   const auto pick = [](const std::vector<std::shared_ptr<engine::Sprite>>& list, std::size_t i) {
     return i < list.size() ? list[i] : nullptr;
   };
-  if (WagmoorHelper::CanShowWagmoor()) {
+  const bool cash = WagmoorHelper::CanShowWagmoor();
+  // Our map has its own fixed "Daily" button, so the corner's daily-reward form would only repeat
+  // it: the "Under" button shows with the cash feature, where it holds the balance instead of a
+  // caption.
+  if (engine::Image* under = underBtn.get()) {
+    under->gameObject()->SetActive(cash);
+    if (engine::GameObject* caption = under->gameObject()->Find("Label")) caption->SetActive(!cash);
+  }
+  if (cash) {
     SetBtnSprite(tipBtn.get(), pick(UnderBtnImages, 0), underBtnParent.get());
     Statistic(CompanySDKID::Protocol103OperationCode::BUBBLE_WAGMOOR_SHOW, "1", "");
     SetBtnSprite(underBtn.get(), pick(TipBtnImages, ABTestRemoteConfig::DidWagmoorLevelRewardValid() ? 1 : 0),

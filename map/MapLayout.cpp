@@ -68,6 +68,8 @@ constexpr int kNoticeFontSize = 48;
 constexpr Color kNoticeColor{0.f, 0.f, 0.f, 0.75f};
 
 constexpr const char* kAvatarController = "Layers/Animation/Map/Avatar";
+constexpr const char* kHomelandController = "Layers/Animation/Map/Homeland";
+constexpr Vec2 kHomelandGlowSize{320.f, 320.f};
 
 // A hub button: its picture, tagged for the layer's click wiring, with a caption below.
 GameObject* AddHubButton(GameObject* parent, std::string name, const char* sprite, const char* captionKey,
@@ -81,6 +83,75 @@ GameObject* AddHubButton(GameObject* parent, std::string name, const char* sprit
                                         {0.f, -kHubButtonSize.y * 0.5f - 22.f}, kCaptionColor);
   if (captionKey) LanguageLabel::Attach(label->gameObject(), captionKey);
   return button;
+}
+
+struct HomelandEntry {
+  GameObject* button;
+  GameObject* badge;
+  GameObject* normalGlow;
+  GameObject* noticeGlow;
+  engine::Animator* anim;
+};
+
+// The homeland's hub button: a clear hit area over its two glows, its picture, caption and
+// badge, in drawing order; its animator moves the picture and the glows, never the button,
+// which slides away while the map scrolls.
+HomelandEntry AddHomelandEntry(GameObject* parent, Vec2 at) {
+  GameObject* button = AddHubButton(parent, "Homeland", "", nullptr, "Home", at);
+  button->GetComponent<engine::Image>()->SetColor(kClear);
+  const auto picture = [button](const char* name, Vec2 size, const char* sprite, int index) {
+    engine::Image* image = UiFactory::CreateImage(button, name, size, Color::White(), sprite);
+    image->SetRaycastTarget(false);
+    image->gameObject()->SetSiblingIndex(index);
+    return image->gameObject();
+  };
+  HomelandEntry entry{button, nullptr, nullptr, nullptr, nullptr};
+  entry.normalGlow = picture("NormalGrow", kHomelandGlowSize, "UIRes/Map/Homeland_NormalGlow", 0);
+  entry.noticeGlow = picture("NoticeGrow", kHomelandGlowSize, "UIRes/Map/Homeland_NoticeGlow", 1);
+  entry.noticeGlow->SetActive(false);
+  picture("Icon", kHubButtonSize, "UIRes/Map/Btn_Homeland", 2);
+  entry.badge = picture("Tips", {48.f, 48.f}, "UIRes/Map/Badge", -1);
+  layout::Place(entry.badge, {52.f, 52.f});
+  entry.badge->SetActive(false);
+  entry.anim = button->AddComponent<engine::Animator>();
+  if (auto controller = engine::AnimatorController::Load(kHomelandController)) entry.anim->SetController(std::move(controller));
+  return entry;
+}
+
+// The two corner slots and their buttons: the obstacle catalogue ("Tip") and the daily reward
+// or, with the cash feature, the cash balance ("Under"); the map puts each in its slot when it
+// shows. The balance and its plus-amount stand above the "Under" button.
+struct CornerButtons {
+  GameObject* underSlot;
+  GameObject* tipSlot;
+  engine::Image* under;
+  engine::Image* tip;
+  engine::Text* balance;
+  engine::Text* added;
+};
+
+constexpr Vec2 kBalanceSize{300.f, 60.f};
+constexpr int kBalanceFontSize = 44;
+constexpr Color kBalanceColor{1.f, 0.93f, 0.45f, 1.f};
+constexpr Color kAddedColor{0.55f, 1.f, 0.55f, 1.f};
+
+CornerButtons AddCornerButtons(GameObject* root, GameObject* bar) {
+  GameObject* underSlot = UiFactory::CreateRect(root, "UnderSlot", kHubButtonSize)->gameObject();
+  layout::Place(underSlot, {-kSideButtonsX, kSideButtonsY + 200.f});
+  GameObject* tipSlot = UiFactory::CreateRect(bar, "TipSlot", kHubButtonSize)->gameObject();
+  layout::Place(tipSlot, {0.f, 20.f});
+  GameObject* tip = AddHubButton(tipSlot, "Tip", "UIRes/Map/Btn_Tip", "Teach_Catalog", "Obstacles", {});
+  GameObject* under = AddHubButton(underSlot, "Under", "UIRes/Map/Btn_Daily", "DailyReward_Title", "Daily", {});
+  engine::Text* balance = layout::AddText(under, "Balance", "", kBalanceFontSize, kBalanceSize,
+                                          {0.f, kHubButtonSize.y * 0.5f + 36.f}, kBalanceColor);
+  balance->SetAlignment(engine::TextAnchor::MiddleCenter);
+  balance->gameObject()->SetActive(false);
+  GameObject* plus = UiFactory::CreateRect(under, "Added", kBalanceSize)->gameObject();
+  layout::Place(plus, {0.f, kHubButtonSize.y * 0.5f + 92.f});
+  engine::Text* added = layout::AddText(plus, "Text", "", kBalanceFontSize, kBalanceSize, {}, kAddedColor);
+  added->SetAlignment(engine::TextAnchor::MiddleCenter);
+  plus->SetActive(false);
+  return {underSlot, tipSlot, under->GetComponent<engine::Image>(), tip->GetComponent<engine::Image>(), balance, added};
 }
 
 MapPartLevelSprite Pair(const std::string& kind) {
@@ -276,18 +347,13 @@ MapLayer* MapLayout::Build(GameObject* container, LayerManager& stack, std::vect
 
   // The hub: side buttons that slide away while the map scrolls fast, and the bottom bar.
   GameObject* top = AddHubButton(root, "Top", "UIRes/Map/Btn_Top", "Map_btn_Top", "My level", {kSideButtonsX, kSideButtonsY});
-  GameObject* homeland = AddHubButton(root, "Homeland", "UIRes/Map/Btn_Homeland", nullptr, "Home",
-                                      {-kSideButtonsX, kSideButtonsY});
+  const HomelandEntry homeland = AddHomelandEntry(root, {-kSideButtonsX, kSideButtonsY});
   AddHubButton(root, "Daily", "UIRes/Map/Btn_Daily", "DailyReward_Title", "Daily", {kSideButtonsX, kSideButtonsY + 200.f});
-  engine::Image* badge = UiFactory::CreateImage(homeland, "Tips", {48.f, 48.f}, Color::White(), "UIRes/Map/Badge");
-  badge->SetRaycastTarget(false);
-  layout::Place(badge->gameObject(), {52.f, 52.f});
-  badge->gameObject()->SetActive(false);
   engine::Image* bar = UiFactory::CreateImage(root, "BottomBar", {}, kBarColor);
   layout::PinTo(bar->gameObject(), 0.f, {1080.f, kBottomBarHeight}, {});
   AddHubButton(bar->gameObject(), "Setting", "UIRes/Map/Btn_Setting", "Setting_Title", "Settings", {-360.f, 20.f});
-  AddHubButton(bar->gameObject(), "Tip", "UIRes/Map/Btn_Tip", "Teach_Catalog", "Obstacles", {0.f, 20.f});
   AddHubButton(bar->gameObject(), "Evaluate", "UIRes/Map/Btn_Evaluate", "Setting_Rate", "Rate us", {360.f, 20.f});
+  const CornerButtons corner = AddCornerButtons(root, bar->gameObject());
   // The features' entries: a row at the top of the screen, each shown while its entry says so.
   std::vector<MapLayer::EntrySlot> slots;
   // The map places the shown ones in a row when it refreshes them.
@@ -370,7 +436,7 @@ MapLayer* MapLayout::Build(GameObject* container, LayerManager& stack, std::vect
   // The other components go on once the tree is laid out and inactive: each wakes with its
   // fields when the layer is first pushed.
   root->SetActive(false);
-  for (GameObject* side : {top, homeland}) {
+  for (GameObject* side : {top, homeland.button}) {
     auto* slide = side->AddComponent<MapButton>();
     slide->m_Orientation = side == top ? MapButton::OrientationType::Right : MapButton::OrientationType::Left;
   }
@@ -390,7 +456,19 @@ MapLayer* MapLayout::Build(GameObject* container, LayerManager& stack, std::vect
   map->m_MapScrollRectController = controller;
   map->endImage = world.endImage;
   map->mask = mask->gameObject();
-  map->homelandButton = homeland;
+  map->homelandButton = homeland.button;
+  map->homelandTips = homeland.badge;
+  map->homelandNormalGrow = homeland.normalGlow;
+  map->homelandNoticeGrow = homeland.noticeGlow;
+  map->homelandAnim = homeland.anim;
+  map->underBtn = corner.under;
+  map->tipBtn = corner.tip;
+  map->underBtnParent = corner.underSlot;
+  map->tipBtnParent = corner.tipSlot;
+  map->UnderBtnImages = {engine::Sprite::Load("UIRes/Map/Btn_Tip"), engine::Sprite::Load("UIRes/Map/Btn_Daily")};
+  map->TipBtnImages = {engine::Sprite::Load("UIRes/Map/Btn_Daily"), engine::Sprite::Load("UIRes/Map/Btn_Cash")};
+  map->tipText = corner.balance;
+  map->AddWagmoorCashText = corner.added;
   map->fixPosBtn = top;
   map->m_ChallengeMapObj = challengeMap.view;
   map->ChallengeContent = challengeMap.content;

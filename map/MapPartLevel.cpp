@@ -55,7 +55,6 @@ void MapPartLevel::Awake() {
   FindIcon("Treasure", treasure, treasureAnimator);
   FindIcon("MoneyIcon", moneyIcon, moneyAnimator);
   FindIcon("GlodenEgg", goldenEggIcon, goldenEggAnimator);
-  mark = gameObject()->Find("Mark");
 }
 
 void MapPartLevel::FindIcon(const char* name, engine::Handle<engine::GameObject>& icon,
@@ -114,17 +113,7 @@ void MapPartLevel::refreshLevel(int id, bool fromMapShow) {
   if (engine::Text* number = m_LevelIdText.get()) number->SetText(std::to_string(id % kChallengeStart + 1));
   SetLevelSprite();
   if (id < kChallengeStart) RefreshRewardIcon(id);
-  RefreshMark();
   RefreshAvatar(id, fromMapShow);
-}
-
-void MapPartLevel::RefreshMark() {
-  engine::GameObject* shown = mark.get();
-  if (!shown) return;
-  const MapLayer* map = gameObject()->GetComponentInParent<MapLayer>();
-  const std::string text = map && mLevelId >= 0 ? map->LevelMark(mLevelId) : std::string();
-  shown->SetActive(!text.empty());
-  if (auto* label = shown->GetComponent<engine::Text>()) label->SetText(text);
 }
 
 void MapPartLevel::RefreshRewardIcon(int id) {

@@ -12,8 +12,7 @@
 // The node's parts are children of its object, found when it is created: "Stars" (its children
 // are the star groups: group 0 two stars, group 1 the centre star and the two side stars),
 // "Treasure", "MoneyIcon" and "GlodenEgg" (optional icons whose first child carries the
-// animator and the animation event relay), and "Mark" (optional text: a feature's mark on the
-// level, MapLayer::LevelMark). The number text, the picture and the highlight are
+// animator and the animation event relay). The number text, the picture and the highlight are
 // set in the template. Main thread only.
 
 #include <string>
@@ -58,7 +57,6 @@ class MapPartLevel : public engine::Component {
   std::vector<engine::Handle<engine::GameObject>> m_Stars;
   engine::Handle<engine::GameObject> treasure, moneyIcon, goldenEggIcon;
   engine::Handle<engine::Animator> treasureAnimator, moneyAnimator, goldenEggAnimator;
-  engine::Handle<engine::GameObject> mark;
   /// Open the level when the icon's up animation ends.
   bool needPlayNextLevel = false;
 
@@ -74,8 +72,6 @@ class MapPartLevel : public engine::Component {
   /// Number, picture, reward icon and the avatar's place for order `id`. `fromMapShow` is true
   /// when the map posted "event_on_map_show": only then does a pending walk to a won level start.
   void refreshLevel(int id, bool fromMapShow = false);
-  /// Shows the map's mark for the bound level, or hides it.
-  void RefreshMark();
   /// 0 hides every star; 1 the centre star, 2 the pair, 3 the centre star with both side stars.
   void SetStars(int starsNum);
   /// The picture by level kind and lock state, at its own size.

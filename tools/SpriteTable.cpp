@@ -160,11 +160,15 @@ void AddMap(std::vector<SpriteEntry>& rows) {
   map("UIRes/Map/Mushroom", MapPiece::Mushroom, Rgb(225, 55, 50), kWhite, 120, 130);
   map("UIRes/Map/Btn_Setting", MapPiece::Gear, Rgb(90, 120, 200), kWhite, 150, 150);
   map("UIRes/Map/Btn_Homeland", MapPiece::House, Rgb(240, 160, 50), Rgb(250, 240, 220), 150, 150);
+  // The homeland button's glows: soft at rest, warm and bright while the homeland has news.
+  rows.push_back({"UIRes/Map/Homeland_NormalGlow", Look::Glow, Rgb(255, 250, 225, 0.9f), Emblem::None, kWhite, 320, 320});
+  rows.push_back({"UIRes/Map/Homeland_NoticeGlow", Look::Glow, Rgb(255, 170, 40, 1.f), Emblem::None, kWhite, 320, 320});
   rows.push_back({"UIRes/Map/Btn_Evaluate", Look::Disc, Rgb(230, 90, 120), Emblem::Star, Rgb(255, 220, 80), 150, 150});
   rows.push_back({"UIRes/Map/Btn_Top", Look::Disc, Rgb(60, 170, 110), Emblem::Arrow, kWhite, 150, 150});
   rows.push_back({"UIRes/Map/Btn_Tip", Look::Disc, Rgb(150, 90, 200), Emblem::Eye, Rgb(90, 160, 230), 150, 150});
   rows.push_back({"UIRes/Map/Badge", Look::Disc, kUiRed, Emblem::Dot, kWhite, 48, 48});
   rows.push_back({"UIRes/Map/Btn_Daily", Look::Gift, Rgb(240, 90, 110), Emblem::None, Rgb(255, 220, 80), 150, 150});
+  rows.push_back({"UIRes/Map/Btn_Cash", Look::Disc, Rgb(40, 150, 80), Emblem::Diamond, kWhite, 150, 150});
   // The live events' entries around the map, and the event maps' grounds.
   const struct {
     const char* name;
@@ -249,6 +253,22 @@ void AddPowerBall(std::vector<SpriteEntry>& rows) {
     digit.count = figure;
     rows.push_back(digit);
   }
+}
+
+// The star-rank league's group badges, best group first: gold, silver, bronze, blue and green
+// coins with their own emblems.
+void AddStarRank(std::vector<SpriteEntry>& rows) {
+  const struct {
+    Rgba colour;
+    Emblem emblem;
+  } kGroups[] = {{kGold, Emblem::Star},
+                 {Rgb(200, 205, 215), Emblem::Diamond},
+                 {Rgb(205, 130, 70), Emblem::Blades},
+                 {Rgb(70, 130, 220), Emblem::Bolt},
+                 {Rgb(90, 180, 90), Emblem::Ring}};
+  int group = 1;
+  for (const auto& g : kGroups)
+    rows.push_back({"UIRes/StarRank/Group" + std::to_string(group++), Look::Coin, g.colour, g.emblem, kWhite, 160, 160});
 }
 
 // The level-entry, tip and reward dialogs: marks and description icons of the pre-level dialog,
@@ -465,6 +485,7 @@ std::vector<SpriteEntry> SpriteTable::Entries() {
   AddLevelDialogs(rows);
   AddChristmasEvent(rows);
   AddPowerBall(rows);
+  AddStarRank(rows);
 
   // The six coin packs of the store, heaps growing with the pack.
   for (int pack = 1; pack <= kCoinPacks; ++pack) {

@@ -1400,47 +1400,6 @@ def golden_egg_dialog():
     ]), guide])
 
 
-LEAGUE_ROWS = 24
-
-
-def league_row(name, colour):
-    """One standings row: a RankPlayer (the shared leaderboard row) laid out as a line."""
-    path = "Panel/Rows/" + name
-    return node(name, [rect([TEXT_WIDTH, 50]), image(colour),
-                       {"type": "RankPlayer", "fields": {
-                           "iconImage": path + "/Icon", "userNameText": path + "/Name", "rankImage": path + "/Medal",
-                           "rankText": path + "/Rank", "scoreText": path + "/Stars", "maxNameWidth": 380}}], [
-        picture("Medal", [50, 50], [-330, 0], "Textures/RankIcon/rank_1"),
-        text("Rank", [90, 50], [-330, 0], 34),
-        picture("Icon", [48, 48], [-255, 0], "Textures/RankPlayerIcon/Headportrait_1"),
-        text("Name", [400, 50], [-20, 0], 34, align="MiddleLeft"),
-        picture("Star", [44, 44], [250, 0], "UIRes/Common/Star"),
-        text("Stars", [100, 50], [320, 0], 34),
-    ])
-
-
-def star_rank_dialog():
-    h = 1760
-    rows = node("Rows", [rect([TEXT_WIDTH, 25 * 54], [0, -140]), {"type": "LinearLayoutGroup", "fields": {
-        "direction": "Vertical", "spacing": 4, "childAlignment": "UpperCenter"}}],
-        [league_row("Row%d" % i, [1, 1, 1, 0.6] if i % 2 else [0.95, 0.9, 0.8, 0.6]) for i in range(LEAGUE_ROWS)] +
-        [league_row("Player", [1, 0.85, 0.4, 1])])
-    return panel_dialog("StarRankDialog", "StarRankDialog", {
-        "m_DestroyOnClose": True,
-        "title": "Panel/Title",
-        "groupTitle": "Panel/Group",
-        "descriptionTime": "Panel/Time",
-        "groupTimeText": "Panel/DayTime",
-        "rows": "Panel/Rows",
-    }, h, [
-        panel_title(h),
-        text("Group", [TEXT_WIDTH, 70], [0, h / 2 - 170], 50, color=GOLD),
-        text("Time", [TEXT_WIDTH, 56], [0, h / 2 - 240], 38, color=TIME_ORANGE),
-        text("DayTime", [TEXT_WIDTH, 56], [0, h / 2 - 300], 38, color=TIME_ORANGE),
-        rows,
-    ])
-
-
 def templates():
     return {
         DIALOGS + "/GetInGameDialog.json": get_in_game_dialog(),
@@ -1485,7 +1444,6 @@ def templates():
         DIALOGS + "/RecommendTableDialog.json": recommend_table_dialog(),
         DIALOGS + "/GoldenEggDialog.json": golden_egg_dialog(),
         DIALOGS + "/HammerTipDialog.json": message_dialog("HammerTipDialog", "HammerTipDialog"),
-        DIALOGS + "/StarRankDialog.json": star_rank_dialog(),
     }
 
 

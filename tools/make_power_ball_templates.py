@@ -194,7 +194,7 @@ def draw_dialog():
         ball_row("WinningBalls", [0, -170]),
         text("UserText", [900, 60], [0, -300], 40),
         ball_row("UserBalls", [0, -400]),
-        button("OK", [420, 130], [0, -h / 2 + 110], GREEN, font_size=48),
+        button("OK", [420, 130], [0, -h / 2 + 110], GREEN, key="LuckyBall_btn_OK", font_size=48),
     ])
     fields = {
         "m_DestroyOnClose": True,

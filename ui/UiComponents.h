@@ -11,9 +11,10 @@
 #include <memory>
 #include <string>
 
-#include <nlohmann/json_fwd.hpp>
+#include <nlohmann/json.hpp>
 
 #include "engine/ComponentRegistry.h"
+#include "ui/TemplateFieldReader.h"
 
 namespace engine {
 class Sprite;
@@ -39,6 +40,24 @@ class UiComponents {
     engine::ComponentRegistry::Shared().Register<T>(
         std::move(name), [](T& layer, const nlohmann::json& fields, const engine::TemplateContext&) {
           ReadLayerFields(layer, fields);
+        });
+  }
+  /// Registers a layer or dialog class under its name: the base fields, then its own through
+  /// `read(T&, const TemplateFieldReader&)`.
+  template <class T, class Read>
+  static void RegisterLayer(engine::ComponentRegistry& registry, std::string name, Read read) {
+    registry.Register<T>(
+        std::move(name), [read](T& layer, const nlohmann::json& fields, const engine::TemplateContext& context) {
+          ReadLayerFields(layer, fields);
+          read(layer, TemplateFieldReader(fields, context));
+        });
+  }
+  /// Registers any other component class under its name, its fields read through `read`.
+  template <class T, class Read>
+  static void RegisterWidget(engine::ComponentRegistry& registry, std::string name, Read read) {
+    registry.Register<T>(
+        std::move(name), [read](T& component, const nlohmann::json& fields, const engine::TemplateContext& context) {
+          read(component, TemplateFieldReader(fields, context));
         });
   }
 };

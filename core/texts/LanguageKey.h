@@ -634,8 +634,6 @@ struct LanguageKey {
   static constexpr std::string_view FAILED_BTN_SKILL = "Failed_btn_Skill";
   static constexpr std::string_view QUITGAME_BTN_HOME = "QuitGame_btn_Home";
   static constexpr std::string_view RESTARTGAME_BTN_RESTART = "RestartGame_btn_Restart";
-  /// The map's cash entry: "{0}" is the balance with its symbol.
-  static constexpr std::string_view WAGMOOR_MAP_CASH = "Wagmoor_Map_Cash";
 };
 
 }  // namespace bubble

@@ -1,10 +1,7 @@
 #include "events/boss/BossComponents.h"
 
-#include <nlohmann/json.hpp>
-
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
-#include "engine/TemplateFields.h"
 #include "engine/Text.h"
 #include "events/RankListPanel.h"
 #include "events/boss/BossChallengeDialog.h"
@@ -18,70 +15,50 @@
 #include "ui/widgets/ScrollNumber.h"
 
 namespace bubble {
-namespace {
-
-using engine::ComponentRegistry;
-using engine::GameObject;
-using engine::TemplateContext;
-using engine::Text;
-using engine::TemplateFields::ReadRef;
-using engine::TemplateFields::ReadRefs;
-using nlohmann::json;
-
-}  // namespace
 
 void BossComponents::Register() {
-  ComponentRegistry& r = ComponentRegistry::Shared();
+  engine::ComponentRegistry& r = engine::ComponentRegistry::Shared();
   if (r.Has("BossChallengeDialog")) return;
-  r.Register<BossRankListPanel>("BossRankListPanel", [](BossRankListPanel& p, const json& f, const TemplateContext& ctx) {
-    p.rows = ReadRef<RankListPanel>(f, "rows", ctx);
+  UiComponents::RegisterWidget<BossRankListPanel>(r, "BossRankListPanel", [](auto& p, const auto& read) {
+    read(p.rows, "rows");
   });
-  r.Register<BossChallengeDialog>("BossChallengeDialog", [](BossChallengeDialog& d, const json& f,
-                                                            const TemplateContext& ctx) {
-    UiComponents::ReadLayerFields(d, f);
-    d.title = ReadRef<Text>(f, "title", ctx);
-    d.rankRewardText = ReadRef<Text>(f, "rankRewardText", ctx);
-    d.descriptionTime = ReadRef<Text>(f, "descriptionTime", ctx);
-    d.highScoreText = ReadRef<Text>(f, "highScoreText", ctx);
-    d.tipText = ReadRef<Text>(f, "tipText", ctx);
-    d.freePlayCountText = ReadRef<Text>(f, "freePlayCountText", ctx);
-    d.collectButtonText = ReadRef<Text>(f, "collectButtonText", ctx);
-    d.rankList = ReadRef<BossRankListPanel>(f, "rankList", ctx);
-    d.startBtn = ReadRef<GameObject>(f, "startBtn", ctx);
-    d.exitBtn = ReadRef<GameObject>(f, "exitBtn", ctx);
-    d.collectBtn = ReadRef<GameObject>(f, "collectBtn", ctx);
-    d.spider = ReadRef<GameObject>(f, "spider", ctx);
+  UiComponents::RegisterLayer<BossChallengeDialog>(r, "BossChallengeDialog", [](auto& d, const auto& read) {
+    read(d.title, "title");
+    read(d.rankRewardText, "rankRewardText");
+    read(d.descriptionTime, "descriptionTime");
+    read(d.highScoreText, "highScoreText");
+    read(d.tipText, "tipText");
+    read(d.freePlayCountText, "freePlayCountText");
+    read(d.collectButtonText, "collectButtonText");
+    read(d.rankList, "rankList");
+    read(d.startBtn, "startBtn");
+    read(d.exitBtn, "exitBtn");
+    read(d.collectBtn, "collectBtn");
+    read(d.spider, "spider");
   });
-  r.Register<BossEndWindow>("BossEndWindow", [](BossEndWindow& w, const json& f, const TemplateContext& ctx) {
-    UiComponents::ReadLayerFields(w, f);
-    w.freePlayCountText = ReadRef<Text>(f, "freePlayCountText", ctx);
-    w.scoreText = ReadRef<Text>(f, "scoreText", ctx);
-    w.scoreTitle = ReadRef<Text>(f, "scoreTitle", ctx);
-    w.spider = ReadRef<GameObject>(f, "spider", ctx);
-    w.rankList = ReadRef<BossRankListPanel>(f, "rankList", ctx);
-    w.scrollNumber = ReadRef<ScrollNumber>(f, "scrollNumber", ctx);
-    const std::vector<engine::Handle<GameObject>> marks = ReadRefs<GameObject>(f, "newRecords", ctx);
-    for (std::size_t i = 0; i < w.newRecords.size() && i < marks.size(); ++i) w.newRecords[i] = marks[i];
+  UiComponents::RegisterLayer<BossEndWindow>(r, "BossEndWindow", [](auto& w, const auto& read) {
+    read(w.freePlayCountText, "freePlayCountText");
+    read(w.scoreText, "scoreText");
+    read(w.scoreTitle, "scoreTitle");
+    read(w.spider, "spider");
+    read(w.rankList, "rankList");
+    read(w.scrollNumber, "scrollNumber");
+    read(w.newRecords, "newRecords");
   });
-  r.Register<BossCountBuyDialog>("BossCountBuyDialog", [](BossCountBuyDialog& d, const json& f,
-                                                          const TemplateContext& ctx) {
-    UiComponents::ReadLayerFields(d, f);
-    d.title = ReadRef<Text>(f, "title", ctx);
-    d.description = ReadRef<Text>(f, "description", ctx);
-    d.priceText = ReadRef<Text>(f, "priceText", ctx);
-    d.spider = ReadRef<GameObject>(f, "spider", ctx);
+  UiComponents::RegisterLayer<BossCountBuyDialog>(r, "BossCountBuyDialog", [](auto& d, const auto& read) {
+    read(d.title, "title");
+    read(d.description, "description");
+    read(d.priceText, "priceText");
+    read(d.spider, "spider");
   });
-  r.Register<NoBossTipDialog>("NoBossTipDialog", [](NoBossTipDialog& d, const json& f, const TemplateContext& ctx) {
-    UiComponents::ReadLayerFields(d, f);
-    d.okText = ReadRef<Text>(f, "okText", ctx);
-    d.descriptionText = ReadRef<Text>(f, "descriptionText", ctx);
-    d.spider = ReadRef<GameObject>(f, "spider", ctx);
+  UiComponents::RegisterLayer<NoBossTipDialog>(r, "NoBossTipDialog", [](auto& d, const auto& read) {
+    read(d.okText, "okText");
+    read(d.descriptionText, "descriptionText");
+    read(d.spider, "spider");
   });
-  r.Register<BossRankingRewardDialog>("BossRankingRewardDialog", [](BossRankingRewardDialog& d, const json& f,
-                                                                    const TemplateContext& ctx) {
-    UiComponents::ReadLayerFields(d, f);
-    d.title = ReadRef<Text>(f, "title", ctx);
-    d.description = ReadRef<Text>(f, "description", ctx);
+  UiComponents::RegisterLayer<BossRankingRewardDialog>(r, "BossRankingRewardDialog", [](auto& d, const auto& read) {
+    read(d.title, "title");
+    read(d.description, "description");
   });
 }
 

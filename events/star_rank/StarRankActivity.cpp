@@ -6,6 +6,9 @@
 #include "engine/Log.h"
 #include "events/StarRankListController.h"
 #include "events/star_rank/StarRankDialog.h"
+#include "events/star_rank/StarRankFinalDialog.h"
+#include "events/star_rank/StarRankUnlockDialog.h"
+#include "events/star_rank/UpdateGroupDialog.h"
 #include "services/sdk/WagmoorHelper.h"
 
 namespace bubble {
@@ -79,9 +82,34 @@ void StarRankActivity::OnActivityClose() {
   engine::Log::Info("The star-rank league is over");
 }
 
+bool StarRankActivity::ScreenDue(Screen screen) const {
+  switch (screen) {
+    case Screen::Main: return HasOpen();
+    case Screen::Announcement: return firstShow && HasOpen();
+    case Screen::GroupChange: return needShowUpdateGroupDialog && HasOpen();
+    case Screen::Final: {
+      // Over: the five days have passed since a readable start (a clock set back is no end).
+      const std::optional<std::int64_t> start = StartSeconds();
+      return start && TimeHelper::GetTimeNow() - *start >= GetDuration() &&
+             Prefs::Instance().GetBool(PrefsKeyDef::STAR_RANK_NEED_REWARD, false);
+    }
+    default: return false;
+  }
+}
+
 bool StarRankActivity::ShowScreen(Screen screen, MapLayer* /*map*/) {
-  if (screen != Screen::Main || !HasOpen()) return false;
-  return StarRankDialog::Show() != nullptr;
+  if (!ScreenDue(screen)) return false;
+  switch (screen) {
+    case Screen::Main: return StarRankDialog::Show() != nullptr;
+    case Screen::Announcement:
+      firstShow = false;
+      return StarRankUnlockDialog::Show() != nullptr;
+    case Screen::GroupChange:
+      needShowUpdateGroupDialog = false;
+      return UpdateGroupDialog::Show() != nullptr;
+    case Screen::Final: return StarRankFinalDialog::Show() != nullptr;
+    default: return false;
+  }
 }
 
 int StarRankActivity::EntryBadge() const { return StarRankListController::Instance().rankUserData.rank; }

@@ -18,9 +18,9 @@
 //   StarRankActivity& league = StarRankActivity::Instance();
 //   if (league.InitActivity() > 0 && league.needShowUpdateGroupDialog) { ... }
 //
-// interim: of the league's screens only its dialog (Main) opens; the announcement, the
-// league-change notice and the final screen come with the league's screens, and until then
-// ScreenDue answers false for them (firstShow and needShowUpdateGroupDialog stay set).
+// The map opens its screens through the slots: the league's dialog (Main) while it runs, the
+// announcement once at the start, the league-change notice after a change, and the final reward
+// (Final) once the league is over while the reward is due; each notice is taken when it opens.
 //
 // A NormalActivityBase<StarRankActivity>: one instance for the run. Main thread only.
 
@@ -68,8 +68,11 @@ class StarRankActivity : public NormalActivityBase<StarRankActivity> {
 
   // --- the map's entry ---
   std::string TitleKey() const override { return "Tournament_Tournament"; }
-  /// Main: the league's dialog, while the league runs.
+  /// Main: the league's dialog, while the league runs; Announcement and GroupChange: their
+  /// notices, when due (taking them); Final: the final reward, when the league is over and its
+  /// reward is due ("star_rank_need_reward", cleared only when it is paid).
   bool ShowScreen(Screen screen, MapLayer* map) override;
+  bool ScreenDue(Screen screen) const override;
   /// The player's rank in the group.
   int EntryBadge() const override;
 

@@ -13,6 +13,7 @@
 #include "events/ActivityCountdown.h"
 #include "events/timed_offers/ActivityHelper.h"
 #include "launcher/SkillPrice.h"
+#include "map/MapLayer.h"
 #include "services/analytics/GameSensorsDataHelper.h"
 #include "services/analytics/GameSensorsEvent.h"
 #include "services/sdk/CompanySDKHelper.h"
@@ -78,14 +79,12 @@ void DiscountDialog::OnClick(engine::GameObject* go) {
   if (name == "Go") {
     GetControl();
     ReportEnter();
-    // Decided before closing: the map's refresh beneath asks the offers again.
-    const bool toSkills = GameData::Instance().currentActivityID == ActivityHelper::kDiscountActivity;
+    // Queued before closing, so the map beneath runs it as its next pop-up when this dialog goes.
+    if (GameData::Instance().currentActivityID == ActivityHelper::kDiscountActivity)
+      MapLayer::AddNextDialog([] {
+        if (MapLayer::HasLayer(LayerDef::LAYER_SKILLBUBBLEDIALOG)) LayerManager::Instance()->PushLayer(LayerDef::LAYER_SKILLBUBBLEDIALOG);
+      });
     Dismiss();
-    // interim: the map's pop-up queue takes the skill-bubble dialog once it exists; until then it
-    // is pushed after this dialog closes, when the scene has it.
-    LayerManager* stack = LayerManager::Instance();
-    if (toSkills && stack && stack->IsLayerAttached(LayerDef::LAYER_SKILLBUBBLEDIALOG))
-      stack->PushLayer(LayerDef::LAYER_SKILLBUBBLEDIALOG);
   } else if (name == "Exit") {
     Dismiss();
   }

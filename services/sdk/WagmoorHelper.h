@@ -10,8 +10,8 @@
 //   - before a page or a prize, check IsSDKReady(); while it is false, show the "Wagmoor_loading"
 //     notice instead;
 //   - ask a prize with LaunchPrize(CappedEvent(n)) for the win screen's level events and the golden
-//     egg (kEventGoldenEgg), LaunchPrize(kEventCoin) for coins and the power ball, and the league
-//     reward's own cash id as it stands; LaunchPrize refreshes the cached cash and marks the map's
+//     egg (kEventGoldenEgg), LaunchPrize(kEventCoin) for coins and the power ball, and
+//     CappedEvent of the league reward's own cash id; LaunchPrize refreshes the cached cash and marks the map's
 //     count-up after a paid answer, and hands over what to show in WagmoorRewardAniDialog.
 // No cash is paid out on this machine: the SDK is a stand-in (NativeSdkStandIn).
 //

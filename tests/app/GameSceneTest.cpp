@@ -115,7 +115,7 @@ TEST_F(GameSceneTest, TheMapComesFirstAndStartsOnlyUnlockedLevels) {
   EXPECT_TRUE(FramesUntil([] { return GameInfoDialog::IsInfoShowFinish(); }, 300)) << "the banner closes itself";
 }
 
-TEST_F(GameSceneTest, WithTheCashGateOpenTheMapShowsTheBalanceAndTheCashLevels) {
+TEST_F(GameSceneTest, WithTheCashGateOpenTheMapsCornerShowsTheBalanceAndTheCashLevels) {
   NativeSdkStandIn::Script script;
   script.userType = 1;
   script.cash = 7.5;
@@ -123,15 +123,19 @@ TEST_F(GameSceneTest, WithTheCashGateOpenTheMapShowsTheBalanceAndTheCashLevels) 
   GameMain* root = EnterGameScene();
   ASSERT_NE(root, nullptr);
   Idle(root);
-  ASSERT_TRUE(Active("WagmoorCash"));
-  EXPECT_EQ(world.Find("WagmoorCash")->Find("Label")->GetComponent<engine::Text>()->text(), "Cash $7.50");
-  engine::GameObject* mark = world.Find("Level_4")->Find("Mark");
-  EXPECT_TRUE(mark->activeSelf()) << "level 5 carries cash";
-  EXPECT_EQ(mark->GetComponent<engine::Text>()->text(), "$");
-  EXPECT_FALSE(world.Find("Level_3")->Find("Mark")->activeSelf());
+  const auto slotOf = [this](const char* button) { return world.Find(button)->parent()->name(); };
+  const auto part = [this](const char* object, const char* path) { return world.Find(object)->Find(path); };
+  const auto balance = [&part] { return part("Under", "Balance")->GetComponent<engine::Text>()->text(); };
+  ASSERT_TRUE(Active("Under"));
+  EXPECT_EQ(slotOf("Under"), "TipSlot") << "the cash corner takes the catalogue's place";
+  EXPECT_EQ(slotOf("Tip"), "UnderSlot");
+  EXPECT_EQ(balance(), "$7.50");
+  EXPECT_FALSE(part("Under", "Added")->activeInHierarchy()) << "no count-up without cash paid elsewhere";
+  EXPECT_TRUE(part("Level_4", "MoneyIcon")->activeInHierarchy()) << "level 5 carries cash";
+  EXPECT_FALSE(part("Level_3", "MoneyIcon")->activeInHierarchy());
 
   JavaBridge::Clear();
-  ASSERT_TRUE(Tap("WagmoorCash"));
+  ASSERT_TRUE(Tap("Under"));
   EXPECT_THAT(JavaBridge::MethodsOf(CompanySDKInterfacesWagmoor::Android::kClass),
               ::testing::Contains("openDetail"));
   JavaBridge::Clear();
@@ -141,19 +145,29 @@ TEST_F(GameSceneTest, WithTheCashGateOpenTheMapShowsTheBalanceAndTheCashLevels) 
   EXPECT_THAT(JavaBridge::MethodsOf(CompanySDKInterfacesWagmoor::Android::kClass),
               ::testing::ElementsAre("isSDKReady", "UpdateUserInfo"));
   standIn->script.cashSdk = NativeSdkStandIn::Script::CashSdk::Off;
-  ASSERT_TRUE(Tap("WagmoorCash"));
-  EXPECT_TRUE(Active("Notice"));
-  EXPECT_EQ(world.Find("Notice")->Find("Text")->GetComponent<engine::Text>()->text(), "Loading your reward...");
-  Seconds(2.1);
-  EXPECT_FALSE(Active("Notice"));
+  ASSERT_TRUE(Tap("Under"));
+  Idle(root);
+  EXPECT_EQ(Current(root), "RewardDialog") << "the loading notice while the SDK is not ready";
+
+  // Cash paid elsewhere: the next show counts up from the balance shown last.
+  prefs.SetString(PrefsKeyDef::LAST_MAP_SHOW_WAGMOOR_CASH, "5");
+  prefs.SetBool(PrefsKeyDef::NEED_PLAY_MAP_WAGMOOR_CASH_ANI, true);
+  world.LoadSceneNow(std::string(GameScenes::kGameScene));
+  root = GameMain::Instance();
+  Frames(2);
+  EXPECT_EQ(part("Under", "Added/Text")->GetComponent<engine::Text>()->text(), "+2.50");
+  EXPECT_NE(balance(), "$7.50") << "the count-up starts below the balance";
+  Seconds(1.5);
+  EXPECT_EQ(balance(), "$7.50");
+  EXPECT_FALSE(prefs.GetBool(PrefsKeyDef::NEED_PLAY_MAP_WAGMOOR_CASH_ANI));
 
   standIn->script.userType = -1;
-  ASSERT_TRUE(Tap("Setting"));  // a dialog that closes refreshes the map
+  world.LoadSceneNow(std::string(GameScenes::kGameScene));
+  root = GameMain::Instance();
   Idle(root);
-  ASSERT_TRUE(Tap("/Canvas/SettingDialog/Panel/Exit"));
-  Idle(root);
-  EXPECT_FALSE(Active("WagmoorCash")) << "the gate closed: no cash on the map";
-  EXPECT_FALSE(world.Find("Level_4")->Find("Mark")->activeSelf());
+  EXPECT_FALSE(Active("Under")) << "the gate closed: no cash on the map";
+  EXPECT_EQ(slotOf("Tip"), "TipSlot");
+  EXPECT_FALSE(part("Level_4", "MoneyIcon")->activeInHierarchy());
 }
 
 TEST_F(GameSceneTest, ThePassThroughLayerLeadsBackIntoAFreshGameAfterASecond) {
@@ -481,7 +495,7 @@ TEST_F(GameSceneTest, TheLanguageDialogSwitchesTheTextsOfThePanelTheMapAndTheDia
   Seconds(kTablesReadySeconds);
   EXPECT_EQ(text("/Canvas/LoginPanel/Login/LoginParent/Button1/Label"), "Play");
   ASSERT_TRUE(stage.events().Tap("Button1"));
-  Frames(2);
+  Frames(kClickFrames);
   GameMain* root = GameMain::Instance();
   ASSERT_NE(root, nullptr);
   Idle(root);

@@ -35,6 +35,7 @@
 #include "services/JavaBridge.h"
 #include "services/sdk/NativeSdkStandIn.h"
 #include "services/analytics/GameSensorsDataHelper.h"
+#include "ui/animation/UIAnimationManager.h"
 #include "tests/fixtures/LogCapture.h"
 #include "tests/fixtures/ShippedAssets.h"
 
@@ -363,10 +364,13 @@ TEST_F(StartUpTest, ACurrentLevelBeyondTheListIsBroughtBack) {
 
 class StartPanelTest : public StartUpTest {
  protected:
+  /// Frames that the shared click animation of a button takes at most.
+  static constexpr int kClickFrames = 30;
+  /// Taps a button and waits out its click animation, at whose end its action runs.
   void Tap(GameRun& run, engine::Stage& stage, const char* name) {
     run.Frames(1);  // laid out
     ASSERT_TRUE(stage.events().Tap(name));
-    run.Frames(1);
+    run.Frames(kClickFrames);
   }
   static bool Active(GameRun& run, const char* name) {
     engine::GameObject* o = run.world.Find(name);
@@ -398,7 +402,14 @@ TEST_F(StartPanelTest, PlayAfterLoadingEntersAtOnce) {
   engine::Stage stage(run.world);
   run.Seconds(4.2);
   ASSERT_TRUE(run.hub().isLoaded);
-  Tap(run, stage, "Button1");
+  // The button plays the shared click animation first; a second tap meanwhile is dropped.
+  run.Frames(1);
+  ASSERT_TRUE(stage.events().Tap("Button1"));
+  run.Frames(2);
+  EXPECT_TRUE(UIAnimationManager::IsAnimatingClick(run.world.Find("Button1")));
+  EXPECT_EQ(run.world.activeScene(), GameScenes::kStartScene);
+  ASSERT_TRUE(stage.events().Tap("Button1"));
+  run.Frames(kClickFrames);
   EXPECT_EQ(run.world.activeScene(), GameScenes::kGameScene);
   EXPECT_FALSE(run.hub().isLoadingShow);
   EXPECT_NE(run.world.Find("GameMain"), nullptr);

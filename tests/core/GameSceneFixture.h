@@ -118,7 +118,7 @@ class GameSceneFixture : public ::testing::Test {
     Seconds(kTablesReadySeconds);
     EXPECT_TRUE(GameDataManager::instance && GameDataManager::instance->isLoaded);
     EXPECT_TRUE(stage.events().Tap("Button1"));
-    Frames(2);
+    Frames(kClickFrames);
     EXPECT_EQ(world.activeScene(), GameScenes::kGameScene);
     return GameMain::Instance();
   }

@@ -94,9 +94,7 @@ TEST(BossEventWindowTest, TheMapOpensTheBossChallengeWhoseStartPlaysABossStage) 
   const engine::testing::WindowRun run = engine::testing::RunInWindow([&dir] { RunBossEvent(dir); });
   if (run.skipped) GTEST_SKIP() << run.reason;
   ASSERT_EQ(run.exitCode, 0) << "the game run stopped early (see the exit codes in RunBossEvent)";
-  if (const char* copyTo = std::getenv("BUBBLE_SHOT_DIR"); copyTo && *copyTo)
-    for (const char* name : {"boss-dialog.png", "boss-stage.png"})
-      fs::copy_file(dir / name, fs::path(copyTo) / name, fs::copy_options::overwrite_existing);
+  engine::testing::KeepScreenshots(dir);
 
   engine::testing::Screenshot picture(dir / "boss-dialog.png");
   ASSERT_NE(picture.surface, nullptr);

@@ -10,27 +10,16 @@
 
 #include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <functional>
-#include <memory>
 #include <string>
 
 #include "app/GameMain.h"
-#include "app/GameScenes.h"
 #include "core/prefs/Prefs.h"
 #include "core/prefs/PrefsHelper.h"
 #include "core/prefs/PrefsKeyDef.h"
-#include "engine/Clock.h"
-#include "engine/Device.h"
 #include "engine/EventSystem.h"
-#include "engine/GameObject.h"
-#include "engine/ManualClock.h"
-#include "engine/Random.h"
-#include "engine/SdlBackend.h"
-#include "engine/SettingsStore.h"
 #include "engine/Stage.h"
-#include "engine/World.h"
 #include "events/StarRankListController.h"
 #include "events/golden_egg/GoldenEggActivity.h"
 #include "events/golden_egg/GoldenEggDialog.h"
@@ -39,70 +28,49 @@
 #include "services/JavaBridge.h"
 #include "services/sdk/CompanySDKInterfaces.h"
 #include "tests/engine/WindowRun.h"
+#include "tests/events/EventWindowRun.h"
 
 namespace bubble {
 namespace {
 
 namespace fs = std::filesystem;
 
-using engine::testing::kWindowSkipped;
-constexpr std::int64_t kStartSeconds = 1710072000;  // 2024-03-10 12:00:00 UTC
-constexpr int kClickFrames = 30;
 
 [[noreturn]] void RunGoldenEgg(const fs::path& dir) {
-  engine::SettingsStore::Install(engine::SettingsStore::OpenInMemory());
-  engine::Clock::Install(std::make_unique<engine::ManualClock>(kStartSeconds * 1000));
-  engine::Device::Install(std::make_unique<engine::Device>());
-  engine::Device::Shared().SetSystemLanguage("en");
-  engine::Random::Shared().Seed(7);
+  test::EventWindowRun run;
   JavaBridge::SetAnswer(CompanySDKInterfaces::BuySDK::kClass, "getUserType", "1");
   PrefsHelper::SetMaxUnlockedLevelId(8);
   Prefs::Instance().SetBool(PrefsKeyDef::VERSION_1_3_8_40, true);
+  engine::Stage& stage = *run.stage;
+  auto frames = [&run](int n) { run.Frames(n); };
+  auto framesUntil = [&run](const std::function<bool()>& done, int most) { return run.FramesUntil(done, most); };
+  auto idleOn = [](const char* layer) { return test::EventWindowRun::IdleOn(layer); };
+  const auto shot = [&stage, &dir](const char* name) { return stage.SaveScreenshot((dir / name).string()); };
 
-  engine::World world;
-  engine::Stage::Options o;
-  o.mode = engine::Stage::Mode::Window;
-  o.softwareRenderer = true;
-  engine::Stage stage(world, o);
-  if (!stage.ok() || !dynamic_cast<engine::SdlBackend*>(&stage.backend())) ::_exit(kWindowSkipped);
-  auto frames = [&stage](int n) {
-    for (int i = 0; i < n; ++i) stage.RunFrame(false);
-  };
-  auto framesUntil = [&stage](const std::function<bool()>& done, int most) {
-    for (int i = 0; i < most && !done(); ++i) stage.RunFrame(false);
-    return done();
-  };
-  auto idleOn = [](const char* layer) {
-    GameMain* root = GameMain::Instance();
-    LayerMain* top = root ? root->GetCurrentLayer() : nullptr;
-    return top && top->name() == layer && !root->IsBusy();
-  };
-
-  GameScenes::Register(world);
-  world.LoadSceneNow(std::string(GameScenes::kStartScene));
-  frames(260);  // the hub reads its tables 4 s after it starts
   // The event decided at the map's first show of an earlier run: three hammers, two eggs broken.
-  GoldenEggActivity& egg = GoldenEggActivity::Instance();
-  if (egg.InitActivity() <= 0) ::_exit(4);
-  egg.TestHammer(3);
-  for (int index : {0, 8}) egg.GetBreakReward(index, {}, false);
-  if (!stage.events().Tap("Button1")) ::_exit(2);
+  bool decided = false;
+  run.beforePlay = [&decided] {
+    GoldenEggActivity& egg = GoldenEggActivity::Instance();
+    decided = egg.InitActivity() > 0;
+    egg.TestHammer(3);
+    for (int index : {0, 8}) egg.GetBreakReward(index, {}, false);
+  };
+  if (!run.EnterMap()) ::_exit(2);
+  if (!decided) ::_exit(4);
   // With hammers held, the map opens the egg dialog by itself.
-  if (!framesUntil([&] { return idleOn("GoldenEggDialog"); }, 900)) ::_exit(3);
+  if (!run.WaitForLayer("GoldenEggDialog", 900)) ::_exit(3);
   frames(40);
-  if (!stage.SaveScreenshot((dir / "golden-egg-guide.png").string())) ::_exit(6);
+  if (!shot("golden-egg-guide.png")) ::_exit(6);
   if (!stage.events().Tap("/Canvas/GoldenEggDialog/GuideMask")) ::_exit(7);
-  frames(kClickFrames + 60);
-  if (!framesUntil([&] { return idleOn("RewardDialog"); }, 600)) ::_exit(8);
-  if (!stage.SaveScreenshot((dir / "golden-egg-reward.png").string())) ::_exit(9);
-  if (!stage.events().Tap("btn_ok")) ::_exit(10);
-  frames(kClickFrames);
-  if (!framesUntil([&] { return idleOn("GoldenEggDialog"); }, 600)) ::_exit(11);
+  frames(test::EventWindowRun::kClickFrames + 60);
+  if (!run.WaitForLayer("RewardDialog")) ::_exit(8);
+  if (!shot("golden-egg-reward.png")) ::_exit(9);
+  if (!run.Tap("btn_ok")) ::_exit(10);
+  if (!run.WaitForLayer("GoldenEggDialog")) ::_exit(11);
   frames(30);
-  if (!stage.SaveScreenshot((dir / "golden-egg.png").string())) ::_exit(12);
-  if (!stage.events().Tap("/Canvas/GoldenEggDialog/Panel/Exit")) ::_exit(13);
-  frames(kClickFrames);
-  if (!framesUntil([&] { return idleOn("Map"); }, 600)) ::_exit(5);
+  if (!shot("golden-egg.png")) ::_exit(12);
+  if (!run.Tap("/Canvas/GoldenEggDialog/Panel/Exit")) ::_exit(13);
+  if (!run.WaitForLayer("Map")) ::_exit(5);
 
   Prefs::Instance().SetBool(PrefsKeyDef::STAR_RANK_UNLOCK, true);
   if (StarRankActivity::Instance().InitActivity() <= 0) ::_exit(14);
@@ -110,7 +78,7 @@ constexpr int kClickFrames = 30;
   StarRankListController::Instance().UserAddStar(2);
   StarRankDialog::Show();
   if (!framesUntil([&] { return idleOn("StarRankDialog"); }, 600)) ::_exit(16);
-  frames(10);
+  frames(70);  // the standings and prizes come a second after the dialog
   if (!stage.SaveScreenshot((dir / "star-rank.png").string())) ::_exit(17);
   ::_exit(0);
 }
@@ -121,9 +89,7 @@ TEST(GoldenEggWindowTest, TheEggDialogBreaksTheGuidedEggAndTheLeagueListShows) {
   const engine::testing::WindowRun run = engine::testing::RunInWindow([&dir] { RunGoldenEgg(dir); });
   if (run.skipped) GTEST_SKIP() << run.reason;
   ASSERT_EQ(run.exitCode, 0) << "the game run stopped early (see the exit codes in RunGoldenEgg)";
-  if (const char* copyTo = std::getenv("BUBBLE_SHOT_DIR"); copyTo && *copyTo)
-    for (const char* name : {"golden-egg-guide.png", "golden-egg-reward.png", "golden-egg.png", "star-rank.png"})
-      fs::copy_file(dir / name, fs::path(copyTo) / name, fs::copy_options::overwrite_existing);
+  engine::testing::KeepScreenshots(dir);
 
   engine::testing::Screenshot picture(dir / "golden-egg.png");
   ASSERT_NE(picture.surface, nullptr);

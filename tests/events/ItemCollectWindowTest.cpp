@@ -32,6 +32,7 @@
 #include "level_flow/GameInfoDialog.h"
 #include "tests/core/GameWindowChild.h"
 #include "tests/engine/WindowRun.h"
+#include "tests/events/EventWindowRun.h"
 
 namespace bubble {
 namespace {
@@ -39,7 +40,6 @@ namespace {
 namespace fs = std::filesystem;
 
 using engine::testing::kWindowSkipped;
-constexpr std::int64_t kStartSeconds = 1710072000;  // the children's clock: 2024-03-10 12:00:00 UTC
 
 GameView* Board() {
   auto* layer = dynamic_cast<GameLayer*>(GameMain::Instance()->GetLayer("Game"));
@@ -52,15 +52,8 @@ GameView* Board() {
 [[noreturn]] void RunItemCollect(const fs::path& dir) {
   test::GameWindowChild game;
   if (!game.ok()) ::_exit(kWindowSkipped);
-  Prefs& prefs = Prefs::Instance();
   PrefsHelper::SetMaxUnlockedLevelId(8);
-  for (const char* key : {PrefsKeyDef::CHALLENGE_ACTIVITY_UNLOCK, PrefsKeyDef::WINNING_STREAK_UNLOCK,
-                          PrefsKeyDef::BOSS_CHALLENGE_UNLOCK, PrefsKeyDef::ITEM_COLLECT_UNLOCK,
-                          PrefsKeyDef::VERSION_1_3_8_40})
-    prefs.SetBool(key, true);
-  prefs.SetInt(PrefsKeyDef::CURRENT_LIVE_ACTIVITY, 0);
-  engine::SettingsStore::Shared().SetString(PrefsKeyDef::CURRENT_LIVE_ACTIVITY_START_TIME,
-                                            std::to_string(kStartSeconds - 3600));
+  test::EventWindowRun::OpenTurn(0);
   std::ofstream report(dir / "report");
   if (!game.EnterMap()) ::_exit(3);
 
@@ -112,9 +105,7 @@ TEST(ItemCollectWindowTest, TheScreenScrollsToThePlayerAndALevelCarriesItsLadybu
   if (run.skipped) GTEST_SKIP() << run.reason;
   ASSERT_EQ(run.exitCode, 0) << "the game run stopped early (see the exit codes in RunItemCollect)"
                              << std::ifstream(dir / "stuck").rdbuf();
-  if (const char* copyTo = std::getenv("BUBBLE_SHOT_DIR"); copyTo && *copyTo)
-    for (const char* name : {"item-collect.png", "collect-level.png"})
-      fs::copy_file(dir / name, fs::path(copyTo) / name, fs::copy_options::overwrite_existing);
+  engine::testing::KeepScreenshots(dir);
 
   std::ifstream in(dir / "report");
   std::string word;

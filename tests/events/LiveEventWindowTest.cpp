@@ -8,39 +8,21 @@
 
 #include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <functional>
-#include <memory>
 #include <string>
 
-#include "app/GameMain.h"
-#include "app/GameScenes.h"
-#include "core/prefs/Prefs.h"
-#include "core/prefs/PrefsHelper.h"
-#include "core/prefs/PrefsKeyDef.h"
-#include "engine/Clock.h"
-#include "engine/Device.h"
-#include "engine/EventSystem.h"
 #include "engine/GameObject.h"
-#include "engine/ManualClock.h"
-#include "engine/Random.h"
-#include "engine/SdlBackend.h"
-#include "engine/SettingsStore.h"
 #include "engine/Stage.h"
 #include "engine/Text.h"
 #include "engine/World.h"
 #include "tests/engine/WindowRun.h"
+#include "tests/events/EventWindowRun.h"
 
 namespace bubble {
 namespace {
 
 namespace fs = std::filesystem;
-
-using engine::testing::kWindowSkipped;
-constexpr std::int64_t kStartSeconds = 1710072000;  // 2024-03-10 12:00:00 UTC
-constexpr int kClickFrames = 30;
 
 std::string Caption(engine::World& world) {
   engine::GameObject* label = world.Find("/Canvas/Map/Challenge/Timer");
@@ -52,63 +34,20 @@ std::string Caption(engine::World& world) {
 // seconds later, then enters the challenge map from its entry (screenshot). Writes the two
 // countdowns to `report`.
 [[noreturn]] void RunLiveEvent(const fs::path& dir) {
-  engine::SettingsStore::Install(engine::SettingsStore::OpenInMemory());
-  auto owned = std::make_unique<engine::ManualClock>(kStartSeconds * 1000);
-  engine::ManualClock* clock = owned.get();
-  engine::Clock::Install(std::move(owned));
-  engine::Device::Install(std::make_unique<engine::Device>());
-  engine::Device::Shared().SetSystemLanguage("en");
-  engine::Random::Shared().Seed(7);
-  PrefsHelper::SetMaxUnlockedLevelId(8);
-  Prefs& prefs = Prefs::Instance();
-  for (const char* key : {PrefsKeyDef::CHALLENGE_ACTIVITY_UNLOCK, PrefsKeyDef::WINNING_STREAK_UNLOCK,
-                          PrefsKeyDef::BOSS_CHALLENGE_UNLOCK, PrefsKeyDef::ITEM_COLLECT_UNLOCK,
-                          PrefsKeyDef::VERSION_1_3_8_40})
-    prefs.SetBool(key, true);
-  prefs.SetInt(PrefsKeyDef::CURRENT_LIVE_ACTIVITY, 2);
-  engine::SettingsStore::Shared().SetString(PrefsKeyDef::CURRENT_LIVE_ACTIVITY_START_TIME,
-                                            std::to_string(kStartSeconds - 3600));
-
-  engine::World world;
-  engine::Stage::Options o;
-  o.mode = engine::Stage::Mode::Window;
-  o.softwareRenderer = true;
-  engine::Stage stage(world, o);
-  if (!stage.ok() || !dynamic_cast<engine::SdlBackend*>(&stage.backend())) ::_exit(kWindowSkipped);
+  test::EventWindowRun run(2);
   std::ofstream report(dir / "report");
-  // Frames at 60 a second, the game clock moving with them.
-  auto frames = [&stage, clock](int n) {
-    for (int i = 0; i < n; ++i) {
-      stage.RunFrame(false);
-      if (i % 60 == 59) clock->Advance(1000);
-    }
-  };
-  auto framesUntil = [&stage](const std::function<bool()>& done, int most) {
-    for (int i = 0; i < most && !done(); ++i) stage.RunFrame(false);
-    return done();
-  };
-  auto idleOn = [](const char* layer) {
-    GameMain* root = GameMain::Instance();
-    LayerMain* top = root ? root->GetCurrentLayer() : nullptr;
-    return top && top->name() == layer && !root->IsBusy();
-  };
-
-  GameScenes::Register(world);
-  world.LoadSceneNow(std::string(GameScenes::kStartScene));
-  frames(260);  // the hub reads its tables 4 s after it starts
-  if (!stage.events().Tap("Button1")) ::_exit(2);
-  if (!framesUntil([&] { return idleOn("ChallengeTipDialog"); }, 600)) ::_exit(3);
-  if (!stage.events().Tap("/Canvas/ChallengeTipDialog/Panel/Exit")) ::_exit(8);
-  if (!framesUntil([&] { return idleOn("Map"); }, 600)) ::_exit(9);
-  report << Caption(world) << '\n';
-  frames(120);
-  report << Caption(world) << '\n';
-  if (!stage.SaveScreenshot((dir / "live-event.png").string())) ::_exit(4);
-  frames(1);
-  if (!stage.events().Tap("/Canvas/Map/Challenge")) ::_exit(5);
-  frames(kClickFrames);
-  if (!framesUntil([&] { return idleOn("Map"); }, 600)) ::_exit(6);
-  if (!stage.SaveScreenshot((dir / "challenge-map.png").string())) ::_exit(7);
+  if (!run.EnterMap()) ::_exit(2);
+  if (!run.WaitForLayer("ChallengeTipDialog")) ::_exit(3);
+  if (!run.stage->events().Tap("/Canvas/ChallengeTipDialog/Panel/Exit")) ::_exit(8);
+  if (!run.WaitForLayer("Map")) ::_exit(9);
+  report << Caption(run.world) << '\n';
+  run.Frames(120);
+  report << Caption(run.world) << '\n';
+  if (!run.stage->SaveScreenshot((dir / "live-event.png").string())) ::_exit(4);
+  run.Frames(1);
+  if (!run.Tap("/Canvas/Map/Challenge")) ::_exit(5);
+  if (!run.WaitForLayer("Map")) ::_exit(6);
+  if (!run.stage->SaveScreenshot((dir / "challenge-map.png").string())) ::_exit(7);
   report.close();
   ::_exit(0);
 }
@@ -119,9 +58,7 @@ TEST(LiveEventWindowTest, TheMapShowsTheRunningEventCountingDownAndOpensItsMap) 
   const engine::testing::WindowRun run = engine::testing::RunInWindow([&dir] { RunLiveEvent(dir); });
   if (run.skipped) GTEST_SKIP() << run.reason;
   ASSERT_EQ(run.exitCode, 0) << "the game run stopped early (see the exit codes in RunLiveEvent)";
-  if (const char* copyTo = std::getenv("BUBBLE_SHOT_DIR"); copyTo && *copyTo)
-    for (const char* name : {"live-event.png", "challenge-map.png"})
-      fs::copy_file(dir / name, fs::path(copyTo) / name, fs::copy_options::overwrite_existing);
+  engine::testing::KeepScreenshots(dir);
 
   std::ifstream in(dir / "report");
   std::string first, later;

@@ -1,5 +1,7 @@
 // The league's dialog in the game scene: the group's standings with the player's own row at its
-// place, the top group's list stopping at the player past tenth place, and the two countdowns.
+// place and the reward badges of every row, the top group's list stopping at the player past
+// tenth place with the cash of the paid places, the top prizes, the group's badge and names, the
+// two countdowns, and the explanation it opens.
 
 #include <gtest/gtest.h>
 
@@ -29,6 +31,10 @@ class StarRankDialogTest : public OnTheMap {
   StarRankDialog* Open() {
     StarRankDialog* dialog = StarRankDialog::Show();
     Idle(root);
+    EXPECT_FALSE(Active(kRows)) << "the standings wait for the loading picture";
+    Seconds(StarRankDialog::kDelayShowSeconds + 0.1);
+    EXPECT_TRUE(Active(kRows));
+    EXPECT_FALSE(Active("/Canvas/StarRankDialog/Panel/Loading"));
     return dialog;
   }
   int ShownRows() const {
@@ -36,6 +42,11 @@ class StarRankDialogTest : public OnTheMap {
     for (int i = 0; i < StarRankListController::kGroupPlayers; ++i)
       shown += Active((std::string(kRows) + "/Row" + std::to_string(i)).c_str()) ? 1 : 0;
     return shown;
+  }
+  /// The reward badge `badge` of row `row`: its text, or "hidden".
+  std::string Badge(const std::string& row, const char* badge) const {
+    const std::string path = std::string(kRows) + "/" + row + "/Reward/" + badge;
+    return Active(path.c_str()) ? TextAt(path + "/Text") : "hidden";
   }
   int PlayerPlace() const { return world.Find(std::string(kRows) + "/Player")->siblingIndex(); }
   StarRankListController& list = StarRankListController::Instance();
@@ -46,10 +57,30 @@ TEST_F(StarRankDialogTest, TheGroupsStandingsShowThePlayerAtItsPlace) {
   const int rank = list.rankUserData.rank;
   ASSERT_NE(Open(), nullptr);
   EXPECT_EQ(ShownRows(), 24);
-  EXPECT_EQ(PlayerPlace(), rank - 1);
+  EXPECT_EQ(PlayerPlace(), rank - 1 + (rank > 10 ? 1 : 0)) << "the promotion line stands below the 10th";
+  EXPECT_EQ(world.Find(std::string(kRows) + "/PromotionLine")->siblingIndex(), 10);
+  EXPECT_EQ(TextAt(std::string(kRows) + "/PromotionLine/Text"), "Promotion zone");
+  EXPECT_FALSE(Active((std::string(kRows) + "/DemotionLine").c_str())) << "no relegation from the bottom group";
   EXPECT_EQ(TextAt(std::string(kRows) + "/Player/Stars"), "3");
-  EXPECT_EQ(TextAt("/Canvas/StarRankDialog/Panel/Group"), "Squires");
-  EXPECT_EQ(TextAt("/Canvas/StarRankDialog/Panel/Time"), "League ends in <color=#fe7918>120:00:00</color> ");
+  EXPECT_EQ(TextAt("/Canvas/StarRankDialog/Panel/GroupText"), "Squires");
+  EXPECT_EQ(TextAt("/Canvas/StarRankDialog/Panel/GroupTitle"), "SQUIRES");
+  EXPECT_EQ(TextAt("/Canvas/StarRankDialog/Panel/Time"), "League ends in <color=#fe7918>119:59:59</color> ") << "a second after it opened";
+  // The top prizes are group 1's, in dollars without a stored country.
+  EXPECT_EQ(TextAt("/Canvas/StarRankDialog/Panel/Prizes/Prize1"), "$100");
+  EXPECT_EQ(TextAt("/Canvas/StarRankDialog/Panel/Prizes/Prize6"), "$5");
+  // Group 5's rewards: the first row covering the rank; no cash in this group.
+  const bool firstIsFirst = TextAt(std::string(kRows) + "/Row0/Rank") == "1";
+  EXPECT_EQ(Badge("Row0", "Coin"), firstIsFirst ? "x150" : "x100");
+  EXPECT_EQ(Badge("Row0", "Bomb"), firstIsFirst ? "x2" : "x1");
+  EXPECT_EQ(Badge("Row0", "Money"), "hidden");
+  EXPECT_EQ(Badge("Row11", "Coin"), "x30") << "the row of places 11 to 16";
+  EXPECT_EQ(Badge("Row11", "Bomb"), "hidden");
+  ASSERT_TRUE(TapIn("StarRankDialog", "Panel/Ranking"));
+  Idle(root);
+  ASSERT_EQ(Current(root), "StarRankLeagueDialog");
+  EXPECT_EQ(TextAt("/Canvas/StarRankLeagueDialog/Panel/GroupTitle1"), "KING’S GUARD");
+  ASSERT_TRUE(TapIn("StarRankLeagueDialog", "Panel/Exit"));
+  Idle(root);
   ASSERT_TRUE(TapIn("StarRankDialog", "Panel/Exit"));
   Idle(root);
   EXPECT_EQ(Current(root), "Map");
@@ -64,7 +95,15 @@ TEST_F(StarRankDialogTest, TheTopGroupsListStopsAtThePlayerPastTheTenthPlace) {
   ASSERT_NE(Open(), nullptr);
   EXPECT_EQ(ShownRows(), 11) << "the first ten and the row ranked 15, then the player";
   EXPECT_EQ(PlayerPlace(), 11);
+  EXPECT_FALSE(Active((std::string(kRows) + "/PromotionLine").c_str())) << "the top group has no zones";
   EXPECT_EQ(TextAt(std::string(kRows) + "/Player/Rank"), "19");
+  // The ten cash places show their cash from the prize table; the seventh to tenth the sixth's.
+  EXPECT_EQ(Badge("Row0", "Money"), "$100");
+  EXPECT_EQ(Badge("Row6", "Money"), "$5");
+  EXPECT_EQ(Badge("Row6", "Beam"), "hidden");
+  EXPECT_EQ(Badge("Row10", "Money"), "hidden") << "15th: no cash";
+  EXPECT_EQ(Badge("Row10", "Coin"), "x80");
+  EXPECT_EQ(Badge("Player", "Coin"), "x80");
 }
 
 }  // namespace

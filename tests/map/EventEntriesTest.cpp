@@ -15,6 +15,8 @@
 #include "core/prefs/PrefsHelper.h"
 #include "core/prefs/PrefsKeyDef.h"
 #include "core/texts/LanguageHelper.h"
+#include "engine/Animator.h"
+#include "engine/Image.h"
 #include "engine/RectTransform.h"
 #include "engine/Text.h"
 #include "events/ActivityCountdown.h"
@@ -22,6 +24,7 @@
 #include "events/challenge/ChallengeLevelActivity.h"
 #include "events/item_collect/WinningStreakActivity.h"
 #include "map/MapLayer.h"
+#include "map/homeland/HomelandManager.h"
 #include "services/JavaBridge.h"
 #include "services/sdk/CompanySDKInterfaces.h"
 #include "tests/core/GameSceneFixture.h"
@@ -32,6 +35,9 @@ namespace {
 
 constexpr const char* kRotationKeys[] = {PrefsKeyDef::CHALLENGE_ACTIVITY_UNLOCK, PrefsKeyDef::WINNING_STREAK_UNLOCK,
                                          PrefsKeyDef::BOSS_CHALLENGE_UNLOCK, PrefsKeyDef::ITEM_COLLECT_UNLOCK};
+
+// Longer than the shipped table's build of the House's first level.
+constexpr std::int64_t kHomelandBuildMillis = 2 * 3600 * 1000;
 
 class LiveEventMap : public GameSceneFixture {
  protected:
@@ -290,6 +296,53 @@ TEST_F(LiveEventMap, ThePreviewNamesTheNextUnlock) {
   EXPECT_FALSE(Active("/Canvas/Map/Preview")) << "not on the challenge map";
 }
 
+// The homeland's entry: the notice glow, the badge and the lively clip while the homeland has
+// something to do (here an affordable upgrade, or a build that has just finished while the map
+// shows), the normal glow and the calm clip otherwise, and a grey button with no news while it
+// is locked.
+TEST_F(LiveEventMap, TheHomelandEntryGlowsAndMovesWhileTheHomelandHasNews) {
+  GameMain* root = EnterGameScene();
+  ASSERT_NE(root, nullptr);
+  Idle(root);
+  MapLayer* map = Map();
+  ASSERT_NE(map, nullptr);
+  ASSERT_NE(map->homelandAnim.get(), nullptr) << "the entry's animation file loads";
+  const auto expectNews = [&](bool news) {
+    EXPECT_EQ(Active("/Canvas/Map/Homeland/Tips"), news);
+    EXPECT_EQ(Active("/Canvas/Map/Homeland/NoticeGrow"), news);
+    EXPECT_EQ(Active("/Canvas/Map/Homeland/NormalGrow"), !news);
+    EXPECT_EQ(map->homelandAnim->currentStateName(), news ? "Homeland" : "Homeland_normal");
+  };
+  struct Case {
+    int order, donuts;
+    bool locked, news;
+  };
+  for (const Case c : {Case{5, 1000, true, false}, Case{20, 0, false, false}, Case{20, 100, false, true},
+                       Case{20, 0, false, false}}) {
+    SCOPED_TRACE(std::to_string(c.order) + " with " + std::to_string(c.donuts) + " donuts");
+    PrefsHelper::SetMaxUnlockedLevelId(c.order);
+    prefs.SetInt(PrefsKeyDef::DONUTS_COUNT, c.donuts);
+    Refresh();
+    expectNews(c.news);
+    EXPECT_EQ(world.Find("/Canvas/Map/Homeland/Icon")->GetComponent<engine::Image>()->gray(), c.locked);
+  }
+  // The lively clip moves the picture, not the button (which slides with the map's scrolling).
+  prefs.SetInt(PrefsKeyDef::DONUTS_COUNT, 100);
+  Refresh();
+  Seconds(0.2);
+  EXPECT_GT(world.Find("/Canvas/Map/Homeland/Icon")->localScale().x, 1.05f);
+  EXPECT_EQ(world.Find("/Canvas/Map/Homeland")->localScale().x, 1.f);
+
+  // A build runs (no news); when it finishes while the map shows, the entry follows at once.
+  prefs.SetInt(PrefsKeyDef::DONUTS_COUNT, 1000);
+  HomelandManager::Instance().UpgradeComponent(HomelandComponent::House, 1);
+  Refresh();
+  expectNews(false);
+  clock->Advance(kHomelandBuildMillis);
+  Seconds(1.5);
+  expectNews(true);
+}
+
 // The Christmas entry, only in the Christmas build: hidden while the event is locked, shown with
 // its countdown while the edition runs, hidden once it is over, when the end reward that waits
 // is offered once.
@@ -425,8 +478,8 @@ TEST_F(LiveEventMap, TheDiscountShowsByItselfOnceAndStaysOnTheMapWhileItRuns) {
   EXPECT_EQ(Current(root), "Map") << "shown by itself once per start of the app";
 }
 
-// "Go" leads on to the skill-bubble screen while the discount is the current offer; with another
-// offer current it only closes.
+// "Go" leads on to the skill-bubble screen, as the map's next pop-up, while the discount is the
+// current offer; with another offer current it only closes.
 TEST_F(LiveEventMap, TheDiscountsGoOpensTheSkillScreenOnlyForTheDiscount) {
   clock->SetUtcMillis(kStartMillis + 13 * 3600 * 1000);  // 2024-03-11 01:00, the discount runs
   PrefsHelper::SetMaxUnlockedLevelId(10);
@@ -441,6 +494,17 @@ TEST_F(LiveEventMap, TheDiscountsGoOpensTheSkillScreenOnlyForTheDiscount) {
   for (const JavaBridge::Call& call : JavaBridge::Calls())
     for (const std::string& arg : call.args) entered = entered || arg == "bubble_discount_enter";
   EXPECT_TRUE(entered) << "the way in is reported";
+  ASSERT_TRUE(Tap("/Canvas/SkillBubbleDialog/Panel/Exit"));
+  Idle(root);
+  ASSERT_EQ(Current(root), "Map");
+
+  // Opened from its map entry, with no other pop-up waiting, "Go" still leads on.
+  ASSERT_TRUE(Tap("/Canvas/Map/TimedOffer"));
+  Idle(root);
+  ASSERT_EQ(Current(root), "DiscountDialog");
+  ASSERT_TRUE(Tap("/Canvas/DiscountDialog/Panel/Go"));
+  Idle(root);
+  EXPECT_EQ(Current(root), "SkillBubbleDialog");
   ASSERT_TRUE(Tap("/Canvas/SkillBubbleDialog/Panel/Exit"));
   Idle(root);
   ASSERT_EQ(Current(root), "Map");
