@@ -55,9 +55,6 @@ using engine::Vec2;
 constexpr const char* kServicesTemplate = "Prefabs/Game/BubbleServices";
 
 constexpr Color kClearColor{0.05f, 0.08f, 0.10f, 1.f};
-constexpr Color kPanelColor{0.98f, 0.93f, 0.80f, 1.f};
-constexpr Color kPanelTextColor{0.30f, 0.20f, 0.10f, 1.f};
-constexpr Color kGoColor{0.20f, 0.75f, 0.30f, 1.f};
 constexpr Color kMinorColor{0.25f, 0.35f, 0.60f, 1.f};
 constexpr Color kTopBarColor{0.10f, 0.14f, 0.30f, 0.92f};
 constexpr Color kBarBackColor{0.05f, 0.07f, 0.15f, 1.f};
@@ -66,10 +63,7 @@ constexpr Color kClear{0.f, 0.f, 0.f, 0.f};
 
 // Canvas units of the 1080 x 1920 reference screen.
 constexpr Vec2 kStarSize{52.f, 52.f};
-constexpr Vec2 kPanelSize{820.f, 640.f};
-constexpr Vec2 kDialogButtonSize{420.f, 130.f};
 constexpr Vec2 kTextSize{760.f, 200.f};
-constexpr int kTitleFontSize = 88;
 constexpr int kBodyFontSize = 56;
 // The top bar is taller than what shows of it: its middle sits above the screen's top edge
 // (GameScoreManager::topBarMiddleCenterY), and its contents sit in the visible lower band.
@@ -82,11 +76,9 @@ constexpr Vec2 kScoreBarSize{GameScoreManager::Total_Bar_Length, 36.f};
 constexpr Color kBossHealthColor{0.85f, 0.15f, 0.25f, 1.f};
 constexpr Vec2 kBossMarkerSize{6.f, 36.f};
 constexpr int kBossBarMarkers = 9;  // boundaries between up to ten stages; unused ones hide
-// The coin counter's place in a level and the win screen's offer.
+// The coin counter's place in a level.
 constexpr Vec2 kCoinsSlotSize{350.f, 130.f};
 constexpr Vec2 kCoinsSlotAt{0.f, 170.f};  // above the advert banner (156 units) when it shows
-constexpr Vec2 kOfferSize{820.f, 260.f};
-constexpr float kOfferY = -500.f;
 
 using layout::AddButton;
 using layout::AddText;
