@@ -595,8 +595,8 @@ bool MapLayer::OnEventEntryClick(const std::string& name) {
         RewardDialog::Show(0, RewardDialog::kCashLoading, false);
         return true;
       }
-      // The reward stays due until the final screen pays it.
-      open(league, Screen::Final);
+      // The reward stays due until the final screen pays it; once paid the entry goes.
+      if (!league.ShowScreen(Screen::Final, this)) ShowStarRankButton(2);
       return true;
     }
     if (league.ScreenDue(Screen::GroupChange))

@@ -11,13 +11,11 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <functional>
 #include <string>
 
 #include "app/GameMain.h"
 #include "core/prefs/PrefsHelper.h"
 #include "engine/Device.h"
-#include "engine/EventSystem.h"
 #include "engine/ManualClock.h"
 #include "engine/Stage.h"
 #include "events/power_ball/PowerBallController.h"
@@ -31,7 +29,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kClickFrames = test::EventWindowRun::kClickFrames;
 /// The lottery opens from this many unlocked levels.
 constexpr int kPowerBallLevels = 24;
 
@@ -44,8 +41,6 @@ constexpr int kPowerBallLevels = 24;
   script.userType = 1;  // the cash feature is shown
   NativeSdkStandIn::Install(run.world, script);
   auto frames = [&run](int n) { run.Frames(n); };
-  auto framesUntil = [&run](const std::function<bool()>& done, int most) { return run.FramesUntil(done, most); };
-  auto idleOn = [](const char* layer) { return test::EventWindowRun::IdleOn(layer); };
   if (!run.EnterMap()) ::_exit(2);
   // The map's first show unlocks the lottery and pops up its first look.
   if (!run.Reach("PowerBallDialog", 1800)) ::_exit(3);
@@ -59,16 +54,15 @@ constexpr int kPowerBallLevels = 24;
   lottery.SaveData(true, false);
   run.clock->Advance(13 * 3600 * 1000LL);
   frames(90);
-  if (!stage.events().Tap("PowerBall")) ::_exit(6);
-  frames(kClickFrames);
-  if (!framesUntil([&] { return idleOn("PowerBallDrawDialog"); }, 600)) ::_exit(7);
+  if (!run.Tap("PowerBall")) ::_exit(6);
+  if (!run.WaitForLayer("PowerBallDrawDialog")) ::_exit(7);
   auto* draw = dynamic_cast<PowerBallDrawDialog*>(GameMain::Instance()->GetCurrentLayer());
   if (!draw) ::_exit(8);
-  if (!framesUntil([&] { return draw->PrizeSettled(); }, 60 * 12)) ::_exit(9);  // the animation's end
+  if (!run.FramesUntil([&] { return draw->PrizeSettled(); }, 60 * 12)) ::_exit(9);  // the animation's end
   frames(60);
   // The prize's dialog sits above the draw; the draw is what the screenshot shows.
   run.CloseTop();
-  if (!framesUntil([&] { return idleOn("PowerBallDrawDialog"); }, 600)) ::_exit(10);
+  if (!run.WaitForLayer("PowerBallDrawDialog")) ::_exit(10);
   frames(30);
   if (!stage.SaveScreenshot((dir / "power-ball-draw.png").string())) ::_exit(11);
   if (lottery.GetPendingPrize()) ::_exit(12);

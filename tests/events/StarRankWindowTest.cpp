@@ -12,14 +12,11 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <functional>
 #include <string>
 
-#include "app/GameMain.h"
 #include "core/prefs/Prefs.h"
 #include "core/prefs/PrefsKeyDef.h"
 #include "engine/Device.h"
-#include "engine/EventSystem.h"
 #include "engine/ManualClock.h"
 #include "engine/Stage.h"
 #include "events/StarRankListController.h"
@@ -32,7 +29,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kClickFrames = test::EventWindowRun::kClickFrames;
 constexpr std::int64_t kLeagueMillis = 5LL * 24 * 3600 * 1000;
 
 [[noreturn]] void RunLeague(const fs::path& dir) {
@@ -49,8 +45,7 @@ constexpr std::int64_t kLeagueMillis = 5LL * 24 * 3600 * 1000;
 
   // The entry opens the league's dialog; its standings come a second later.
   frames(1);
-  if (!stage.events().Tap("StarRank")) ::_exit(6);
-  frames(kClickFrames);
+  if (!run.Tap("StarRank")) ::_exit(6);
   if (!run.Reach("StarRankDialog", 600)) ::_exit(7);
   frames(90);
   run.CloseTop();
@@ -65,8 +60,7 @@ constexpr std::int64_t kLeagueMillis = 5LL * 24 * 3600 * 1000;
   league.SaveData();
   run.clock->Advance(kLeagueMillis);
   frames(1);
-  if (!stage.events().Tap("StarRank")) ::_exit(10);
-  frames(kClickFrames);
+  if (!run.Tap("StarRank")) ::_exit(10);
   if (!run.Reach("StarRankFinalDialog", 600)) ::_exit(11);
   frames(30);
   if (!stage.SaveScreenshot((dir / "star-rank-final.png").string())) ::_exit(12);
