@@ -136,6 +136,8 @@ class MapLayer : public LayerMain {
   /// Once-per-layer switches of the automatic pop-ups.
   bool showBossDialog = true, showReward = true, showStarRankDialog = true, showGoldenEggDialog = true,
        showItemCollectDialog = true, showWinningDialog = true, showChallengeTip = true;
+  /// The item-collect end reward, due until collected, offers itself once per layer.
+  bool showItemCollectReward = true;
 
   /// Where short notices show: the panel, hidden while none does, and its text.
   engine::Handle<engine::GameObject> noticePanel;

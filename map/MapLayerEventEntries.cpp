@@ -288,8 +288,13 @@ void MapLayer::InitItemCollect(bool switchMap) {
   const long long r = collect.InitActivity();
   Show(itemCollectBtn, r > 0);
   if (r <= 0) {
-    if (collect.ScreenDue(Screen::EndReward) && !switchMap && Prefs::Instance().GetBool(PrefsKeyDef::ITEM_COLLECT_UNLOCK))
+    // The reward stays due until it is collected, but offers itself once per map layer (once a
+    // run), not at every return to the map.
+    if (collect.ScreenDue(Screen::EndReward) && showItemCollectReward && !switchMap &&
+        Prefs::Instance().GetBool(PrefsKeyDef::ITEM_COLLECT_UNLOCK)) {
+      showItemCollectReward = false;
       QueueDialog([this] { ItemCollectActivity::Instance().ShowScreen(Screen::EndReward, this); });
+    }
     return;
   }
   ShowCaption(itemCollectBtn, "Map_btn_Collect");
