@@ -268,6 +268,26 @@ TEST_F(EventPiecesTest, TheFreedHammerCountsOnceAndFliesIntoTheScoreBarsSlot) {
   EXPECT_EQ(hammersCounted, 1);
 }
 
+TEST_F(EventPiecesTest, ACoinOrHammerSweptAwayWithItsRowOpensNoOfferAndSendsNoHammerButTheHammerCounts) {
+  Place(0, 3, {Color::Blue});
+  Bubble* coin = Carrying("CoinRender", 1, 3);
+  coin->coinFlag = true;
+  coin->adCoin = 2;
+  Bubble* hammer = Carrying("HammerRender", 1, 5);
+  hammer->hammerFlag = true;
+  view->round.coinBubbleFlag = true;
+
+  view->ClearRow(1);  // a Christmas row sweep, and the end sweep row by row
+  StepFrames(kStateFrames);
+  EXPECT_EQ(view->GetBubbleAtCell(1, 3), nullptr);
+  EXPECT_TRUE(offers.empty()) << "no offer pops up over the sweep";
+  EXPECT_TRUE(view->round.coinBubbleFlag) << "nothing waits for it";
+  EXPECT_EQ(hammersCounted, 1);
+  EXPECT_EQ(world.FindObjectOfType<HammerRenderMove>(true), nullptr);
+  EXPECT_EQ(world.FindObjectOfType<CoinRender>(true), nullptr);
+  EXPECT_EQ(world.FindObjectOfType<HammerRender>(true), nullptr);
+}
+
 TEST_F(EventPiecesTest, ALevelStartShowsTheWaitingPiecesStates) {
   Bubble* coin = Carrying("CoinRender", 2, 3);
   Bubble* hammer = Carrying("HammerRender", 2, 5);
