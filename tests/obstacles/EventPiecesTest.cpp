@@ -302,6 +302,42 @@ TEST_F(EventPiecesTest, ALevelStartShowsTheWaitingPiecesStates) {
 
 // --- ladybugs ---
 
+// Whether a ladybug goes with its bubble: on a hit or a drop, except that a diamond keeps it
+// through a hit.
+struct CatchCase {
+  const char* name;
+  bool diamond;
+  Leave how;
+  bool caught;
+};
+
+class LadybugCatch : public EventPiecesTest, public ::testing::WithParamInterface<CatchCase> {};
+
+TEST_P(LadybugCatch, TheLadybugOfAHitOrDroppedBubbleIsCaughtUnlessADiamondTakesTheHit) {
+  const CatchCase c = GetParam();
+  std::vector<Bubble*> caught;
+  hooks().collectItem = [&caught](Bubble* b) { caught.push_back(b); };
+  Place(0, 3, {Color::Blue});
+  BubbleModel model = Model({Color::Red});
+  if (c.diamond) model.specialEffectTypes = {BubbleModel::SpecialEffectType::Diamond};
+  Bubble* b = view->CreateBubbleAtCell(1, 3, model);
+  b->scorpionFlag = true;
+
+  if (c.how == Leave::Pop) {
+    b->TakeHit(Place(2, 3, {Color::Red}), SuperPower::None);
+  } else {
+    view->RemoveBubbleFromCell(view->GetBubbleAtCell(0, 3));
+    view->BubbleDrop();
+  }
+  EXPECT_EQ(caught, c.caught ? std::vector<Bubble*>{b} : std::vector<Bubble*>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LadybugCatch,
+                         ::testing::Values(CatchCase{"PlainHit", false, Leave::Pop, true},
+                                           CatchCase{"DiamondHit", true, Leave::Pop, false},
+                                           CatchCase{"DiamondDrop", true, Leave::Drop, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 class LadybugTest : public EventPiecesTest {
  protected:
   /// A ladybug shown on (row, col), its clips frozen so only the events a test fires move it.
