@@ -113,7 +113,7 @@ void ReadGameView(GameView& v, const Json& f, const TemplateContext& ctx) {
   v.remainBubbleEffect = ReadString(f, "remainBubbleEffect", v.remainBubbleEffect);
   v.christmasViewPrefab = ReadString(f, "christmasViewPrefab", v.christmasViewPrefab);
   v.slimePrefab = ReadString(f, "slimePrefab", v.slimePrefab);
-  v.hammerPrefab = ReadString(f, "hammerPrefab", v.hammerPrefab);
+  v.hammerMovePrefab = ReadString(f, "hammerMovePrefab", v.hammerMovePrefab);
   v.dyePrefab = ReadString(f, "dyePrefab", v.dyePrefab);
   v.brushEffectPrefab = ReadString(f, "brushEffectPrefab", v.brushEffectPrefab);
 }

@@ -12,7 +12,7 @@
 //                   bubbleImages (the aim-line dot pictures: blue, green, red, yellow, purple,
 //                   orange, power), gravityScale, iceMoveTime,
 //                   scaleChangeTime, smallMoveTime, remainBubbleEffect, christmasViewPrefab,
-//                   slimePrefab, hammerPrefab, dyePrefab, brushEffectPrefab (template paths)
+//                   slimePrefab, hammerMovePrefab, dyePrefab, brushEffectPrefab (template paths)
 //   BoardMovement   distance
 //   Factory         bubblePrefab, reindeerPrefab
 //   ColorBubbleHelper  soleColor, leftColor, rightColor: [{"color": 1, "sprite": "Bubbles/Color/Blue"}]

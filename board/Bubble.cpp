@@ -20,6 +20,7 @@
 #include "engine/TrailRenderer.h"
 #include "engine/World.h"
 #include "obstacles/BubbleObstacle.h"
+#include "obstacles/BubbleRender.h"
 
 namespace bubble {
 namespace {
@@ -410,6 +411,10 @@ void Bubble::DestroySelf() {
 
 void Bubble::BlastWithoutHit() {
   if (engine::GameObject* render = renderObject_.get()) render->SetActive(false);
+  // A coin or hammer swept away with its bubble is hidden: its release then ends without its
+  // offer or its flight (GameView::BubbleRenderStart).
+  for (const auto& child : gameObject()->children())
+    if (child->GetComponent<BubbleRender>()) child->SetActive(false);
   if (obstacles_)
     for (const auto& o : *obstacles_)
       if (BubbleObstacle* obstacle = o.get()) obstacle->gameObject()->SetActive(false);

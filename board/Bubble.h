@@ -115,7 +115,8 @@ class Bubble : public engine::Component {
   void SelfBlast(SuperPower hitByPower, bool isTakeHit);
   /// Leaves the board: bonus render, blast, cell, then the object is destroyed. Once only.
   void DestroySelf();
-  /// Hides the render and obstacles and pops without any obstacle reacting.
+  /// Hides the render, the coin or hammer it carries and its obstacles, and pops without any
+  /// obstacle reacting.
   void BlastWithoutHit();
   /// Pushes every occupied neighbour away from this bubble.
   void RippleNeighbors();

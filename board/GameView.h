@@ -473,6 +473,8 @@ class GameView : public engine::Component {
   void GenerateScorpions(const std::vector<Bubble*>& visibleBubble);
   /// Ladybugs of a level: 5 on a hard level, else 4.
   static int GetScorpionNum(int levelId);
+  /// The board's bubble objects (those under the bubbles' container, falling ones included).
+  int GetBubbleCount() const;
   /// Where a ladybug on the bubble may crawl: its neighbours in direction order that carry no
   /// ladybug and no caged animal and are on screen.
   std::vector<Bubble*> FindScorpionTarget(const Bubble* bubble) const;
@@ -482,8 +484,8 @@ class GameView : public engine::Component {
   void BubbleRenderStart(Bubble* bubble);
   /// A released coin's end: opens the free-coin offer of `coins` coins for this board.
   void OnShowADCoinDialog(int coins);
-  /// A released hammer's end: sends the flying hammer (hammerPrefab) from where the piece stands.
-  /// Nothing but a log line when no hammer piece was released or `piece` is another one.
+  /// A released hammer's end: sends the flying hammer (hammerMovePrefab) from where the piece
+  /// stands. Nothing but a log line when no hammer piece was released or `piece` is another one.
   void OnHammerMoveStart(BubbleRender* piece);
   /// The coin bubble's offer has hidden: the round goes on.
   void CoinBubbleEnd();
@@ -639,7 +641,7 @@ class GameView : public engine::Component {
   engine::Handle<engine::Text> animalCountText;      // its "saved / total" text
   std::string christmasViewPrefab;  // templates the level modes and bonus pieces make
   std::string slimePrefab;  // the slime blob a bomb slime throws (SlimeEffectMove)
-  std::string hammerPrefab = "Prefabs/Game/HammerMove";  // the flying hammer (HammerRenderMove)
+  std::string hammerMovePrefab = "Prefabs/Game/HammerMove";  // the flying hammer (HammerRenderMove)
   std::string dyePrefab;    // the colour blob a dye throws (DyeingEffectMove)
   std::string brushEffectPrefab;
 

@@ -17,6 +17,7 @@
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/TemplateLoader.h"
+#include "engine/World.h"
 #include "obstacles/BubbleRender.h"
 #include "obstacles/CoinRender.h"
 #include "obstacles/HammerRender.h"
@@ -107,6 +108,11 @@ void GameView::GenerateScorpions(const std::vector<Bubble*>& visibleBubble) {
   hooks.placeCollectItems(uncaged, GetScorpionNum(GameData::Instance().OrderToLevel(order + 1)), false);
 }
 
+int GameView::GetBubbleCount() const {
+  const engine::GameObject* container = bubblesContainer();
+  return container ? static_cast<int>(container->children().size()) : 0;
+}
+
 std::vector<Bubble*> GameView::FindScorpionTarget(const Bubble* bubble) const {
   std::vector<Bubble*> targets;
   if (!bubble) return targets;
@@ -144,6 +150,14 @@ void GameView::BubbleRenderStart(Bubble* bubble) {
     if (coin) OnShowADCoinDialog(coins);
     return;
   }
+  if (!piece->gameObject()->activeSelf()) {
+    // Swept away with its bubble (a Christmas row sweep or the end sweep hid it): no offer and
+    // no flight; a hammer still counts.
+    engine::Log::Info("The ", coin ? "coin" : "hammer", " was swept away with its bubble");
+    if (coin) CoinBubbleEnd();
+    world().Destroy(piece->gameObject());
+    return;
+  }
   piece->bubble = engine::Handle<Bubble>(bubble);
   piece->coins = coins;
   if (!coin) obstacles.hammerRender = engine::Handle<engine::GameObject>(piece->gameObject());
@@ -163,11 +177,11 @@ void GameView::OnHammerMoveStart(BubbleRender* piece) {
   engine::GameObject* hammer = obstacles.hammerRender.get();
   engine::Log::Info("hammerRender ", hammer ? hammer->name() : std::string("(none)"));
   if (!hammer || (piece && piece->gameObject() != hammer)) return;
-  if (!engine::TemplateLoader::Exists(hammerPrefab)) {
-    engine::Log::Error("No flying hammer template \"", hammerPrefab, "\"");
+  if (!engine::TemplateLoader::Exists(hammerMovePrefab)) {
+    engine::Log::Error("No flying hammer template \"", hammerMovePrefab, "\"");
     return;
   }
-  engine::GameObject* flying = engine::TemplateLoader::Instantiate(world(), hammerPrefab, hammer);
+  engine::GameObject* flying = engine::TemplateLoader::Instantiate(world(), hammerMovePrefab, hammer);
   flying->SetLocalPosition({0.f, 0.f});
   PieceMoves::MoveUnder(flying, hammer->parent());
 }

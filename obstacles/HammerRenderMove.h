@@ -4,7 +4,7 @@
 // 0.5 s, then shows its arrival, lights the slot's hammer (GameScoreManager::AddHammer) and goes
 // 1 s later. Without a score bar or a slot it goes without lighting anything.
 //
-// Made from GameView::hammerPrefab ("Prefabs/Game/HammerMove") by GameView::OnHammerMoveStart.
+// Made from GameView::hammerMovePrefab ("Prefabs/Game/HammerMove") by GameView::OnHammerMoveStart.
 // Ownership: a component on the flying hammer's root, under the slot once it flies; it dies with
 // that object. Main thread only.
 

@@ -29,14 +29,6 @@ constexpr int kDays = 4;
 
 std::string LevelKey(int levelOrder) { return PrefsHelper::NumberedKey(PrefsKeyDef::ITEM_COLLECT_LEVEL_PREFIX, levelOrder); }
 
-int BoardBubbleCount(const GameView& view) {
-  int count = 0;
-  for (int row = 0; row < view.rowCount(); ++row)
-    for (int col = 0; col < view.colCount(); ++col)
-      if (view.GetBubbleAtCell(row, col)) ++count;
-  return count;
-}
-
 }  // namespace
 
 ItemCollectActivity::ItemCollectActivity()
@@ -203,7 +195,7 @@ void ItemCollectActivity::OnRoundEnd(const std::vector<Bubble*>& visibleBubbles,
     if (num > 0) std::erase(visible, s->parent());
   }
   GameView* view = visible.empty() ? nullptr : visible.front()->gameView();
-  if (num > 0 && static_cast<int>(visible.size()) > kMinVisibleBubbles && view && BoardBubbleCount(*view) > kMinBoardBubbles) {
+  if (num > 0 && static_cast<int>(visible.size()) > kMinVisibleBubbles && view && view->GetBubbleCount() > kMinBoardBubbles) {
     const std::size_t before = scorpions.size();
     GenerateScorpions(visible, num, true);
     hideScorpionCount = num - static_cast<int>(scorpions.size() - before);

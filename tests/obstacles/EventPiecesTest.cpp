@@ -268,6 +268,26 @@ TEST_F(EventPiecesTest, TheFreedHammerCountsOnceAndFliesIntoTheScoreBarsSlot) {
   EXPECT_EQ(hammersCounted, 1);
 }
 
+TEST_F(EventPiecesTest, ACoinOrHammerSweptAwayWithItsRowOpensNoOfferAndSendsNoHammerButTheHammerCounts) {
+  Place(0, 3, {Color::Blue});
+  Bubble* coin = Carrying("CoinRender", 1, 3);
+  coin->coinFlag = true;
+  coin->adCoin = 2;
+  Bubble* hammer = Carrying("HammerRender", 1, 5);
+  hammer->hammerFlag = true;
+  view->round.coinBubbleFlag = true;
+
+  view->ClearRow(1);  // a Christmas row sweep, and the end sweep row by row
+  StepFrames(kStateFrames);
+  EXPECT_EQ(view->GetBubbleAtCell(1, 3), nullptr);
+  EXPECT_TRUE(offers.empty()) << "no offer pops up over the sweep";
+  EXPECT_TRUE(view->round.coinBubbleFlag) << "nothing waits for it";
+  EXPECT_EQ(hammersCounted, 1);
+  EXPECT_EQ(world.FindObjectOfType<HammerRenderMove>(true), nullptr);
+  EXPECT_EQ(world.FindObjectOfType<CoinRender>(true), nullptr);
+  EXPECT_EQ(world.FindObjectOfType<HammerRender>(true), nullptr);
+}
+
 TEST_F(EventPiecesTest, ALevelStartShowsTheWaitingPiecesStates) {
   Bubble* coin = Carrying("CoinRender", 2, 3);
   Bubble* hammer = Carrying("HammerRender", 2, 5);
@@ -281,6 +301,42 @@ TEST_F(EventPiecesTest, ALevelStartShowsTheWaitingPiecesStates) {
 }
 
 // --- ladybugs ---
+
+// Whether a ladybug goes with its bubble: on a hit or a drop, except that a diamond keeps it
+// through a hit.
+struct CatchCase {
+  const char* name;
+  bool diamond;
+  Leave how;
+  bool caught;
+};
+
+class LadybugCatch : public EventPiecesTest, public ::testing::WithParamInterface<CatchCase> {};
+
+TEST_P(LadybugCatch, TheLadybugOfAHitOrDroppedBubbleIsCaughtUnlessADiamondTakesTheHit) {
+  const CatchCase c = GetParam();
+  std::vector<Bubble*> caught;
+  hooks().collectItem = [&caught](Bubble* b) { caught.push_back(b); };
+  Place(0, 3, {Color::Blue});
+  BubbleModel model = Model({Color::Red});
+  if (c.diamond) model.specialEffectTypes = {BubbleModel::SpecialEffectType::Diamond};
+  Bubble* b = view->CreateBubbleAtCell(1, 3, model);
+  b->scorpionFlag = true;
+
+  if (c.how == Leave::Pop) {
+    b->TakeHit(Place(2, 3, {Color::Red}), SuperPower::None);
+  } else {
+    view->RemoveBubbleFromCell(view->GetBubbleAtCell(0, 3));
+    view->BubbleDrop();
+  }
+  EXPECT_EQ(caught, c.caught ? std::vector<Bubble*>{b} : std::vector<Bubble*>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LadybugCatch,
+                         ::testing::Values(CatchCase{"PlainHit", false, Leave::Pop, true},
+                                           CatchCase{"DiamondHit", true, Leave::Pop, false},
+                                           CatchCase{"DiamondDrop", true, Leave::Drop, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 class LadybugTest : public EventPiecesTest {
  protected:
