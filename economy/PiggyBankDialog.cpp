@@ -44,6 +44,9 @@ constexpr int kRewardCoins = 0;
 constexpr int kDiscountStatisticsLevel = 5;
 /// Highest unlocked order from which the locked notice gives its second text.
 constexpr int kLockedTextAboveOrder = 5;
+/// The map's piggy button in the hub-click analytics, and the map as where the half price showed.
+constexpr const char* kMapButtonLabel = "存钱罐按钮";
+constexpr const char* kMapShowTime = "主界面入口";
 
 void Statistic(const std::string& code, const std::string& object, const std::string& entrance, const std::string& tab) {
   CompanySDKHelper::StatisticsFor103(0, code, object, entrance, tab);
@@ -68,6 +71,7 @@ bool PlayIfKnown(engine::GameObject* object, std::string_view state) {
 void PiggyBankDialog::ShowFromMap() {
   LayerManager* stack = LayerManager::Instance();
   if (!stack) return;
+  GameSensorsDataHelper::Track("bubble_main_click", {KV::New("which_type", kMapButtonLabel)});
   if (!PiggyBankHelper::IsUnlock()) {
     const int max = PrefsHelper::Instance().GetMaxUnlockedLevelId();
     PiggyLockedDialog::Show(max > kLockedTextAboveOrder ? PiggyLockedDialog::kTextStars : PiggyLockedDialog::kTextWin);
@@ -75,7 +79,16 @@ void PiggyBankDialog::ShowFromMap() {
   }
   PiggyBankHelper::showBankType = PiggyBankHelper::kShowFromMap;
   typeOfEnter = kEnterMap;
+  if (CheckDiscount()) TrackDiscountShow(kMapShowTime);
   stack->PushLayer(LayerDef::LAYER_PIGGYBANKDIALOG);
+}
+
+void PiggyBankDialog::TrackDiscountShow(const char* showTime) {
+  Prefs& prefs = Prefs::Instance();
+  const bool first = prefs.GetBool(PrefsKeyDef::BUBBLE_EVENT_SHOW_PIG_DISCOUNT, true);
+  GameSensorsDataHelper::Track("bubble_event_show", {KV::New("event_type", "存钱罐半价"), KV::New("is_first", first),
+                                                     KV::New("show_time", showTime)});
+  if (first) prefs.SetBool(PrefsKeyDef::BUBBLE_EVENT_SHOW_PIG_DISCOUNT, false);
 }
 
 void PiggyBankDialog::Awake() {

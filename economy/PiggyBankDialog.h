@@ -71,8 +71,12 @@ class PiggyBankDialog : public Dialog {
   bool discountState = false;
   bool openByComplete = false;
 
-  /// From the map's piggy button: the dialog when the bank is unlocked, else the locked notice.
+  /// From the map's piggy button (reported as a hub click): the dialog when the bank is unlocked,
+  /// with the half-price show event while that window is open, else the locked notice.
   static void ShowFromMap();
+  /// The half-price offer's show event ("bubble_event_show", "存钱罐半价"), with whether it is
+  /// the first ever and where it showed (`showTime`).
+  static void TrackDiscountShow(const char* showTime);
 
   /// Listens to the pig's animation event.
   void Awake() override;

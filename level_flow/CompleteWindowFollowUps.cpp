@@ -51,15 +51,6 @@ engine::Random& CoinRandom() {
   return random;
 }
 
-// The half-price offer's show event: first time or not, from the automatic offer or the icon.
-void TrackDiscountShow(const char* showTime) {
-  Prefs& prefs = Prefs::Instance();
-  const bool first = prefs.GetBool(PrefsKeyDef::BUBBLE_EVENT_SHOW_PIG_DISCOUNT, true);
-  GameSensorsDataHelper::Track("bubble_event_show", {KV::New("event_type", "存钱罐半价"), KV::New("is_first", first),
-                                                     KV::New("show_time", showTime)});
-  if (first) prefs.SetBool(PrefsKeyDef::BUBBLE_EVENT_SHOW_PIG_DISCOUNT, false);
-}
-
 }  // namespace
 
 // ---- The follow-up queue ----------------------------------------------------------------------
@@ -248,7 +239,7 @@ engine::Routine CompleteWindow::OnPiggyLayoutEnd() {
   Prefs& prefs = Prefs::Instance();
   PiggyBankHelper::showBankType =
       PiggyBankHelper::IsUnlock() ? PiggyBankHelper::kShowFromWinOffer : PiggyBankHelper::kShowUnlockNotice;
-  if (PiggyBankDialog::CheckDiscount()) TrackDiscountShow("主动弹出");
+  if (PiggyBankDialog::CheckDiscount()) PiggyBankDialog::TrackDiscountShow("主动弹出");
   Message msg;
   msg.extra = PiggyBankDialog::kCompleteExtra;
   if (m_GameMain) m_GameMain->PushLayer(LayerDef::LAYER_PIGGYBANKDIALOG, msg);
@@ -318,7 +309,7 @@ void CompleteWindow::OnClick(engine::GameObject* go) {
   } else if (name == "PiggyBtn") {
     PiggyBankHelper::showBankType = PiggyBankHelper::kShowFromWinIcon;
     PiggyBankDialog::typeOfEnter = PiggyBankDialog::kEnterWinIcon;
-    if (PiggyBankDialog::CheckDiscount()) TrackDiscountShow("结算界面入口");
+    if (PiggyBankDialog::CheckDiscount()) PiggyBankDialog::TrackDiscountShow("结算界面入口");
     PushLayer(LayerDef::LAYER_PIGGYBANKDIALOG);
   } else if (RecommendItem* offer = recommendItem.get()) {
     engine::Handle<CompleteWindow> self(this);

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "board/GameScoreManager.h"
 #include "board/GameView.h"
 #include "core/common/GameConfig.h"
@@ -124,6 +126,13 @@ class WinScreenFixture : public GameSceneFixture {
     for (int i = 0; i < 3 && !UntilOnTop("Map", 2); ++i)
       if (auto* dialog = dynamic_cast<Dialog*>(root->GetCurrentLayer())) dialog->Dismiss();
     return Current(root) == "Map";
+  }
+  /// The event-analytics events of a name, as their properties.
+  static std::vector<nlohmann::json> Events(const std::string& name) {
+    std::vector<nlohmann::json> out;
+    for (const JavaBridge::Call& call : JavaBridge::Calls())
+      if (call.method == "track" && call.args.at(0) == name) out.push_back(nlohmann::json::parse(call.args.at(1)));
+    return out;
   }
   static std::vector<std::string> Codes(const std::string& code) {
     std::vector<std::string> out;

@@ -11,8 +11,6 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "board/GameScoreManager.h"
 #include "board/GameView.h"
 #include "core/common/GameConfig.h"
@@ -214,9 +212,14 @@ TEST_F(WinScreenTest, ThePiggyDialogPricesItsBreaksAndOffersHalfPriceForTwoHours
   EXPECT_TRUE(PiggyBankDialog::CheckDiscount());
   EXPECT_EQ(Codes("bubble_piggybank_discount").size(), 1u);
   clock->AdvanceSeconds(1800);
-  PiggyBankHelper::showBankType = PiggyBankHelper::kShowFromMap;
-  root->PushLayer("PiggyBankDialog");
+  PiggyBankDialog::ShowFromMap();
   ASSERT_TRUE(UntilOnTop("PiggyBankDialog"));
+  std::vector<nlohmann::json> shows;
+  for (const auto& show : Events("bubble_event_show"))
+    if (show.value("event_type", "") == "存钱罐半价") shows.push_back(show);
+  ASSERT_EQ(shows.size(), 1u) << "the map's button reports the half price";
+  EXPECT_EQ(shows[0].value("show_time", ""), "主界面入口");
+  EXPECT_TRUE(shows[0].value("is_first", false));
   auto* bank = dynamic_cast<PiggyBankDialog*>(root->GetCurrentLayer());
   EXPECT_EQ(bank->buyBtnText->text(), "1.99");
   EXPECT_NE(bank->discountTimerText->text().find("01H 30M 00S"), std::string::npos) << bank->discountTimerText->text();
@@ -251,6 +254,9 @@ TEST_F(WinScreenTest, APaidBreakIsBookedAndTheMapButtonShowsTheLockedNoticeUntil
     ASSERT_TRUE(Press("btn_ok"));
     ASSERT_TRUE(BackToMap());
   }
+  int buttonClicks = 0;
+  for (const auto& click : Events("bubble_main_click")) buttonClicks += click.value("which_type", "") == "存钱罐按钮";
+  EXPECT_EQ(buttonClicks, 2) << "each tap on the piggy button is reported";
 
   SetBank(4, 300, true);
   const int coins = PrefsHelper::Instance().GetCoins();
@@ -274,11 +280,9 @@ TEST_F(WinScreenTest, APaidBreakIsBookedAndTheMapButtonShowsTheLockedNoticeUntil
   EXPECT_EQ(PrefsHelper::Instance().GetCoins(), coins + 300);
   ASSERT_EQ(rewardDialogs.size(), 1u);
   EXPECT_EQ(rewardDialogs[0].coins, 300);
-  nlohmann::json gain;
-  for (const JavaBridge::Call& call : JavaBridge::Calls())
-    if (call.method == "track" && call.args.at(0) == "bubble_coin_get") gain = nlohmann::json::parse(call.args.at(1));
-  ASSERT_TRUE(gain.is_object()) << "the coins' gain is reported";
-  EXPECT_EQ(gain.value("coin_remain", -1), coins) << "the balance before the grant: " << gain.dump();
+  const auto gains = Events("bubble_coin_get");
+  ASSERT_FALSE(gains.empty());
+  EXPECT_EQ(gains.back().value("coin_remain", -1), coins) << "the balance before the grant";
   EXPECT_TRUE(PayCountHelper::HasBuyID("glenmarrow.bank3"));
   EXPECT_FLOAT_EQ(PayCountHelper::GetPayCount(), 9.99f);
   EXPECT_EQ(PiggyBankHelper::GetCurrentBankLevel(), 5);
