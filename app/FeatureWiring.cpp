@@ -6,11 +6,14 @@
 #include <vector>
 
 #include "board/Bubble.h"
+#include "board/GameView.h"
 #include "board/LevelEvents.h"
 #include "board/LevelFlowHooks.h"
 #include "core/common/PlayAnalytics.h"
 #include "engine/Device.h"
 #include "engine/Log.h"
+#include "economy/ADCoinDialog.h"
+#include "economy/ADCoinHelper.h"
 #include "economy/CoinsController.h"
 #include "economy/PayCountHelper.h"
 #include "events/ActivityManager.h"
@@ -91,6 +94,14 @@ void ConnectLevelFlow() {
   };
   h.canShowHammer = [](int levelOrder) { return GoldenEggActivity::Instance().CanShowHammer(levelOrder); };
   h.hammerPopped = [] { ++GoldenEggActivity::Instance().hammerCountFlag; };
+  h.canShowCoinBubble = [] { return ADCoinHelper::CanShowADCoinDialog(ADCoinHelper::kOfferCoinBubble); };
+  h.coinBubbleRefusal = [] { return ADCoinHelper::CoinBubbleRefusal(); };
+  h.coinBubbleOffersLeft = [] { return ADCoinHelper::AdCoinBubbleCount(); };
+  h.showCoinBubbleOffer = [](int coins, GameView* view) {
+    ADCoinDialog::entranceString = ADCoinDialog::kCoinBubbleEntrance;
+    // Without the offer the round must not wait for it to hide.
+    if (!ADCoinDialog::Show(coins, view) && view) view->CoinBubbleEnd();
+  };
 
   h.hideBanner = [] {
     if (GameAdsController* ads = GameAdsController::Instance()) ads->HideBanner();

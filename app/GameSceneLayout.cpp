@@ -55,9 +55,6 @@ using engine::Vec2;
 constexpr const char* kServicesTemplate = "Prefabs/Game/BubbleServices";
 
 constexpr Color kClearColor{0.05f, 0.08f, 0.10f, 1.f};
-constexpr Color kPanelColor{0.98f, 0.93f, 0.80f, 1.f};
-constexpr Color kPanelTextColor{0.30f, 0.20f, 0.10f, 1.f};
-constexpr Color kGoColor{0.20f, 0.75f, 0.30f, 1.f};
 constexpr Color kMinorColor{0.25f, 0.35f, 0.60f, 1.f};
 constexpr Color kTopBarColor{0.10f, 0.14f, 0.30f, 0.92f};
 constexpr Color kBarBackColor{0.05f, 0.07f, 0.15f, 1.f};
@@ -66,25 +63,22 @@ constexpr Color kClear{0.f, 0.f, 0.f, 0.f};
 
 // Canvas units of the 1080 x 1920 reference screen.
 constexpr Vec2 kStarSize{52.f, 52.f};
-constexpr Vec2 kPanelSize{820.f, 640.f};
-constexpr Vec2 kDialogButtonSize{420.f, 130.f};
 constexpr Vec2 kTextSize{760.f, 200.f};
-constexpr int kTitleFontSize = 88;
 constexpr int kBodyFontSize = 56;
 // The top bar is taller than what shows of it: its middle sits above the screen's top edge
 // (GameScoreManager::topBarMiddleCenterY), and its contents sit in the visible lower band.
 constexpr Vec2 kTopBarSize{1080.f, GameScoreManager::topBarHeight};
 constexpr float kTopBarContentY = -183.f;
 constexpr Vec2 kLadybugPanelSize{220.f, 76.f};
+constexpr Vec2 kHammerSlotSize{80.f, 80.f};
+constexpr Vec2 kHammerSlotAt{-280.f, kTopBarContentY - 100.f};  // under the score
 constexpr Vec2 kScoreBarSize{GameScoreManager::Total_Bar_Length, 36.f};
 constexpr Color kBossHealthColor{0.85f, 0.15f, 0.25f, 1.f};
 constexpr Vec2 kBossMarkerSize{6.f, 36.f};
 constexpr int kBossBarMarkers = 9;  // boundaries between up to ten stages; unused ones hide
-// The coin counter's place in a level and the win screen's offer.
+// The coin counter's place in a level.
 constexpr Vec2 kCoinsSlotSize{350.f, 130.f};
 constexpr Vec2 kCoinsSlotAt{0.f, 170.f};  // above the advert banner (156 units) when it shows
-constexpr Vec2 kOfferSize{820.f, 260.f};
-constexpr float kOfferY = -500.f;
 
 using layout::AddButton;
 using layout::AddText;
@@ -170,7 +164,15 @@ void BuildGame(GameObject* container, GameMain* gameMain) {
   UiFactory::CreateImage(ladybugs, "Icon", {60.f, 60.f}, Color::White(), "UIRes/LevelEnd/Ladybug");
   Place(ladybugs->GetChild(0), {-55.f, 0.f});
   manager->scorpionCountText = AddText(ladybugs, "Count", "0", 44, {120.f, 64.f}, {40.f, 0.f});
+  manager->scorpion = ladybugs->GetChild(0);  // caught ladybugs fly to the icon
   ladybugs->SetActive(false);
+  // The golden egg's hammer of the level: a freed hammer flies here and lights its picture.
+  GameObject* hammer = UiFactory::CreateRect(topBar, "HammerSlot", kHammerSlotSize)->gameObject();
+  Place(hammer, kHammerSlotAt);
+  engine::Image* hammerPicture = UiFactory::CreateImage(hammer, "Hammer", kHammerSlotSize, Color::White(), "UIRes/GoldenEgg/Hammer");
+  hammerPicture->gameObject()->SetActive(false);
+  manager->hammer = hammer;
+  manager->hammerImg = hammerPicture;
   AddButton(topBar, "PauseButton", "II", {110.f, 110.f}, kMinorColor, {-470.f, kTopBarContentY});
   Localized(AddText(topBar, "MovesLabel", "Moves", 36, {200.f, 50.f}, {430.f, kTopBarContentY + 40.f}), "Game_Moves");
   engine::Text* moves = AddText(topBar, "MovesText", "", kBodyFontSize, {200.f, 80.f}, {430.f, kTopBarContentY - 20.f});

@@ -25,7 +25,13 @@ void LevelStart::Install(engine::World& world, int order) {
 
 void LevelStart::Update() {
   if (LayerManager* stack = LayerManager::Instance()) {
-    if (!stack->IsCurrentLayer(LayerDef::LAYER_MAP)) return;
+    if (!stack->IsCurrentLayer(LayerDef::LAYER_MAP)) {
+      // A pop-up the map opened by itself (the day's reward on a first launch) would keep the
+      // test start waiting for ever: it is closed, unanswered.
+      if (stack->IsLayerAttached(LayerDef::LAYER_MAP) && !stack->IsBusy() && !stack->HasPendingPushes())
+        stack->PopToLayer(LayerDef::LAYER_MAP);
+      return;
+    }
     GameData::Instance().christmasLevel = LevelOrders::IsChristmasOrder(order);
     PrefsHelper::Instance().SetCurrentLevelId(order);
     stack->PushLayer(LayerDef::LAYER_GAME);

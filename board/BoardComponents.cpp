@@ -90,6 +90,7 @@ void ReadGameView(GameView& v, const Json& f, const TemplateContext& ctx) {
   if (auto* o = ReadObject(f, "bottomEdge", ctx)) v.bottomEdge = o;
   if (auto* o = ReadObject(f, "forestBG", ctx)) v.forestBG = o;
   if (auto* o = ReadObject(f, "candyBG", ctx)) v.candyBG = o;
+  if (auto* o = ReadObject(f, "christmasBG", ctx)) v.christmasBG = o;
   if (auto* o = ReadObject(f, "animalParent", ctx)) v.animalParent = o;
   if (auto* o = ReadObject(f, "animalCountText", ctx)) v.animalCountText = o->GetComponent<engine::Text>();
   if (auto* o = ReadObject(f, "shakeAnim", ctx)) v.shakeAnim = o->GetComponent<engine::Animator>();

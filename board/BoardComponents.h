@@ -7,7 +7,7 @@
 // made; later calls change nothing.
 //
 // Template fields, by component:
-//   GameView        colCount, bubbleRadius, bottomEdge, forestBG, candyBG, shakeAnim, animalParent,
+//   GameView        colCount, bubbleRadius, bottomEdge, forestBG, candyBG, christmasBG, shakeAnim, animalParent,
 //                   animalCountText (object paths in the template), skillParents ([[paths]]),
 //                   bubbleImages (the aim-line dot pictures: blue, green, red, yellow, purple,
 //                   orange, power), gravityScale, iceMoveTime,

@@ -48,6 +48,7 @@ namespace bubble {
 class BoardMovement;
 class Bubble;
 class BubbleObstacle;
+class BubbleRender;
 class ChristmasView;
 class IceRingObstacle;
 class Emitter;
@@ -450,14 +451,41 @@ class GameView : public engine::Component {
   /// The end of a ring's move: a new ring on the neighbour (unless it has one), the moving one gone.
   void BubbleAddObstacle(const SpreadIceParam& param);
 
-  // --- bonus pieces (obstacles/GameViewBonusPieces.cpp) ---
-  /// Puts the advert coin, the hammer and the critters of a level on some of the candidates;
-  /// each returns the bubble it used (null for none).
+  // --- event pieces on bubbles (obstacles/GameViewBonusPieces.cpp) ---
+  /// Why no coin bubble was placed (its report's reason): the interval runs or the declines are
+  /// used up, the offer is not unlocked, the player has paid, no video is loaded, no candidate.
+  static constexpr int kCoinFailWaiting = 0;
+  static constexpr int kCoinFailLocked = 1;
+  static constexpr int kCoinFailPaid = 2;
+  static constexpr int kCoinFailNoVideo = 3;
+  static constexpr int kCoinFailNoPlace = 4;
+  /// Puts the free coin (1 to 3 coins for a video) on a random candidate when the offer may be
+  /// made (asked first: a yes starts the offer's interval), else reports why not; the bubble
+  /// used, or null.
   Bubble* AddADCoinBubble(std::vector<Bubble*>& coinBubbles);
+  /// The report's tag of a coin bubble that was not placed for this reason.
+  static std::string SwitchADCoinFail(int reason);
+  /// Puts the golden egg's hammer on a random candidate when the level hides one; the bubble
+  /// used, or null.
   Bubble* AddHammerBubble(std::vector<Bubble*>& bubbles);
+  /// Starts the item-collect event's level and puts its ladybugs, hidden, on bubbles of the list
+  /// that hold no caged animal, when the level carries them.
   void GenerateScorpions(const std::vector<Bubble*>& visibleBubble);
-  /// A bonus piece's bubble popped; a coin clears round.coinBubbleFlag until CoinBubbleEnd.
-  void BubbleRenderStart(Bubble* coinBubble);
+  /// Ladybugs of a level: 5 on a hard level, else 4.
+  static int GetScorpionNum(int levelId);
+  /// Where a ladybug on the bubble may crawl: its neighbours in direction order that carry no
+  /// ladybug and no caged animal and are on screen.
+  std::vector<Bubble*> FindScorpionTarget(const Bubble* bubble) const;
+  /// The bubble leaves the board (pops, drops or is swallowed): its coin or hammer is released,
+  /// once. A coin clears round.coinBubbleFlag until its offer hides (CoinBubbleEnd); a hammer
+  /// counts for the golden egg at once (granted on a win).
+  void BubbleRenderStart(Bubble* bubble);
+  /// A released coin's end: opens the free-coin offer of `coins` coins for this board.
+  void OnShowADCoinDialog(int coins);
+  /// A released hammer's end: sends the flying hammer (hammerPrefab) from where the piece stands.
+  /// Nothing but a log line when no hammer piece was released or `piece` is another one.
+  void OnHammerMoveStart(BubbleRender* piece);
+  /// The coin bubble's offer has hidden: the round goes on.
   void CoinBubbleEnd();
 
   // --- boss runs (obstacles/GameViewBoss.cpp) ---
@@ -597,6 +625,7 @@ class GameView : public engine::Component {
   engine::Handle<engine::GameObject> bottomEdge;  // the border below the view that stops drops
   engine::Handle<engine::GameObject> forestBG;    // the background of normal levels
   engine::Handle<engine::GameObject> candyBG;     // the background of challenge levels
+  engine::Handle<engine::GameObject> christmasBG;  // the snowy night of Christmas levels
   /// Groups of interface objects shown together; indices kSkillParentBars, ...Brush, ...RoleSkill.
   std::vector<SkillParent> skillParents;
   std::string remainBubbleEffect;  // effect template of the win tally
@@ -610,7 +639,7 @@ class GameView : public engine::Component {
   engine::Handle<engine::Text> animalCountText;      // its "saved / total" text
   std::string christmasViewPrefab;  // templates the level modes and bonus pieces make
   std::string slimePrefab;  // the slime blob a bomb slime throws (SlimeEffectMove)
-  std::string hammerPrefab;
+  std::string hammerPrefab = "Prefabs/Game/HammerMove";  // the flying hammer (HammerRenderMove)
   std::string dyePrefab;    // the colour blob a dye throws (DyeingEffectMove)
   std::string brushEffectPrefab;
 
@@ -642,8 +671,9 @@ class GameView : public engine::Component {
     /// The drop's flights are over. Set by BubbleDrop (false while winged bubbles fly to their
     /// new cells, which set it when they land); GameLoop waits for it after the drop.
     bool flyEndFlag = false;
-    /// No bonus-coin dialog is pending. Armed at the round's start; cleared by BubbleRenderStart
-    /// when a coin bubble pops and set again by CoinBubbleEnd; GameLoop waits for it.
+    /// No free-coin offer is pending. Armed at the round's start; cleared by BubbleRenderStart
+    /// when the coin bubble leaves the board and set again by CoinBubbleEnd when its offer hides;
+    /// GameLoop waits for it.
     bool coinBubbleFlag = false;
     /// No ice ring is moving. Armed at the round's start; SpreadIceRingObstacle clears it while
     /// rings jump (obstacles.iceMovingCount) and their arrival sets it; GameLoop waits for it
@@ -742,7 +772,7 @@ class GameView : public engine::Component {
     std::map<std::string, int> soundClampCount;
     static constexpr std::array<const char*, 3> soundNames{"wings_fly", "binary_stone", "colorchange"};
     static constexpr std::array<int, 3> soundClampCounts{10, 1, 1};
-    /// The hammer bonus piece's picture while it is on the board.
+    /// The released hammer piece of the level, from its release until it goes.
     engine::Handle<engine::GameObject> hammerRender;
     /// The order in which a jumping ice ring tries the neighbours: left, right, upper left,
     /// upper right, lower left, lower right.

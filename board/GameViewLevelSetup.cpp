@@ -117,6 +117,7 @@ void GameView::PlayLevel(int levelOrder, bool isTest) {
 
   if (engine::GameObject* bg = forestBG.get()) bg->SetActive(!challenge && !christmas);
   if (engine::GameObject* bg = candyBG.get()) bg->SetActive(challenge);
+  if (engine::GameObject* bg = christmasBG.get()) bg->SetActive(christmas);
 }
 
 void GameView::LoadLevel(const LevelModel& levelModel) {

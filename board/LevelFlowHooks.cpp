@@ -62,6 +62,13 @@ LevelFlowHooks::LevelFlowHooks() {
   startCollectLevel = [] {};
   placeCollectItems = [](const std::vector<Bubble*>& /*bubbles*/, int /*count*/, bool /*show*/) {};
 
+  canShowCoinBubble = [] { return false; };
+  coinBubbleRefusal = [] { return GameView::kCoinFailLocked; };
+  coinBubbleOffersLeft = [] { return 0; };
+  showCoinBubbleOffer = [](int /*coins*/, GameView* view) {
+    if (view) view->CoinBubbleEnd();
+  };
+
   showObstacleGuide = [](int /*page*/) {};
   isObstacleGuideShowFinish = [] { return true; };
   showDropTip = [](int /*type*/, int /*count*/) {};

@@ -23,6 +23,7 @@
 namespace bubble {
 
 class Bubble;
+class GameView;
 
 struct LevelFlowHooks {
   /// The shared hooks.
@@ -79,6 +80,19 @@ struct LevelFlowHooks {
   std::function<void()> startCollectLevel;
   /// ItemCollectActivity.GenerateScorpions: places `count` critters on these bubbles, shown or not.
   std::function<void(const std::vector<Bubble*>& bubbles, int count, bool show)> placeCollectItems;
+
+  // --- the coin bubble's free-coin offer ---
+  /// ADCoinHelper.CanShowADCoinDialog(1): a coin bubble may be placed now; a yes starts the
+  /// interval to the next one.
+  std::function<bool()> canShowCoinBubble;
+  /// ADCoinHelper.CoinBubbleRefusal: why no coin bubble may be placed (GameView::kCoinFail*:
+  /// locked, paid, no video, else waiting).
+  std::function<int()> coinBubbleRefusal;
+  /// ADCoinHelper.AdCoinBubbleCount: coin-bubble offers that may still pay out today.
+  std::function<int()> coinBubbleOffersLeft;
+  /// ADCoinDialog.Show for a freed coin bubble of `coins` coins; the board's CoinBubbleEnd must
+  /// run when it hides (at once when it cannot open). The default opens nothing and goes on.
+  std::function<void(int coins, GameView* view)> showCoinBubbleOffer;
 
   // --- level guides and the homeland ---
   /// ObstacleGuideDialog.Show(page) and IsGuideShowFinish.

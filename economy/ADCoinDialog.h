@@ -30,6 +30,8 @@ class ADCoinDialog : public Dialog {
   /// What the rewarded video is for; the opener sets it before Show ("关卡免费金币" for the
   /// coin bubble, "商店免费金币" for the store exit).
   static inline std::string entranceString;
+  /// The entrance of the coin bubble's offer.
+  static constexpr const char* kCoinBubbleEntrance = "关卡免费金币";
 
   // --- set by the template ---
   engine::Handle<engine::Text> tipText, noText, watchText;

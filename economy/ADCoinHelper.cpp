@@ -80,6 +80,13 @@ void ADCoinHelper::SetRewardCoinVideoCount(int count) {
 
 bool ADCoinHelper::HasPay() { return PayCountHelper::GetPayCount() > 0.f; }
 
+int ADCoinHelper::CoinBubbleRefusal() {
+  if (!Prefs::Instance().GetBool(PrefsKeyDef::AD_COIN_UNLOCK, false)) return 1;
+  if (HasPay()) return 2;
+  if (!RewardedVideoLoaded()) return 3;
+  return 0;
+}
+
 bool ADCoinHelper::CheckInterval() {
   const std::int64_t interval = TimeHelper::GetTimeNow() - ParseSeconds(timeForGetCoinStore);
   engine::Log::Info("interval ", interval);

@@ -34,6 +34,10 @@ class ADCoinHelper {
   /// that may be made starts the interval to the next one. A refusal outside a challenge level
   /// is logged with the counters that refused it.
   static bool CanShowADCoinDialog(int type);
+  /// Why no coin-bubble offer may be made, for its report: 1 the offer is not unlocked
+  /// ("ad_coin_unlock"), 2 the player has paid, 3 no rewarded video is loaded, else 0 (the
+  /// interval runs or the day's offers or declines are used up).
+  static int CoinBubbleRefusal();
   /// The player has paid for something ("total_pay_count" above 0).
   static bool HasPay();
   /// At least kStoreIntervalSeconds have passed since the store offer last paid out.

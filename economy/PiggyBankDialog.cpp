@@ -348,42 +348,42 @@ void PiggyBankDialog::BreakBank() {
   if (CoinsController* counter = CoinsController::Instance()) counter->SetParent(gameObject());
   CompleteWindow::showBankInterval = 0;
   const int coins = PiggyBankHelper::GetTotalGems();
+  PrefsHelper& balances = PrefsHelper::Instance();
+  const int before = balances.GetCoins();
+  // The coins are stored with the bank's move up a level, so leaving the game during the break
+  // effect loses none; only their reward dialog waits for the effect's end.
   PiggyBankHelper::BankLevelUp();
+  balances.AddCoins(coins, false, false);
   mBreaking = true;
   CancelInvoke(kCountDownName);
-  StartRoutine(BreakEffect(coins));
+  StartRoutine(BreakEffect(coins, before));
 }
 
 void PiggyBankDialog::OnEffectPlay() {
   if (engine::GameObject* effect = coinEffect.get()) effect->SetActive(true);
 }
 
-engine::Routine PiggyBankDialog::BreakEffect(int coins) {
+engine::Routine PiggyBankDialog::BreakEffect(int coins, int coinsBefore) {
   // The pig's animation switches the coin burst on; a pig without it shows the burst at once.
   if (!PlayIfKnown(piggyObj.get(), "pink_pig1")) OnEffectPlay();
   co_await engine::WaitForSeconds(0.5);
   PiggyBankHelper::PlaySound("piggybank break");
   co_await engine::WaitForSeconds(1.5);
 
-  PrefsHelper& balances = PrefsHelper::Instance();
-  const int before = balances.GetCoins();
-  GameSensorsDataHelper::Track("bubble_coin_get", {KV::New("coin_remain", before), KV::New("get_tpye", kCoinGetType),
+  GameSensorsDataHelper::Track("bubble_coin_get", {KV::New("coin_remain", coinsBefore), KV::New("get_tpye", kCoinGetType),
                                                    KV::New("get_number", coins), KV::New("get_cash", 0),
                                                    KV::New("get_id", std::string(PayCountHelper::kEmptyGetId))});
+  mBreaking = false;
   if (openByComplete) {
-    // The coins are stored now, so leaving the game before the win screen is back loses none;
-    // only their reward dialog waits for the win screen.
-    balances.AddCoins(coins, false, false);
+    // The reward dialog waits for the win screen to be on top again.
     CompleteWindow::AddNextDialog([coins] { PrefsHelper::hooks.showRewardDialog(coins, kRewardCoins, false); });
-    mBreaking = false;
     Dismiss();
   } else {
-    mBreaking = false;
     Dismiss();
-    balances.AddCoins(coins, true, false);
+    PrefsHelper::hooks.showRewardDialog(coins, kRewardCoins, false);
   }
   Statistic("bubble_coin_get", std::to_string(coins), "4", "");
-  Statistic("bubble_coin_total", std::to_string(balances.GetCoins()), "", LevelTabText());
+  Statistic("bubble_coin_total", std::to_string(PrefsHelper::Instance().GetCoins()), "", LevelTabText());
 }
 
 }  // namespace bubble

@@ -2,10 +2,10 @@
 // The piggy-bank dialog (layer "PiggyBankDialog"): the bank's first showing (the unlock notice),
 // the filling bank with its content, or the full bank with its break button (free at bank
 // levels 0 and 1, paid above; at bank level 2, for players past order 40, half price during the
-// two hours after it is first asked for). A break grants the bank's capacity in coins and moves
-// the bank up a level: after the pig's break effect the coins are added with the reward dialog,
-// or, when the win screen's automatic offer opened the dialog, added at once and their reward
-// dialog handed to the win screen, which shows it once the dialog has closed.
+// two hours after it is first asked for). A break stores the bank's capacity in coins and moves
+// the bank up a level at once; after the pig's break effect the reward dialog shows the coins,
+// or, when the win screen's automatic offer opened the dialog, is handed to the win screen, which
+// shows it once the dialog has closed.
 //
 // The opener sets PiggyBankHelper::showBankType and `typeOfEnter` (analytics only) and pushes
 // the layer; the win screen's offer passes a Message whose `extra` is "complete". There is no
@@ -112,7 +112,7 @@ class PiggyBankDialog : public Dialog {
   void OnBuyBtn();
   void OnIapSuccess(const PaidGrant* grant);
   void BreakBank();
-  engine::Routine BreakEffect(int coins);
+  engine::Routine BreakEffect(int coins, int coinsBefore);
 
   bool mBreaking = false;
 };

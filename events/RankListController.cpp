@@ -307,6 +307,17 @@ void RankListController::SetTestRank(int rank) {
   if (sources.setTotal) sources.setTotal(rankPlayerOrderScore[n - 1] - kTestRankBelowLast);
 }
 
+std::string RankListController::RewardLabel(int rowId) {
+  if (rowId >= 1 && rowId <= 5) return "第" + std::to_string(rowId) + "名";
+  switch (rowId) {
+    case 6: return "第6-10名";
+    case 7: return "第11-30名";
+    case 8: return "第31-50名";
+    case 9: return "第51-100名";
+    default: return std::to_string(rowId);
+  }
+}
+
 const RankRewardData* RankListController::RewardForRank(int rank) {
   if (rank <= 0) return nullptr;
   for (const auto& [id, row] : RankRewardData::Instance().dataMap)

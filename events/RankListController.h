@@ -88,6 +88,11 @@ class RankListController : public RankListBase {
   /// The reward row for a final rank: the first "Data_RankReward" row whose Rank is at least
   /// `rank`; none for rank 0 or below, or beyond the table.
   static const RankRewardData* RewardForRank(int rank);
+  /// The analytics label of the "Data_RankReward" row `rowId`: the rank band the row pays
+  /// ("第1名" to "第5名" for rows 1 to 5, then "第6-10名", "第11-30名", "第31-50名" and
+  /// "第51-100名" for rows 6 to 9), or the id itself for any other row. The shipped table's rows
+  /// pay exactly these bands.
+  static std::string RewardLabel(int rowId);
 
   /// The player's score (T) as the sources give it.
   int Total() const { return sources.total ? sources.total() : 0; }

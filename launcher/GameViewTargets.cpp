@@ -29,7 +29,6 @@ constexpr int kRight = 0;  // neighbour directions
 constexpr int kUpRight = 1;
 constexpr int kUpLeft = 2;
 constexpr int kLeft = 3;
-constexpr int kBombRings = 2;
 constexpr int kPierceRows = 5;
 constexpr std::array<int, 7> kKiteWidths{1, 2, 3, 4, 3, 2, 1};
 

@@ -117,6 +117,9 @@ class MapLayer : public LayerMain {
   engine::Handle<engine::Text> bossText, freeBossPlayCountText, bossTimerText;
   engine::Handle<engine::GameObject> starRankBtn;
   engine::Handle<engine::Text> starRankText, starRankRewardText, starRankTimerText;
+  /// Plays kRankChangeClip on the rank caption when the player's rank has changed; optional.
+  engine::Handle<engine::Animator> starRankTextAnim;
+  static constexpr const char* kRankChangeClip = "Rankingchange";
   std::vector<engine::Handle<engine::GameObject>> starRankLayout;
   engine::Handle<engine::GameObject> powerBallPanel;
   engine::Handle<TwoImageButton> christmasBtn;
@@ -133,6 +136,8 @@ class MapLayer : public LayerMain {
   /// Once-per-layer switches of the automatic pop-ups.
   bool showBossDialog = true, showReward = true, showStarRankDialog = true, showGoldenEggDialog = true,
        showItemCollectDialog = true, showWinningDialog = true, showChallengeTip = true;
+  /// The item-collect end reward, due until collected, offers itself once per layer.
+  bool showItemCollectReward = true;
 
   /// Where short notices show: the panel, hidden while none does, and its text.
   engine::Handle<engine::GameObject> noticePanel;

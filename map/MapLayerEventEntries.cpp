@@ -28,6 +28,7 @@
 #include "economy/RewardDialog.h"
 #include "events/ActivityCountdown.h"
 #include "events/ActivityMapSlots.h"
+#include "events/StarRankListController.h"
 #include "events/item_collect/ItemCollectActivity.h"
 #include "events/boss/BossChallengeActivity.h"
 #include "events/challenge/ChallengeLevelActivity.h"
@@ -287,8 +288,13 @@ void MapLayer::InitItemCollect(bool switchMap) {
   const long long r = collect.InitActivity();
   Show(itemCollectBtn, r > 0);
   if (r <= 0) {
-    if (collect.ScreenDue(Screen::EndReward) && !switchMap && Prefs::Instance().GetBool(PrefsKeyDef::ITEM_COLLECT_UNLOCK))
+    // The reward stays due until it is collected, but offers itself once per map layer (once a
+    // run), not at every return to the map.
+    if (collect.ScreenDue(Screen::EndReward) && showItemCollectReward && !switchMap &&
+        Prefs::Instance().GetBool(PrefsKeyDef::ITEM_COLLECT_UNLOCK)) {
+      showItemCollectReward = false;
       QueueDialog([this] { ItemCollectActivity::Instance().ShowScreen(Screen::EndReward, this); });
+    }
     return;
   }
   ShowCaption(itemCollectBtn, "Map_btn_Collect");
@@ -375,10 +381,17 @@ void MapLayer::ShowStarRankButton(int state) {
     return;
   }
   if (state > 0) ShowStarRankLayout(state - 1);
-  if (const int rank = StarRankActivity::Instance().EntryBadge(); rank > 0)
-    TextLocalizer::ApplyFormat(starRankText.get(), kLeagueRankKey, {std::to_string(rank)});
+  const int rank = StarRankActivity::Instance().EntryBadge();
+  if (rank > 0) TextLocalizer::ApplyFormat(starRankText.get(), kLeagueRankKey, {std::to_string(rank)});
   TextLocalizer::Apply(starRankRewardText.get(), kLeagueRewardKey);
   button->SetActive(true);
+  // A new rank since the last look: the caption plays its change once.
+  StarRankListController& standings = StarRankListController::Instance();
+  engine::Text* caption = starRankText.get();
+  if (rank > 0 && standings.rankChanged && caption && caption->gameObject()->activeInHierarchy()) {
+    if (engine::Animator* anim = starRankTextAnim.get()) anim->Play(kRankChangeClip);
+    standings.rankChanged = false;
+  }
 }
 
 void MapLayer::ShowStarRankLayout(int index) {

@@ -69,6 +69,7 @@ constexpr Color kNoticeColor{0.f, 0.f, 0.f, 0.75f};
 
 constexpr const char* kAvatarController = "Layers/Animation/Map/Avatar";
 constexpr const char* kHomelandController = "Layers/Animation/Map/Homeland";
+constexpr const char* kRankChangeController = "Layers/Animation/Map/Rankingchange";
 constexpr Vec2 kHomelandGlowSize{320.f, 320.f};
 
 // A hub button: its picture, tagged for the layer's click wiring, with a caption below.
@@ -492,6 +493,9 @@ MapLayer* MapLayout::Build(GameObject* container, LayerManager& stack, std::vect
   map->bossTimerText = boss.timer;
   map->starRankBtn = league.button;
   map->starRankText = league.caption;
+  auto* rankAnim = league.caption->gameObject()->AddComponent<engine::Animator>();
+  if (auto controller = engine::AnimatorController::Load(kRankChangeController)) rankAnim->SetController(std::move(controller));
+  map->starRankTextAnim = rankAnim;
   map->starRankRewardText = leagueOver;
   map->starRankTimerText = league.timer;
   map->starRankLayout = {leagueRunning->gameObject(), leagueOver->gameObject()};

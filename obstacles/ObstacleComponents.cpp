@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "board/Bubble.h"
 #include "core/resources/AnimationEvent.h"
 #include "engine/Animator.h"
 #include "engine/ComponentRegistry.h"
@@ -15,9 +16,11 @@
 #include "obstacles/AnimalObstacle.h"
 #include "obstacles/BombSlimeObstacle.h"
 #include "obstacles/BossObstacle.h"
+#include "obstacles/BubbleRender.h"
 #include "obstacles/ChainObstacle.h"
 #include "obstacles/ChristmasView.h"
 #include "obstacles/CloudObstacle.h"
+#include "obstacles/CoinRender.h"
 #include "obstacles/ColorChangeObstacle.h"
 #include "obstacles/CounterObstacle.h"
 #include "obstacles/DiamondObstacle.h"
@@ -25,9 +28,12 @@
 #include "obstacles/DyeingObstacle.h"
 #include "obstacles/EyeObstacle.h"
 #include "obstacles/FireObstacle.h"
+#include "obstacles/HammerRender.h"
+#include "obstacles/HammerRenderMove.h"
 #include "obstacles/IceRingObstacle.h"
 #include "obstacles/ReindeerMovement.h"
 #include "obstacles/SantaMovement.h"
+#include "obstacles/ScorpionRender.h"
 #include "obstacles/SentryObstacle.h"
 #include "obstacles/SlimeEffectMove.h"
 #include "obstacles/SlimeObstacle.h"
@@ -102,6 +108,37 @@ void ReadDyeBlob(DyeingEffectMove& m, const Json& f, const TemplateContext& ctx)
   m.render = BubbleObstacle::TemplateObject(f, "render", ctx);
 }
 
+AnimationEvent* ReadRelay(const Json& f, const char* key, const TemplateContext& ctx) {
+  engine::GameObject* o = BubbleObstacle::TemplateObject(f, key, ctx);
+  return o ? o->GetComponent<AnimationEvent>() : nullptr;
+}
+
+void ReadPiece(BubbleRender& p, const Json& f, const TemplateContext& ctx) {
+  p.animEvent = ReadRelay(f, "animEvent", ctx);
+  p.animator = ReadAnimator(f, "animator", ctx);
+}
+
+void ReadCoin(CoinRender& c, const Json& f, const TemplateContext& ctx) {
+  ReadPiece(c, f, ctx);
+  if (auto it = f.find("effects"); it != f.end() && it->is_array())
+    for (const Json& path : *it)
+      if (path.is_string()) c.effects.emplace_back(ctx.Find(path.get<std::string>()));
+}
+
+void ReadFlyingHammer(HammerRenderMove& h, const Json& f, const TemplateContext& ctx) {
+  h.moveEffect = BubbleObstacle::TemplateObject(f, "moveEffect", ctx);
+  h.getEffect = BubbleObstacle::TemplateObject(f, "getEffect", ctx);
+}
+
+void ReadLadybug(ScorpionRender& s, const Json& f, const TemplateContext& ctx) {
+  s.animEvent = ReadRelay(f, "animEvent", ctx);
+  s.animator = ReadAnimator(f, "animator", ctx);
+  s.destroyEffect = BubbleObstacle::TemplateObject(f, "destroyEffect", ctx);
+  s.collectEffect = BubbleObstacle::TemplateObject(f, "collectEffect", ctx);
+  s.moveEffect = BubbleObstacle::TemplateObject(f, "moveEffect", ctx);
+  s.getEffect = BubbleObstacle::TemplateObject(f, "getEffect", ctx);
+}
+
 }  // namespace
 
 void ObstacleComponents::Register() {
@@ -136,6 +173,11 @@ void ObstacleComponents::Register() {
   if (!registry.Has("ReindeerMovement")) registry.Register<ReindeerMovement>("ReindeerMovement", ReadReindeer);
   // The released animal of animal levels.
   if (!registry.Has("AnimalController")) registry.Register<AnimalController>("AnimalController", ReadAnimal);
+  // The event pieces that ride on bubbles.
+  if (!registry.Has("CoinRender")) registry.Register<CoinRender>("CoinRender", ReadCoin);
+  if (!registry.Has("HammerRender")) registry.Register<HammerRender>("HammerRender", ReadPiece);
+  if (!registry.Has("HammerRenderMove")) registry.Register<HammerRenderMove>("HammerRenderMove", ReadFlyingHammer);
+  if (!registry.Has("ScorpionRender")) registry.Register<ScorpionRender>("ScorpionRender", ReadLadybug);
 }
 
 }  // namespace bubble

@@ -10,8 +10,9 @@ packages=(
   fonts-dejavu-core fonts-noto-core fonts-wqy-microhei
 )
 if [ "${1:-}" = "--test" ]; then
-  # clang with its sanitizer and libFuzzer runtimes builds the fuzz targets.
-  packages+=(xvfb xauth clang libclang-rt-14-dev)
+  # clang with its sanitizer and libFuzzer runtimes builds the sanitized tests and the fuzz
+  # targets; lld links them.
+  packages+=(xvfb xauth clang libclang-rt-14-dev lld)
 fi
 
 missing=()

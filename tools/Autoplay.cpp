@@ -24,6 +24,13 @@
 // which the board's shots catch, and a won level with a catch ends on the event wheel
 // ("TurnTableDialog", counted as won). Each line adds the ladybugs caught.
 //
+//   autoplay --event-pieces [--levels N] [--first ORDER] [--seed S] [--max-seconds T] [--assets DIR]
+//
+// --event-pieces plays the levels while the golden egg runs and the free-coin offer may be made:
+// every level carries the coin bubble and the levels marked "Hammer" in "Data_Order" the hammer.
+// A freed coin's offer is declined half a second after it opens (the round waits for it). Each
+// line adds the pieces placed, the offers opened and the hammers counted.
+//
 // The start scene's data hub loads the tables (on an in-memory settings store, so nothing the
 // player stored is touched); then each level is played on a fresh board, as the game layer
 // makes one per level, until it asks for its result layer. A level that reaches no result within
@@ -55,6 +62,7 @@
 #include "core/prefs/Prefs.h"
 #include "core/prefs/PrefsHelper.h"
 #include "core/prefs/PrefsKeyDef.h"
+#include "core/tables/LevelOrderData.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
@@ -85,6 +93,7 @@ struct Options {
   bool christmas = false;
   bool bossRun = false;
   bool collect = false;
+  bool eventPieces = false;
 };
 
 Options Parse(int argc, char** argv) {
@@ -101,10 +110,23 @@ Options Parse(int argc, char** argv) {
     else if (a == "--christmas") o.christmas = true;
     else if (a == "--boss-run") o.bossRun = true;
     else if (a == "--collect") o.collect = true;
+    else if (a == "--event-pieces") o.eventPieces = true;
     else std::fprintf(stderr, "autoplay: unknown option %s\n", a.c_str());
   }
   return o;
 }
+
+// The event pieces of --event-pieces: what was placed, opened and counted in the current level.
+struct EventPieces {
+  int coinsPlaced = 0;
+  int hammersPlaced = 0;
+  int offers = 0;
+  int hammers = 0;
+  engine::Handle<bubble::GameView> offerBoard;  // the board whose coin offer is open
+  int offerFrames = 0;                          // frames the open offer has been shown
+};
+EventPieces pieces;
+constexpr int kOfferDeclineFrames = 30;
 
 struct Result {
   bool ended = false;
@@ -140,11 +162,22 @@ Result PlayOne(engine::World& world, int order, const Options& options) {
 
   PrefsHelper::Instance().SetCurrentLevelId(order);
   view->PlayLevel(order, false);
+  pieces.coinsPlaced = pieces.hammersPlaced = pieces.offers = pieces.hammers = 0;
+  for (int row = 0; row < view->rowCount(); ++row)
+    for (int col = 0; col < view->colCount(); ++col)
+      if (const Bubble* b = view->GetBubbleAtCell(row, col)) {
+        pieces.coinsPlaced += b->coinFlag;
+        pieces.hammersPlaced += b->hammerFlag;
+      }
   Result result;
   result.moves = view->emitter()->bubbleCount();
   const int frames = static_cast<int>(options.maxSeconds / kFrame);
   int frame = 0;
   for (; frame < frames && hooks.pushedLayers.empty(); ++frame) {
+    if (GameView* board = pieces.offerBoard.get(); board && ++pieces.offerFrames >= kOfferDeclineFrames) {
+      pieces.offerBoard = {};
+      board->CoinBubbleEnd();  // declined
+    }
     Emitter* launcher = view->emitter();
     if (launcher->IsReady()) {
       // The bot picks a direction; the launcher predicts the path and shoots along it.
@@ -233,6 +266,24 @@ void OpenItemCollect() {
   ItemCollectActivity::ConnectLevelFlow(LevelFlowHooks::Shared());
 }
 
+// The golden egg runs (its marked levels hide a hammer) and the free-coin offer may be made on
+// every level, as the game's wiring would answer with both open.
+void OpenEventPieces() {
+  using namespace bubble;
+  LevelFlowHooks& hooks = LevelFlowHooks::Shared();
+  hooks.canShowCoinBubble = [] { return true; };
+  hooks.showCoinBubbleOffer = [](int /*coins*/, GameView* view) {
+    ++pieces.offers;
+    pieces.offerBoard = engine::Handle<GameView>(view);
+    pieces.offerFrames = 0;
+  };
+  hooks.canShowHammer = [](int order) {
+    const LevelOrderData* row = LevelOrderData::Instance().dataMap.find(order + 1);
+    return row && row->Hammer > 0;
+  };
+  hooks.hammerPopped = [] { ++pieces.hammers; };
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -269,6 +320,7 @@ int main(int argc, char** argv) {
 
     if (options.bossRun) return PlayBossRun(world, options);
     if (options.collect) OpenItemCollect();
+    if (options.eventPieces) OpenEventPieces();
     int won = 0;
     int played = 0;
     // Each line numbers the level (its map position, or its place in the challenge run) and
@@ -282,6 +334,9 @@ int main(int argc, char** argv) {
       std::printf("level %3d (id %3d): %-4s shots %3d of %3d, score %6d, stars %d, %6.1f s simulated", number, id,
                   outcome, r.shots, r.moves, r.score, stars, r.seconds);
       if (options.collect) std::printf(", ladybugs caught %d", ItemCollectActivity::Instance().levelCollectCount);
+      if (options.eventPieces)
+        std::printf(", coin %d (offers %d), hammer %d (counted %d)", pieces.coinsPlaced, pieces.offers,
+                    pieces.hammersPlaced, pieces.hammers);
       std::printf("\n");
       std::fflush(stdout);
       ++played;

@@ -16,7 +16,6 @@ const Rgba kWhite = Rgb(255, 255, 255);
 const Rgba kInk = Rgb(60, 45, 35);
 const Rgba kDirt = Rgb(170, 130, 85);
 const Rgba kStone = Rgb(165, 160, 150);
-const Rgba kWater = Rgb(80, 170, 235);
 const Rgba kLeaf = Rgb(70, 160, 60);
 const Rgba kWood = Rgb(150, 100, 60);
 const Rgba kGlass = Rgb(190, 230, 250);

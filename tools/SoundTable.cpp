@@ -59,6 +59,12 @@ std::vector<SoundEntry> SoundTable::Entries() {
       {"Audios/Obstacle/wings_fly", Recipe::Flap, 1000.f, 0.25f},
       {"Audios/Obstacle/binary_stone", Recipe::Pop, 300.f, 0.15f},
       {"Audios/Obstacle/colorchange", Recipe::RiseSweep, 700.f, 0.25f},
+      // Event pieces on bubbles.
+      {"Audios/Obstacle/coin_bubble", Recipe::Coin, 1318.5f, 0.35f},
+      {"Audios/Obstacle/hammer_get", Recipe::Chime, 880.f, 0.45f},
+      {"Audios/Obstacle/ladybug_appear", Recipe::RiseSweep, 900.f, 0.2f},
+      {"Audios/Obstacle/ladybug_die", Recipe::FallSweep, 600.f, 0.35f},
+      {"Audios/Obstacle/ladybug_collect", Recipe::Arpeggio, 1046.5f, 0.3f},
 
       // Piggy bank.
       {"Audios/PiggyBank/piggybank unlock", Recipe::Arpeggio, 587.33f, 0.5f},

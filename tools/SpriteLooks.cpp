@@ -246,6 +246,23 @@ void DrawGift(Canvas& canvas, const SpriteEntry& e) {
 
 
 // A seven-segment figure 0..9 (others draw nothing), outlined so it reads on any bubble colour.
+void DrawLadybug(Canvas& canvas, const SpriteEntry& e) {
+  const float size = canvas.Size();
+  const Vec2 c = canvas.Centre() + Vec2{0.f, 0.06f * size};  // the head sits above the body
+  const float r = 0.36f * size;
+  canvas.Draw([&](Vec2 p) { return Circle(p, c + Vec2{0.f, -0.34f * size}, 0.17f * size); }, e.accent);
+  const auto body = [&](Vec2 p) { return Circle(p, c, r); };
+  canvas.Draw(body, SphereShade(c, r * 1.3f, e.colour));
+  canvas.Draw([&](Vec2 p) { return Intersect(Capsule(p, c + Vec2{0.f, -r}, c + Vec2{0.f, r}, 0.025f * size), body(p)); },
+              e.accent);
+  constexpr Vec2 kSpots[] = {{-0.17f, -0.14f}, {0.17f, -0.14f}, {-0.22f, 0.06f}, {0.22f, 0.06f}, {-0.12f, 0.22f}, {0.12f, 0.22f}};
+  for (const Vec2 spot : kSpots) canvas.Draw([&](Vec2 p) { return Circle(p, c + spot * size, 0.06f * size); }, e.accent);
+  for (const float side : {-1.f, 1.f})
+    canvas.Draw([&](Vec2 p) { return Circle(p, c + Vec2{side * 0.07f, -0.42f} * size, 0.035f * size); }, kWhite);
+  canvas.Draw([&](Vec2 p) { return Outline(body(p), 0.02f * size); }, Shade(e.colour, kOutlineDarkness));
+  DrawGloss(canvas, c, r, NoClip());
+}
+
 void DrawDigit(Canvas& canvas, int figure, Vec2 c, float r, Rgba colour) {
   // Segments a..g as bits 0..6: top, upper right, lower right, bottom, lower left, upper left, middle.
   constexpr unsigned kSegments[10] = {0x3F, 0x06, 0x5B, 0x4F, 0x66, 0x6D, 0x7D, 0x07, 0x7F, 0x6F};
@@ -290,6 +307,7 @@ void SpriteLooks::Draw(Canvas& canvas, const SpriteEntry& e) {
     case Look::Map: DrawMap(canvas, e); break;
     case Look::CoinPile: DrawCoinPile(canvas, e); break;
     case Look::Gift: DrawGift(canvas, e); break;
+    case Look::Ladybug: DrawLadybug(canvas, e); break;
   }
 }
 

@@ -461,7 +461,7 @@ std::vector<SpriteEntry> SpriteTable::Entries() {
       {"Textures/RankIcon/rank_2", Look::Coin, Rgb(200, 205, 215), Emblem::Star, kWhite, kIconPx, kIconPx},
       {"Textures/RankIcon/rank_3", Look::Coin, Rgb(205, 130, 70), Emblem::Star, kWhite, kIconPx, kIconPx},
       // The item-collect event: the ladybug riding on a bubble and the first prize's new launcher.
-      {"Bubbles/Ladybug", Look::Disc, Rgb(225, 45, 45), Emblem::Dot, Rgb(30, 30, 35), kSmallIconPx, kSmallIconPx},
+      {"Bubbles/Ladybug", Look::Ladybug, Rgb(225, 45, 45), Emblem::None, Rgb(30, 30, 35), kSmallIconPx, kSmallIconPx},
       {"UIRes/Event/EmitterSkin", Look::Disc, Rgb(120, 80, 200), Emblem::Star, kGold, kIconPx, kIconPx},
   };
 

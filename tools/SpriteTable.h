@@ -30,6 +30,7 @@ enum class Look {
   Map,          // a world-map picture: `mapPiece`, in the colour (main) and accent (trim)
   CoinPile,     // `count` shaded coins heaped up (store packs grow with their coins)
   Gift,         // a box in the colour tied with a ribbon in the accent (packs of goods)
+  Ladybug,      // a ladybug seen from above: wing cases in the colour, head and spots in the accent
 };
 
 /// What a Map look draws (see MapLooks.cpp).

@@ -136,21 +136,27 @@ def item_collect_dialog():
     return dialog_root("ItemCollectDialog", "ItemCollectDialog", fields, [panel])
 
 
+# The tallest the reward table's panel grows, in canvas units of the 1080 x 1920 screen.
+RANKING_REWARD_MAX_HEIGHT = 1800
+
+
 def ranking_reward_dialog():
     rewards = table_rows("Data_RankReward")
-    h = 560 + 130 * len(rewards)
+    # The rows close up (down to the height of a reward cell) so the panel stays on the screen.
+    pitch = max(112, min(130, (RANKING_REWARD_MAX_HEIGHT - 560) // max(1, len(rewards))))
+    h = 560 + pitch * len(rewards)
     rows = []
     previous = 0
     for i, row in enumerate(rewards):
-        y = h / 2 - 420 - i * 130
+        y = h / 2 - 420 - i * pitch
         places = str(row["Rank"]) if row["Rank"] == previous + 1 else "%d-%d" % (previous + 1, row["Rank"])
         previous = row["Rank"]
         name = "Row%d" % (i + 1)
         rows.append(group(name, [0, y], [
-            picture("Back", [PANEL_WIDTH - 60, 120], [0, 0], None, color=[0.96, 0.88, 0.7, 1]),
+            picture("Back", [PANEL_WIDTH - 60, pitch - 10], [0, 0], None, color=[0.96, 0.88, 0.7, 1]),
             text("Places", [200, 80], [-280, 0], 48, value=places, color=INK),
             reward_item("Reward", "Panel/" + name, [110, 0], [row["Coins"], row["Bomb"], row["Beam"]]),
-        ], size=(PANEL_WIDTH - 60, 120)))
+        ], size=(PANEL_WIDTH - 60, pitch - 10)))
     panel = node("Panel", [rect([PANEL_WIDTH, h]), image(CREAM)], [
         text("Title", [640, 110], [0, h / 2 - 80], 64),
         role_picture([-300, h / 2 - 240], (150, 150)),

@@ -52,7 +52,8 @@ REINDEER_ORDER = -88
 SANTA_ORDER = -84
 CAGE_ORDER = 0  # inside the bubble's drawing group: over its colour, under the cage (tree order)
 ANIMAL_ORDER = -60
-PIECE_ORDER = -88
+PIECE_ORDER = 2  # inside the bubble's drawing group, over its colour and its obstacle
+EFFECT_ORDER = 1
 
 # The Christmas view stands between the lowest bubbles and the launcher (GameView root space).
 CHRISTMAS_VIEW_AT = [0, -4.6]
@@ -282,6 +283,116 @@ def released_animal():
     ], scale=[0.9, 0.9])
 
 
+# ---- event pieces ------------------------------------------------------------------------------
+
+COIN_SPRITE = "UIRes/Common/Coin"
+HAMMER_SPRITE = "UIRes/GoldenEgg/Hammer"
+LADYBUG_SPRITE = "Bubbles/Ladybug"
+GLOW = "Textures/Effects/Glow"
+SPARK = "Textures/Effects/Spark"
+PALE_GOLD = [1, 0.9, 0.45, 0.8]
+PALE_RED = [1, 0.45, 0.4, 0.8]
+GREY = [0.75, 0.75, 0.75, 0.8]
+RELEASE_SECONDS = 0.6
+# Piece scales: sprites are 150 pixels a unit, a bubble 0.94 units across.
+COIN_SIZE = 0.95
+HAMMER_SIZE = 0.7
+LADYBUG_SIZE = 1.05
+LADYBUG_MOVE_SECONDS = 0.5
+LADYBUG_CRAWL_AT = 0.1
+LADYBUG_DIE_SECONDS = 0.6
+
+
+def sprite(name, path, order, size, colour=None, active=True, position=None):
+    fields = {"sprite": path, "sortingOrder": order}
+    if colour:
+        fields["color"] = colour
+    return node(name, [comp("SpriteRenderer", **fields)], position=position, active=active, scale=[size, size])
+
+
+def relay_part(name, path, size, controller, position=None):
+    """The piece's picture with its animator and the relay its clips call."""
+    return node(name, [comp("SpriteRenderer", sprite=path, sortingOrder=PIECE_ORDER),
+                       comp("Animator", controller=controller), comp("AnimationEvent")],
+                position=position, scale=[size, size])
+
+
+def bob(length, low, high):
+    return [{"property": "scale", "keys": [[0, low, low], [length / 2, high, high], [length, low, low]]}]
+
+
+def pop_out(length, size):
+    """Swells out of the bubble and fades away."""
+    return [{"property": "scale", "keys": [[0, size, size], [length * 0.4, size * 1.5, size * 1.5], [length, size * 1.2, size * 1.2]]},
+            {"property": "alpha", "keys": [[0, 1], [length * 0.6, 1], [length, 0]]}]
+
+
+def coin_controller():
+    return {"default": "Idle", "states": [
+        state("Idle", 1.0, loop=True),
+        state("Coin1", 1.2, bob(1.2, COIN_SIZE, COIN_SIZE * 1.1), loop=True),
+        state("Coin2", RELEASE_SECONDS, pop_out(RELEASE_SECONDS, COIN_SIZE), [(RELEASE_SECONDS, "OnAnimationEventTrigger")]),
+    ]}
+
+
+def hammer_controller():
+    wobble = [{"property": "rotation", "keys": [[0, -12], [0.6, 12], [1.2, -12]]}]
+    return {"default": "Idle", "states": [
+        state("Idle", 1.0, loop=True),
+        state("Hammer1", 1.2, wobble, loop=True),
+        state("Hammer2", RELEASE_SECONDS, pop_out(RELEASE_SECONDS, HAMMER_SIZE) + [
+            {"property": "rotation", "keys": [[0, 0], [RELEASE_SECONDS, 360]]}], [(RELEASE_SECONDS, "OnAnimationEventTrigger")]),
+    ]}
+
+
+def ladybug_controller():
+    size = LADYBUG_SIZE
+    return {"default": "Idle", "states": [
+        state("Idle", 1.0, loop=True),
+        state("ladybug_chuxian", 0.4, [{"property": "scale", "keys": [[0, 0, 0], [0.3, size * 1.2, size * 1.2], [0.4, size, size]]}]),
+        state("ladybug_move", LADYBUG_MOVE_SECONDS, [{"property": "rotation", "keys": [[0, 0], [0.15, -15], [0.3, 15], [0.5, 0]]}],
+              [(LADYBUG_CRAWL_AT, "OnAnimationEventTrigger")]),
+        state("ladybug_die", LADYBUG_DIE_SECONDS, [
+            {"property": "rotation", "keys": [[0, 0], [LADYBUG_DIE_SECONDS, 540]]},
+            {"property": "scale", "keys": [[0, size, size], [LADYBUG_DIE_SECONDS, 0.05, 0.05]]}],
+              [(LADYBUG_DIE_SECONDS, "OnAnimationEventTrigger1")]),
+    ]}
+
+
+def coin_render():
+    return node("CoinRender", [comp("CoinRender", animEvent="Coin", animator="Coin", effects=["Shine", "Burst"])], [
+        sprite("Shine", GLOW, EFFECT_ORDER, 2.1, PALE_GOLD),
+        relay_part("Coin", COIN_SPRITE, COIN_SIZE, "Animations/EventPieces/Coin"),
+        sprite("Burst", SPARK, PIECE_ORDER + 1, 5.6, PALE_GOLD, active=False),
+    ])
+
+
+def hammer_render():
+    return node("HammerRender", [comp("HammerRender", animEvent="Hammer", animator="Hammer")], [
+        sprite("Shine", GLOW, EFFECT_ORDER, 2.1, PALE_GOLD),
+        relay_part("Hammer", HAMMER_SPRITE, HAMMER_SIZE, "Animations/EventPieces/Hammer"),
+    ])
+
+
+def hammer_move():
+    return node("HammerMove", [comp("HammerRenderMove", moveEffect="Trail", getEffect="Get")], [
+        sprite("Trail", GLOW, 0, 2.1, PALE_GOLD, active=False),
+        sprite("Picture", HAMMER_SPRITE, 1, HAMMER_SIZE),
+        sprite("Get", SPARK, 2, 6.6, PALE_GOLD, active=False),
+    ])
+
+
+def ladybug():
+    return node("ScorpionRender", [comp("ScorpionRender", animEvent="Ladybug", animator="Ladybug", destroyEffect="Puff",
+                                        collectEffect="Catch", moveEffect="Trail", getEffect="Get")], [
+        sprite("Trail", GLOW, EFFECT_ORDER, 1.6, PALE_RED, active=False),
+        relay_part("Ladybug", LADYBUG_SPRITE, LADYBUG_SIZE, "Animations/EventPieces/Ladybug", position=[0.16, 0.16]),
+        sprite("Puff", GLOW, PIECE_ORDER + 1, 2.3, GREY, active=False),
+        sprite("Catch", SPARK, PIECE_ORDER + 1, 5.6, PALE_RED, active=False),
+        sprite("Get", SPARK, PIECE_ORDER + 1, 6.6, PALE_RED, active=False),
+    ])
+
+
 # ---- writing ------------------------------------------------------------------------------------
 
 def templates():
@@ -296,6 +407,13 @@ def templates():
         "Animations/Christmas/RunReindeer.json": run_reindeer_controller(),
         "Bubbles/AnimalObstacle.json": animal_obstacle(),
         "Layers/Prefab/Template/Animal.json": released_animal(),
+        "Bubbles/CoinRender.json": coin_render(),
+        "Bubbles/HammerRender.json": hammer_render(),
+        "Bubbles/ScorpionRender.json": ladybug(),
+        "Prefabs/Game/HammerMove.json": hammer_move(),
+        "Animations/EventPieces/Coin.json": coin_controller(),
+        "Animations/EventPieces/Hammer.json": hammer_controller(),
+        "Animations/EventPieces/Ladybug.json": ladybug_controller(),
     }
 
 

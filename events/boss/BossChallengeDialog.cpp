@@ -12,6 +12,7 @@
 #include "engine/World.h"
 #include "events/ActivityCountdown.h"
 #include "events/BossRankListController.h"
+#include "events/RankListController.h"
 #include "events/RankingFirstDialog.h"
 #include "events/boss/BossChallengeActivity.h"
 #include "events/boss/BossDecoration.h"
@@ -109,20 +110,7 @@ void BossChallengeDialog::InitReward(std::int64_t remain) {
                                                        KV::New("result_score", boss.GetScoreRecord())});
 }
 
-std::string BossChallengeDialog::SwitchReward(int id) {
-  switch (id) {
-    case 1: return "第1名";
-    case 2: return "第2名";
-    case 3: return "第3名";
-    case 4: return "第4名";
-    case 5: return "第5名";
-    case 6: return "第6-10名";
-    case 7: return "第11-30名";
-    case 8: return "第31-50名";
-    case 9: return "第51-100名";
-    default: return std::to_string(id);
-  }
-}
+std::string BossChallengeDialog::SwitchReward(int id) { return RankListController::RewardLabel(id); }
 
 void BossChallengeDialog::OnClick(engine::GameObject* go) {
   if (!go || !CanClick() || !CanClickButton()) return;

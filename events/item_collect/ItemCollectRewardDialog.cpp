@@ -46,17 +46,6 @@ std::string TierLabel(int tier) {
   }
 }
 
-std::string RankRewardLabel(int rowId) {
-  if (rowId >= 1 && rowId <= 5) return "第" + std::to_string(rowId) + "名";
-  switch (rowId) {
-    case 6: return "第6-10名";
-    case 7: return "第11-30名";
-    case 8: return "第31-50名";
-    case 9: return "第51-100名";
-    default: return std::to_string(rowId);
-  }
-}
-
 void CoinsGotEvent(int coinsBefore, int coins) {
   PlayAnalytics::Shared().Track("bubble_coin_get", {KV::New("coin_remain", coinsBefore), KV::New("get_tpye", kRewardLabel),
                                                     KV::New("get_number", coins), KV::New("get_cash", 0),
@@ -119,7 +108,7 @@ void ItemCollectRewardDialog::InitReward() {
   Statistic("bubble_collect_rankreward", std::to_string(rankRewardId), "");
   PlayAnalytics::Shared().Track("bubble_collect_result", {KV::New("collect_number", total), KV::New("collect_rank", rank),
                                                           KV::New("basereward_type", TierLabel(baseTier)),
-                                                          KV::New("rankreward_type", RankRewardLabel(rankRewardId))});
+                                                          KV::New("rankreward_type", RankListController::RewardLabel(rankRewardId))});
 }
 
 void ItemCollectRewardDialog::GetReward() {

@@ -312,8 +312,10 @@ void PowerBallController::GetMoneyReward(float dollarID, std::function<void(floa
         value = 0;
       }
     }
+    // A paid prize shows its treasure even when the answer comes too late; a refusal that nobody
+    // waits for any more (it was given up) shows nothing.
     if (value > 0) ShowWagmoorReward(prize.treasureType ? prize.treasureType : WagmoorHelper::kTreasureCoin, prize.amount);
-    else ShowWagmoorReward(0, "");
+    else if (self.OnMoneyGet) ShowWagmoorReward(0, "");
     if (auto receiver = std::move(self.OnMoneyGet)) receiver(value);
   });
   if (asked) return;

@@ -35,6 +35,7 @@ constexpr const char* kAnimationTimer = "PowerBallDrawAnimation";
 constexpr const char* kDelayObjTimer = "PowerBallDrawDelayObj";
 constexpr const char* kFallbackTimer = "PowerBallDrawFallback";
 constexpr const char* kNextDialogTimer = "PowerBallDrawNextDialog";
+constexpr const char* kCashWaitTimer = "PowerBallDrawCashWait";
 constexpr double kNextDialogDelaySeconds = 0.1;
 constexpr int kJackpotMatches = 6;
 /// The pack of one match, and the one that stands in for cash the SDK did not pay.
@@ -210,6 +211,15 @@ void PowerBallDrawDialog::GetReward(int count) {
   } else {
     SetShown(exitBtn, false);
     engine::Handle<PowerBallDrawDialog> self(this);
+    // An answer that never comes is taken as a refusal, notice and all.
+    Invoke(kCashWaitTimer, kCashWaitSeconds, [self] {
+      PowerBallDrawDialog* d = self.get();
+      if (!d) return;
+      engine::Log::Warning("Power ball: no answer to the prize request; a bomb and a beam instead");
+      PowerBallController::Instance().OnMoneyGet = nullptr;
+      PowerBallController::ShowWagmoorReward(0, "");
+      d->OnMoneyGet(0);
+    });
     lottery.GetMoneyReward(0, [self](float value) {
       if (PowerBallDrawDialog* d = self.get()) d->OnMoneyGet(value);
       else SettleCash(value);
@@ -227,6 +237,7 @@ bool PowerBallDrawDialog::SettleCash(float value) {
 }
 
 void PowerBallDrawDialog::OnMoneyGet(float value) {
+  CancelInvoke(kCashWaitTimer);
   SetShown(exitBtn, true);
   if (!SettleCash(value)) return;
   // The controller has shown the loading notice; it comes once more before the pack.

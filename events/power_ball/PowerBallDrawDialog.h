@@ -8,7 +8,9 @@
 // The draw and its prize are stored before anything plays. A prize whose end event never comes
 // is handed over kDrawEndFallbackSeconds after the opening; a dialog closed or destroyed before
 // then hands it over quietly as it goes; and a game closed in between finds the stored prize at
-// the next opening, which shows that draw again instead of drawing anew.
+// the next opening, which shows that draw again instead of drawing anew. A cash answer that does
+// not come within kCashWaitSeconds counts as none (the bomb and the beam); a late one then finds
+// nobody waiting.
 //
 // The animation's relay (numAnimationEvent) calls OnDrawEnd on its event "OnAnimationEventTrigger"
 // and OnLastBallStart on "OnAnimationEventTrigger1".
@@ -47,6 +49,8 @@ class PowerBallDrawDialog : public Dialog {
   static constexpr double kDelayObjSeconds = 1.0;
   /// The animation ends well before this; past it the prize is handed over without its event.
   static constexpr double kDrawEndFallbackSeconds = 15.0;
+  /// How long two or more matches wait for the cash answer before they take the bomb and beam.
+  static constexpr double kCashWaitSeconds = 10.0;
   /// The number animation's states: "Nums" and 1, 2 or 3.
   static constexpr int kAnimationVariants = 3;
   /// A jackpot winner is named in 16 of 100 draws.

@@ -9,6 +9,7 @@
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/Text.h"
+#include "engine/Utf8.h"
 #include "events/ActivityCountdown.h"
 #include "events/CashPrizeText.h"
 #include "events/RankPlayer.h"
@@ -31,7 +32,7 @@ RankPlayer* RowAt(engine::GameObject* list, const std::string& name) {
 }
 
 void ShowRow(RankPlayer* row, int icon, const std::string& name, int rank, int stars, bool user) {
-  row->SetPlayerData(true, icon, name, rank, stars, user);
+  row->SetPlayerData(true, icon, StarRankDialog::RowName(name), rank, stars, user);
   if (auto* reward = row->gameObject()->GetComponentInChildren<StarRankPlayerReward>(true)) {
     int topSix = 0;
     const StarRankRewardData data = StarRankListController::Instance().GetReward(rank, topSix);
@@ -153,6 +154,11 @@ void StarRankDialog::ShowTopPrizes(const std::vector<engine::Handle<engine::Text
       const double cash = row ? MathHelper::GetCashValue(static_cast<int>(i) + 1, *row) : 0.0;
       text->SetText(CashPrizeText::WithFlag(flag, cash, arabic));
     }
+}
+
+std::string StarRankDialog::RowName(const std::string& name) {
+  if (engine::Utf8::CodePointCount(name) < kLongNameChars) return name;
+  return RankPlayer::FirstChars(name, kShortNameChars) + std::string(RankPlayer::kEllipsis);
 }
 
 std::string StarRankDialog::Upper(std::string text) {

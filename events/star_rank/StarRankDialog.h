@@ -11,6 +11,7 @@
 // thread only.
 
 #include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -65,6 +66,9 @@ class StarRankDialog : public Dialog {
                         engine::Text* text, engine::Text* title);
   /// The top prizes of group 1 in the player's currency: text i shows place i + 1's cash.
   static void ShowTopPrizes(const std::vector<engine::Handle<engine::Text>>& texts);
+  /// A name of kLongNameChars characters or more shows its first kShortNameChars and "...".
+  static constexpr std::size_t kLongNameChars = 12, kShortNameChars = 8;
+  static std::string RowName(const std::string& name);
   /// A group's name as a title shows it: ASCII letters upper-cased.
   static std::string Upper(std::string text);
 

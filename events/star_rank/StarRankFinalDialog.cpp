@@ -30,20 +30,25 @@ namespace bubble {
 namespace {
 
 constexpr const char* kCloseTimer = "StarRankFinalClose";
+constexpr const char* kCashWaitTimer = "StarRankFinalCashWait";
 constexpr int kRewardRanks = 5;
 
 void Statistic(const char* code, const std::string& object, const std::string& entrance, const std::string& tab) {
   CompanySDKHelper::StatisticsFor103(CompanySDKID::IDForProtocol103, code, object, entrance, tab);
 }
 
+/// "month/day/year", the year possibly followed by "-" and the time of day (the stored dates are
+/// "3/10/2024-09:30:00").
 std::optional<std::chrono::sys_days> ReadDate(const std::string& text) {
   std::vector<int> parts;
   std::size_t from = 0;
   while (from <= text.size() && parts.size() < 4) {
     const std::size_t slash = std::min(text.find('/', from), text.size());
     int n = 0;
-    const auto [end, ec] = std::from_chars(text.data() + from, text.data() + slash, n);
-    if (ec != std::errc() || end != text.data() + slash) return std::nullopt;
+    const char* stop = text.data() + slash;
+    const auto [end, ec] = std::from_chars(text.data() + from, stop, n);
+    const bool year = parts.size() == 2 && slash == text.size();
+    if (ec != std::errc() || (end != stop && !(year && *end == '-'))) return std::nullopt;
     parts.push_back(n);
     from = slash + 1;
   }
@@ -110,13 +115,25 @@ void StarRankFinalDialog::OnClick(engine::GameObject* go) {
   } else if (name == "Collect") {
     GetControl();
     engine::Handle<StarRankFinalDialog> self(this);
+    // An answer that never comes pays the rest without cash; a late one then finds nobody waiting.
+    Invoke(kCashWaitTimer, kCashWaitSeconds, [self] {
+      engine::Log::Warning("League reward: no cash answer; paying without cash");
+      StarRankListController::Instance().OnMoneyGet = nullptr;
+      if (StarRankFinalDialog* d = self.get()) d->Pay(0);
+    });
     StarRankListController::Instance().GetMoneyReward(moneyNum, [self](float cash) {
       if (StarRankFinalDialog* d = self.get()) d->Pay(cash);
     });
   }
 }
 
+void StarRankFinalDialog::OnBackPressed() {
+  // Not while the cash is asked for: the screen pays when the answer comes.
+  if (CanClickButton()) Dialog::OnBackPressed();
+}
+
 void StarRankFinalDialog::Pay(float cash) {
+  CancelInvoke(kCashWaitTimer);
   moneyNum = cash;
   dialogs.clear();
   // Paid now, so the reward is no longer due whatever happens to the dialogs below.

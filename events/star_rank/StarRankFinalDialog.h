@@ -6,7 +6,9 @@
 // the pack dialog (the cash on it) when boosters are in the reward, else the coins with the coin
 // reward dialog; the screen closes a second after the last of them. The reward stays due
 // ("star_rank_need_reward") until it is paid, so "Exit" before "Collect" leaves it for the next
-// time; a rank no reward row covers pays nothing and shows no reward dialog.
+// time; a rank no reward row covers pays nothing and shows no reward dialog. While the cash is
+// asked for the screen stays (the back key too waits); an answer that does not come within
+// kCashWaitSeconds pays the rest without cash, and a later answer finds nothing to pay.
 //
 // Made from the template "Layers/Prefab/Dialogs/StarRankFinalDialog" by Show and destroyed when
 // it closes. Main thread only.
@@ -32,6 +34,8 @@ class StarRankFinalDialog : public Dialog {
  public:
   static constexpr std::string_view PATH = "StarRankFinalDialog";
   static constexpr double kCloseDelaySeconds = 1.0;
+  /// How long "Collect" waits for the cash answer before it pays without cash.
+  static constexpr double kCashWaitSeconds = 10.0;
 
   // --- set in the template ---
   engine::Handle<engine::Text> title, groupTitle, groupText, collectText;
@@ -52,6 +56,8 @@ class StarRankFinalDialog : public Dialog {
   void OnShow() override;
   void OnTranslucentShow() override;
   void OnClick(engine::GameObject* go) override;
+  /// Closes it, except while the cash is asked for.
+  void OnBackPressed() override;
   /// The continuation of the cash request: pays everything (see above).
   void Pay(float cash);
 

@@ -1002,9 +1002,13 @@ TEST_F(PlayedLevel, APlayedLevelReportsItsStartItsReplayAndItsQuit) {
            ",\"dollar_get\":0,\"game_stars\":0,\"game_replay_way\":\"菜单界面重开\","
            "\"prop_receive_type\":\"空\",\"prop_receive_number\":0,\"game_step\":1";
   };
+  const std::string noCoinBubble = "track|bubble_bonus_appear|" + context +
+                                   ",\"bonus_appear_result\":false,\"bonus_appear_fail\":\"没解锁\",\"bonus_type\":0}";
   using ::testing::ElementsAre;
   EXPECT_THAT(reports,
               ElementsAre("upload103Statistics|2071|bubble_game_open||1|$,0", "track|bubble_game|" + context + "}",
+                          // No coin bubble: the free-coin offer is not unlocked yet.
+                          "upload103Statistics|2071|bubble_bonus_disappear|1|1|", noCoinBubble,
                           "logEvent|level_start|{\"level_id\":0,\"level_count\":0}",
                           // Leaving or restarting a level ends the winning streak, reported even
                           // without one.
@@ -1012,6 +1016,7 @@ TEST_F(PlayedLevel, APlayedLevelReportsItsStartItsReplayAndItsQuit) {
                           "upload103Statistics|2071|bubble_game_replay|1|1|",
                           "track|bubble_game_result|" + context + ",\"game_result\":\"重开\"" + result(moves - 1),
                           "upload103Statistics|2071|bubble_game_open||1|$,0", "track|bubble_game|" + context + "}",
+                          "upload103Statistics|2071|bubble_bonus_disappear|1|1|", noCoinBubble,
                           "logEvent|level_start|{\"level_id\":0,\"level_count\":1}",
                           "upload103Statistics|2071|bubble_blessing_fail|0|1|",
                           "upload103Statistics|2071|bubble_game_quit||1|1",

@@ -154,6 +154,7 @@ TEST_F(BubbleHitTest, APowerHitOnAColourlessBubbleLeavesItToItsObstacle) {
 
 TEST_F(BubbleHitTest, ATwoColourBubbleHitByABombShowsTwoExplosionsAndGoesOnce) {
   Bubble* pair = Place(3, 4, {Color::Red, Color::Blue});
+  ASSERT_TRUE(pair->AddNormalRender("CoinRender"));
   pair->coinFlag = true;
   view->round.coinBubbleFlag = true;
   pair->TakeHit(Shot(SuperPower::Bomb), SuperPower::Bomb);

@@ -52,13 +52,13 @@
 #include "services/JavaBridge.h"
 #include "services/analytics/GameSensorsDataHelper.h"
 #include "tests/fixtures/DailyRewardTaken.h"
+#include "tests/fixtures/FrameTime.h"
 #include "tests/fixtures/LiveEvents.h"
 #include "tests/fixtures/LogCapture.h"
 #include "ui/dialogs/ExitGameDialog.h"
 
 namespace bubble::test {
 
-inline constexpr double kFrame = 1.0 / 60.0;
 inline constexpr std::int64_t kStartMillis = 1710072000000;  // 2024-03-10 12:00:00 UTC
 inline constexpr double kTablesReadySeconds = 4.2;
 inline constexpr int kClickFrames = 30;

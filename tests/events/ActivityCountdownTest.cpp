@@ -13,6 +13,7 @@
 #include "engine/UiFactory.h"
 #include "engine/World.h"
 #include "events/ActivityCountdown.h"
+#include "tests/fixtures/FrameTime.h"
 
 namespace bubble::test {
 namespace {
@@ -20,8 +21,6 @@ namespace {
 using Format = ActivityCountdown::Format;
 using ::testing::EndsWith;
 using ::testing::StartsWith;
-
-constexpr double kFrame = 1.0 / 60.0;
 
 TEST(ActivityCountdownFormat, HoursAreNotWrappedAndNoTimeReadsAsZero) {
   struct Case {

@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "app/GameMain.h"
+#include "app/GameScenes.h"
 #include "core/common/GameData.h"
 #include "core/prefs/PrefsHelper.h"
 #include "core/prefs/PrefsKeyDef.h"
@@ -142,6 +144,36 @@ TEST_F(EndReward, LeavingWithoutCollectingKeepsTheRewardPending) {
   EXPECT_EQ(PrefsHelper::Instance().GetCoins(), coins);
   EXPECT_TRUE(prefs.GetBool(PrefsKeyDef::ITEM_COLLECT_REWARD_FLAG));
   EXPECT_TRUE(event.ScreenDue(ActivityMapSlots::Screen::EndReward)) << "the map shows it again";
+}
+
+// The reward stays due when the player leaves it, but the map offers it once a run, not at every
+// return to the map; the next run offers it again, and once collected it is gone.
+TEST_F(EndReward, TheMapOffersADueRewardOnceARunUntilItIsCollected) {
+  prefs.SetBool(PrefsKeyDef::ITEM_COLLECT_UNLOCK, true);
+  RankListController::Instance().userRank = 5;
+  ItemCollectActivity::Instance().SetTotalCollectCount(700);
+  const auto newRun = [this] {
+    world.LoadSceneNow(std::string(GameScenes::kGameScene));
+    root = GameMain::Instance();
+    Idle(root);
+  };
+  newRun();
+  ASSERT_EQ(Current(root), "ItemCollectRewardDialog");
+  ASSERT_TRUE(TapIn("ItemCollectRewardDialog", "Panel/Exit"));
+  Idle(root);
+  ASSERT_EQ(Current(root), "Map");
+  root->GetLayer("Map")->OnShow();  // back from a level
+  Idle(root);
+  EXPECT_EQ(Current(root), "Map") << "offered once this run";
+  EXPECT_TRUE(prefs.GetBool(PrefsKeyDef::ITEM_COLLECT_REWARD_FLAG)) << "still due";
+
+  newRun();
+  ASSERT_EQ(Current(root), "ItemCollectRewardDialog") << "the next run offers it again";
+  ASSERT_TRUE(TapIn("ItemCollectRewardDialog", "Panel/Collect"));
+  EXPECT_FALSE(prefs.GetBool(PrefsKeyDef::ITEM_COLLECT_REWARD_FLAG));
+  Idle(root);
+  newRun();
+  EXPECT_EQ(Current(root), "Map") << "collected: nothing more to offer";
 }
 
 }  // namespace

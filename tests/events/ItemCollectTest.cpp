@@ -147,6 +147,7 @@ TEST_P(ChasedAway, ALadybugChasedByAShotThatBurstNothingReturnsAfterTheSecondNex
   LevelEvents::RoundEnd(Bubbles(), false);
   EXPECT_EQ(event.Scorpions().size(), c.ladybugsAfterThirdShot);
   EXPECT_EQ(event.hideScorpionCount, c.owed);
+  StepFrames(60);  // the chased ladybug's death clip
   EXPECT_EQ(Marked(), static_cast<int>(c.ladybugsAfterThirdShot));
   EXPECT_EQ(event.levelCollectCount, 0);
 }

@@ -306,6 +306,31 @@ TEST_F(PowerBallScreens, APrizeIsPaidWhenTheEndEventNeverComesOrTheScreenGoesFir
   EXPECT_EQ(Stock(PrefsKeyDef::BOMB_COUNT), bombs + 1);
 }
 
+TEST_F(PowerBallScreens, ACashAnswerThatDoesNotComeGivesTheBombAndBeamOnce) {
+  standIn->script.cashSdk = CashSdk::Late;
+  standIn->script.lateSeconds = PowerBallDrawDialog::kCashWaitSeconds + 5;
+  const int bombs = Stock(PrefsKeyDef::BOMB_COUNT), beams = Stock(PrefsKeyDef::BEAM_COUNT);
+  PowerBallDrawDialog* draw = OpenDraw(2);
+  ASSERT_NE(draw, nullptr);
+  Seconds(4);
+  FireEnd(draw);
+  Seconds(PowerBallDrawDialog::kCashWaitSeconds - 1);
+  EXPECT_EQ(Current(root), "PowerBallDrawDialog") << "it waits for the answer";
+  EXPECT_FALSE(Active("/Canvas/PowerBallDrawDialog/Panel/Exit"));
+  for (const char* dialog : {"RewardDialog", "RewardDialog", "PackGetDialog"}) {
+    ASSERT_TRUE(UntilOnTop(dialog)) << dialog;
+    CloseTop();
+  }
+  EXPECT_EQ(Current(root), "PowerBallDrawDialog");
+  EXPECT_TRUE(Active("/Canvas/PowerBallDrawDialog/Panel/Exit")) << "the player can leave";
+  EXPECT_FALSE(lottery.GetPendingPrize());
+  EXPECT_EQ(Stock(PrefsKeyDef::BOMB_COUNT) - bombs, 1);
+  EXPECT_EQ(Stock(PrefsKeyDef::BEAM_COUNT) - beams, 1);
+  Seconds(6);  // the late answer
+  EXPECT_EQ(Stock(PrefsKeyDef::BOMB_COUNT) - bombs, 1) << "paid once";
+  EXPECT_EQ(Stock(PrefsKeyDef::BEAM_COUNT) - beams, 1);
+}
+
 TEST_F(PowerBallScreens, ThePanelTurnsToTheDrawAtMidnightAndItsButtonOpensByState) {
   engine::GameObject* made =
       engine::TemplateLoader::Instantiate(world, PowerBallPanel::kTemplate, world.Find("/Canvas"));

@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <map>
 #include <set>
 #include <string>
@@ -16,6 +17,7 @@
 #include "core/tables/RankListData.h"
 #include "core/tables/RankRewardData.h"
 #include "engine/Random.h"
+#include "engine/Resources.h"
 #include "events/RankListController.h"
 #include "events/RankListPanel.h"
 #include "tests/events/EventClockFixture.h"
@@ -326,6 +328,40 @@ TEST_F(RankList, TheRewardIsTheFirstRowCoveringTheRank) {
     const RankRewardData* reward = RankListController::RewardForRank(rank);
     EXPECT_EQ(reward ? reward->id : 0, row);
   }
+}
+
+// The analytics label of a reward row names the rank band its id stands for, so the shipped
+// table's rows must pay exactly those bands, in order and without gaps.
+TEST(RankRewardTable, TheShippedRowsPayTheBandsTheirLabelsName) {
+  engine::Resources::Shared().SetRoot(engine::Resources::DefaultRoot("", nullptr));
+  const RankRewardData saved = RankRewardData::Instance();
+  RankRewardData::Instance().Clear();
+  RankRewardData::Instance().LoadData();
+  int previous = 0, labelled = 0;
+  for (const auto& [id, row] : RankRewardData::Instance().dataMap) {
+    SCOPED_TRACE(id);
+    const std::string label = RankListController::RewardLabel(id);
+    if (label == std::to_string(id)) continue;  // a row beyond the named bands
+    // "第N名" or "第A-B名": the band from its first number to its last.
+    std::vector<int> numbers;
+    for (std::size_t i = 0; i < label.size();) {
+      if (!std::isdigit(static_cast<unsigned char>(label[i]))) {
+        ++i;
+        continue;
+      }
+      std::size_t end = i;
+      while (end < label.size() && std::isdigit(static_cast<unsigned char>(label[end]))) ++end;
+      numbers.push_back(std::stoi(label.substr(i, end - i)));
+      i = end;
+    }
+    ASSERT_FALSE(numbers.empty()) << label;
+    EXPECT_EQ(numbers.front(), previous + 1) << label;
+    EXPECT_EQ(numbers.back(), row.Rank) << label;
+    previous = row.Rank;
+    ++labelled;
+  }
+  EXPECT_EQ(labelled, 9) << "every named band has its row";
+  RankRewardData::Instance() = saved;
 }
 
 TEST_F(RankList, TheDebugPlacementSitsThePlayerBetweenItsNeighbours) {

@@ -1,16 +1,19 @@
 // The league's dialog in the game scene: the group's standings with the player's own row at its
 // place and the reward badges of every row, the top group's list stopping at the player past
 // tenth place with the cash of the paid places, the top prizes, the group's badge and names, the
-// two countdowns, and the explanation it opens.
+// two countdowns, and the explanation it opens; the map's league entry with the player's rank,
+// which plays its change once after the rank moved.
 
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "engine/Animator.h"
 #include "engine/GameObject.h"
 #include "events/StarRankListController.h"
 #include "events/star_rank/StarRankActivity.h"
 #include "events/star_rank/StarRankDialog.h"
+#include "map/MapLayer.h"
 #include "services/JavaBridge.h"
 #include "services/sdk/CompanySDKInterfaces.h"
 #include "tests/core/GameSceneFixture.h"
@@ -104,6 +107,38 @@ TEST_F(StarRankDialogTest, TheTopGroupsListStopsAtThePlayerPastTheTenthPlace) {
   EXPECT_EQ(Badge("Row10", "Money"), "hidden") << "15th: no cash";
   EXPECT_EQ(Badge("Row10", "Coin"), "x80");
   EXPECT_EQ(Badge("Player", "Coin"), "x80");
+}
+
+TEST(StarRankRowNameTest, ANameOfTwelveCharactersOrMoreShowsItsFirstEight) {
+  EXPECT_EQ(StarRankDialog::RowName("BubbleQueen"), "BubbleQueen") << "11 characters: whole";
+  EXPECT_EQ(StarRankDialog::RowName("BubbleQueens"), "BubbleQu...");
+  EXPECT_EQ(StarRankDialog::RowName("Ünïcödé-Nämé"), "Ünïcödé-...") << "characters, not bytes";
+  EXPECT_EQ(StarRankDialog::RowName(""), "");
+}
+
+TEST_F(StarRankDialogTest, TheMapsEntryShowsTheRankAndPlaysItsChangeOnce) {
+  auto* map = dynamic_cast<MapLayer*>(root->GetLayer("Map"));
+  ASSERT_NE(map, nullptr);
+  engine::Animator* anim = map->starRankTextAnim.get();
+  ASSERT_NE(anim, nullptr);
+  ASSERT_NE(anim->controller(), nullptr) << "the animation file loads";
+  list.rankChanged = false;
+  map->InitStarRank(true);
+  EXPECT_NE(anim->currentStateName(), MapLayer::kRankChangeClip) << "no change, no animation";
+
+  const int before = list.rankUserData.rank;
+  list.UserAddStar(3);
+  ASSERT_NE(list.rankUserData.rank, before);
+  ASSERT_TRUE(list.rankChanged);
+  map->InitStarRank(true);
+  EXPECT_EQ(TextAt("/Canvas/Map/StarRank/Label"), "Rank " + std::to_string(list.rankUserData.rank));
+  EXPECT_EQ(anim->currentStateName(), MapLayer::kRankChangeClip);
+  EXPECT_FALSE(list.rankChanged) << "played once";
+  Seconds(0.15);
+  EXPECT_GT(world.Find("/Canvas/Map/StarRank/Label")->localScale().x, 1.2f);
+  Seconds(1);
+  EXPECT_NE(anim->currentStateName(), MapLayer::kRankChangeClip) << "back at rest";
+  EXPECT_FLOAT_EQ(world.Find("/Canvas/Map/StarRank/Label")->localScale().x, 1.f);
 }
 
 }  // namespace

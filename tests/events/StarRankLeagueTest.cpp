@@ -15,6 +15,7 @@
 #include "events/ActivityManager.h"
 #include "events/StarRankListController.h"
 #include "events/star_rank/StarRankActivity.h"
+#include "events/star_rank/StarRankFinalDialog.h"
 #include "services/sdk/CompanySDKInterfaces.h"
 #include "tests/events/EventClockFixture.h"
 
@@ -116,7 +117,10 @@ TEST_F(StarRankLeague, FiveLeagueDaysWithOneChangePerReturnThenTheEnd) {
   EXPECT_EQ(league.InitActivity(), -5);
   EXPECT_EQ(list.userGroup, 2) << "no change for the fifth day";
   EXPECT_FALSE(prefs.GetBool(PrefsKeyDef::STAR_RANK_UNLOCK, true));
-  EXPECT_NE(prefs.GetString(PrefsKeyDef::STAR_RANK_END_DATE, "0"), "0");
+  EXPECT_EQ(StarRankFinalDialog::DateGap(prefs.GetString(PrefsKeyDef::STAR_RANK_START_DATE, "0"),
+                                         prefs.GetString(PrefsKeyDef::STAR_RANK_END_DATE, "0")),
+            "5")
+      << "the stored dates read";
   EXPECT_TRUE(prefs.GetBool(PrefsKeyDef::STAR_RANK_NEED_REWARD, false)) << "the final reward is due";
   EXPECT_EQ(league.InitActivity(), StarRankActivity::kLocked);
 }

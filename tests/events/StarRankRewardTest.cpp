@@ -107,7 +107,8 @@ TEST(StarRankDateGapTest, TheGapCountsCalendarDays) {
   for (const Case& c : {Case{"3/10/2024", "3/15/2024", "5"}, Case{"1/29/2024", "2/3/2024", "5"},
                         Case{"2/27/2024", "3/3/2024", "5"}, Case{"2/27/2023", "3/3/2023", "4"},
                         Case{"12/30/2023", "1/4/2024", "5"}, Case{"0", "3/3/2024", "0"}, Case{"3/x/2024", "3/3/2024", "0"},
-                        Case{"13/1/2024", "3/3/2024", "0"}}) {
+                        Case{"13/1/2024", "3/3/2024", "0"}, Case{"3/10/2024-23:59:59", "3/15/2024-00:00:01", "5"},
+                        Case{"12/30/2023-08:00:00", "1/4/2024-08:00:00", "5"}, Case{"3/10/2024+1", "3/15/2024", "0"}}) {
     EXPECT_EQ(StarRankFinalDialog::DateGap(c.start, c.end), c.gap) << c.start << " to " << c.end;
   }
 }
@@ -169,6 +170,24 @@ TEST_F(StarRankReward, CoinsAloneComeWithTheCoinDialogAndNoRowShowsNothing) {
   Idle(root);
   EXPECT_EQ(Current(root), "Map");
   EXPECT_FALSE(prefs.GetBool(PrefsKeyDef::STAR_RANK_NEED_REWARD, true));
+}
+
+TEST_F(StarRankReward, ACashAnswerThatDoesNotComePaysTheRestOnceWithoutCash) {
+  standIn->script.cashSdk = CashSdk::Late;
+  standIn->script.lateSeconds = StarRankFinalDialog::kCashWaitSeconds + 5;
+  LeagueOver(1, 1);
+  const int coins = PrefsHelper::Instance().GetCoins();
+  StarRankFinalDialog::Show();
+  Idle(root);
+  ASSERT_TRUE(TapIn("StarRankFinalDialog", "Panel/Collect"));
+  SendBack();
+  Seconds(1);
+  EXPECT_EQ(Current(root), "StarRankFinalDialog") << "it waits for the answer";
+  ASSERT_TRUE(UntilOnTop("PackGetDialog", StarRankFinalDialog::kCashWaitSeconds));
+  EXPECT_EQ(TextAt("/Canvas/PackGetDialog/Panel/MoneyRow/Money").find('$'), std::string::npos) << "no cash";
+  EXPECT_FALSE(prefs.GetBool(PrefsKeyDef::STAR_RANK_NEED_REWARD, true));
+  Seconds(6);  // the late answer
+  EXPECT_EQ(PrefsHelper::Instance().GetCoins(), coins + 500) << "paid once";
 }
 
 TEST_F(StarRankReward, TheCashPathAnswersZeroForEveryFailureAndAsksTheCappedEventAtTheCap) {

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "board/GameScoreManager.h"
 #include "board/GameView.h"
 #include "core/common/GameConfig.h"
@@ -190,6 +192,7 @@ TEST_F(WinScreenTest, ABreakFromTheAutomaticOfferStoresTheCoinsAndShowsThemOnceT
   EXPECT_TRUE(world.Find("/Canvas/PiggyBankDialog/Panel/FullContent")->activeSelf());
   EXPECT_EQ(bank->buyBtnText->text(), "Break");
   ASSERT_TRUE(Press("Buy"));
+  EXPECT_EQ(PrefsHelper::Instance().GetCoins(), coins + 30) << "stored at the break, before its effect";
   Frames(30);
   EXPECT_EQ(PiggyBankHelper::GetCurrentBankLevel(), 2);
   EXPECT_EQ(CompleteWindow::showBankInterval, 0);
@@ -256,11 +259,26 @@ TEST_F(WinScreenTest, APaidBreakIsBookedAndTheMapButtonShowsTheLockedNoticeUntil
   EXPECT_EQ(PiggyBankDialog::typeOfEnter, PiggyBankDialog::kEnterMap);
   auto* bank = dynamic_cast<PiggyBankDialog*>(root->GetCurrentLayer());
   EXPECT_EQ(bank->buyBtnText->text(), "9.99");
+  // A press on anything but the dialog's own buttons (a tip, the bank's text) leaves them usable.
+  for (engine::GameObject* other : {world.CreateObject("Tip", world.Find("/Canvas/PiggyBankDialog/Panel")),
+                                    world.Find("/Canvas/PiggyBankDialog/Panel/BankText")}) {
+    bank->OnClick(other);
+    EXPECT_TRUE(bank->CanClickButton()) << other->name();
+  }
   ASSERT_TRUE(Press("Buy"));
+  // The coins are stored with the break, so leaving the game during its effect loses none; the
+  // reward dialog shows them once the effect is over.
+  EXPECT_EQ(PrefsHelper::Instance().GetCoins(), coins + 300);
+  EXPECT_TRUE(rewardDialogs.empty());
   ASSERT_TRUE(UntilOnTop("Map", 4));
   EXPECT_EQ(PrefsHelper::Instance().GetCoins(), coins + 300);
   ASSERT_EQ(rewardDialogs.size(), 1u);
   EXPECT_EQ(rewardDialogs[0].coins, 300);
+  nlohmann::json gain;
+  for (const JavaBridge::Call& call : JavaBridge::Calls())
+    if (call.method == "track" && call.args.at(0) == "bubble_coin_get") gain = nlohmann::json::parse(call.args.at(1));
+  ASSERT_TRUE(gain.is_object()) << "the coins' gain is reported";
+  EXPECT_EQ(gain.value("coin_remain", -1), coins) << "the balance before the grant: " << gain.dump();
   EXPECT_TRUE(PayCountHelper::HasBuyID("glenmarrow.bank3"));
   EXPECT_FLOAT_EQ(PayCountHelper::GetPayCount(), 9.99f);
   EXPECT_EQ(PiggyBankHelper::GetCurrentBankLevel(), 5);

@@ -4,9 +4,8 @@
 
 namespace bubble::DebugUtils {
 
-bool Logger::Enable() { return engine::Log::Enabled(); }
-
-void Logger::SetEnable(bool enable) { engine::Log::SetEnabled(enable); }
+// Enable and SetEnable are defined once, by core/common/DebugUtils.cpp: its nested class carries
+// the same names, so a second definition here would clash when both objects are linked.
 
 void Logger::Print(const std::string& tag, const std::string& msg) { engine::Log::Info("[", tag, "]: ", msg); }
 

@@ -16,11 +16,10 @@
 #include "engine/UiFactory.h"
 #include "engine/World.h"
 #include "ui/widgets/OneCenterScrollView.h"
+#include "tests/fixtures/FrameTime.h"
 
 namespace bubble::test {
 namespace {
-
-constexpr double kFrame = 1.0 / 60.0;
 
 struct CountingCell : engine::Component, OneCenterScrollView::IOneCenterScrollViewItem {
   int centred = 0;
