@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <utility>
@@ -142,9 +144,13 @@ BENCHMARK(BM_MatchAndDropFullBoard)->Unit(benchmark::kMicrosecond);
 // match of a red shot that climbs a red spine to two red rows under the top row, the pops of the
 // 49 matched bubbles (each leaving its cell and being destroyed), then the drop: the search that
 // finds the 270 bubbles below them (and the shot) hanging from nothing, their removal from their
-// cells, and the start of their fall. Each round lays out a fresh board first, untimed.
+// cells, and the start of their fall. Each round lays out a fresh board first, untimed. Besides
+// the mean, the counter median_us gives the median round: on a machine shared with other work a
+// few rounds that lose the processor move the mean far more than the median.
 void BM_LandingResolutionFullBoard(benchmark::State& state) {
   std::size_t matched = 0, dropped = 0;
+  std::vector<double> rounds;
+  rounds.reserve(static_cast<std::size_t>(state.max_iterations));
   for (auto _ : state) {
     state.PauseTiming();
     auto b = std::make_unique<Board>();
@@ -160,6 +166,7 @@ void BM_LandingResolutionFullBoard(benchmark::State& state) {
     }
     state.ResumeTiming();
 
+    const auto start = std::chrono::steady_clock::now();
     const auto rings = b->view->FindNewColorMatchedBubbles(shot, kRows, 5).value_or(std::vector<GameView::BubbleList>{});
     matched = 0;
     for (const auto& ring : rings)
@@ -168,8 +175,10 @@ void BM_LandingResolutionFullBoard(benchmark::State& state) {
         ++matched;
       }
     b->view->BubbleDrop();
+    const auto end = std::chrono::steady_clock::now();
 
     state.PauseTiming();
+    rounds.push_back(std::chrono::duration<double, std::micro>(end - start).count());
     dropped = 0;
     for (const auto& child : b->view->bubblesContainer()->children())
       if (engine::Physics2D::Of(b->world).FallOf(child.get())) ++dropped;
@@ -178,6 +187,11 @@ void BM_LandingResolutionFullBoard(benchmark::State& state) {
   }
   state.counters["matched"] = static_cast<double>(matched);
   state.counters["dropped"] = static_cast<double>(dropped);
+  if (!rounds.empty()) {
+    auto middle = rounds.begin() + static_cast<std::ptrdiff_t>(rounds.size() / 2);
+    std::nth_element(rounds.begin(), middle, rounds.end());
+    state.counters["median_us"] = *middle;
+  }
 }
 BENCHMARK(BM_LandingResolutionFullBoard)->Unit(benchmark::kMicrosecond)->Iterations(200);
 

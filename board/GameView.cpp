@@ -167,9 +167,11 @@ void GameView::ClearTempObj() {
 }
 
 Vector2Int GameView::GetNeighborRC(int rowFromTop, int colFromLeft, int index) {
+  // Any index counts round the six directions; the searches pass 0..5, which need no division.
+  if (index < 0 || index >= GameViewHelper::kDirectionCount) index = ((index % 6) + 6) % 6;
   const Vector2Int step =
       GameViewHelper::adjacentsOffset[static_cast<std::size_t>(GameViewHelper::RowParity(rowFromTop))]
-                                     [static_cast<std::size_t>(((index % 6) + 6) % 6)];
+                                     [static_cast<std::size_t>(index)];
   return {rowFromTop + step.y, colFromLeft + step.x};
 }
 

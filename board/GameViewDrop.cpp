@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "board/Bubble.h"
 #include "board/GameScoreManager.h"
@@ -56,9 +57,9 @@ class Grid {
  public:
   explicit Grid(const GameView& view) : rows_(view.rowCount()), cols_(view.colCount()) {
     cells_.reserve(static_cast<std::size_t>(rows_ * cols_));
-    for (int row = 0; row < rows_; ++row)
+    for (const GameView::Row& row : view.bubbleRows)
       for (int col = 0; col < cols_; ++col) {
-        cells_.push_back(view.GetBubbleAtCell(row, col));
+        cells_.push_back(row.bubbles[static_cast<std::size_t>(col)].get());
         if (cells_.back()) ++occupied_;
       }
   }
@@ -75,6 +76,40 @@ class Grid {
   int rows_, cols_;
   std::vector<Bubble*> cells_;
   std::size_t occupied_ = 0;
+};
+
+// A set of objects by address, for one search: open addressing in a table at least twice the size
+// asked for, so a look-up reads a slot or two.
+class ObjectSet {
+ public:
+  explicit ObjectSet(std::size_t count) {
+    std::size_t size = 16;
+    while (size < 2 * count) size *= 2;
+    slots_.assign(size, nullptr);
+  }
+  void Insert(const engine::GameObject* o) {
+    for (std::size_t i = Slot(o);; i = (i + 1) & (slots_.size() - 1)) {
+      if (slots_[i] == o) return;
+      if (!slots_[i]) {
+        slots_[i] = o;
+        return;
+      }
+    }
+  }
+  bool Contains(const engine::GameObject* o) const {
+    for (std::size_t i = Slot(o);; i = (i + 1) & (slots_.size() - 1)) {
+      if (slots_[i] == o) return true;
+      if (!slots_[i]) return false;
+    }
+  }
+
+ private:
+  std::size_t Slot(const engine::GameObject* o) const {
+    // Objects lie at least 16 bytes apart; the product spreads the rest over the table.
+    return static_cast<std::size_t>((reinterpret_cast<std::uintptr_t>(o) >> 4) * 0x9E3779B97F4A7C15ull >> 20) &
+           (slots_.size() - 1);
+  }
+  std::vector<const engine::GameObject*> slots_;
 };
 
 // The occupied cells connected to `start` (x = row, y = column), breadth first, `start` first.
@@ -209,13 +244,11 @@ std::vector<Drop> CollectDrops(GameView& view) {
   // The objects that the grid holds are known without looking into them.
   if (engine::GameObject* container = view.bubblesContainer()) {
     const Grid now = collected ? Grid(view) : grid;
-    std::vector<const engine::GameObject*> inCells;
-    inCells.reserve(now.occupied());
+    ObjectSet inCells(now.occupied());
     for (Bubble* b : now.bubbles())
-      if (b) inCells.push_back(b->gameObject());
-    std::sort(inCells.begin(), inCells.end());
+      if (b) inCells.Insert(b->gameObject());
     for (const auto& child : container->children()) {
-      if (child->IsDestroying() || std::binary_search(inCells.begin(), inCells.end(), child.get())) continue;
+      if (inCells.Contains(child.get()) || child->IsDestroying()) continue;
       Bubble* b = child->GetComponent<Bubble>();
       if (!b || b->dropFlag || child->GetComponent<engine::Rigidbody2D>()) continue;
       if (b->bubbleModel().bossOrder > 0) continue;

@@ -41,19 +41,14 @@ std::vector<GameView::BubbleList> GameView::FindNewColorMatchedBubbles(Bubble* b
   // bubble from the cell that holds it. A cell is visited once, also when its bubble fails.
   const int rows = rowCount(), cols = colCount_;
   std::vector<char> visited(static_cast<std::size_t>(rows * cols), 0);
-  auto visit = [&](Vector2Int rc) {  // x = row, y = column; false when visited before
-    char& mark = visited[static_cast<std::size_t>(rc.x * cols + rc.y)];
-    if (mark) return false;
-    mark = 1;
-    return true;
-  };
+  auto mark = [&](Vector2Int rc) -> char& { return visited[static_cast<std::size_t>(rc.x * cols + rc.y)]; };
   struct Found {
     Bubble* bubble;
     Vector2Int rc;
   };
   const Vector2Int shotCell = GameViewHelper::LocateBubble(bubble, boardObject(), bubbleRadius_);
   const Vector2Int shotRC{shotCell.y, shotCell.x};
-  if (GetBubbleAtCell(shotRC.x, shotRC.y) == bubble) visit(shotRC);
+  if (GetBubbleAtCell(shotRC.x, shotRC.y) == bubble) mark(shotRC) = 1;
 
   std::vector<BubbleList> rings;
   std::vector<Found> frontier{{bubble, shotRC}}, ring;
@@ -61,11 +56,14 @@ std::vector<GameView::BubbleList> GameView::FindNewColorMatchedBubbles(Bubble* b
   while (!frontier.empty()) {
     ring.clear();
     for (const Found& from : frontier) {
+      if (from.rc.x < 0) continue;  // a shot above the top row has no neighbours in the grid
       for (int dir = 0; dir < GameViewHelper::kDirectionCount; ++dir) {
-        Bubble* n = FindNeighbor(from.rc.x, from.rc.y, dir);
-        if (!n || n == bubble) continue;
+        // The mark is read before the cell's bubble: most neighbours of a ring were met before.
         const Vector2Int rc = GetNeighborRC(from.rc.x, from.rc.y, dir);
-        if (!visit(rc)) continue;
+        if (rc.x < 0 || rc.x >= rows || rc.y < 0 || rc.y >= cols || mark(rc)) continue;
+        Bubble* n = bubbleRows[static_cast<std::size_t>(rc.x)].bubbles[static_cast<std::size_t>(rc.y)].get();
+        if (!n || n == bubble) continue;
+        mark(rc) = 1;
         if ((n->bubbleModel().colorMask() & colorMask) != 0 && CheckBubbleObstacle(n)) ring.push_back({n, rc});
       }
     }

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <exception>
 #include <limits>
+#include <typeinfo>
 
 #include "engine/Log.h"
 
@@ -97,6 +98,8 @@ void World::Destroy(std::span<Object* const> targets, double delay) {
 }
 
 void World::MarkDestroyed(Object* target) {
+  // A plain object (most targets) is told by its type alone, without a search of the class tree.
+  if (typeid(*target) == typeid(GameObject)) return MarkDestroyed(static_cast<GameObject*>(target));
   if (auto* c = dynamic_cast<Component*>(target)) MarkDestroyed(c);
   else MarkDestroyed(static_cast<GameObject*>(target));
 }
