@@ -217,9 +217,12 @@ def game_info_dialog():
 
 # ---- tips ------------------------------------------------------------------------------------
 
+MESSAGE_PANEL = [860, 640]
+
+
 def message_dialog(name, component, extra_fields=None, extra_children=None):
     """A panel with a message, an OK button "btn_ok" and a close button "btn_close"."""
-    panel = node("Panel", [rect([860, 640]), image(CREAM)], [
+    panel = node("Panel", [rect(MESSAGE_PANEL), image(CREAM)], [
         text("Description", [760, 300], [0, 60], 48),
         close_button([380, 270], name="btn_close"),
         button("btn_ok", [400, 120], [0, -210], GREEN, font_size=52),

@@ -67,7 +67,7 @@ constexpr int kClickFrames = test::EventWindowRun::kClickFrames;
   if (!stage.events().Tap("/Canvas/Map/Boss")) ::_exit(4);
   frames(kClickFrames);
   if (!framesUntil([&] { return idleOn("BossChallengeDialog"); }, 600)) ::_exit(5);
-  frames(30);  // the spider comes a moment later
+  frames(60);  // the spider comes a moment later and lets itself down its thread
   if (!stage.SaveScreenshot((dir / "boss-dialog.png").string())) ::_exit(6);
 
   LayerMain* dialog = GameMain::Instance()->GetCurrentLayer();

@@ -1,7 +1,8 @@
 // The boss challenge's screens in the game scene driven headless: the event dialog opened from
 // the map starts a free run on the board, buys one or tips that none is left; once the edition is
 // over it pays the reward of the player's rank; the result window records a new best and starts
-// the next run on the board that is shown.
+// the next run on the board that is shown. The screens' spider drops in on its thread a moment
+// after the screen opens.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -11,11 +12,14 @@
 
 #include "core/tables/RankRewardData.h"
 #include "economy/PackGetDialog.h"
+#include "engine/Animator.h"
 #include "events/BossRankListController.h"
 #include "events/boss/BossChallengeActivity.h"
 #include "events/boss/BossChallengeDialog.h"
 #include "events/boss/BossCountBuyDialog.h"
 #include "events/boss/BossEndWindow.h"
+#include "events/boss/NoBossTipDialog.h"
+#include "map/MapLayer.h"
 #include "obstacles/BossObstacle.h"
 #include "tests/core/GameSceneFixture.h"
 
@@ -287,6 +291,61 @@ TEST_F(BossScreens, ANewBestOfAWonRunShowsTheWonRunsMark) {
   EXPECT_FALSE(ShownIn("BossEndWindow", "Panel/NewRecord0"));
   EXPECT_TRUE(ShownIn("BossEndWindow", "Panel/NewRecord1"));
 }
+
+class BossSpider : public BossScreens, public ::testing::WithParamInterface<const char*> {
+ protected:
+  /// Opens the screen as the game does, without waiting for it to come in.
+  void Open(const std::string& screen) {
+    if (screen == "BossChallengeDialog") {
+      BossChallengeDialog::Show(dynamic_cast<MapLayer*>(Layer("Map")));
+    } else if (screen == "BossCountBuyDialog") {
+      BossCountBuyDialog::SetEnterType(1, 5);
+      root->PushLayer("BossCountBuyDialog");
+    } else if (screen == "NoBossTipDialog") {
+      NoBossTipDialog::Show("Boss_TimesMax");
+    } else {
+      boss().SetIsBossLevel(true);
+      root->PushLayer("Game");
+      ASSERT_TRUE(IdleOn("Game"));
+      root->PushLayer(screen);
+    }
+  }
+  engine::GameObject* Spider(const char* screen) const {
+    LayerMain* layer = Layer(screen);
+    return layer ? layer->gameObject()->Find("Panel/Spider") : nullptr;
+  }
+};
+
+// Each screen's spider is hidden as the screen opens, comes a quarter of a second later playing
+// the screen's own state, which lets it down its thread, and then sways.
+TEST_P(BossSpider, ComesAMomentAfterItsScreenOpensPlayingTheScreensState) {
+  const char* screen = GetParam();
+  ASSERT_TRUE(CloseFirstLook());
+  Open(screen);
+  ASSERT_TRUE(FramesUntil([&] { return Spider(screen) != nullptr; }, 120)) << "the screen opens";
+  engine::GameObject* spider = Spider(screen);
+  EXPECT_FALSE(spider->activeInHierarchy());
+  Seconds(0.1);
+  EXPECT_FALSE(spider->activeInHierarchy()) << "not before the delay";
+  ASSERT_TRUE(FramesUntil([&] { return spider->activeInHierarchy(); }, 60));
+  auto* animator = spider->GetComponent<engine::Animator>();
+  ASSERT_NE(animator, nullptr) << "the template gives the spider its animator";
+  EXPECT_EQ(animator->currentStateName(), std::string("Spider_") + screen);
+  engine::GameObject* body = spider->Find("Body");
+  ASSERT_NE(body, nullptr);
+  Frames(1);
+  const float high = body->localPosition().y;
+  Seconds(1.5);
+  EXPECT_LT(body->localPosition().y, high - 50) << "let down its thread";
+  EXPECT_EQ(animator->currentStateName(), "Spider_sway");
+  const float tilt = spider->localRotation();
+  Seconds(0.5);
+  EXPECT_NE(spider->localRotation(), tilt) << "it sways";
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, BossSpider,
+                         ::testing::Values("BossChallengeDialog", "BossCountBuyDialog", "NoBossTipDialog", "BossEndWindow"),
+                         [](const auto& info) { return std::string(info.param); });
 
 }  // namespace
 }  // namespace bubble::test
