@@ -20,6 +20,7 @@
 #include "engine/Resources.h"
 #include "engine/Physics2D.h"
 #include "engine/SettingsStore.h"
+#include "engine/Stage.h"
 #include "engine/TemplateLoader.h"
 #include "engine/World.h"
 
@@ -144,9 +145,10 @@ BENCHMARK(BM_MatchAndDropFullBoard)->Unit(benchmark::kMicrosecond);
 // match of a red shot that climbs a red spine to two red rows under the top row, the pops of the
 // 49 matched bubbles (each leaving its cell and being destroyed), then the drop: the search that
 // finds the 270 bubbles below them (and the shot) hanging from nothing, their removal from their
-// cells, and the start of their fall. Each round lays out a fresh board first, untimed. Besides
-// the mean, the counter median_us gives the median round: on a machine shared with other work a
-// few rounds that lose the processor move the mean far more than the median.
+// cells, and the start of their fall. Each round lays out a fresh board first and runs one frame
+// of it with headless drawing, untimed. Besides the mean, the counter median_us gives the median
+// round: on a machine shared with other work a few rounds that lose the processor move the mean
+// far more than the median.
 void BM_LandingResolutionFullBoard(benchmark::State& state) {
   std::size_t matched = 0, dropped = 0;
   std::vector<double> rounds;
@@ -163,6 +165,11 @@ void BM_LandingResolutionFullBoard(benchmark::State& state) {
     if (!shot) {
       state.SkipWithError("no bubble factory (build the assets target)");
       return;
+    }
+    // In play a landing comes in a frame after others that updated and drew the board.
+    {
+      engine::Stage stage(b->world);
+      b->world.Step(1.0 / 60.0);
     }
     state.ResumeTiming();
 

@@ -177,13 +177,18 @@ void Fall(const std::vector<Bubble*>& drops, const std::vector<Bubble*>& withObs
     drops[i]->dropFlag = true;
   }
 
-  engine::Random& random = engine::Random::Shared();
+  // Three draws a bubble, in the order the bubbles drop: the turn off straight up, the speed, and
+  // the side the turn goes to.
+  constexpr engine::Random::FloatRange kDraws[] = {{0.f, kDropMaxTurn}, {kDropMinSpeed, kDropMaxSpeed}, {0.f, 1.f}};
+  std::vector<float> draws(3 * drops.size());
+  engine::Random::Shared().Ranges(draws, kDraws);
   std::vector<engine::Vec2> velocities(drops.size());
-  for (engine::Vec2& v : velocities) {
-    const float turn = random.Range(0.f, kDropMaxTurn) * engine::kDegToRad;
-    const float speed = random.Range(kDropMinSpeed, kDropMaxSpeed);
+  for (std::size_t i = 0; i < velocities.size(); ++i) {
+    const float turn = draws[3 * i] * engine::kDegToRad;
+    const float speed = draws[3 * i + 1];
+    engine::Vec2& v = velocities[i];
     v = {-std::sin(turn) * speed, std::cos(turn) * speed};  // straight up, turned counter-clockwise
-    if (random.Range(0.f, 1.f) < 0.5f) v.x = -v.x;
+    if (draws[3 * i + 2] < 0.5f) v.x = -v.x;
   }
 
   // Bodies are few (the engine's own role bits tell without a search); the rest fall body-less.

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <span>
 
 namespace engine {
 
@@ -18,11 +19,28 @@ class Random {
   void Seed(std::uint32_t seed);
 
   /// An integer in [a, b): b is excluded. Returns a when b <= a.
-  int Range(int a, int b);
+  int Range(int a, int b) {
+    if (b <= a) return a;
+    if (!scriptedInts_.empty()) return NextScripted(a, b);
+    auto span = static_cast<std::uint64_t>(static_cast<std::int64_t>(b) - a);
+    return static_cast<int>(a + static_cast<std::int64_t>((static_cast<std::uint64_t>(Next()) * span) >> 32));
+  }
   /// A float in [a, b]: either end may come out.
-  float Range(float a, float b);
+  float Range(float a, float b) {
+    if (!scriptedFloats_.empty()) return NextScripted(a, b);
+    const float t = static_cast<float>(Next()) / 4294967295.0f;
+    return a + (b - a) * t;
+  }
   /// A float in [0, 1].
   float Value() { return Range(0.f, 1.f); }
+
+  struct FloatRange {
+    float a, b;
+  };
+  /// Fills `out` with what as many Range(a, b) calls would give, in order, the i-th drawn from
+  /// ranges[i % ranges.size()]: the same values and the same state afterwards, drawn in one
+  /// pass. Nothing is drawn when `ranges` is empty.
+  void Ranges(std::span<float> out, std::span<const FloatRange> ranges);
 
   /// The next integer draws return these values, in order, before the generator resumes.
   /// A scripted value outside the asked range is clamped into it.
@@ -31,7 +49,15 @@ class Random {
   void ScriptFloats(std::deque<float> values) { scriptedFloats_ = std::move(values); }
 
  private:
-  std::uint32_t Next();
+  // SplitMix64: small, fast and identical on every platform.
+  std::uint32_t Next() {
+    std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return static_cast<std::uint32_t>((z ^ (z >> 31)) >> 32);
+  }
+  int NextScripted(int a, int b);
+  float NextScripted(float a, float b);
 
   std::uint64_t state_ = 0;
   std::deque<int> scriptedInts_;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace engine {
 namespace {
 
@@ -33,6 +35,27 @@ TEST(Random, ScriptedDrawsComeFirstAndAreClamped) {
   float f = r.Range(1.f, 2.f);
   EXPECT_GE(f, 1.f);
   EXPECT_LE(f, 2.f);
+}
+
+TEST(Random, RangesGiveWhatAsManyRangeCallsWouldAndLeaveTheSameState) {
+  const Random::FloatRange ranges[] = {{0.f, 45.f}, {3.f, 5.f}, {0.f, 1.f}};
+  for (const bool scripted : {false, true}) {
+    Random one(11), batch(11);
+    if (scripted) {
+      one.ScriptFloats({0.5f, 9.f});
+      batch.ScriptFloats({0.5f, 9.f});
+    }
+    std::vector<float> drawn(10);
+    batch.Ranges(drawn, ranges);
+    for (std::size_t i = 0; i < drawn.size(); ++i)
+      EXPECT_EQ(drawn[i], one.Range(ranges[i % 3].a, ranges[i % 3].b)) << "draw " << i << (scripted ? ", scripted" : "");
+    EXPECT_EQ(batch.Range(0, 1 << 30), one.Range(0, 1 << 30)) << "the sequence goes on alike";
+  }
+  Random r(3), untouched(3);
+  std::vector<float> none(4, -1.f);
+  r.Ranges(none, {});
+  EXPECT_EQ(none, std::vector<float>(4, -1.f));
+  EXPECT_EQ(r.Range(0, 1000), untouched.Range(0, 1000)) << "no ranges, no draws";
 }
 
 }  // namespace
