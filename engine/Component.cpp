@@ -14,6 +14,10 @@ bool Component::isActiveAndEnabled() const {
   return enabled_ && gameObject_ && gameObject_->activeInHierarchy() && awoken_;
 }
 
+void Component::FixedUpdate() { emptyPasses_ |= World::PassBit(World::kFixedUpdatePass); }
+void Component::Update() { emptyPasses_ |= World::PassBit(World::kUpdatePass); }
+void Component::LateUpdate() { emptyPasses_ |= World::PassBit(World::kLateUpdatePass); }
+
 void Component::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;

@@ -16,6 +16,7 @@
 // stop for good when the component is destroyed or Destroy is called on its object.
 
 #include <functional>
+#include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
@@ -50,9 +51,11 @@ class Component : public Object {
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void FixedUpdate() {}
-  virtual void Update() {}
-  virtual void LateUpdate() {}
+  // The base handlers do nothing: once one has run, the world knows the class has none of its
+  // own for that pass and stops calling it there.
+  virtual void FixedUpdate();
+  virtual void Update();
+  virtual void LateUpdate();
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
 
@@ -86,6 +89,8 @@ class Component : public Object {
   GameObject* gameObject_ = nullptr;
   mutable const ComponentKind* kind_ = nullptr;
   std::size_t worldSlot_ = 0;   // index in the world's component list
+  std::uint32_t passSlots_[4] = {};  // indexes in the world's lists of its per-frame passes
+  std::uint8_t emptyPasses_ = 0;     // the passes whose base (empty) handler ran, as bits
   bool ownsTimedWork_ = false;  // it started a routine or a timed call once
   bool enabled_ = true;
   bool awoken_ = false;

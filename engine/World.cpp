@@ -69,15 +69,29 @@ GameObject* World::CreateObject(std::string name, GameObject* parent) {
 void World::Register(Component* c) {
   c->worldSlot_ = components_.size();
   components_.push_back(c);
+  for (int pass = 0; pass < kPassCount; ++pass) {
+    c->passSlots_[pass] = static_cast<std::uint32_t>(passes_[pass].size());
+    passes_[pass].push_back(c);
+  }
 }
 
 void World::Unregister(Component* c) {
-  // Its slot, found without a search: many components leave at once when a board clears.
+  // Its slots, found without a search: many components leave at once when a board clears.
   if (c->worldSlot_ < components_.size() && components_[c->worldSlot_] == c) {
     components_[c->worldSlot_] = nullptr;
     componentsRemoved_ = true;
   }
+  for (int pass = 0; pass < kPassCount; ++pass) LeavePass(c, static_cast<Pass>(pass));
   StopTimedWork(c);
+}
+
+void World::LeavePass(Component* c, Pass pass) {
+  std::vector<Component*>& list = passes_[pass];
+  const std::uint32_t slot = c->passSlots_[pass];
+  if (slot < list.size() && list[slot] == c) {
+    list[slot] = nullptr;
+    componentsRemoved_ = true;
+  }
 }
 
 void World::Destroy(Object* target, double delay) {
@@ -206,6 +220,11 @@ void World::CompactComponents() {
   componentsRemoved_ = false;
   std::erase(components_, nullptr);
   for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->worldSlot_ = i;
+  for (int pass = 0; pass < kPassCount; ++pass) {
+    std::vector<Component*>& list = passes_[pass];
+    std::erase(list, nullptr);
+    for (std::size_t i = 0; i < list.size(); ++i) list[i]->passSlots_[pass] = static_cast<std::uint32_t>(i);
+  }
 }
 
 GameObject* World::Find(std::string_view path) const {
@@ -266,24 +285,41 @@ void World::RunHooks(Phase phase) {
   std::erase_if(hooks_, [](const Hook& h) { return !h.fn; });
 }
 
+namespace {
+// isActiveAndEnabled, spelled out: the passes ask it of every component they visit.
+bool Live(const Component* c, const GameObject* o) {
+  return c->enabled() && !c->IsDestroying() && o->activeInHierarchy();
+}
+}  // namespace
+
 template <class Fn>
-void World::ForEachLive(Fn fn, bool includeUnstarted) {
-  std::size_t n = components_.size();  // components added now join on the next frame
+void World::RunPass(Pass pass, Fn fn) {
+  std::vector<Component*>& list = passes_[pass];
+  const std::size_t n = list.size();  // components added now join on the next frame
   for (std::size_t i = 0; i < n; ++i) {
-    Component* c = components_[i];
-    // isActiveAndEnabled, spelled out: this runs for every component several times a frame.
-    if (!c || !c->enabled_ || !c->awoken_ || c->IsDestroying() || !c->gameObject_->activeInHierarchy()) continue;
-    if (!includeUnstarted && !c->started_) continue;
+    Component* c = list[i];
+    if (!c || !c->started_ || !c->awoken_ || !Live(c, c->gameObject_)) continue;
     fn(c);
+    // The base handler ran: the class has none of its own, and the pass leaves it for good. (A
+    // component deleted meanwhile has left its slot.)
+    if (list[i] == c && (c->emptyPasses_ & PassBit(pass))) LeavePass(c, pass);
   }
 }
 
 void World::RunStarts() {
-  ForEachLive([](Component* c) {
-    if (c->started_) return;
+  // A component becomes ready to start only by a change of the tree (it is made, enabled or
+  // activated); with none since the last search, there is nothing to start.
+  if (startsSearchedAt_ == treeVersion_) return;
+  startsSearchedAt_ = treeVersion_;
+  std::vector<Component*>& list = passes_[kStartPass];
+  const std::size_t n = list.size();  // components added now start on the next search
+  for (std::size_t i = 0; i < n; ++i) {
+    Component* c = list[i];
+    if (!c || !c->awoken_ || !Live(c, c->gameObject_)) continue;
+    LeavePass(c, kStartPass);
     c->started_ = true;
     Guarded("Start", [c] { c->Start(); });
-  }, true);
+  }
 }
 
 void World::RunFixedSteps() {
@@ -293,7 +329,7 @@ void World::RunFixedSteps() {
     time_.fixedTime += time_.fixedDeltaTime;
     ++time_.fixedStepCount;
     time_.inFixedStep = true;
-    ForEachLive([](Component* c) { Guarded("FixedUpdate", [c] { c->FixedUpdate(); }); }, false);
+    RunPass(kFixedUpdatePass, [](Component* c) { Guarded("FixedUpdate", [c] { c->FixedUpdate(); }); });
     RunHooks(Phase::FixedStep);
     time_.inFixedStep = false;
     routines_.RunFixedStep();
@@ -313,13 +349,13 @@ void World::Step(double unscaledDt) {
   RunStarts();
   RunFixedSteps();
   RunStarts();  // components enabled by a fixed step
-  ForEachLive([](Component* c) { Guarded("Update", [c] { c->Update(); }); }, false);
+  RunPass(kUpdatePass, [](Component* c) { Guarded("Update", [c] { c->Update(); }); });
   RunHooks(Phase::Update);
 
   routines_.RunFramePhase();
   timedCalls_.Run();
 
-  ForEachLive([](Component* c) { Guarded("LateUpdate", [c] { c->LateUpdate(); }); }, false);
+  RunPass(kLateUpdatePass, [](Component* c) { Guarded("LateUpdate", [c] { c->LateUpdate(); }); });
   RunHooks(Phase::LateUpdate);
 
   routines_.RunEndOfFrame();

@@ -151,8 +151,13 @@ class World {
 
   void NoteTreeChange();
 
+  // The per-frame passes over components; each has its own list (see passes_).
+  enum Pass : std::uint8_t { kStartPass, kFixedUpdatePass, kUpdatePass, kLateUpdatePass, kPassCount };
+  static constexpr std::uint8_t PassBit(Pass pass) { return static_cast<std::uint8_t>(1u << pass); }
+
   void Register(Component* c);
   void Unregister(Component* c);
+  void LeavePass(Component* c, Pass pass);
   void CompactComponents();
   void StopTimedWork(Component* c);
   void MarkDestroyed(Object* target);
@@ -165,7 +170,7 @@ class World {
   void RunDestroyQueue();
   void DeliverPostedMessages();
   template <class Fn>
-  void ForEachLive(Fn fn, bool includeUnstarted);
+  void RunPass(Pass pass, Fn fn);
 
   FrameTime time_;
   double fixedAccumulator_ = 0.0;
@@ -173,6 +178,11 @@ class World {
   TimedCalls timedCalls_;
   std::vector<std::unique_ptr<GameObject>> roots_;
   std::vector<Component*> components_;  // null slots are compacted at the end of the frame
+  // What each per-frame pass visits, in the order the components were made: the start pass every
+  // component until it starts; the update passes every component until its class turns out to
+  // have no handler of its own for the pass. Null slots are compacted with components_.
+  std::vector<Component*> passes_[kPassCount];
+  std::uint64_t startsSearchedAt_ = 0;  // the tree version of the start pass's last search
   bool componentsRemoved_ = false;
   std::vector<Handle<Object>> destroyQueue_;
   struct DelayedDestroy {
