@@ -38,6 +38,11 @@ constexpr float kDropMinSpeed = 3.f;      // world units per second
 constexpr float kDropMaxSpeed = 5.f;
 constexpr double kDropLifetime = 5.0;     // seconds a dropped bubble falls before it is removed
 
+// The drop's passes reach, bubble after bubble, parts that lie apart in memory; each pass asks for
+// what it will read a few bubbles ahead, so that the fetches overlap instead of queueing.
+constexpr std::size_t kAhead = 8;
+inline void Prefetch(const void* p) { __builtin_prefetch(p); }
+
 // Held marks by cell, row-major over the grid as it stands.
 class CellMarks {
  public:
@@ -162,9 +167,14 @@ CellMarks HeldCells(const GameView& view, const Grid& grid) {
 void Fall(const std::vector<Bubble*>& drops, const std::vector<Bubble*>& withObstacles, float gravityScale,
           bool anyFlying, engine::World& world, engine::Physics2D& physics) {
   std::vector<engine::CircleCollider2D*> colliders(drops.size());
-  for (std::size_t i = 0; i < drops.size(); ++i) colliders[i] = drops[i]->collider();
-  for (engine::CircleCollider2D* c : colliders)
-    if (c) c->SetEnabled(false);
+  for (std::size_t i = 0; i < drops.size(); ++i) {
+    colliders[i] = drops[i]->collider();
+    if (colliders[i]) Prefetch(colliders[i]);
+  }
+  for (std::size_t i = 0; i < colliders.size(); ++i) {
+    if (i + kAhead < colliders.size() && colliders[i + kAhead]) Prefetch(colliders[i + kAhead]->gameObject());
+    if (engine::CircleCollider2D* c = colliders[i]) c->SetEnabled(false);
+  }
 
   for (Bubble* b : withObstacles)
     if (BubbleObstacle* own = b->FindObstacleWithPriority(kOwnColliderPriority)) {
@@ -233,8 +243,11 @@ std::vector<Drop> CollectDrops(GameView& view) {
   std::vector<Drop> drops;
   drops.reserve(grid.occupied());
   bool collected = false;  // the level flow was called: the grid is read afresh from then on
+  const std::vector<Bubble*>& cells = grid.bubbles();
   for (int row = 0; row < grid.rows(); ++row) {
     for (int col = 0; col < grid.cols(); ++col) {
+      if (const std::size_t ahead = static_cast<std::size_t>(row * grid.cols() + col) + 2 * kAhead; ahead < cells.size())
+        Prefetch(cells[ahead]);
       Bubble* b = collected ? view.GetBubbleAtCell(row, col) : grid.At({row, col});
       if (!b || (held.Get({row, col}) && !view.boss.bossHitFlag)) continue;
       view.BubbleRenderStart(b);
@@ -294,7 +307,9 @@ void GameView::BubbleDrop() {
   const int wings = FindWingsObstacles(withObstacles);
   round.flyEndFlag = wings == 0;
   FindAnimals(withObstacles);
-  for (const Drop& d : found) {
+  for (std::size_t i = 0; i < found.size(); ++i) {
+    if (i + kAhead < found.size()) Prefetch(found[i + kAhead].bubble->bubbleModel().colors.data());
+    const Drop& d = found[i];
     // Cleared by the cell the search found, unless something moved the bubble off it since.
     if (d.rc.x >= 0 && GetBubbleAtCell(d.rc.x, d.rc.y) == d.bubble)
       SetBubbleAtCell(d.rc.x, d.rc.y, nullptr, false, true);
