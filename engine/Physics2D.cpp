@@ -257,8 +257,8 @@ void Physics2D::UpdateTriggers() {
       if (!other || !other->IsLive()) continue;
       if (other->gameObject() == mover->gameObject()) continue;
       if (!mover->isTrigger() && !other->isTrigger()) continue;
-      const void* ka = mover->anchor().get();
-      const void* kb = other->anchor().get();
+      const std::uint64_t ka = mover->id();
+      const std::uint64_t kb = other->id();
       PairKey key = ka < kb ? PairKey{ka, kb} : PairKey{kb, ka};
       if (touching.contains(key) || !Touched(mover, now, e.shape)) continue;
       touching.insert(key);

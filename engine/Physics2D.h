@@ -125,7 +125,7 @@ class Physics2D {
     Handle<Collider2D> a, b;
     bool touching = false;
   };
-  using PairKey = std::pair<const void*, const void*>;
+  using PairKey = std::pair<std::uint64_t, std::uint64_t>;  // the colliders' ids
 
   std::vector<Collider2D*> LiveColliders() const;
   bool Queryable(const Collider2D* c, std::uint32_t layerMask) const;

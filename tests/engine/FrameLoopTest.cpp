@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -97,6 +98,27 @@ TEST_F(FrameLoop, DestroyMarksNowDeletesAtEndOfFrameAndHandlesReadNull) {
   EXPECT_FALSE(hc);
   EXPECT_TRUE(hc.expired());
   EXPECT_EQ(log, (std::vector<std::string>{"c.OnDisable", "c.OnDestroy"})) << "no Update after Destroy";
+}
+
+TEST_F(FrameLoop, AHandleToADeletedObjectStaysNullWhenItsPlaceIsReused) {
+  // Deleted objects free their places for new ones: the old handles must not reach the newcomers.
+  std::vector<Handle<GameObject>> old;
+  for (int i = 0; i < 8; ++i) old.emplace_back(world.CreateObject("old"));
+  for (const auto& h : old) world.DestroyImmediate(h.get());
+  std::vector<GameObject*> fresh;
+  for (int i = 0; i < 8; ++i) fresh.push_back(world.CreateObject("new"));
+  for (const auto& h : old) {
+    EXPECT_FALSE(h);
+    EXPECT_TRUE(h.expired());
+    for (GameObject* o : fresh) EXPECT_FALSE(h == Handle<GameObject>(o));
+  }
+  for (GameObject* o : fresh) EXPECT_EQ(Handle<GameObject>(o).get(), o);
+  std::vector<std::uint64_t> ids;
+  for (GameObject* o : fresh) ids.push_back(o->id());
+  std::sort(ids.begin(), ids.end());
+  EXPECT_EQ(std::adjacent_find(ids.begin(), ids.end()), ids.end()) << "ids are unique";
+  EXPECT_FALSE(Handle<GameObject>().expired()) << "an empty handle was never made from an object";
+  EXPECT_TRUE(Handle<GameObject>() == Handle<GameObject>(nullptr));
 }
 
 TEST_F(FrameLoop, DelayedDestroyWaitsItsTime) {
