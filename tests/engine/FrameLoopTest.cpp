@@ -69,6 +69,43 @@ TEST_F(FrameLoop, ActivationHooksFollowTheHierarchy) {
   EXPECT_EQ(log, (std::vector<std::string>{"c.OnDisable", "c.OnEnable", "c.OnDisable"}));
 }
 
+TEST_F(FrameLoop, ComponentsStartWhenTheyFirstComeAliveAndPassesSkipClassesWithoutHandlers) {
+  // Starting late: made disabled, under an inactive parent, or enabled from another's Update.
+  struct Enabler : Component {
+    Component* target = nullptr;
+    void Update() override {
+      if (target) target->SetEnabled(true);
+      target = nullptr;
+    }
+  };
+  GameObject* parent = world.CreateObject("parent");
+  parent->SetActive(false);
+  auto* underInactive = world.CreateObject("a", parent)->AddComponent<Recorder>(&log, "a");
+  auto* disabled = world.CreateObject("b")->AddComponent<Recorder>(&log, "b");
+  disabled->SetEnabled(false);
+  auto* plain = world.CreateObject("plain")->AddComponent<Component>();  // no handlers of its own
+  log.clear();  // b's Awake
+  StepFrames(3);
+  EXPECT_TRUE(log.empty());
+  world.CreateObject("enabler")->AddComponent<Enabler>()->target = disabled;
+  StepFrames(1);  // the enabler starts and updates; b is enabled after the start search
+  EXPECT_TRUE(std::find(log.begin(), log.end(), "b.Start") == log.end()) << "enabled during Update";
+  log.clear();
+  StepFrames(1);
+  EXPECT_EQ(log.front(), "b.Start");
+  EXPECT_TRUE(std::find(log.begin(), log.end(), "b.Update") != log.end());
+  log.clear();
+  parent->SetActive(true);
+  log.clear();
+  StepFrames(1);
+  EXPECT_EQ(std::count(log.begin(), log.end(), "a.Start"), 1);
+  EXPECT_EQ(std::count(log.begin(), log.end(), "a.Update"), 1);
+  EXPECT_EQ(std::count(log.begin(), log.end(), "b.Update"), 1);
+  EXPECT_EQ(std::count(log.begin(), log.end(), "b.Start"), 0) << "Start runs once";
+  EXPECT_TRUE(plain->isActiveAndEnabled());
+  (void)underInactive;
+}
+
 TEST_F(FrameLoop, FixedStepsFollowAccumulatedTime) {
   GameObject* o = world.CreateObject("o");
   o->AddComponent<Recorder>(&log, "r");
