@@ -32,6 +32,7 @@
 #include "engine/Math.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
+#include "engine/Tween.h"
 #include "launcher/BubbleBuyType.h"
 #include "launcher/EmitterRole.h"
 
@@ -531,8 +532,8 @@ class Emitter : public engine::Component {
   void HideAimLine();
   void ReportShot(const Bubble& head);
   void RequestPurchase(BubbleBuyType kind);
-  static void SlideBar(engine::RectTransform* image, engine::Vec2& origin, float rate, Emitter* self,
-                       void (Emitter::*onChange)(float));
+  template <void (Emitter::*OnChange)(float)>
+  void SlideBar(engine::RectTransform* image, engine::Vec2& origin, engine::Tween& slide, float rate);
 
   std::vector<engine::Handle<Bubble>> _bubbleList;
   int _bubbleCount = 0;
@@ -547,6 +548,10 @@ class Emitter : public engine::Component {
   // The booster taken and flying to the bow, until its power is on the bow bubble.
   SuperPower loadingProp_ = SuperPower::None;
   float roleSkillFill_ = 0.f;
+  // The bars' running slides, stopped when the next one starts.
+  engine::Tween bombSlide_;
+  engine::Tween beamSlide_;
+  engine::Tween roleSlide_;
 };
 
 }  // namespace bubble

@@ -197,22 +197,23 @@ void Emitter::UpdateBeamEnergy(int beamCountAdd, bool clear) {
   ChangeBeamImgPosition(static_cast<float>(beamBubbleCount) / GameView::EnergyBeam_TotalCount);
 }
 
-void Emitter::SlideBar(engine::RectTransform* image, engine::Vec2& origin, float rate, Emitter* self,
-                       void (Emitter::*onChange)(float)) {
+template <void (Emitter::*OnChange)(float)>
+void Emitter::SlideBar(engine::RectTransform* image, engine::Vec2& origin, engine::Tween& slide, float rate) {
   if (!image) return;
   origin = image->anchoredPosition();
-  // A new slide starts from where the image stands, replacing one still running.
-  engine::Tween::Stop(image->gameObject(), kBarTween);
-  engine::Handle<Emitter> owner(self);
-  engine::Tween::Value(image->gameObject(), origin.y, rate * fullHeight - fullHeight, kBarSlideSeconds,
-                       [owner, onChange](float value) {
-                         if (Emitter* e = owner.get()) (e->*onChange)(value);
-                       })
-      .SetName(kBarTween);
+  // A new slide starts from where the image stands, replacing one still running. A bar already
+  // where it should be stays put: a slide to where it stands would move nothing.
+  slide.Stop();
+  const float target = rate * fullHeight - fullHeight;
+  if (origin.y == target) return;
+  engine::Handle<Emitter> owner(this);
+  slide = engine::Tween::Value(image->gameObject(), origin.y, target, kBarSlideSeconds, [owner](float value) {
+            if (Emitter* e = owner.get()) (e->*OnChange)(value);
+          }).SetName(kBarTween);
 }
 
 void Emitter::ChangeBombImgPosition(float rate) {
-  SlideBar(energyBombImg.get(), bombImgOriPos, rate, this, &Emitter::OnBombImgPosChange);
+  SlideBar<&Emitter::OnBombImgPosChange>(energyBombImg.get(), bombImgOriPos, bombSlide_, rate);
 }
 
 void Emitter::OnBombImgPosChange(float value) {
@@ -220,7 +221,7 @@ void Emitter::OnBombImgPosChange(float value) {
 }
 
 void Emitter::ChangeBeamImgPosition(float rate) {
-  SlideBar(energyBeamImg.get(), beamImgOriPos, rate, this, &Emitter::OnBeamImgPosChange);
+  SlideBar<&Emitter::OnBeamImgPosChange>(energyBeamImg.get(), beamImgOriPos, beamSlide_, rate);
 }
 
 void Emitter::OnBeamImgPosChange(float value) {
@@ -254,12 +255,13 @@ void Emitter::UpdateRoleSkillEnergy(int count, bool clear, bool anim) {
     return;
   }
   const float target = static_cast<float>(roleSkillBubbleCount) / GameView::EnergyRoleSkill_TotalCount;
+  roleSlide_.Stop();
+  if (roleSkillFill_ == target) return;  // already filled that far: nothing would move
   engine::GameObject* owner = roleSkillProgress ? roleSkillProgress->gameObject() : gameObject();
-  engine::Tween::Stop(owner, kBarTween);
   engine::Handle<Emitter> self(this);
-  engine::Tween::Value(owner, roleSkillFill_, target, kBarSlideSeconds, [self](float value) {
-    if (Emitter* e = self.get()) e->OnSkillProgressChange(value);
-  }).SetName(kBarTween);
+  roleSlide_ = engine::Tween::Value(owner, roleSkillFill_, target, kBarSlideSeconds, [self](float value) {
+                 if (Emitter* e = self.get()) e->OnSkillProgressChange(value);
+               }).SetName(kBarTween);
 }
 
 void Emitter::OnSkillProgressChange(float value) {

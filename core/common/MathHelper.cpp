@@ -1,6 +1,8 @@
 #include "core/common/MathHelper.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <limits>
@@ -206,7 +208,11 @@ int MathHelper::GetLevelStarsNum(int levelOrder, int currentScore, const GameDat
 }
 
 bool MathHelper::CheckRecord(int dropCount, MathHelperStore& store) {
-  const std::string key = std::string(kLevelRecordPrefix) + std::to_string(store.GetInt(kCurrentLevelKey, 0));
+  // Built in place: the record is looked up on every landing.
+  std::array<char, kLevelRecordPrefix.size() + std::numeric_limits<int>::digits10 + 2> buffer{};
+  const auto end = std::copy(kLevelRecordPrefix.begin(), kLevelRecordPrefix.end(), buffer.begin());
+  const auto last = std::to_chars(end, buffer.data() + buffer.size(), store.GetInt(kCurrentLevelKey, 0)).ptr;
+  const std::string_view key(buffer.data(), static_cast<std::size_t>(last - buffer.data()));
   if (store.GetInt(key, 0) >= dropCount) return false;
   store.SetInt(key, dropCount);
   return true;

@@ -17,11 +17,11 @@ Prefs& Prefs::Instance() {
 Prefs::Prefs() {
   // Bound to whichever store is installed at the time of the call, so tests may swap it.
   intSetter = [](const std::string& k, int v) { SettingsStore::Shared().SetInt(k, v); };
-  intGetter = [](const std::string& k, int d) { return SettingsStore::Shared().GetInt(k, d); };
+  intGetter = [](std::string_view k, int d) { return SettingsStore::Shared().GetInt(k, d); };
   stringSetter = [](const std::string& k, const std::string& v) { SettingsStore::Shared().SetString(k, v); };
   stringGetter = [](const std::string& k, const std::string& d) { return SettingsStore::Shared().GetString(k, d); };
   boolSetter = [](const std::string& k, bool v) { SettingsStore::Shared().SetInt(k, v ? 1 : 0); };
-  boolGetter = [](const std::string& k, bool d) { return SettingsStore::Shared().GetInt(k, d ? 1 : 0) == 1; };
+  boolGetter = [](std::string_view k, bool d) { return SettingsStore::Shared().GetInt(k, d ? 1 : 0) == 1; };
 }
 
 void Prefs::SetInt(const std::string& key, int value) {

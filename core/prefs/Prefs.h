@@ -12,6 +12,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
@@ -29,13 +30,14 @@ class Prefs {
 
   static Prefs& Instance();
 
-  int GetInt(const std::string& key, int defaultValue = 0) const { return intGetter(key, defaultValue); }
+  // Reads take the key as a view: some run on every landing, and need not copy it.
+  int GetInt(std::string_view key, int defaultValue = 0) const { return intGetter(key, defaultValue); }
   void SetInt(const std::string& key, int value);
   std::string GetString(const std::string& key, const std::string& defaultValue = "") const {
     return stringGetter(key, defaultValue);
   }
   void SetString(const std::string& key, const std::string& value);
-  bool GetBool(const std::string& key, bool defaultValue = false) const { return boolGetter(key, defaultValue); }
+  bool GetBool(std::string_view key, bool defaultValue = false) const { return boolGetter(key, defaultValue); }
   void SetBool(const std::string& key, bool value);
   bool ContainsKey(const std::string& key) const;
   /// Deletes the key; no listener is notified.
@@ -66,11 +68,11 @@ class Prefs {
 
   // The store operations the wrapper is bound to, in the declared order of its fields.
   std::function<void(const std::string&, int)> intSetter;
-  std::function<int(const std::string&, int)> intGetter;
+  std::function<int(std::string_view, int)> intGetter;
   std::function<void(const std::string&, const std::string&)> stringSetter;
   std::function<std::string(const std::string&, const std::string&)> stringGetter;
   std::function<void(const std::string&, bool)> boolSetter;
-  std::function<bool(const std::string&, bool)> boolGetter;
+  std::function<bool(std::string_view, bool)> boolGetter;
 
  private:
   Prefs();

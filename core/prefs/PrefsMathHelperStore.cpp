@@ -12,7 +12,7 @@ PrefsMathHelperStore& PrefsMathHelperStore::Shared() {
 }
 
 int PrefsMathHelperStore::GetInt(std::string_view key, int fallback) const {
-  return Prefs::Instance().GetInt(std::string(key), fallback);
+  return Prefs::Instance().GetInt(key, fallback);
 }
 
 void PrefsMathHelperStore::SetInt(std::string_view key, int value) { Prefs::Instance().SetInt(std::string(key), value); }
