@@ -13,6 +13,19 @@ namespace {
 
 constexpr std::size_t kMinOthersToMatch = 2;  // the shot and two more make a group
 
+// The colour mask of a bubble, without a call for the usual one or two real colours; anything
+// else goes through BubbleModel::GetColorMask, which reports a colour out of range.
+int ColorMaskOf(const Bubble* b) {
+  const auto& colors = b->bubbleModel().colors;
+  int mask = 0;
+  for (BubbleModel::Color c : colors) {
+    const int value = static_cast<int>(c);
+    if (value < 1 || value > static_cast<int>(BubbleModel::Color::Orange)) return BubbleModel::GetColorMask(colors);
+    mask |= 1 << (value - 1);
+  }
+  return mask;
+}
+
 // Whether an obstacle on the bubble keeps it out of a landing's match (slime does).
 bool Slimed(const Bubble* b) {
   bool blocked = false;
@@ -43,44 +56,52 @@ std::vector<GameView::BubbleList> GameView::FindNewColorMatchedBubbles(Bubble* b
   std::vector<char> visited(static_cast<std::size_t>(rows * cols), 0);
   auto mark = [&](Vector2Int rc) -> char& { return visited[static_cast<std::size_t>(rc.x * cols + rc.y)]; };
   struct Found {
-    Bubble* bubble;
     Vector2Int rc;
+    Bubble* bubble;
   };
   const Vector2Int shotCell = GameViewHelper::LocateBubble(bubble, boardObject(), bubbleRadius_);
   const Vector2Int shotRC{shotCell.y, shotCell.x};
   if (GetBubbleAtCell(shotRC.x, shotRC.y) == bubble) mark(shotRC) = 1;
 
-  std::vector<BubbleList> rings;
-  std::vector<Found> frontier{{bubble, shotRC}}, ring;
-  std::size_t matched = 0;
-  while (!frontier.empty()) {
-    ring.clear();
-    for (const Found& from : frontier) {
-      if (from.rc.x < 0) continue;  // a shot above the top row has no neighbours in the grid
-      for (int dir = 0; dir < GameViewHelper::kDirectionCount; ++dir) {
+  // The shot, then each ring in turn, in one list (room for most groups from the start);
+  // ringEnds[i] is where ring i ends.
+  std::vector<Found> found;
+  found.reserve(64);
+  found.push_back({shotRC, bubble});
+  std::vector<std::size_t> ringEnds;
+  ringEnds.reserve(32);
+  for (std::size_t ringStart = 0; ringStart < found.size();) {
+    const std::size_t ringEnd = found.size();
+    for (std::size_t i = ringStart; i < ringEnd; ++i) {
+      const Vector2Int from = found[i].rc;
+      if (from.x < 0) continue;  // a shot above the top row has no neighbours in the grid
+      const auto& steps = GameViewHelper::adjacentsOffset[static_cast<std::size_t>(GameViewHelper::RowParity(from.x))];
+      for (const Vector2Int step : steps) {
         // The mark is read before the cell's bubble: most neighbours of a ring were met before.
-        const Vector2Int rc = GetNeighborRC(from.rc.x, from.rc.y, dir);
+        const Vector2Int rc{from.x + step.y, from.y + step.x};
         if (rc.x < 0 || rc.x >= rows || rc.y < 0 || rc.y >= cols || mark(rc)) continue;
         Bubble* n = bubbleRows[static_cast<std::size_t>(rc.x)].bubbles[static_cast<std::size_t>(rc.y)].get();
         if (!n || n == bubble) continue;
         mark(rc) = 1;
-        if ((n->bubbleModel().colorMask() & colorMask) != 0 && CheckBubbleObstacle(n)) ring.push_back({n, rc});
+        if ((ColorMaskOf(n) & colorMask) != 0 && CheckBubbleObstacle(n)) found.push_back({rc, n});
       }
     }
-    if (ring.empty()) break;
-    matched += ring.size();
-    BubbleList& list = rings.emplace_back();
-    list.reserve(ring.size());
-    for (const Found& f : ring) list.emplace_back(f.bubble);
-    std::swap(frontier, ring);
+    if (found.size() == ringEnd) break;
+    ringEnds.push_back(found.size());
+    ringStart = ringEnd;
   }
-  if (matched < kMinOthersToMatch) return {};
+  if (found.size() - 1 < kMinOthersToMatch) return {};
   // Slime on every direct match holds the whole group back; one clean direct match lets it pop,
   // slimed bubbles further out included.
   bool allSlimed = true;
-  for (const auto& b : rings.front())
-    if (!Slimed(b.get())) allSlimed = false;
+  for (std::size_t i = 1; i < ringEnds.front() && allSlimed; ++i) allSlimed = Slimed(found[i].bubble);
   if (allSlimed) return {};
+
+  std::vector<BubbleList> rings(ringEnds.size());
+  for (std::size_t r = 0, i = 1; r < ringEnds.size(); ++r) {
+    rings[r].reserve(ringEnds[r] - i);
+    for (; i < ringEnds[r]; ++i) rings[r].emplace_back(found[i].bubble);
+  }
   return rings;
 }
 

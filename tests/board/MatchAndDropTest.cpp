@@ -123,6 +123,19 @@ TEST_F(MatchAndDropTest, ATwoColourShotChainsThroughEachColourOnItsOwn) {
   EXPECT_FALSE(view->FindNewColorMatchedBubbles(MakeShot({}), 1, 5).has_value()) << "no colours: no search";
 }
 
+TEST_F(MatchAndDropTest, AResidentOfTwoColoursMatchesThroughEitherAndAColourlessOneNever) {
+  // From the odd cell (1, 5): (0, 5) and (0, 6) above, (1, 4) and (1, 6) beside.
+  Bubble* both = Place(0, 5, {Color::Blue, Color::Red});
+  Bubble* behind = Place(0, 4, {Color::Red});  // reached through the two-colour bubble only
+  Place(1, 6, {Color::Random});                // colourless: neither matched nor passed through
+  Place(1, 7, {Color::Red});
+  Bubble* shot = MakeShot({Color::Red}, view->GetCellCenterWorldPosition(1, 5));
+  view->SetBubbleAtCell(1, 5, shot, true, true);
+  const auto rings = view->FindNewColorMatchedBubbles(shot, 1, 5);
+  ASSERT_TRUE(rings.has_value());
+  EXPECT_EQ(*rings, (std::vector<GameView::BubbleList>{{both}, {behind}}));
+}
+
 TEST_F(MatchAndDropTest, SlimeOnEveryDirectMatchHoldsTheGroupBack) {
   auto slimed = [this](int row, int col) {
     BubbleModel m = Model({Color::Red});
