@@ -36,6 +36,12 @@ void Animator::Play(std::string_view state, float normalizedTime) {
   Enter(s, normalizedTime);
 }
 
+bool Animator::PlayIfPresent(std::string_view state, float normalizedTime) {
+  const AnimatorState* s = controller_ ? controller_->FindState(state) : nullptr;
+  if (s) Enter(s, normalizedTime);
+  return s != nullptr;
+}
+
 void Animator::Enter(const AnimatorState* state, float normalizedTime) {
   state_ = state;
   float length = state->clip->length;

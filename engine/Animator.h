@@ -35,6 +35,9 @@ class Animator : public Component {
   /// Switches to a state now, at a normalised time into it. An unknown name is logged and
   /// changes nothing.
   void Play(std::string_view state, float normalizedTime = 0.f);
+  /// Play for a state the controller may not have: false, with nothing logged or changed, when
+  /// there is no such state (or no controller).
+  bool PlayIfPresent(std::string_view state, float normalizedTime = 0.f);
   /// The current state's name; empty without a controller.
   const std::string& currentStateName() const { return state_ ? state_->name : kNoState; }
   bool IsInState(std::string_view name) const { return state_ && state_->name == name; }

@@ -77,7 +77,10 @@ SettingsStore& SettingsStore::Shared() {
   return *slot;
 }
 
-void SettingsStore::Install(std::unique_ptr<SettingsStore> store) { SharedSlot() = std::move(store); }
+void SettingsStore::Install(std::unique_ptr<SettingsStore> store) {
+  SharedSlot() = std::move(store);
+  ++changeCount_;
+}
 
 std::string SettingsStore::DefaultPath() {
   std::filesystem::path folder = AbsoluteFolder("XDG_DATA_HOME");
@@ -301,7 +304,10 @@ const SettingsStore::Cached* SettingsStore::Read(std::string_view key) const {
   bool failed = false;
   entry.kind = Lookup(key, failed);
   sqlite3_stmt* find = statements_->find;
-  if (failed) return nullptr;  // logged; only what the file answered is kept
+  if (failed) {  // logged; only what the file answered is kept, and the next read asks again
+    ++changeCount_;
+    return nullptr;
+  }
   if (entry.kind) {
     StatementUse use(find);
     switch (*entry.kind) {
@@ -339,6 +345,7 @@ const SettingsStore::Cached* SettingsStore::Find(std::string_view key, Kind want
 }
 
 void SettingsStore::Remember(std::string_view key, bool written, Cached value) {
+  ++changeCount_;
   auto it = cache_.find(key);
   if (!written) {
     if (it != cache_.end()) cache_.erase(it);
@@ -433,6 +440,7 @@ bool SettingsStore::DeleteKey(std::string_view key) {
 bool SettingsStore::DeleteAll() {
   if (!statements_) return false;
   cache_.clear();
+  ++changeCount_;
   StatementUse use(statements_->removeAll);
   if (sqlite3_step(statements_->removeAll) != SQLITE_DONE) {
     LogError("deleting", "every key");

@@ -26,6 +26,7 @@
 //
 // Main thread only. Owned by whoever holds the unique_ptr; Shared() owns the installed instance.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -91,6 +92,12 @@ class SettingsStore {
   /// player a single time that the saved progress could not be read.
   bool TakeSetAsideNotice();
 
+  /// Grows with every change that may alter what the shared store reads: each write or delete
+  /// made through any store (whether or not it succeeded), each Install, and each read the file
+  /// failed to answer. While it stays the same, a value read from Shared() is still what it
+  /// answers, so a value read often may be kept until the count moves.
+  static std::uint64_t ChangeCount() { return changeCount_; }
+
  private:
   enum class Kind { Int = 0, Float = 1, Text = 2 };
   enum class Check { Sound, Damaged, Unavailable };
@@ -131,6 +138,7 @@ class SettingsStore {
   void Remember(std::string_view key, bool written, Cached value);
   void LogError(const char* what, std::string_view key) const;
 
+  static inline std::uint64_t changeCount_ = 1;
   sqlite3* db_ = nullptr;
   std::unique_ptr<Statements> statements_;
   mutable std::unordered_map<std::string, Cached, KeyHash, std::equal_to<>> cache_;

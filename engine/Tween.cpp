@@ -183,10 +183,13 @@ Tween Tween::FadeTo(GameObject* object, float alpha, double seconds, bool withCh
 
 Tween Tween::Value(GameObject* owner, float from, float to, double seconds, std::function<void(float)> onValue) {
   auto begin = [from, to] { return std::fabs(to - from); };
-  auto apply = [from, to, onValue = std::move(onValue)](float e) {
-    if (onValue) onValue(from + (to - from) * e);
-  };
-  return Make(owner, seconds, begin, apply);
+  // The runner maps the eased share onto the range itself: no closure around onValue.
+  Tween tween = Make(owner, seconds, begin, std::move(onValue));
+  if (tween.state_) {
+    tween.state_->applyFrom = from;
+    tween.state_->applyTo = to;
+  }
+  return tween;
 }
 
 Tween Tween::Value(GameObject* owner, Vec2 from, Vec2 to, double seconds, std::function<void(Vec2)> onValue) {

@@ -39,7 +39,7 @@ void Begin(TweenState& t) {
 void ApplyAt(TweenState& t, double share) {
   bool backwards = t.loopType == LoopType::PingPong && t.loopsDone % 2 == 1;
   float s = static_cast<float>(backwards ? 1.0 - share : share);
-  if (t.apply) t.apply(Easing::Evaluate(t.ease, s));
+  if (t.apply) t.apply(t.applyFrom + (t.applyTo - t.applyFrom) * Easing::Evaluate(t.ease, s));
   Guarded("update", t.onUpdate);
 }
 

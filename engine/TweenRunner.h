@@ -44,7 +44,9 @@ struct TweenState {
   bool done = false;
   std::uint64_t madeInFrame = 0;
   std::function<float()> begin;        ///< takes the start values; returns the distance covered
-  std::function<void(float)> apply;    ///< sets the value at an eased progress share
+  std::function<void(float)> apply;    ///< sets the value at applyFrom + (applyTo - applyFrom) * eased share
+  float applyFrom = 0.f;               ///< a value tween's range; 0 to 1 hands apply the share itself
+  float applyTo = 1.f;
   std::function<void()> onUpdate;
   std::function<void()> onComplete;
 };

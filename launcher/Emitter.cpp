@@ -207,7 +207,7 @@ engine::Vec2 Emitter::BowPosition() const {
 }
 
 void Emitter::PlayPart(engine::Animator* part, std::string_view state) {
-  if (part && part->controller() && part->controller()->FindState(state)) part->Play(state);
+  if (part) part->PlayIfPresent(state);
 }
 
 double Emitter::StateLength(engine::Animator* part, std::string_view state) const {

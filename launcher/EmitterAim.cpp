@@ -52,10 +52,6 @@ bool OverInterface(engine::World& world, engine::Vec2 screen) {
   return !engine::EventSystem::RaycastAll(world, screen).empty();
 }
 
-void PlayState(engine::Animator* animator, std::string_view state) {
-  if (animator && animator->controller() && animator->controller()->FindState(state)) animator->Play(state);
-}
-
 std::vector<engine::Vec2> PredictFrom(Bubble* head, engine::Vec2 dir) {
   const auto* movement = head ? head->gameObject()->GetComponent<BubbleMovement>() : nullptr;
   if (!movement) return {};
@@ -216,7 +212,7 @@ void Emitter::UpdateLineNewRenderer(engine::GameObject* line, const std::vector<
     if (isTrueLine && !startBow) {
       aimTime = TimeHelper::GetTimeNow();
       startBow = true;
-      PlayState(bigAnim.get(), "Big_aim");
+      PlayPart(bigAnim.get(), "Big_aim");
     }
     return;
   }
@@ -228,7 +224,7 @@ void Emitter::UpdateLineNewRenderer(engine::GameObject* line, const std::vector<
   if (startBow) {
     startBow = false;
     playTired = TimeHelper::GetTimeNow() - aimTime > kTiredAimSeconds;
-    PlayState(bigAnim.get(), firstBubble() ? "Big_cancel" : "Big_shooting");
+    PlayPart(bigAnim.get(), firstBubble() ? "Big_cancel" : "Big_shooting");
   }
 }
 
@@ -406,7 +402,7 @@ void Emitter::ReportShot(const Bubble& head) {
   }
 }
 
-void Emitter::OnBigCancelAim() { PlayState(bigAnim.get(), playTired ? "Big_tired" : "Big_idle"); }
+void Emitter::OnBigCancelAim() { PlayPart(bigAnim.get(), playTired ? "Big_tired" : "Big_idle"); }
 
 void Emitter::UpdateLineRenderer(engine::LineRenderer* line, const std::vector<engine::Vec2>& points) {
   if (!line) return;

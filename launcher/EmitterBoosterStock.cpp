@@ -52,10 +52,6 @@ void SetActive(engine::GameObject* o, bool active) {
   if (o) o->SetActive(active);
 }
 
-void PlayState(engine::Animator* animator, const char* state) {
-  if (animator && animator->controller() && animator->controller()->FindState(state)) animator->Play(state);
-}
-
 // The counter of one booster button: the number while in stock, else the "+" badge.
 void ShowCount(engine::Text* text, engine::GameObject* plus, int count) {
   if (text) {
@@ -242,7 +238,7 @@ void Emitter::UpdateRoleSkillEnergy(int count, bool clear, bool anim) {
     } else {
       if (old < GameView::EnergyRoleSkill_TotalCount) {
         PlaySound("energy");
-        PlayState(roleSkillAnim.get(), kRoleBarFull);
+        PlayPart(roleSkillAnim.get(), kRoleBarFull);
       }
       roleSkillBubbleCount = GameView::EnergyRoleSkill_TotalCount;
       roleSkillCount = 1;
@@ -250,7 +246,7 @@ void Emitter::UpdateRoleSkillEnergy(int count, bool clear, bool anim) {
     }
   }
   if (!anim) {
-    PlayState(roleSkillAnim.get(), kRoleBarCharging);
+    PlayPart(roleSkillAnim.get(), kRoleBarCharging);
     OnSkillProgressChange(0.f);
     return;
   }
@@ -344,7 +340,7 @@ bool Emitter::UseRoleSkill() {
   --roleSkillCount;
   UpdateRoleSkillEnergy(0, true, true);
   canSwitchSpecial = false;
-  PlayState(roleSkillAnim.get(), kRoleBarCharging);
+  PlayPart(roleSkillAnim.get(), kRoleBarCharging);
   return true;
 }
 

@@ -47,10 +47,6 @@ constexpr std::int64_t kFirstDoubtSeconds = 5;
 constexpr std::int64_t kDoubtGrowthSeconds = 10;
 constexpr const char* kIdleCheckCall = "Emitter.CheckIntervalTime";
 
-void PlayState(engine::Animator* animator, const char* state) {
-  if (animator && animator->controller() && animator->controller()->FindState(state)) animator->Play(state);
-}
-
 }  // namespace
 
 void Emitter::CheckGuideState(bool& flag, std::string_view key, int level) {
@@ -211,12 +207,12 @@ void Emitter::CheckIntervalTime() {
 void Emitter::PlayBigDoubt(std::int64_t now, std::optional<std::int64_t> interval) {
   startTime = now;
   intervalTime = interval.value_or(intervalTime) + kDoubtGrowthSeconds;
-  PlayState(bigAnim.get(), "Big_doubt");
+  PlayPart(bigAnim.get(), "Big_doubt");
 }
 
 void Emitter::PlayBigHappy(bool play) {
-  if (play) PlayState(bigAnim.get(), "Big_happy");
-  else if (playTired) PlayState(bigAnim.get(), "Big_tired");
+  if (play) PlayPart(bigAnim.get(), "Big_happy");
+  else if (playTired) PlayPart(bigAnim.get(), "Big_tired");
 }
 
 void Emitter::CL(std::string_view content, std::string_view colour) {

@@ -108,9 +108,13 @@ TEST_F(Animators, PlayByNameTriggersAndExitTimeTransitions) {
   std::vector<std::string> logged;
   Log::SetSink([&](LogLevel, std::string_view line) { logged.emplace_back(line); });
   anim->Play("missing");
+  EXPECT_FALSE(anim->PlayIfPresent("missing"));
   Log::SetSink({});
   EXPECT_EQ(anim->currentStateName(), "demondead");
-  EXPECT_EQ(logged.size(), 1u);
+  EXPECT_EQ(logged.size(), 1u) << "only Play logs a missing state";
+  EXPECT_TRUE(anim->PlayIfPresent("idle", 0.5f));
+  EXPECT_EQ(anim->currentStateName(), "idle");
+  EXPECT_NEAR(anim->normalizedTime(), 0.5f, 1e-6f);
 }
 
 TEST_F(Animators, CurvesDriveTransformAndAlpha) {

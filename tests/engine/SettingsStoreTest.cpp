@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <limits>
 #include <sstream>
 #include <string>
@@ -145,6 +146,25 @@ TEST(SettingsStore, HasDeleteAndDeleteAll) {
   EXPECT_FALSE(store->HasKey("c"));
   store->SetInt("a", 4);
   EXPECT_EQ(store->GetInt("a"), 4);
+}
+
+TEST(SettingsStore, TheChangeCountMovesWithEveryWriteDeleteAndInstallButNotWithReads) {
+  auto store = SettingsStore::OpenInMemory();
+  const std::function<void()> changes[] = {
+      [&] { store->SetInt("a", 1); },       [&] { store->SetFloat("b", 2.f); }, [&] { store->SetString("c", "3"); },
+      [&] { store->DeleteKey("a"); },        [&] { store->DeleteAll(); },
+      [] { SettingsStore::Install(SettingsStore::OpenInMemory()); },
+  };
+  for (const auto& change : changes) {
+    const std::uint64_t before = SettingsStore::ChangeCount();
+    change();
+    EXPECT_GT(SettingsStore::ChangeCount(), before);
+  }
+  const std::uint64_t before = SettingsStore::ChangeCount();
+  store->GetInt("a");
+  store->GetString("c");
+  store->HasKey("b");
+  EXPECT_EQ(SettingsStore::ChangeCount(), before);
 }
 
 TEST(SettingsStore, FileStoreKeepsValuesAcrossReopen) {

@@ -145,6 +145,26 @@ TEST_F(Tweens, DelayAndPingPongLoops) {
   EXPECT_FLOAT_EQ(values.back(), 0.f);
 }
 
+TEST_F(Tweens, AValueTweenCoversItsOwnRangeAtItsSpeed) {
+  std::vector<float> values;
+  bool done = false;
+  Tween::Value(nullptr, 2.f, -4.f, 0, [&](float v) { values.push_back(v); })
+      .SetSpeed(12).SetEase(Ease::Linear).OnComplete([&] { done = true; });  // 6 units: half a second
+  StepFrames(1);
+  ASSERT_EQ(values.size(), 1u);
+  EXPECT_NEAR(values.back(), 2.f - 12.f / 60.f, 1e-4f);
+  StepFrames(28);
+  EXPECT_FALSE(done);
+  StepFrames(1);
+  EXPECT_TRUE(done);
+  EXPECT_FLOAT_EQ(values.back(), -4.f);
+
+  Tween stopped = Tween::Value(nullptr, 10.f, 20.f, 1.0, [&](float v) { values.push_back(v); });
+  StepFrames(2);
+  stopped.Stop(true);
+  EXPECT_FLOAT_EQ(values.back(), 20.f);
+}
+
 TEST_F(Tweens, CompletionByMessageCarriesItsArgument) {
   auto* c = obj->AddComponent<Component>();
   std::string got;
