@@ -63,6 +63,21 @@ std::vector<GameView::BubbleList> GameView::FindNewColorMatchedBubbles(Bubble* b
   const Vector2Int shotRC{shotCell.y, shotCell.x};
   if (GetBubbleAtCell(shotRC.x, shotRC.y) == bubble) mark(shotRC) = 1;
 
+  // The grid's bubbles and their colours are asked for in passes over the whole grid before the
+  // search: met one by one, each would wait on memory in turn, while in a pass the waits overlap.
+  // The drop that follows a landing reads the same bubbles again.
+  std::vector<Bubble*> cells(static_cast<std::size_t>(rows * cols));
+  for (int r = 0; r < rows; ++r) {
+    const auto& row = bubbleRows[static_cast<std::size_t>(r)].bubbles;
+    for (std::size_t c = 0; c < row.size() && c < static_cast<std::size_t>(cols); ++c) {
+      Bubble* b = row[c].get();
+      cells[static_cast<std::size_t>(r * cols) + c] = b;
+      if (b) __builtin_prefetch(&b->bubbleModel());
+    }
+  }
+  for (const Bubble* b : cells)
+    if (b) __builtin_prefetch(b->bubbleModel().colors.data());
+
   // The shot, then each ring in turn, in one list (room for most groups from the start);
   // ringEnds[i] is where ring i ends.
   std::vector<Found> found;
@@ -80,7 +95,7 @@ std::vector<GameView::BubbleList> GameView::FindNewColorMatchedBubbles(Bubble* b
         // The mark is read before the cell's bubble: most neighbours of a ring were met before.
         const Vector2Int rc{from.x + step.y, from.y + step.x};
         if (rc.x < 0 || rc.x >= rows || rc.y < 0 || rc.y >= cols || mark(rc)) continue;
-        Bubble* n = bubbleRows[static_cast<std::size_t>(rc.x)].bubbles[static_cast<std::size_t>(rc.y)].get();
+        Bubble* n = cells[static_cast<std::size_t>(rc.x * cols + rc.y)];
         if (!n || n == bubble) continue;
         mark(rc) = 1;
         if ((ColorMaskOf(n) & colorMask) != 0 && CheckBubbleObstacle(n)) found.push_back({rc, n});
