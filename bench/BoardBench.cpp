@@ -167,10 +167,8 @@ void BM_LandingResolutionFullBoard(benchmark::State& state) {
       return;
     }
     // In play a landing comes in a frame after others that updated and drew the board.
-    {
-      engine::Stage stage(b->world);
-      b->world.Step(1.0 / 60.0);
-    }
+    auto stage = std::make_unique<engine::Stage>(b->world);
+    b->world.Step(1.0 / 60.0);
     state.ResumeTiming();
 
     const auto start = std::chrono::steady_clock::now();
@@ -189,6 +187,7 @@ void BM_LandingResolutionFullBoard(benchmark::State& state) {
     dropped = 0;
     for (const auto& child : b->view->bubblesContainer()->children())
       if (engine::Physics2D::Of(b->world).FallOf(child.get())) ++dropped;
+    stage.reset();
     b.reset();
     state.ResumeTiming();
   }
