@@ -8,6 +8,7 @@
 #include "engine/AudioSource.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/SettingsStore.h"
 #include "engine/World.h"
 
 namespace bubble {
@@ -15,7 +16,7 @@ namespace {
 // The start scene's manager carries a music source and a first sound source.
 constexpr std::size_t kSetUpSources = 2;
 
-std::shared_ptr<const engine::AudioClip> ClipOrLog(const std::string& name) {
+std::shared_ptr<const engine::AudioClip> ClipOrLog(std::string_view name) {
   try {
     return ResourceManager::LoadAudioClip(name, true);
   } catch (const ResourceNotFoundError& e) {
@@ -25,8 +26,6 @@ std::shared_ptr<const engine::AudioClip> ClipOrLog(const std::string& name) {
   }
 }
 }  // namespace
-
-AudioManager* AudioManager::Instance() { return sInstance.get(); }
 
 std::string AudioManager::MapBgm() { return std::string(GameConfig::christamas_version ? kBgmChristmas : kBgm); }
 
@@ -62,11 +61,21 @@ void AudioManager::PlayBgm(const std::string& name) {
 }
 
 void AudioManager::Play(std::string_view name) {
-  if (AudioManager* audio = Instance()) audio->PlaySound(std::string(name));
+  if (AudioManager* audio = Instance()) audio->PlaySound(name);
 }
 
-void AudioManager::PlaySound(const std::string& name) {
-  if (Prefs::Instance().GetBool(PrefsKeyDef::SOUND_MUTE)) return;
+bool AudioManager::SoundMuted() {
+  // Taken before the read: a read that fails moves the count, and is then read again.
+  const std::uint64_t now = engine::SettingsStore::ChangeCount();
+  if (muteReadAt_ != now) {
+    soundMuted_ = Prefs::Instance().GetBool(PrefsKeyDef::SOUND_MUTE);
+    muteReadAt_ = now;
+  }
+  return soundMuted_;
+}
+
+void AudioManager::PlaySound(std::string_view name) {
+  if (SoundMuted()) return;
   auto clip = ClipOrLog(name);
   if (!clip) return;
   engine::AudioSource* source = GetUsableAudio();

@@ -8,6 +8,7 @@
 // only grows: a sound that starts while every source plays adds one, so it stays at the peak
 // number of overlapping sounds. Every call takes effect at once. Main thread only.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,14 +32,14 @@ class AudioManager : public engine::Component {
   static std::string MapBgm();
 
   /// The live manager; null before one is made and after it is destroyed.
-  static AudioManager* Instance();
+  static AudioManager* Instance() { return sInstance.get(); }
 
   /// Plays the music clip "Audios/" + name looped from its start, unless it already plays (then
   /// it keeps its place). A muted music source plays too, silently. A missing clip is logged.
   static void PlayBgm(const std::string& name);
   /// Plays the clip "Audios/" + name once on a free source, unless "sound_mute" is stored (then
   /// nothing is loaded). A missing clip is logged and plays nothing.
-  void PlaySound(const std::string& name);
+  void PlaySound(std::string_view name);
   /// PlaySound on the manager when one exists; nothing without one (a board or a dialog played
   /// on its own).
   static void Play(std::string_view name);
@@ -60,7 +61,12 @@ class AudioManager : public engine::Component {
   void OnDestroy() override;
 
  private:
+  // "sound_mute", read on every sound: kept until a stored value changes.
+  bool SoundMuted();
+
   static inline engine::Handle<AudioManager> sInstance;
+  std::uint64_t muteReadAt_ = 0;  // SettingsStore::ChangeCount() when read; 0: never
+  bool soundMuted_ = false;
 
   engine::Handle<engine::AudioSource> m_BgmAudioSource;
   std::vector<engine::Handle<engine::AudioSource>> m_SoundAudioSource;

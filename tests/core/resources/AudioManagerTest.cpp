@@ -17,6 +17,7 @@
 #include "engine/GameObject.h"
 #include "engine/NullAudioBackend.h"
 #include "engine/Resources.h"
+#include "engine/SettingsStore.h"
 #include "engine/World.h"
 #include "tests/fixtures/LogCapture.h"
 #include "tests/fixtures/StoreFixture.h"
@@ -161,6 +162,19 @@ TEST_F(AudioManagerTest, MutedSoundsNeitherLoadNorPlay) {
   EXPECT_TRUE(backend->records().empty());
   EXPECT_TRUE(log.lines.empty());
   EXPECT_EQ(AudioManager::SoundAudioSources().size(), 1u);
+}
+
+TEST_F(AudioManagerTest, TheSoundSwitchIsFollowedWhicheverWayItIsStored) {
+  AudioManager* audio = MakeManager();
+  audio->PlaySound("button");
+  engine::SettingsStore::Shared().SetInt(PrefsKeyDef::SOUND_MUTE, 1);  // not through Prefs
+  audio->PlaySound("button");
+  Prefs::Instance().SetBool(PrefsKeyDef::SOUND_MUTE, false);
+  audio->PlaySound("button");
+  engine::SettingsStore::Install(engine::SettingsStore::OpenInMemory());
+  Prefs::Instance().SetBool(PrefsKeyDef::SOUND_MUTE, true);
+  audio->PlaySound("button");
+  EXPECT_EQ(Plays("Audios/button"), 2);
 }
 
 TEST_F(AudioManagerTest, ChangeSoundMutesEverySoundSourceButNotTheMusic) {
