@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "board/BoardCells.h"
 #include "board/ColorBubble.h"
 #include "board/DestroyDelay.h"
 #include "board/GameView.h"
@@ -65,7 +66,37 @@ engine::GameObject* Bubble::effect() const { return effect_.get(); }
 
 bool Bubble::HasRenderObject() const { return renderObject_.get() != nullptr; }
 
+// A cell that still holds the bubble reads empty from now on, as its handle would.
+Bubble::~Bubble() { BoardCells::Forget(*this); }
+
 void Bubble::Awake() { collider_ = gameObject()->GetComponent<engine::CircleCollider2D>(); }
+
+void Bubble::SetBubbleModel(BubbleModel model) {
+  bubbleModel_ = std::move(model);
+  RefreshCell();
+}
+
+void Bubble::AdvanceModelColors() {
+  bubbleModel_.ChangeColors();
+  RefreshCell();
+}
+
+void Bubble::SetCoinFlag(bool on) {
+  coinFlag_ = on;
+  RefreshCell();
+}
+
+void Bubble::SetHammerFlag(bool on) {
+  hammerFlag_ = on;
+  RefreshCell();
+}
+
+void Bubble::SetScorpionFlag(bool on) {
+  scorpionFlag_ = on;
+  RefreshCell();
+}
+
+void Bubble::RefreshCell() { BoardCells::Refresh(*this); }
 
 std::string_view Bubble::PowerEffectPath(SuperPower power) {
   switch (power) {
@@ -192,6 +223,7 @@ bool Bubble::AttachObstacle(BubbleObstacle* obstacle) {
   o->SetLocalPosition({});
   o->SetZ(-kObstacleDepthStep * static_cast<float>(held + 1));
   obstacles_->push_back(obstacle);
+  RefreshCell();
   if (obstacle->renderMode == BubbleObstacle::RenderMode::Replace) {
     if (engine::GameObject* render = renderObject_.get()) world().Destroy(render);
     renderObject_.reset();
@@ -217,6 +249,7 @@ BubbleObstacle* Bubble::FindObstacleWithPriority(int priority) const {
 void Bubble::RemoveObstacleFromList(const BubbleObstacle* obstacle) {
   if (!obstacles_) return;
   std::erase_if(*obstacles_, [obstacle](const auto& o) { return o.get() == obstacle; });
+  RefreshCell();
 }
 
 void Bubble::ChangeToDiamond() {
@@ -227,11 +260,13 @@ void Bubble::ChangeToDiamond() {
       obstacles_->pop_back();
     }
   }
+  RefreshCell();
   AddObstacle("DiamondObstacle");
 }
 
 void Bubble::ChangeColors() {
   bubbleModel_.ChangeColors();
+  RefreshCell();
   ShowColors();
 }
 
@@ -244,9 +279,11 @@ void Bubble::ChangeColors(BubbleModel::Color color) {
   auto& colors = bubbleModel_.colors;
   if (colors.size() == 1) {
     colors[0] = color;
+    RefreshCell();
     ShowColors();
   } else if (colors.size() == 2) {
     colors = {color};
+    RefreshCell();
     if (engine::GameObject* render = renderObject_.get()) world().DestroyImmediate(render);
     renderObject_.reset();
     AddColorRender();
@@ -258,11 +295,13 @@ void Bubble::ChangeColors(const std::vector<BubbleModel::Color>& newColors) {
   auto& colors = bubbleModel_.colors;
   if (colors.size() == 1) {
     colors = {newColors[0], newColors[1]};
+    RefreshCell();
     if (engine::GameObject* render = renderObject_.get()) world().DestroyImmediate(render);
     renderObject_.reset();
     AddColorRender();
   } else if (colors.size() == 2) {
     colors = {newColors[0], newColors[1]};
+    RefreshCell();
     ShowColors();
   }
 }
@@ -282,7 +321,7 @@ engine::GameObject* Bubble::AddScorpionRender() {
     return nullptr;
   }
   engine::GameObject* render = Spawn(kScorpionRender, {});
-  scorpionFlag = true;
+  SetScorpionFlag(true);
   return render;
 }
 
@@ -298,7 +337,7 @@ void Bubble::SetRenderScale(engine::Vec2 scale) {
 }
 
 void Bubble::TakeHit(Bubble* source, SuperPower hitByPower) {
-  if (scorpionFlag && !bubbleModel_.HasObstacle(BubbleModel::SpecialEffectType::Diamond))
+  if (scorpionFlag_ && !bubbleModel_.HasObstacle(BubbleModel::SpecialEffectType::Diamond))
     LevelFlowHooks::Shared().collectItem(this);
 
   // Each obstacle is asked once, in list order, over the list as it stood before the question:
@@ -402,7 +441,7 @@ void Bubble::DestroySelf() {
   if (removed_ || gameObject()->IsDestroying()) return;
   removed_ = true;
   if (GameView* view = gameView_.get()) {
-    view->BubbleRenderStart(this);
+    if (coinFlag_ || hammerFlag_) view->BubbleRenderStart(this);
     view->BubbleBlast(this);
     view->RemoveBubbleFromCell(this);
   }

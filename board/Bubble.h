@@ -54,14 +54,18 @@ class Bubble : public engine::Component {
   static constexpr std::string_view kScorpionRender = "Bubbles/ScorpionRender";
   static constexpr std::string_view kTemplateDir = "Bubbles/";
 
+  ~Bubble() override;
   void Awake() override;
 
   // --- properties ---
   GameView* gameView() const;
   void SetGameView(GameView* view);
+  /// The model; its colours change only through the calls below, which keep the board's cell
+  /// summary (BoardCells) right.
   const BubbleModel& bubbleModel() const { return bubbleModel_; }
-  BubbleModel& bubbleModel() { return bubbleModel_; }
-  void SetBubbleModel(BubbleModel model) { bubbleModel_ = std::move(model); }
+  void SetBubbleModel(BubbleModel model);
+  /// Moves the model on to the next colour of its cycle without showing it (a sentry's turn).
+  void AdvanceModelColors();
   SuperPower superPower() const { return superPower_; }
   /// The obstacles in the order they were added; null until the first one is added.
   const std::vector<engine::Handle<BubbleObstacle>>* obstacles() const {
@@ -178,10 +182,14 @@ class Bubble : public engine::Component {
   std::function<void(int, SuperPower)> onBubbleHit;
   bool destroyFlag = false;
   bool clearFlag = false;
-  bool coinFlag = false;
+  /// It carries the free coin, the golden egg's hammer, a critter (the board's cell mirrors them).
+  bool coinFlag() const { return coinFlag_; }
+  bool hammerFlag() const { return hammerFlag_; }
+  bool scorpionFlag() const { return scorpionFlag_; }
+  void SetCoinFlag(bool on);
+  void SetHammerFlag(bool on);
+  void SetScorpionFlag(bool on);
   int adCoin = 0;
-  bool hammerFlag = false;
-  bool scorpionFlag = false;
   bool dropFlag = false;  // dropped off the board: falling until it is removed
   int totalRemoveCount = 0;
   engine::Vec2 scaleSpeed{0.5f, 0.5f};
@@ -194,6 +202,18 @@ class Bubble : public engine::Component {
   static std::string_view PowerEffectPath(SuperPower power);
 
  private:
+  friend class BoardCells;
+  /// The cell that took the bubble last (BoardCells keeps it and believes it only while that
+  /// cell still holds this bubble).
+  struct CellLink {
+    engine::Handle<GameView> view;
+    int row = -1;
+    int col = -1;
+    bool heldTwice = false;  // once put in a second cell while a first still held it
+  };
+  /// Sums the bubble up afresh in the cells that hold it.
+  void RefreshCell();
+
   void AddSortingGroup();
   void AddColorRender();
   void ShowColors();
@@ -235,6 +255,10 @@ class Bubble : public engine::Component {
   std::optional<std::vector<engine::Handle<engine::ParticleSystem>>> effects_;
   bool removed_ = false;
   bool blackHoleCollapsed_ = false;
+  bool coinFlag_ = false;
+  bool hammerFlag_ = false;
+  bool scorpionFlag_ = false;
+  CellLink cellLink_;
 };
 
 }  // namespace bubble

@@ -86,7 +86,7 @@ int GameView::lastBusyRow() const {
 
 Bubble* GameView::GetBubbleAtCell(int rowFromTop, int colFromLeft) const {
   if (rowFromTop < 0 || rowFromTop >= rowCount() || colFromLeft < 0 || colFromLeft >= colCount_) return nullptr;
-  return bubbleRows[static_cast<std::size_t>(rowFromTop)].bubbles[static_cast<std::size_t>(colFromLeft)].get();
+  return bubbleRows.At(rowFromTop, colFromLeft).bubble;
 }
 
 void GameView::SetBubbleAtCell(int rowFromTop, int colFromLeft, Bubble* bubble, bool setTransform, bool saveBubble,
@@ -97,23 +97,19 @@ void GameView::SetBubbleAtCell(int rowFromTop, int colFromLeft, Bubble* bubble, 
     engine::Log::Error("SetBubbleAtCell: cell (", rowFromTop, ", ", colFromLeft, ") is off the grid");
     return;
   }
-  while (rowCount() <= rowFromTop) {
-    Row row;
-    row.bubbles.resize(static_cast<std::size_t>(colCount_));
-    bubbleRows.push_back(std::move(row));
-  }
-  Row& row = bubbleRows[static_cast<std::size_t>(rowFromTop)];
-  engine::Handle<Bubble>& cell = row.bubbles[static_cast<std::size_t>(colFromLeft)];
+  while (rowCount() <= rowFromTop) bubbleRows.AddRow();
   if (saveBubble) {
-    Bubble* old = cell.get();
+    Row& row = bubbleRows[static_cast<std::size_t>(rowFromTop)];
+    const BoardCells::Cell& cell = bubbleRows.At(rowFromTop, colFromLeft);
+    const Bubble* old = cell.bubble;
     if (old && !bubble) {
       --row.count;
-      DecreaseStagingColors(old->bubbleModel().colors);
+      ChangeStagingColors(cell, -1);
     } else if (!old && bubble) {
       ++row.count;
       IncreaseStagingColors(bubble->bubbleModel().colors);
     }
-    cell = bubble;
+    bubbleRows.Store(rowFromTop, colFromLeft, bubble);
   }
   if (setTransform && bubble) {
     engine::GameObject* o = bubble->gameObject();
@@ -129,11 +125,15 @@ void GameView::SetBubbleAtCell(int rowFromTop, int colFromLeft, Bubble* bubble, 
 
 void GameView::RemoveBubbleFromCell(Bubble* bubble) {
   if (!bubble) return;
-  const Vector2Int cell = LocateBubble(bubble->gameObject());
-  // Only the cell that holds this very bubble is cleared: a bubble that moved off its cell or
-  // was removed before must not take its neighbour's place out of the grid.
-  if (GetBubbleAtCell(cell.y, cell.x) != bubble) return;
-  SetBubbleAtCell(cell.y, cell.x, nullptr, false, true);
+  // Only a cell that holds this very bubble is cleared: a bubble that was removed before must
+  // not take its neighbour's place out of the grid. A bubble once held by two cells at a time
+  // leaves the one under it.
+  std::optional<Vector2Int> rc = bubbleRows.CellOf(*bubble);
+  if (BoardCells::HeldTwice(*bubble)) {
+    const Vector2Int under = LocateBubble(bubble->gameObject());
+    rc = GetBubbleAtCell(under.y, under.x) == bubble ? std::optional(Vector2Int{under.y, under.x}) : std::nullopt;
+  }
+  if (rc) SetBubbleAtCell(rc->x, rc->y, nullptr, false, true);
 }
 
 Vector2Int GameView::LocateBubble(const engine::GameObject* object) const { return LocateBubble(object->position()); }
@@ -231,6 +231,16 @@ void GameView::IncreaseStagingColors(const std::vector<BubbleModel::Color>& colo
 
 void GameView::DecreaseStagingColors(const std::vector<BubbleModel::Color>& colors) { ChangeStagingColors(colors, -1); }
 
+void GameView::ChangeStagingColors(const BoardCells::Cell& cell, int delta) {
+  if (cell.Has(BoardCells::kOddColors)) {
+    ChangeStagingColors(cell.bubble->bubbleModel().colors, delta);
+    return;
+  }
+  // The summary holds values 0..6 only; 0 (no colour) is never counted.
+  for (const std::uint8_t value : cell.staged)
+    if (value != 0) stagingColorCounts[value] += delta;
+}
+
 void GameView::ChangeStagingColors(const std::vector<BubbleModel::Color>& colors, int delta) {
   for (BubbleModel::Color c : colors) {
     // A colourless obstacle bubble (a stone, a fire) holds "no colour": it is never dealt to the
@@ -251,16 +261,16 @@ std::vector<Bubble*> GameView::FixStagingColors(bool first) {
   const int last = lastBusyRow();
   if (first) {
     for (int row = std::max(last - (kFirstCountRows - 1), 0); row <= last; ++row)
-      for (const auto& cell : bubbleRows[static_cast<std::size_t>(row)].bubbles)
-        if (Bubble* b = cell.get()) {
+      for (int col = 0; col < colCount_; ++col)
+        if (Bubble* b = bubbleRows.At(row, col).bubble) {
           seen.push_back(b);
           IncreaseStagingColors(b->bubbleModel().colors);
         }
     return seen;
   }
   for (int row = last; row >= 0; --row) {
-    for (const auto& cell : bubbleRows[static_cast<std::size_t>(row)].bubbles) {
-      Bubble* b = cell.get();
+    for (int col = 0; col < colCount_; ++col) {
+      Bubble* b = bubbleRows.At(row, col).bubble;
       if (!b) continue;
       if (!IsBubbleInViewportNew(b)) return seen;  // everything above is off screen too
       IncreaseStagingColors(b->bubbleModel().colors);

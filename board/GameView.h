@@ -13,7 +13,8 @@
 // launcher/GameViewTargets.cpp, the brush in launcher/GameViewBrush.cpp and the obstacle and special-mode work in obstacles/GameView*.cpp.
 //
 // Ownership: a component on the root of the board template; it lives and dies with that object.
-// Cells hold handles, so a bubble destroyed without leaving its cell reads as an empty cell.
+// The cells live in one table (board/BoardCells.h); a bubble deleted without leaving its cell
+// empties that cell itself, so the cell reads empty.
 // Everything runs on the main thread.
 
 #include <array>
@@ -25,6 +26,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "board/BoardCells.h"
 #include "board/Vector2Int.h"
 #include "core/common/Message.h"
 #include "core/levels/BubbleModel.h"
@@ -76,11 +78,8 @@ class GameView : public engine::Component {
 
   using BubbleList = std::vector<engine::Handle<Bubble>>;
 
-  /// One grid row: `count` occupied cells among `bubbles` (`colCount` entries, empty ones null).
-  struct Row {
-    int count = 0;
-    std::vector<engine::Handle<Bubble>> bubbles;
-  };
+  /// One grid row's count of occupied cells.
+  using Row = BoardCells::Row;
 
   /// Interface objects shown or hidden together.
   struct SkillParent {
@@ -608,8 +607,9 @@ class GameView : public engine::Component {
   void PlayAnimalWinEffect();
 
   // --- grid state ---
-  /// The grid, row 0 at the top; the only writer is SetBubbleAtCell.
-  std::vector<Row> bubbleRows;
+  /// The grid, row 0 at the top: the rows' counts and the cells; the only writer is
+  /// SetBubbleAtCell.
+  BoardCells bubbleRows{*this, kFallbackColCount};
   /// Bubbles of each colour value in the part of the board in play (FixStagingColors); they
   /// choose the launcher's colours.
   std::array<int, BubbleModel::kColorSlots> stagingColorCounts{};
@@ -795,6 +795,7 @@ class GameView : public engine::Component {
   // Template values: read by the board template's field reader.
   void SetTemplateValues(int colCount, float bubbleRadius) {
     colCount_ = colCount > 0 ? colCount : 1;
+    bubbleRows.SetColumns(colCount_);
     bubbleRadius_ = bubbleRadius > 0.f ? bubbleRadius : kFallbackRadius;
   }
 
@@ -803,6 +804,8 @@ class GameView : public engine::Component {
   static constexpr float kFallbackRadius = 0.469f;
 
   void ChangeStagingColors(const std::vector<BubbleModel::Color>& colors, int delta);
+  /// The staging counts of a cell's bubble, from the cell's summary.
+  void ChangeStagingColors(const BoardCells::Cell& cell, int delta);
   void PlaceBottomEdge();
   float bottomEdgeHalfHeight_ = 0.f;  // the camera half-height the bottom edge was placed for
 

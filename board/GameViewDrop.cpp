@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <optional>
+#include <span>
 
 #include "board/Bubble.h"
 #include "board/GameScoreManager.h"
@@ -56,65 +58,21 @@ class CellMarks {
   std::vector<char> marks_;
 };
 
-// The bubbles of the grid as it stands, read once: the searches below visit each cell several
-// times.
+// The grid's table seen as cells x = row, y = column, for the searches below.
 class Grid {
  public:
-  explicit Grid(const GameView& view) : rows_(view.rowCount()), cols_(view.colCount()) {
-    cells_.reserve(static_cast<std::size_t>(rows_ * cols_));
-    for (const GameView::Row& row : view.bubbleRows)
-      for (int col = 0; col < cols_; ++col) {
-        cells_.push_back(row.bubbles[static_cast<std::size_t>(col)].get());
-        if (cells_.back()) ++occupied_;
-      }
-  }
+  explicit Grid(const GameView& view)
+      : table_(view.bubbleRows), rows_(view.rowCount()), cols_(view.bubbleRows.cols()) {}
   int rows() const { return rows_; }
   int cols() const { return cols_; }
   bool OnGrid(Vector2Int rc) const { return rc.x >= 0 && rc.x < rows_ && rc.y >= 0 && rc.y < cols_; }
-  /// x = row, y = column; must be on the grid.
-  Bubble* At(Vector2Int rc) const { return cells_[static_cast<std::size_t>(rc.x * cols_ + rc.y)]; }
-  /// Row-major, empty cells null.
-  const std::vector<Bubble*>& bubbles() const { return cells_; }
-  std::size_t occupied() const { return occupied_; }
+  /// Must be on the grid.
+  const BoardCells::Cell& Cell(Vector2Int rc) const { return table_.At(rc.x, rc.y); }
+  Bubble* At(Vector2Int rc) const { return Cell(rc).bubble; }
 
  private:
+  const BoardCells& table_;
   int rows_, cols_;
-  std::vector<Bubble*> cells_;
-  std::size_t occupied_ = 0;
-};
-
-// A set of objects by address, for one search: open addressing in a table at least twice the size
-// asked for, so a look-up reads a slot or two.
-class ObjectSet {
- public:
-  explicit ObjectSet(std::size_t count) {
-    std::size_t size = 16;
-    while (size < 2 * count) size *= 2;
-    slots_.assign(size, nullptr);
-  }
-  void Insert(const engine::GameObject* o) {
-    for (std::size_t i = Slot(o);; i = (i + 1) & (slots_.size() - 1)) {
-      if (slots_[i] == o) return;
-      if (!slots_[i]) {
-        slots_[i] = o;
-        return;
-      }
-    }
-  }
-  bool Contains(const engine::GameObject* o) const {
-    for (std::size_t i = Slot(o);; i = (i + 1) & (slots_.size() - 1)) {
-      if (slots_[i] == o) return true;
-      if (!slots_[i]) return false;
-    }
-  }
-
- private:
-  std::size_t Slot(const engine::GameObject* o) const {
-    // Objects lie at least 16 bytes apart; the product spreads the rest over the table.
-    return static_cast<std::size_t>((reinterpret_cast<std::uintptr_t>(o) >> 4) * 0x9E3779B97F4A7C15ull >> 20) &
-           (slots_.size() - 1);
-  }
-  std::vector<const engine::GameObject*> slots_;
 };
 
 // The occupied cells connected to `start` (x = row, y = column), breadth first, `start` first.
@@ -151,8 +109,10 @@ CellMarks HeldCells(const GameView& view, const Grid& grid) {
     const std::vector<Vector2Int> group = ConnectedCells(grid, rc, seen);
     // A cloud holds its group only through a bubble that is no cloud itself.
     bool holds = false;
-    for (std::size_t i = 1; i < group.size() && !holds; ++i)
-      holds = !grid.At(group[i])->FindObstacleWithPriority(kCloudPriority);
+    for (std::size_t i = 1; i < group.size() && !holds; ++i) {
+      const BoardCells::Cell& member = grid.Cell(group[i]);
+      holds = !member.Has(BoardCells::kObstacles) || !member.bubble->FindObstacleWithPriority(kCloudPriority);
+    }
     if (holds)
       for (Vector2Int member : group) held.Set(member);
   }
@@ -236,45 +196,79 @@ struct Drop {
   Vector2Int rc;
 };
 
-// What FindDropBubbles gives, with the cells where the grid held them.
+// Strays: bubbles under the container that no cell holds, left behind by a move off their cell.
+// The container's children come mostly in the order of the cells that hold them, so a walk along
+// the table with them knows most of them by one comparison; any other child is asked for its
+// bubble and that bubble's cell.
+void CollectStrays(const GameView& view, std::vector<Drop>& drops) {
+  const engine::GameObject* container = view.bubblesContainer();
+  if (!container) return;
+  const BoardCells& table = view.bubbleRows;
+  const std::span<const BoardCells::Cell> cells = table.cells();
+  std::size_t next = 0;  // the cell whose bubble the walk expects next
+  auto skipEmpty = [&] {
+    while (next < cells.size() && !cells[next].bubble) ++next;
+  };
+  skipEmpty();
+  for (const auto& child : container->children()) {
+    const engine::GameObject* o = child.get();
+    if (next < cells.size() && cells[next].object == o) {
+      ++next;
+      skipEmpty();
+      continue;
+    }
+    if (o->IsDestroying()) continue;
+    Bubble* b = o->GetComponent<Bubble>();
+    if (!b) continue;
+    if (const std::optional<Vector2Int> rc = table.CellOf(*b)) {
+      next = table.Index(rc->x, rc->y) + 1;
+      skipEmpty();
+      continue;
+    }
+    if (BoardCells::HeldTwice(*b) &&
+        std::any_of(cells.begin(), cells.end(), [b](const BoardCells::Cell& c) { return c.bubble == b; }))
+      continue;
+    if (b->dropFlag || o->GetComponent<engine::Rigidbody2D>()) continue;
+    if (b->bubbleModel().bossOrder > 0) continue;
+    const Vector2Int cell = view.LocateBubble(o);
+    if (!view.GetBubbleAtCell(cell.y, cell.x)) drops.push_back({b, {-1, -1}});
+  }
+}
+
+// What FindDropBubbles gives, with the cells where the grid held them. The cells' marks tell
+// which bubbles carry a piece or a critter; a bubble's piece and critter are released as it is
+// found, and what that changes in the grid is read afresh.
 std::vector<Drop> CollectDrops(GameView& view) {
   const Grid grid(view);
   const CellMarks held = HeldCells(view, grid);
+  const BoardCells& table = view.bubbleRows;
   std::vector<Drop> drops;
-  drops.reserve(grid.occupied());
-  bool collected = false;  // the level flow was called: the grid is read afresh from then on
-  const std::vector<Bubble*>& cells = grid.bubbles();
-  for (int row = 0; row < grid.rows(); ++row) {
+  drops.reserve(table.cells().size());
+  const bool all = view.boss.bossHitFlag;
+  for (int row = 0; row < grid.rows() && row < view.rowCount(); ++row) {
     for (int col = 0; col < grid.cols(); ++col) {
-      if (const std::size_t ahead = static_cast<std::size_t>(row * grid.cols() + col) + 2 * kAhead; ahead < cells.size())
-        Prefetch(cells[ahead]);
-      Bubble* b = collected ? view.GetBubbleAtCell(row, col) : grid.At({row, col});
-      if (!b || (held.Get({row, col}) && !view.boss.bossHitFlag)) continue;
-      view.BubbleRenderStart(b);
-      if (b->scorpionFlag) {
-        LevelFlowHooks::Shared().collectItem(b);
-        collected = true;
+      const BoardCells::Cell& cell = table.At(row, col);
+      Bubble* b = cell.bubble;
+      if (!b || (held.Get({row, col}) && !all)) continue;
+      bool scorpion = cell.Has(BoardCells::kScorpion);
+      if (cell.Has(BoardCells::kPiece)) {
+        view.BubbleRenderStart(b);
+        scorpion = b->scorpionFlag();
       }
+      if (scorpion) LevelFlowHooks::Shared().collectItem(b);
       drops.push_back({b, {row, col}});
     }
   }
-  // Strays: bubbles under the container that no cell holds, left behind by a move off their cell.
-  // The objects that the grid holds are known without looking into them.
-  if (engine::GameObject* container = view.bubblesContainer()) {
-    const Grid now = collected ? Grid(view) : grid;
-    ObjectSet inCells(now.occupied());
-    for (Bubble* b : now.bubbles())
-      if (b) inCells.Insert(b->gameObject());
-    for (const auto& child : container->children()) {
-      if (inCells.Contains(child.get()) || child->IsDestroying()) continue;
-      Bubble* b = child->GetComponent<Bubble>();
-      if (!b || b->dropFlag || child->GetComponent<engine::Rigidbody2D>()) continue;
-      if (b->bubbleModel().bossOrder > 0) continue;
-      const Vector2Int cell = view.LocateBubble(child.get());
-      if (!view.GetBubbleAtCell(cell.y, cell.x)) drops.push_back({b, {-1, -1}});
-    }
-  }
+  CollectStrays(view, drops);
   return drops;
+}
+
+// Whether a found bubble carries obstacles, from its cell while that cell still holds it.
+bool CarriesObstacles(const GameView& view, const Drop& d) {
+  if (d.rc.x >= 0 && view.GetBubbleAtCell(d.rc.x, d.rc.y) == d.bubble)
+    return view.bubbleRows.At(d.rc.x, d.rc.y).Has(BoardCells::kObstacles);
+  const auto* list = d.bubble->obstacles();
+  return list && !list->empty();
 }
 
 }  // namespace
@@ -302,14 +296,12 @@ void GameView::BubbleDrop() {
   // Wings, cages and obstacles with colliders of their own are looked for only where there are
   // obstacles at all (most bubbles carry none), in the drop's order.
   std::vector<Bubble*> withObstacles;
-  for (Bubble* b : drops)
-    if (const auto* list = b->obstacles(); list && !list->empty()) withObstacles.push_back(b);
+  for (const Drop& d : found)
+    if (CarriesObstacles(*this, d)) withObstacles.push_back(d.bubble);
   const int wings = FindWingsObstacles(withObstacles);
   round.flyEndFlag = wings == 0;
   FindAnimals(withObstacles);
-  for (std::size_t i = 0; i < found.size(); ++i) {
-    if (i + kAhead < found.size()) Prefetch(found[i + kAhead].bubble->bubbleModel().colors.data());
-    const Drop& d = found[i];
+  for (const Drop& d : found) {
     // Cleared by the cell the search found, unless something moved the bubble off it since.
     if (d.rc.x >= 0 && GetBubbleAtCell(d.rc.x, d.rc.y) == d.bubble)
       SetBubbleAtCell(d.rc.x, d.rc.y, nullptr, false, true);

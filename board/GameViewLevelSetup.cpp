@@ -188,9 +188,8 @@ void GameView::StartGame(bool first) {
 void GameView::ClearBubbles() {
   StopAllRoutines();
   gameFlow = {};
-  for (Row& row : bubbleRows)
-    for (auto& cell : row.bubbles)
-      if (Bubble* b = cell.get()) world().Destroy(b->gameObject());
+  for (const BoardCells::Cell& cell : bubbleRows.cells())
+    if (cell.bubble) world().Destroy(cell.object);
   bubbleRows.clear();
   // The boss's bubble is in no cell; a boss already gone reads null and is not destroyed again.
   BossObstacle::DestroyInstance();

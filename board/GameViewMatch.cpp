@@ -13,17 +13,11 @@ namespace {
 
 constexpr std::size_t kMinOthersToMatch = 2;  // the shot and two more make a group
 
-// The colour mask of a bubble, without a call for the usual one or two real colours; anything
-// else goes through BubbleModel::GetColorMask, which reports a colour out of range.
-int ColorMaskOf(const Bubble* b) {
-  const auto& colors = b->bubbleModel().colors;
-  int mask = 0;
-  for (BubbleModel::Color c : colors) {
-    const int value = static_cast<int>(c);
-    if (value < 1 || value > static_cast<int>(BubbleModel::Color::Orange)) return BubbleModel::GetColorMask(colors);
-    mask |= 1 << (value - 1);
-  }
-  return mask;
+// The colour mask of a cell's bubble from the cell's summary; colours the summary does not hold
+// go through BubbleModel::GetColorMask, which reports a colour out of range.
+int ColorMaskOf(const BoardCells::Cell& cell) {
+  if (cell.Has(BoardCells::kOddColors)) return BubbleModel::GetColorMask(cell.bubble->bubbleModel().colors);
+  return cell.colorMask;
 }
 
 // Whether an obstacle on the bubble keeps it out of a landing's match (slime does).
@@ -52,9 +46,11 @@ std::vector<GameView::BubbleList> GameView::FindNewColorMatchedBubbles(Bubble* b
                                                                        int /*colFromLeft*/, int colorMask) const {
   // Breadth first through the cells: the shot from the cell its position gives, every other
   // bubble from the cell that holds it. A cell is visited once, also when its bubble fails.
+  // The cells' summaries answer the colour question; only bubbles with obstacles are asked more.
   const int rows = rowCount(), cols = colCount_;
-  std::vector<char> visited(static_cast<std::size_t>(rows * cols), 0);
-  auto mark = [&](Vector2Int rc) -> char& { return visited[static_cast<std::size_t>(rc.x * cols + rc.y)]; };
+  const std::span<const BoardCells::Cell> cells = bubbleRows.cells();
+  std::vector<char> visited(cells.size(), 0);
+  auto mark = [&](Vector2Int rc) -> char& { return visited[bubbleRows.Index(rc.x, rc.y)]; };
   struct Found {
     Vector2Int rc;
     Bubble* bubble;
@@ -62,21 +58,6 @@ std::vector<GameView::BubbleList> GameView::FindNewColorMatchedBubbles(Bubble* b
   const Vector2Int shotCell = GameViewHelper::LocateBubble(bubble, boardObject(), bubbleRadius_);
   const Vector2Int shotRC{shotCell.y, shotCell.x};
   if (GetBubbleAtCell(shotRC.x, shotRC.y) == bubble) mark(shotRC) = 1;
-
-  // The grid's bubbles and their colours are asked for in passes over the whole grid before the
-  // search: met one by one, each would wait on memory in turn, while in a pass the waits overlap.
-  // The drop that follows a landing reads the same bubbles again.
-  std::vector<Bubble*> cells(static_cast<std::size_t>(rows * cols));
-  for (int r = 0; r < rows; ++r) {
-    const auto& row = bubbleRows[static_cast<std::size_t>(r)].bubbles;
-    for (std::size_t c = 0; c < row.size() && c < static_cast<std::size_t>(cols); ++c) {
-      Bubble* b = row[c].get();
-      cells[static_cast<std::size_t>(r * cols) + c] = b;
-      if (b) __builtin_prefetch(&b->bubbleModel());
-    }
-  }
-  for (const Bubble* b : cells)
-    if (b) __builtin_prefetch(b->bubbleModel().colors.data());
 
   // The shot, then each ring in turn, in one list (room for most groups from the start);
   // ringEnds[i] is where ring i ends.
@@ -95,10 +76,12 @@ std::vector<GameView::BubbleList> GameView::FindNewColorMatchedBubbles(Bubble* b
         // The mark is read before the cell's bubble: most neighbours of a ring were met before.
         const Vector2Int rc{from.x + step.y, from.y + step.x};
         if (rc.x < 0 || rc.x >= rows || rc.y < 0 || rc.y >= cols || mark(rc)) continue;
-        Bubble* n = cells[static_cast<std::size_t>(rc.x * cols + rc.y)];
+        const BoardCells::Cell& cell = cells[bubbleRows.Index(rc.x, rc.y)];
+        Bubble* n = cell.bubble;
         if (!n || n == bubble) continue;
         mark(rc) = 1;
-        if ((ColorMaskOf(n) & colorMask) != 0 && CheckBubbleObstacle(n)) found.push_back({rc, n});
+        if ((ColorMaskOf(cell) & colorMask) != 0 && (!cell.Has(BoardCells::kObstacles) || CheckBubbleObstacle(n)))
+          found.push_back({rc, n});
       }
     }
     if (found.size() == ringEnd) break;
@@ -109,7 +92,10 @@ std::vector<GameView::BubbleList> GameView::FindNewColorMatchedBubbles(Bubble* b
   // Slime on every direct match holds the whole group back; one clean direct match lets it pop,
   // slimed bubbles further out included.
   bool allSlimed = true;
-  for (std::size_t i = 1; i < ringEnds.front() && allSlimed; ++i) allSlimed = Slimed(found[i].bubble);
+  for (std::size_t i = 1; i < ringEnds.front() && allSlimed; ++i) {
+    const Found& f = found[i];
+    allSlimed = bubbleRows.At(f.rc.x, f.rc.y).Has(BoardCells::kObstacles) && Slimed(f.bubble);
+  }
   if (allSlimed) return {};
 
   std::vector<BubbleList> rings(ringEnds.size());

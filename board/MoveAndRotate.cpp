@@ -49,7 +49,7 @@ void MoveAndRotate::BubbleArrive() {
   Bubble* b = gameObject()->GetComponent<Bubble>();
   if (b) {
     if (view) view->BubbleRenderStart(b);
-    if (b->scorpionFlag) LevelFlowHooks::Shared().collectItem(b);
+    if (b->scorpionFlag()) LevelFlowHooks::Shared().collectItem(b);
   }
   // Only this bubble's own cell is emptied: a cell that meanwhile holds another bubble keeps it.
   if (view) {

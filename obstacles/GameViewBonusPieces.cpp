@@ -60,7 +60,7 @@ Bubble* GameView::AddADCoinBubble(std::vector<Bubble*>& coinBubbles) {
                                                          KV::New("bonus_appear_fail", "出现了"), KV::New("bonus_type", coins)});
     Bubble* bubble = PickAtRandom(coinBubbles);
     bubble->AddNormalRender(CoinRender::kName);
-    bubble->coinFlag = true;
+    bubble->SetCoinFlag(true);
     bubble->adCoin = coins;
     return bubble;
   }
@@ -90,7 +90,7 @@ Bubble* GameView::AddHammerBubble(std::vector<Bubble*>& bubbles) {
   if (bubbles.empty() || !LevelFlowHooks::Shared().canShowHammer(CurrentOrder())) return nullptr;
   Bubble* bubble = PickAtRandom(bubbles);
   bubble->AddNormalRender(HammerRender::kName);
-  bubble->hammerFlag = true;
+  bubble->SetHammerFlag(true);
   return bubble;
 }
 
@@ -117,7 +117,7 @@ std::vector<Bubble*> GameView::FindScorpionTarget(const Bubble* bubble) const {
   std::vector<Bubble*> targets;
   if (!bubble) return targets;
   for (Bubble* b : FindNeighbors(bubble)) {
-    if (!b || b->IsDestroying() || b->scorpionFlag || !IsBubbleInViewport(b->gameObject())) continue;
+    if (!b || b->IsDestroying() || b->scorpionFlag() || !IsBubbleInViewport(b->gameObject())) continue;
     if (b->FindObstacleWithPriority(kAnimalPriority)) continue;
     targets.push_back(b);
   }
@@ -125,10 +125,10 @@ std::vector<Bubble*> GameView::FindScorpionTarget(const Bubble* bubble) const {
 }
 
 void GameView::BubbleRenderStart(Bubble* bubble) {
-  if (!bubble || (!bubble->coinFlag && !bubble->hammerFlag)) return;
+  if (!bubble || (!bubble->coinFlag() && !bubble->hammerFlag())) return;
   engine::Handle<GameView> self(this);
   BubbleRender::EndCallback callback;
-  const bool coin = bubble->coinFlag;
+  const bool coin = bubble->coinFlag();
   const int coins = bubble->adCoin;
   if (coin) {
     round.coinBubbleFlag = false;
@@ -142,7 +142,8 @@ void GameView::BubbleRenderStart(Bubble* bubble) {
     LevelFlowHooks::Shared().hammerPopped();
   }
   // Released once: a bubble found to drop is removed later without a second release.
-  bubble->coinFlag = bubble->hammerFlag = false;
+  bubble->SetCoinFlag(false);
+  bubble->SetHammerFlag(false);
 
   BubbleRender* piece = FindPiece(bubble);
   if (!piece) {

@@ -29,7 +29,7 @@ std::vector<Bubble*> GameView::GetFireReplaceBubbles() {
   if (!container) return candidates;
   for (const auto& child : container->children()) {
     Bubble* b = child->GetComponent<Bubble>();
-    if (!b || child->IsDestroying() || b->scorpionFlag) continue;
+    if (!b || child->IsDestroying() || b->scorpionFlag()) continue;
     if (b->FindObstacleWithPriority(BubbleObstacle::kCloudPriority)) continue;
     candidates.push_back(b);
   }

@@ -57,7 +57,7 @@ void ScorpionRender::OnDestroy() {
 void ScorpionRender::SetParent(Bubble* bubble) {
   parent_ = engine::Handle<Bubble>(bubble);
   if (!bubble) return;
-  bubble->scorpionFlag = true;
+  bubble->SetScorpionFlag(true);
   PieceMoves::MoveUnder(gameObject(), bubble->gameObject());
 }
 
@@ -93,7 +93,7 @@ void ScorpionRender::Move() {
   const std::vector<Bubble*> targets = view->FindScorpionTarget(from);
   if (targets.empty()) return;
   Bubble* target = targets[static_cast<std::size_t>(engine::Random::Shared().Range(0, static_cast<int>(targets.size())))];
-  from->scorpionFlag = false;
+  from->SetScorpionFlag(false);
   engine::Tween::Stop(gameObject(), kCrawlTween);  // an earlier crawl still on its way
   SetBubbleOrder(target, kCrawlBubbleOrder);
   SetParent(target);
@@ -140,7 +140,7 @@ void ScorpionRender::Vanish() {
   dying_ = false;
   CancelInvoke(kVanishTimer);
   if (engine::Animator* a = animator.get()) a->gameObject()->SetActive(false);
-  if (Bubble* bubble = parent_.get()) bubble->scorpionFlag = false;
+  if (Bubble* bubble = parent_.get()) bubble->SetScorpionFlag(false);
   parent_ = {};
   world().Destroy(gameObject(), kLingerSeconds);
 }
@@ -152,7 +152,7 @@ void ScorpionRender::Collect() {
   CancelInvoke();
   engine::Tween::Stop(gameObject(), kCrawlTween);
   if (Bubble* bubble = parent_.get()) {
-    bubble->scorpionFlag = false;
+    bubble->SetScorpionFlag(false);
     SetBubbleOrder(bubble, kRestBubbleOrder);
   }
   parent_ = {};

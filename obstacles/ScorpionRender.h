@@ -1,7 +1,7 @@
 #pragma once
 // The ladybug of the item-collect event: a piece riding on one bubble of the board (a child of
 // the bubble's object), driven by ItemCollectActivity through SetParent, Show, Move, Remove and
-// Collect. The bubble it sits on carries the mark `Bubble::scorpionFlag` while it sits there.
+// Collect. The bubble it sits on carries the mark `Bubble::scorpionFlag()` while it sits there.
 //
 // Its looks are the animator's states "ladybug_chuxian" (appear), "ladybug_move" and
 // "ladybug_die". The relay's first event starts a crawl to the new bubble's centre (0.3 s); its

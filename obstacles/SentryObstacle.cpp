@@ -59,7 +59,7 @@ void SentryObstacle::CheckedTarget(Bubble* shot) {
   } else {
     Invoke("OnBulletArrive", kBulletSeconds, [this, target] { OnBulletArrive(target); });
   }
-  b->bubbleModel().ChangeColors();
+  b->AdvanceModelColors();
 }
 
 void SentryObstacle::OnBulletArrive(const engine::Handle<Bubble>& shot) {

@@ -166,8 +166,8 @@ Result PlayOne(engine::World& world, int order, const Options& options) {
   for (int row = 0; row < view->rowCount(); ++row)
     for (int col = 0; col < view->colCount(); ++col)
       if (const Bubble* b = view->GetBubbleAtCell(row, col)) {
-        pieces.coinsPlaced += b->coinFlag;
-        pieces.hammersPlaced += b->hammerFlag;
+        pieces.coinsPlaced += b->coinFlag();
+        pieces.hammersPlaced += b->hammerFlag();
       }
   Result result;
   result.moves = view->emitter()->bubbleCount();

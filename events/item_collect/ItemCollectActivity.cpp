@@ -141,7 +141,7 @@ std::vector<ScorpionRender*> ItemCollectActivity::Scorpions() const {
 }
 
 void ItemCollectActivity::GenerateScorpions(std::vector<Bubble*> visibleBubbles, int num, bool show) {
-  std::erase_if(visibleBubbles, [](const Bubble* b) { return !b || b->IsDestroying() || b->scorpionFlag; });
+  std::erase_if(visibleBubbles, [](const Bubble* b) { return !b || b->IsDestroying() || b->scorpionFlag(); });
   if (num > static_cast<int>(visibleBubbles.size()))
     engine::Log::Warning("Only ", visibleBubbles.size(), " bubbles can take ", num, " ladybugs; ",
                          visibleBubbles.size(), " are placed");

@@ -94,7 +94,7 @@ TEST_F(BubbleHitTest, AShieldedBubbleStaysAndOnlyReactsLate) {
   ProbeObstacle* chain = Probe(victim, 1);
   chain->shield = true;
   chain->lateAnswer = true;  // a chain losing its last lock
-  victim->scorpionFlag = true;
+  victim->SetScorpionFlag(true);
   std::vector<Bubble*> caught;
   LevelFlowHooks::Shared().collectItem = [&caught](Bubble* b) { caught.push_back(b); };
 
@@ -121,7 +121,7 @@ TEST_F(BubbleHitTest, BaseObstacleShieldsPlainHitsButNotPowers) {
 
 TEST_F(BubbleHitTest, AnEarlyReactionThatRemovesTheBubbleIsNotFollowedByASecondRemoval) {
   Bubble* victim = Place(2, 2, {Color::Yellow});
-  victim->coinFlag = true;
+  victim->SetCoinFlag(true);
   ProbeObstacle* probe = Probe(victim, 1);
   probe->earlyRemovesBubble = true;
   view->round.coinBubbleFlag = true;
@@ -155,7 +155,7 @@ TEST_F(BubbleHitTest, APowerHitOnAColourlessBubbleLeavesItToItsObstacle) {
 TEST_F(BubbleHitTest, ATwoColourBubbleHitByABombShowsTwoExplosionsAndGoesOnce) {
   Bubble* pair = Place(3, 4, {Color::Red, Color::Blue});
   ASSERT_TRUE(pair->AddNormalRender("CoinRender"));
-  pair->coinFlag = true;
+  pair->SetCoinFlag(true);
   view->round.coinBubbleFlag = true;
   pair->TakeHit(Shot(SuperPower::Bomb), SuperPower::Bomb);
   EXPECT_EQ(CountRoots("BombExplosion(Clone)"), 2);

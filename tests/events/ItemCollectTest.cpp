@@ -60,7 +60,7 @@ class ItemCollect : public BoardFixture {
   }
   int Marked() const {
     int n = 0;
-    for (Bubble* b : Bubbles()) n += b->scorpionFlag ? 1 : 0;
+    for (Bubble* b : Bubbles()) n += b->scorpionFlag() ? 1 : 0;
     return n;
   }
   /// A board of `rows` full rows.
@@ -109,7 +109,7 @@ TEST_F(ItemCollect, CatchingCountsAtTheRoundsEndAndRefillsALargeBoardAtOnce) {
   event.Collect(b);
   event.Collect(a);  // caught already
   EXPECT_EQ(event.roundCollectCount, 2);
-  EXPECT_FALSE(a->scorpionFlag);
+  EXPECT_FALSE(a->scorpionFlag());
 
   std::vector<Bubble*> visible = Bubbles();
   std::erase(visible, a);

@@ -89,7 +89,7 @@ GameView* Board() {
   GameView* view = Board();
   for (int row = 0; row < view->rowCount(); ++row)
     for (int col = 0; col < view->colCount(); ++col)
-      if (Bubble* b = view->GetBubbleAtCell(row, col); b && b->scorpionFlag) ++marked;
+      if (Bubble* b = view->GetBubbleAtCell(row, col); b && b->scorpionFlag()) ++marked;
   int shown = 0;
   for (const auto* s : ItemCollectActivity::Instance().Scorpions()) shown += s->gameObject()->activeInHierarchy();
   report << "ladybugs " << marked << ' ' << shown << '\n';

@@ -112,8 +112,8 @@ TEST_F(EventPiecesTest, TheCoinAndTheHammerTakeDistinctPlainBubblesOfTheLowestRo
   Play(0, kPieceLevel);
   StepFrames(1);
 
-  Bubble* coin = Find([](const Bubble* b) { return b->coinFlag; });
-  Bubble* hammer = Find([](const Bubble* b) { return b->hammerFlag; });
+  Bubble* coin = Find([](const Bubble* b) { return b->coinFlag(); });
+  Bubble* hammer = Find([](const Bubble* b) { return b->hammerFlag(); });
   ASSERT_TRUE(coin && hammer);
   EXPECT_NE(coin, hammer);
   EXPECT_THAT((std::vector<Bubble*>{coin, hammer}),
@@ -139,7 +139,7 @@ TEST_F(EventPiecesTest, WithoutAPlaceNeitherIsPlacedTheReportSaysWhyAndTheOffers
   WritePieceLevel(0);
   Play(0, kPieceLevel);
   StepFrames(1);
-  EXPECT_FALSE(Find([](const Bubble* b) { return b->coinFlag || b->hammerFlag; }));
+  EXPECT_FALSE(Find([](const Bubble* b) { return b->coinFlag() || b->hammerFlag(); }));
   EXPECT_EQ(coinAsks, 1) << "the offer is asked before the candidates are looked at";
   EXPECT_THAT(reports.StatisticsOf("bubble_bonus_disappear"), ::testing::ElementsAre("4||9004"));
   EXPECT_THAT(reports.events, Contains(HasSubstr("bonus_appear_result=0,bonus_appear_fail=没有放置位置,bonus_type=0")));
@@ -151,7 +151,7 @@ TEST_F(EventPiecesTest, AnOfferThatMayNotBeMadeIsReportedWithItsReasonAndTheLeve
   WritePieceLevel(2);
   Play(0, kPieceLevel);
   StepFrames(1);
-  EXPECT_FALSE(Find([](const Bubble* b) { return b->coinFlag || b->hammerFlag; }));
+  EXPECT_FALSE(Find([](const Bubble* b) { return b->coinFlag() || b->hammerFlag(); }));
   EXPECT_THAT(reports.StatisticsOf("bubble_bonus_disappear"), ::testing::ElementsAre("2||9004"));
 }
 
@@ -185,7 +185,7 @@ TEST_P(CoinRelease, TheFreedCoinHoldsTheRoundUntilItsOfferHidesAndOpensItOnce) {
   const auto [how, withEvent] = GetParam();
   Place(0, 3, {Color::Blue});
   Bubble* coin = Carrying("CoinRender", 1, 3);
-  coin->coinFlag = true;
+  coin->SetCoinFlag(true);
   coin->adCoin = 2;
   CoinRender* piece = PieceOf<CoinRender>(coin);
   ASSERT_TRUE(piece && piece->animEvent);
@@ -226,7 +226,7 @@ INSTANTIATE_TEST_SUITE_P(Ways, CoinRelease,
 
 TEST_F(EventPiecesTest, ACoinBubbleWithoutItsPieceStillOpensItsOffer) {
   Bubble* coin = Place(1, 3, {Color::Red});
-  coin->coinFlag = true;
+  coin->SetCoinFlag(true);
   coin->adCoin = 3;
   coin->DestroySelf();
   EXPECT_EQ(offers, std::vector<int>{3});
@@ -243,7 +243,7 @@ TEST_F(EventPiecesTest, TheFreedHammerCountsOnceAndFliesIntoTheScoreBarsSlot) {
   picture->SetActive(false);
 
   Bubble* hammer = Carrying("HammerRender");
-  hammer->hammerFlag = true;
+  hammer->SetHammerFlag(true);
   HammerRender* piece = PieceOf<HammerRender>(hammer);
   hammer->DestroySelf();
   hammer->DestroySelf();
@@ -271,10 +271,10 @@ TEST_F(EventPiecesTest, TheFreedHammerCountsOnceAndFliesIntoTheScoreBarsSlot) {
 TEST_F(EventPiecesTest, ACoinOrHammerSweptAwayWithItsRowOpensNoOfferAndSendsNoHammerButTheHammerCounts) {
   Place(0, 3, {Color::Blue});
   Bubble* coin = Carrying("CoinRender", 1, 3);
-  coin->coinFlag = true;
+  coin->SetCoinFlag(true);
   coin->adCoin = 2;
   Bubble* hammer = Carrying("HammerRender", 1, 5);
-  hammer->hammerFlag = true;
+  hammer->SetHammerFlag(true);
   view->round.coinBubbleFlag = true;
 
   view->ClearRow(1);  // a Christmas row sweep, and the end sweep row by row
@@ -321,7 +321,7 @@ TEST_P(LadybugCatch, TheLadybugOfAHitOrDroppedBubbleIsCaughtUnlessADiamondTakesT
   BubbleModel model = Model({Color::Red});
   if (c.diamond) model.specialEffectTypes = {BubbleModel::SpecialEffectType::Diamond};
   Bubble* b = view->CreateBubbleAtCell(1, 3, model);
-  b->scorpionFlag = true;
+  b->SetScorpionFlag(true);
 
   if (c.how == Leave::Pop) {
     b->TakeHit(Place(2, 3, {Color::Red}), SuperPower::None);
@@ -364,8 +364,8 @@ TEST_F(LadybugTest, ItAppearsAndCrawlsToAFreeNeighbourWhenItsMoveCallsTheCrawl) 
   s->Move();
   Bubble* to = s->parent();
   ASSERT_NE(to, from);
-  EXPECT_FALSE(from->scorpionFlag);
-  EXPECT_TRUE(to->scorpionFlag);
+  EXPECT_FALSE(from->scorpionFlag());
+  EXPECT_TRUE(to->scorpionFlag());
   EXPECT_TRUE(s->animator->IsInState(ScorpionRender::kMove));
   const engine::Vec2 start = s->gameObject()->localPosition();
   EXPECT_GT(start.Length(), 0.5f) << "it keeps its place on screen under the new bubble";
@@ -399,14 +399,14 @@ TEST_F(LadybugTest, AChasedLadybugVanishesAtItsSecondEventAndAMissingEventEndsIt
     EXPECT_TRUE(s->animator->IsInState(ScorpionRender::kDie));
     EXPECT_TRUE(s->destroyEffect->activeSelf());
     StepFrames(2);
-    EXPECT_TRUE(b->scorpionFlag) << "it sits there until it vanishes";
+    EXPECT_TRUE(b->scorpionFlag()) << "it sits there until it vanishes";
     if (fired) {
       FireSecond(s);
-      EXPECT_FALSE(b->scorpionFlag);
+      EXPECT_FALSE(b->scorpionFlag());
       EXPECT_FALSE(s->animator->gameObject()->activeSelf());
     } else {
       StepFrames(kStateFrames);
-      EXPECT_FALSE(b->scorpionFlag) << "its clip's length ended it";
+      EXPECT_FALSE(b->scorpionFlag()) << "its clip's length ended it";
     }
     StepFrames(70);
     EXPECT_FALSE(handle) << "gone a second after it vanished";
@@ -426,7 +426,7 @@ TEST_F(LadybugTest, ACaughtLadybugFliesToTheCounterAndCountsWhenItArrives) {
   engine::Handle<ScorpionRender> handle(s);
   Bubble* b = s->parent();
   s->Collect();
-  EXPECT_FALSE(b->scorpionFlag);
+  EXPECT_FALSE(b->scorpionFlag());
   EXPECT_EQ(s->parent(), nullptr);
   EXPECT_EQ(s->gameObject()->parent(), slot);
   EXPECT_TRUE(s->collectEffect->activeSelf());

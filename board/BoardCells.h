@@ -1,0 +1,109 @@
+#pragma once
+// The board's grid as one row-major table: for each cell the bubble it holds and a summary of
+// what the board's searches ask of that bubble (its colour mask for the match, the colours its
+// staging counts hold, a few marks), so that a search over the grid reads one compact array
+// instead of reaching into every bubble.
+//
+// Ownership: a member of GameView (`bubbleRows`). A cell holds a plain pointer that never
+// dangles: a bubble deleted while a cell holds it empties that cell itself (~Bubble), exactly as a
+// weak handle would read null then (the row's count is left as it was). The summary is refreshed
+// by every change to what it mirrors: the bubble's colours (SetBubbleModel and the Change*
+// calls), its obstacle list and its coin, hammer and critter marks. A bubble remembers the cell
+// that took it last; the remembered cell is only believed while it still holds that bubble.
+// What may change without the bubble knowing (an obstacle's own state, such as an eye that
+// opens) stays out of the summary: the mark kObstacles sends a search to the obstacles.
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "board/Vector2Int.h"
+#include "engine/Object.h"
+
+namespace engine {
+class GameObject;
+}  // namespace engine
+
+namespace bubble {
+
+class Bubble;
+class GameView;
+
+class BoardCells {
+ public:
+  /// One grid row: `count` occupied cells, kept by GameView::SetBubbleAtCell.
+  struct Row {
+    int count = 0;
+  };
+
+  /// What a cell's summary says of its bubble.
+  enum Mark : std::uint8_t {
+    kObstacles = 1 << 0,  // its obstacle list is not empty: ask the obstacles themselves
+    kPiece = 1 << 1,      // it carries a coin or a hammer, released when it leaves the board
+    kScorpion = 1 << 2,   // a critter sits on it
+    kOddColors = 1 << 3,  // more than two colours or one out of range: read the bubble's model
+  };
+
+  struct Cell {
+    Bubble* bubble = nullptr;
+    engine::GameObject* object = nullptr;  // the bubble's object
+    std::uint8_t colorMask = 0;              // bit (c - 1) of every real colour c
+    std::array<std::uint8_t, 2> staged{};    // the colour values the staging counts hold; 0 none
+    std::uint8_t marks = 0;
+    bool Has(Mark mark) const { return (marks & mark) != 0; }
+  };
+
+  /// The table of `owner`'s grid, `cols` cells a row.
+  BoardCells(GameView& owner, int cols);
+  BoardCells(const BoardCells&) = delete;
+  BoardCells& operator=(const BoardCells&) = delete;
+
+  /// Rows held so far, and each row's count.
+  std::size_t size() const { return rows_.size(); }
+  bool empty() const { return rows_.empty(); }
+  Row& operator[](std::size_t row) { return rows_[row]; }
+  const Row& operator[](std::size_t row) const { return rows_[row]; }
+  /// Forgets every row; the bubbles stay where they are.
+  void clear();
+
+  /// Cells per row. A change lays the rows out again, keeping the cells inside the new width.
+  int cols() const { return cols_; }
+  void SetColumns(int cols);
+  /// Appends an empty row.
+  void AddRow();
+
+  /// Every cell, row-major. Valid until the next AddRow, SetColumns or clear.
+  std::span<const Cell> cells() const { return cells_; }
+  /// x = row, y = column; must be on the grid.
+  const Cell& At(int row, int col) const { return cells_[Index(row, col)]; }
+  std::size_t Index(int row, int col) const {
+    return static_cast<std::size_t>(row) * static_cast<std::size_t>(cols_) + static_cast<std::size_t>(col);
+  }
+
+  /// Puts a bubble in a cell on the grid (the counts are the caller's), or empties the cell.
+  void Store(int row, int col, Bubble* bubble);
+  void Empty(int row, int col);
+  /// The cell (x = row, y = column) of this table that the bubble entered last, while it still
+  /// holds the bubble; none otherwise.
+  std::optional<Vector2Int> CellOf(const Bubble& bubble) const;
+  /// Whether the bubble was ever put in a second cell while a first still held it.
+  static bool HeldTwice(const Bubble& bubble);
+
+  /// Sums up the bubble afresh in the cells that hold it; called by every change it mirrors.
+  static void Refresh(Bubble& bubble);
+  /// The bubble is being deleted: the cells that hold it read empty from now on.
+  static void Forget(const Bubble& bubble);
+
+ private:
+  static Cell Summarise(Bubble& bubble);
+  void Each(const Bubble& bubble, auto&& action);
+
+  engine::Handle<GameView> owner_;
+  int cols_ = 0;
+  std::vector<Row> rows_;
+  std::vector<Cell> cells_;
+};
+
+}  // namespace bubble
