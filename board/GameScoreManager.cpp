@@ -30,8 +30,6 @@ void SetAnchoredX(engine::RectTransform* rect, float x) {
 
 }  // namespace
 
-GameScoreManager* GameScoreManager::Instance() { return sInstance.get(); }
-
 float GameScoreManager::GetTopBarHeight(float localY, float screenHeight) {
   return topBarHeight * 0.5f - (localY - screenHeight * 0.5f);
 }

@@ -37,7 +37,7 @@ class GameScoreManager : public engine::Component {
   static constexpr int kStars = 3;
 
   /// The live top bar; null when there is none.
-  static GameScoreManager* Instance();
+  static GameScoreManager* Instance() { return sInstance.get(); }
   /// Visible top-bar height: 259 - (local y - screen height * 0.5).
   static float GetTopBarHeight(float localY, float screenHeight);
 

@@ -18,6 +18,7 @@ const std::string Animator::kNoState;
 
 void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
   controller_ = std::move(controller);
+  controllerSerial_ = ++nextControllerSerial_;
   parameters_.clear();
   state_ = nullptr;
   if (!controller_) return;

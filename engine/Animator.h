@@ -13,6 +13,7 @@
 // update). A disabled animator holds its pose and fires nothing. The controller is shared and
 // read-only; the animator keeps its own parameter values.
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -65,7 +66,9 @@ class Animator : public Component {
   void Update() override;
 
  private:
+  friend class AnimatorStateRef;
   static const std::string kNoState;
+  static inline std::uint64_t nextControllerSerial_ = 0;
   void Enter(const AnimatorState* state, float normalizedTime);
   void FireEventsUpTo(double time);
   bool TryTransition();
@@ -74,6 +77,7 @@ class Animator : public Component {
   float GetParameter(std::string_view name) const;
 
   std::shared_ptr<const AnimatorController> controller_;
+  std::uint64_t controllerSerial_ = 0;   // new with every SetController; 0: never set
   const AnimatorState* state_ = nullptr;  // points into controller_, which we keep alive
   std::map<std::string, float, std::less<>> parameters_;
   double stateTime_ = 0.0;  // time into the current play of the clip

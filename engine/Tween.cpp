@@ -182,12 +182,13 @@ Tween Tween::FadeTo(GameObject* object, float alpha, double seconds, bool withCh
 }
 
 Tween Tween::Value(GameObject* owner, float from, float to, double seconds, std::function<void(float)> onValue) {
-  auto begin = [from, to] { return std::fabs(to - from); };
-  // The runner maps the eased share onto the range itself: no closure around onValue.
-  Tween tween = Make(owner, seconds, begin, std::move(onValue));
+  // The runner maps the eased share onto the range itself, and takes the range's length as the
+  // distance: no closure around onValue, and a range that a restart may change.
+  Tween tween = Make(owner, seconds, nullptr, std::move(onValue));
   if (tween.state_) {
     tween.state_->applyFrom = from;
     tween.state_->applyTo = to;
+    tween.state_->ownRange = true;
   }
   return tween;
 }
@@ -214,7 +215,7 @@ Tween& Tween::SetSpeed(double unitsPerSecond) {
   return *this;
 }
 Tween& Tween::SetDelay(double seconds) {
-  if (state_ && !state_->begun) state_->delay = std::max(0.0, seconds);
+  if (state_ && !state_->begun) state_->delay = state_->startDelay = std::max(0.0, seconds);
   return *this;
 }
 Tween& Tween::SetLoops(int count, LoopType type) {
@@ -256,6 +257,19 @@ bool Tween::IsRunning() const {
 }
 void Tween::Stop(bool complete) {
   if (state_) TweenRunner::Stop(*state_, complete);
+}
+bool Tween::Restart(float from, float to) {
+  // A live owner keeps its world, and so the runner the tween was made in, alive.
+  if (!state_ || !state_->ownRange || !owner()) return false;
+  state_->applyFrom = from;
+  state_->applyTo = to;
+  state_->runner->Restart(state_);
+  return true;
+}
+GameObject* Tween::owner() const {
+  if (!state_ || !state_->hasTarget) return nullptr;
+  GameObject* o = state_->target.get();
+  return o && !o->IsDestroying() ? o : nullptr;
 }
 
 void Tween::StopAll(GameObject* object, bool complete) {

@@ -83,6 +83,13 @@ class Tween {
   bool IsRunning() const;
   /// Ends the tween now; with `complete` it jumps to its end value and its completion runs.
   void Stop(bool complete = false);
+  /// Plays a float value tween of a live owner again, from `from` to `to`, as if just made with
+  /// the same callback, owner, name and shape (its first advance is on the next frame); one still
+  /// running starts over without completing. A tween shown again and again (a bar that slides on
+  /// every shot) is so made once. False, changing nothing, for any other tween.
+  bool Restart(float from, float to);
+  /// The object the tween belongs to; null without one or once it is gone.
+  GameObject* owner() const;
 
   // --- per object ---
   /// Ends every tween of the object (see Stop).

@@ -1,6 +1,7 @@
 #include "engine/TweenRunner.h"
 
 #include <algorithm>
+#include <cmath>
 #include <exception>
 
 #include "engine/GameObject.h"
@@ -32,7 +33,7 @@ bool TargetGone(const TweenState& t) {
 void Begin(TweenState& t) {
   if (t.begun) return;
   t.begun = true;
-  float distance = t.begin ? t.begin() : 0.f;
+  float distance = t.begin ? t.begin() : t.ownRange ? std::fabs(t.applyTo - t.applyFrom) : 0.f;
   if (t.speed > 0) t.duration = distance / t.speed;
 }
 
@@ -53,7 +54,22 @@ TweenRunner::~TweenRunner() { world_.RemoveFrameHook(hookId_); }
 
 void TweenRunner::Add(const std::shared_ptr<TweenState>& tween) {
   tween->madeInFrame = world_.time().frameCount;
+  tween->runner = this;
+  tween->listed = true;
   added_.push_back(tween);
+}
+
+void TweenRunner::Restart(const std::shared_ptr<TweenState>& tween) {
+  TweenState& t = *tween;
+  t.delay = t.startDelay;
+  t.elapsed = 0.0;
+  t.loopsDone = 0;
+  t.begun = false;
+  t.done = false;
+  if (t.listed)
+    t.madeInFrame = world_.time().frameCount;
+  else
+    Add(tween);
 }
 
 void TweenRunner::Advance() {
@@ -71,7 +87,11 @@ void TweenRunner::Advance() {
     if (t->madeInFrame == time.frameCount) continue;
     AdvanceOne(*t, t->unscaled ? time.unscaledDeltaTime : time.deltaTime);
   }
-  std::erase_if(active_, [](const auto& t) { return t->done; });
+  std::erase_if(active_, [](const auto& t) {
+    if (!t->done) return false;
+    t->listed = false;
+    return true;
+  });
 }
 
 void TweenRunner::AdvanceOne(TweenState& t, double dt) {

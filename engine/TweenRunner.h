@@ -21,6 +21,7 @@
 namespace engine {
 
 class GameObject;
+class TweenRunner;
 class World;
 
 enum class LoopType { Restart, PingPong };
@@ -34,6 +35,7 @@ struct TweenState {
   double duration = 0.0;  ///< seconds of one loop
   double speed = 0.0;     ///< units per second; when above 0 the duration is distance / speed
   double delay = 0.0;     ///< seconds left before the tween begins
+  double startDelay = 0.0;  ///< the delay it was given, for a restart
   double elapsed = 0.0;   ///< seconds into the current loop
   Ease ease = kDefaultEase;
   int loops = 1;          ///< plays in all; -1 loops for ever
@@ -42,8 +44,11 @@ struct TweenState {
   bool unscaled = false;
   bool begun = false;
   bool done = false;
+  bool listed = false;    ///< held by the runner (from Add until it is dropped after it ended)
+  bool ownRange = false;  ///< a float value tween: its distance is its range's, and it may restart
   std::uint64_t madeInFrame = 0;
-  std::function<float()> begin;        ///< takes the start values; returns the distance covered
+  TweenRunner* runner = nullptr;       ///< the runner it was made in; alive while its target is
+  std::function<float()> begin;        ///< takes the start values; returns the distance covered (null: the range's)
   std::function<void(float)> apply;    ///< sets the value at applyFrom + (applyTo - applyFrom) * eased share
   float applyFrom = 0.f;               ///< a value tween's range; 0 to 1 hands apply the share itself
   float applyTo = 1.f;
@@ -67,6 +72,10 @@ class TweenRunner {
   void StopOn(const GameObject* object, std::string_view name, bool complete);
   /// Ends one tween; see StopOn.
   static void Stop(TweenState& tween, bool complete);
+  /// Plays a tween again from its start, as if just added: it first advances on the next frame.
+  /// A tween still held (running, or ended since the last pass) keeps its place; another is
+  /// added again.
+  void Restart(const std::shared_ptr<TweenState>& tween);
   /// Every tween not yet ended.
   int runningCount() const;
   int NextId() { return nextId_++; }

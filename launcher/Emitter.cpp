@@ -96,6 +96,9 @@ void Emitter::Awake() {
     bar->SetType(engine::Image::Type::Filled);
     bar->SetFillAmount(0.f);
   }
+  MakeBarSlides();
+  for (engine::AnimatorStateRef* state : {&bigHappy_, &bigTired_}) state->Find(bigAnim.get());
+  for (engine::AnimatorStateRef* state : {&roleBarCharging_, &roleBarFull_}) state->Find(roleSkillAnim.get());
 
   engine::Handle<Emitter> self(this);
   for (std::size_t i = 0; i < swapBtns.size(); ++i) {
@@ -210,6 +213,8 @@ void Emitter::PlayPart(engine::Animator* part, std::string_view state) {
   if (part) part->PlayIfPresent(state);
 }
 
+void Emitter::PlayPart(engine::Animator* part, engine::AnimatorStateRef& state) { state.PlayIfPresent(part); }
+
 double Emitter::StateLength(engine::Animator* part, std::string_view state) const {
   const engine::AnimatorState* found = part && part->controller() ? part->controller()->FindState(state) : nullptr;
   if (!found) return 0.0;
@@ -244,7 +249,7 @@ void Emitter::InitParam(int moves) {
   StartGuide();
   currentLevelShootCount = 0;
   canSwitchSpecial = true;
-  PlayPart(bigAnim.get(), "Big_happy");
+  PlayPart(bigAnim.get(), bigHappy_);
   if (newLook_) PlayPart(miniAnim.get(), "Mini_idle");
   else PlayPart(smallAnim.get(), "Small_idle");
   if (engine::GameObject* second = Slot(kSecondSlot)) second->SetActive(true);

@@ -28,6 +28,7 @@
 
 #include "core/levels/BubbleModel.h"
 #include "core/levels/BubbleSuperPower.h"
+#include "engine/AnimatorStateRef.h"
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
@@ -504,6 +505,7 @@ class Emitter : public engine::Component {
   engine::GameObject* Slot(int number) const;
   engine::GameObject* HandOver(int number) const;
   void PlayPart(engine::Animator* part, std::string_view state);
+  void PlayPart(engine::Animator* part, engine::AnimatorStateRef& state);
   double StateLength(engine::Animator* part, std::string_view state) const;
   void FinishAfter(const char* name, double seconds, void (Emitter::*finish)());
   engine::Routine OnPushUpBubbleEnd();
@@ -534,6 +536,11 @@ class Emitter : public engine::Component {
   void RequestPurchase(BubbleBuyType kind);
   template <void (Emitter::*OnChange)(float)>
   void SlideBar(engine::RectTransform* image, engine::Vec2& origin, engine::Tween& slide, float rate);
+  template <void (Emitter::*OnChange)(float)>
+  void Slide(engine::Tween& slide, engine::GameObject* owner, float from, float to);
+  // Makes the bars' slides, stopped, for their changes to restart.
+  void MakeBarSlides();
+  engine::GameObject* RoleBarOwner();
 
   std::vector<engine::Handle<Bubble>> _bubbleList;
   int _bubbleCount = 0;
@@ -548,10 +555,15 @@ class Emitter : public engine::Component {
   // The booster taken and flying to the bow, until its power is on the bow bubble.
   SuperPower loadingProp_ = SuperPower::None;
   float roleSkillFill_ = 0.f;
-  // The bars' running slides, stopped when the next one starts.
+  // The bars' slides, made once and restarted (from where the bar stands) by each change.
   engine::Tween bombSlide_;
   engine::Tween beamSlide_;
   engine::Tween roleSlide_;
+  // The states played on every landing, found at set-up.
+  engine::AnimatorStateRef bigHappy_{"Big_happy"};
+  engine::AnimatorStateRef bigTired_{"Big_tired"};
+  engine::AnimatorStateRef roleBarCharging_{"special_skill_bar1"};
+  engine::AnimatorStateRef roleBarFull_{"special_skill_bar2"};
 };
 
 }  // namespace bubble

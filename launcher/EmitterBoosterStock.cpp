@@ -36,8 +36,6 @@ namespace bubble {
 namespace {
 
 constexpr const char* kBarTween = "EnergyBar";
-constexpr const char* kRoleBarCharging = "special_skill_bar1";
-constexpr const char* kRoleBarFull = "special_skill_bar2";
 
 int Plus(int count, int num) {
   const std::int64_t sum = static_cast<std::int64_t>(count) + num;
@@ -202,10 +200,31 @@ void Emitter::SlideBar(engine::RectTransform* image, engine::Vec2& origin, engin
   slide.Stop();
   const float target = rate * fullHeight - fullHeight;
   if (origin.y == target) return;
-  engine::Handle<Emitter> owner(this);
-  slide = engine::Tween::Value(image->gameObject(), origin.y, target, kBarSlideSeconds, [owner](float value) {
-            if (Emitter* e = owner.get()) (e->*OnChange)(value);
+  Slide<OnChange>(slide, image->gameObject(), origin.y, target);
+}
+
+// A change of a bar restarts its slide; a new one is made only when the bar's object is not
+// the slide's (none made yet, or the bar's image replaced).
+template <void (Emitter::*OnChange)(float)>
+void Emitter::Slide(engine::Tween& slide, engine::GameObject* owner, float from, float to) {
+  if (slide.owner() == owner && slide.Restart(from, to)) return;
+  engine::Handle<Emitter> self(this);
+  slide = engine::Tween::Value(owner, from, to, kBarSlideSeconds, [self](float value) {
+            if (Emitter* e = self.get()) (e->*OnChange)(value);
           }).SetName(kBarTween);
+}
+
+void Emitter::MakeBarSlides() {
+  if (engine::RectTransform* image = energyBombImg.get())
+    Slide<&Emitter::OnBombImgPosChange>(bombSlide_, image->gameObject(), 0.f, 0.f);
+  if (engine::RectTransform* image = energyBeamImg.get())
+    Slide<&Emitter::OnBeamImgPosChange>(beamSlide_, image->gameObject(), 0.f, 0.f);
+  Slide<&Emitter::OnSkillProgressChange>(roleSlide_, RoleBarOwner(), 0.f, 0.f);
+  for (engine::Tween* slide : {&bombSlide_, &beamSlide_, &roleSlide_}) slide->Stop();
+}
+
+engine::GameObject* Emitter::RoleBarOwner() {
+  return roleSkillProgress ? roleSkillProgress->gameObject() : gameObject();
 }
 
 void Emitter::ChangeBombImgPosition(float rate) {
@@ -238,7 +257,7 @@ void Emitter::UpdateRoleSkillEnergy(int count, bool clear, bool anim) {
     } else {
       if (old < GameView::EnergyRoleSkill_TotalCount) {
         PlaySound("energy");
-        PlayPart(roleSkillAnim.get(), kRoleBarFull);
+        PlayPart(roleSkillAnim.get(), roleBarFull_);
       }
       roleSkillBubbleCount = GameView::EnergyRoleSkill_TotalCount;
       roleSkillCount = 1;
@@ -246,18 +265,14 @@ void Emitter::UpdateRoleSkillEnergy(int count, bool clear, bool anim) {
     }
   }
   if (!anim) {
-    PlayPart(roleSkillAnim.get(), kRoleBarCharging);
+    PlayPart(roleSkillAnim.get(), roleBarCharging_);
     OnSkillProgressChange(0.f);
     return;
   }
   const float target = static_cast<float>(roleSkillBubbleCount) / GameView::EnergyRoleSkill_TotalCount;
   roleSlide_.Stop();
   if (roleSkillFill_ == target) return;  // already filled that far: nothing would move
-  engine::GameObject* owner = roleSkillProgress ? roleSkillProgress->gameObject() : gameObject();
-  engine::Handle<Emitter> self(this);
-  roleSlide_ = engine::Tween::Value(owner, roleSkillFill_, target, kBarSlideSeconds, [self](float value) {
-                 if (Emitter* e = self.get()) e->OnSkillProgressChange(value);
-               }).SetName(kBarTween);
+  Slide<&Emitter::OnSkillProgressChange>(roleSlide_, RoleBarOwner(), roleSkillFill_, target);
 }
 
 void Emitter::OnSkillProgressChange(float value) {
@@ -340,7 +355,7 @@ bool Emitter::UseRoleSkill() {
   --roleSkillCount;
   UpdateRoleSkillEnergy(0, true, true);
   canSwitchSpecial = false;
-  PlayPart(roleSkillAnim.get(), kRoleBarCharging);
+  PlayPart(roleSkillAnim.get(), roleBarCharging_);
   return true;
 }
 

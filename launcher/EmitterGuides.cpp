@@ -211,8 +211,8 @@ void Emitter::PlayBigDoubt(std::int64_t now, std::optional<std::int64_t> interva
 }
 
 void Emitter::PlayBigHappy(bool play) {
-  if (play) PlayPart(bigAnim.get(), "Big_happy");
-  else if (playTired) PlayPart(bigAnim.get(), "Big_tired");
+  if (play) PlayPart(bigAnim.get(), bigHappy_);
+  else if (playTired) PlayPart(bigAnim.get(), bigTired_);
 }
 
 void Emitter::CL(std::string_view content, std::string_view colour) {

@@ -8,11 +8,6 @@
 
 namespace bubble {
 
-PrefsMathHelperStore& PrefsMathHelperStore::Shared() {
-  static PrefsMathHelperStore store;
-  return store;
-}
-
 int PrefsMathHelperStore::GetInt(std::string_view key, int fallback) const {
   // Taken before the read: a read that fails moves the count, and is then not kept.
   const std::uint64_t now = engine::SettingsStore::ChangeCount();

@@ -17,7 +17,7 @@ namespace bubble {
 class PrefsMathHelperStore final : public MathHelperStore {
  public:
   /// The store the game passes to the formulas.
-  static PrefsMathHelperStore& Shared();
+  static PrefsMathHelperStore& Shared() { return shared_; }
 
   int GetInt(std::string_view key, int fallback) const override;
   void SetInt(std::string_view key, int value) override;
@@ -37,6 +37,10 @@ class PrefsMathHelperStore final : public MathHelperStore {
   };
   mutable std::array<KeptInt, 2> kept_{};
   mutable std::size_t nextKept_ = 0;
+
+  static PrefsMathHelperStore shared_;
 };
+
+inline PrefsMathHelperStore PrefsMathHelperStore::shared_;
 
 }  // namespace bubble

@@ -60,10 +60,6 @@ void AudioManager::PlayBgm(const std::string& name) {
   music->Play();
 }
 
-void AudioManager::Play(std::string_view name) {
-  if (AudioManager* audio = Instance()) audio->PlaySound(name);
-}
-
 bool AudioManager::SoundMuted() {
   // Taken before the read: a read that fails moves the count, and is then read again.
   const std::uint64_t now = engine::SettingsStore::ChangeCount();

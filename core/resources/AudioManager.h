@@ -42,7 +42,9 @@ class AudioManager : public engine::Component {
   void PlaySound(std::string_view name);
   /// PlaySound on the manager when one exists; nothing without one (a board or a dialog played
   /// on its own).
-  static void Play(std::string_view name);
+  static void Play(std::string_view name) {
+    if (AudioManager* audio = Instance()) audio->PlaySound(name);
+  }
   /// PlaySound of obstacleSoundDir + name.
   void PlayObstacleSound(const std::string& name);
   /// Sets the mute flag of every pooled sound source (not the music source).

@@ -8,6 +8,7 @@
 #include "WorldFixture.h"
 #include "engine/AlphaTarget.h"
 #include "engine/Animator.h"
+#include "engine/AnimatorStateRef.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 
@@ -156,6 +157,34 @@ TEST_F(Animators, BrokenDataIsLoggedNotFatal) {
   auto* anim = obj->AddComponent<Animator>();
   anim->Play("a");  // no controller: logged, nothing else
   StepFrames(2);
+  EXPECT_EQ(anim->currentStateName(), "");
+}
+
+// A state found once must follow its animator to another controller: the old one's state would
+// play a state of a controller the animator no longer has.
+TEST_F(Animators, AStateFoundOnceIsFoundAgainInANewController) {
+  auto first = std::make_shared<AnimatorController>();
+  first->AddState("idle", 1.f, true).AddState("happy", 1.f, false);
+  auto second = std::make_shared<AnimatorController>();
+  second->AddState("happy", 2.f, false).AddState("idle", 1.f, true);
+  auto* anim = obj->AddComponent<Animator>();
+  AnimatorStateRef happy("happy");
+  EXPECT_FALSE(happy.PlayIfPresent(anim)) << "no controller yet";
+  EXPECT_FALSE(happy.PlayIfPresent(nullptr));
+
+  anim->SetController(first);
+  ASSERT_TRUE(happy.PlayIfPresent(anim));
+  EXPECT_EQ(anim->currentStateName(), "happy");
+  anim->Play("idle");
+  anim->SetController(second);
+  anim->Play("idle");
+  ASSERT_TRUE(happy.PlayIfPresent(anim));
+  EXPECT_EQ(anim->currentStateName(), "happy");
+  anim->Advance(1.0);
+  EXPECT_FLOAT_EQ(anim->normalizedTime(), 0.5f) << "the new controller's two-second state";
+
+  anim->SetController(std::make_shared<AnimatorController>());
+  EXPECT_FALSE(happy.PlayIfPresent(anim));
   EXPECT_EQ(anim->currentStateName(), "");
 }
 

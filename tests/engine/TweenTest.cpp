@@ -165,6 +165,53 @@ TEST_F(Tweens, AValueTweenCoversItsOwnRangeAtItsSpeed) {
   EXPECT_FLOAT_EQ(values.back(), 20.f);
 }
 
+// A restart plays the same tween over a new range as a new one would: from the next frame, with
+// its delay, speed and completion, and a run still going starts over without completing.
+TEST_F(Tweens, ARestartedValueTweenPlaysItsNewRangeAsIfJustMade) {
+  std::vector<float> values;
+  int completions = 0;
+  Tween bar = Tween::Value(obj, 0.f, 6.f, 0, [&](float v) { values.push_back(v); })
+                  .SetSpeed(12).SetDelay(2.0 / 60.0).SetEase(Ease::Linear).SetName("bar")
+                  .OnComplete([&] { ++completions; });
+  StepFrames(3);  // the delay, the start, one step
+  ASSERT_EQ(values.size(), 2u);
+  EXPECT_TRUE(bar.Restart(10.f, 4.f));  // while running: starts over, no completion
+  EXPECT_EQ(Tween::Count(obj), 1);
+  StepFrames(1);
+  EXPECT_EQ(values.size(), 2u) << "the delay runs again";
+  StepFrames(2);
+  ASSERT_EQ(values.size(), 4u);
+  EXPECT_FLOAT_EQ(values[2], 10.f);
+  EXPECT_NEAR(values[3], 10.f - 12.f / 60.f, 1e-4f) << "the new range, at the tween's speed";
+  StepFrames(30);
+  EXPECT_EQ(completions, 1);
+  EXPECT_FLOAT_EQ(values.back(), 4.f);
+  EXPECT_FALSE(bar.IsRunning());
+
+  // Ended (and dropped by the runner), stopped in the same frame, or stopped and restarted
+  // before the runner's pass: each plays once more, to its end.
+  for (bool stopFirst : {false, true}) {
+    if (stopFirst) {
+      bar.Restart(5.f, 6.f);
+      StepFrames(1);
+      bar.Stop();
+    }
+    ASSERT_TRUE(bar.Restart(0.f, 1.f));
+    EXPECT_TRUE(Tween::IsRunning(obj, "bar"));
+    StepFrames(10);
+    EXPECT_FLOAT_EQ(values.back(), 1.f);
+  }
+  EXPECT_EQ(completions, 3);
+
+  // Only value tweens of a live owner restart.
+  EXPECT_FALSE(Tween().Restart(0.f, 1.f));
+  EXPECT_FALSE(Tween::MoveTo(obj, {1, 1}, 0.5).Restart(0.f, 1.f));
+  EXPECT_FALSE(Tween::Value(nullptr, 0.f, 1.f, 0.5, nullptr).Restart(0.f, 1.f));
+  world.Destroy(obj);
+  EXPECT_FALSE(bar.Restart(0.f, 1.f));
+  EXPECT_EQ(bar.owner(), nullptr);
+}
+
 TEST_F(Tweens, CompletionByMessageCarriesItsArgument) {
   auto* c = obj->AddComponent<Component>();
   std::string got;
