@@ -126,34 +126,33 @@ CellMarks HeldCells(const GameView& view, const Grid& grid) {
 // steps, and the random draws, in the same order as it would on its own.
 void Fall(const std::vector<Bubble*>& drops, const std::vector<Bubble*>& withObstacles, float gravityScale,
           bool anyFlying, engine::World& world, engine::Physics2D& physics) {
-  std::vector<engine::CircleCollider2D*> colliders(drops.size());
-  for (std::size_t i = 0; i < drops.size(); ++i) {
-    colliders[i] = drops[i]->collider();
+  const std::size_t count = drops.size();
+  std::vector<engine::Component*> colliders(count);
+  std::vector<engine::GameObject*> objects(count);
+  for (std::size_t i = 0; i < count; ++i) {
+    if (i + kAhead < count) Prefetch(drops[i + kAhead]);
+    Bubble* b = drops[i];
+    colliders[i] = b->collider();
+    objects[i] = b->gameObject();
+    b->dropFlag = true;
     if (colliders[i]) Prefetch(colliders[i]);
+    Prefetch(objects[i]);
   }
-  for (std::size_t i = 0; i < colliders.size(); ++i) {
-    if (i + kAhead < colliders.size() && colliders[i + kAhead]) Prefetch(colliders[i + kAhead]->gameObject());
-    if (engine::CircleCollider2D* c = colliders[i]) c->SetEnabled(false);
-  }
+  engine::Component::SetAllEnabled(colliders, false);
 
   for (Bubble* b : withObstacles)
     if (BubbleObstacle* own = b->FindObstacleWithPriority(kOwnColliderPriority)) {
       if (auto* c = own->gameObject()->GetComponent<engine::CircleCollider2D>()) c->SetEnabled(false);
       if (auto* group = b->gameObject()->GetComponent<engine::SortingGroup>()) group->SetEnabled(true);
     }
-  std::vector<engine::GameObject*> objects(drops.size());
-  for (std::size_t i = 0; i < drops.size(); ++i) {
-    objects[i] = drops[i]->gameObject();
-    drops[i]->dropFlag = true;
-  }
 
   // Three draws a bubble, in the order the bubbles drop: the turn off straight up, the speed, and
   // the side the turn goes to.
   constexpr engine::Random::FloatRange kDraws[] = {{0.f, kDropMaxTurn}, {kDropMinSpeed, kDropMaxSpeed}, {0.f, 1.f}};
-  std::vector<float> draws(3 * drops.size());
+  std::vector<float> draws(3 * count);
   engine::Random::Shared().Ranges(draws, kDraws);
-  std::vector<engine::Vec2> velocities(drops.size());
-  for (std::size_t i = 0; i < velocities.size(); ++i) {
+  std::vector<engine::Vec2> velocities(count);
+  for (std::size_t i = 0; i < count; ++i) {
     const float turn = draws[3 * i] * engine::kDegToRad;
     const float speed = draws[3 * i + 1];
     engine::Vec2& v = velocities[i];
@@ -164,9 +163,9 @@ void Fall(const std::vector<Bubble*>& drops, const std::vector<Bubble*>& withObs
   // Bodies are few (the engine's own role bits tell without a search); the rest fall body-less.
   std::vector<engine::GameObject*> bodyless;
   std::vector<engine::Vec2> bodylessVelocities;
-  bodyless.reserve(objects.size());
-  bodylessVelocities.reserve(objects.size());
-  for (std::size_t i = 0; i < objects.size(); ++i) {
+  bodyless.reserve(count);
+  bodylessVelocities.reserve(count);
+  for (std::size_t i = 0; i < count; ++i) {
     if (auto* body = objects[i]->GetComponent<engine::Rigidbody2D>()) {
       body->SetBodyType(engine::BodyType::Dynamic);
       body->SetGravityScale(gravityScale);
@@ -181,7 +180,7 @@ void Fall(const std::vector<Bubble*>& drops, const std::vector<Bubble*>& withObs
   // A winged bubble flies back onto the board instead (its FlyController stops the fall). With no
   // flight under way no bubble can be flying, and its components are not searched.
   std::vector<engine::Object*> removed;
-  removed.reserve(objects.size());
+  removed.reserve(count);
   for (engine::GameObject* o : objects) {
     if (anyFlying)
       if (const auto* fly = o->GetComponent<FlyController>(); fly && fly->IsFlying()) continue;

@@ -36,12 +36,33 @@ void Component::SetEnabled(bool enabled) {
   }
 }
 
+void Component::NoteTimedWork() {
+  ownsTimedWork_ = true;
+  if (gameObject_) gameObject_->componentTimedWork_ = true;
+}
+
+void Component::SetAllEnabled(std::span<Component* const> components, bool enabled) {
+  // The components lie apart in memory, and each switch reads its object too: both are asked for
+  // ahead, the components further ahead (their objects are found in them), so that the fetches
+  // overlap instead of queueing.
+  constexpr std::size_t kObjectsAhead = 8, kComponentsAhead = 32;
+  const std::size_t n = components.size();
+  for (std::size_t i = 0; i < n && i < kComponentsAhead; ++i)
+    if (components[i]) __builtin_prefetch(components[i]);
+  for (std::size_t i = 0; i < n; ++i) {
+    if (i + kComponentsAhead < n && components[i + kComponentsAhead]) __builtin_prefetch(components[i + kComponentsAhead]);
+    if (i + kObjectsAhead < n && components[i + kObjectsAhead] && components[i + kObjectsAhead]->gameObject_)
+      __builtin_prefetch(components[i + kObjectsAhead]->gameObject_);
+    if (Component* c = components[i]) c->SetEnabled(enabled);
+  }
+}
+
 RoutineHandle Component::StartRoutine(Routine routine) {
   if (IsDestroying()) {
     Log::Warning("StartRoutine on a destroyed component is ignored");
     return {};
   }
-  ownsTimedWork_ = true;
+  NoteTimedWork();
   return RoutineHandle(world().routines().Start(this, std::move(routine)));
 }
 
@@ -53,7 +74,7 @@ void Component::StopAllRoutines() { world().routines().StopAll(this); }
 
 void Component::Invoke(const std::string& name, double delay, std::function<void()> fn) {
   if (IsDestroying()) return;
-  ownsTimedWork_ = true;
+  NoteTimedWork();
   world().timedCalls().Add(this, name, delay, 0.0, std::move(fn));
 }
 
@@ -63,7 +84,7 @@ void Component::InvokeRepeating(const std::string& name, double delay, double in
     Log::Error("InvokeRepeating ", name, " needs a positive interval");
     return;
   }
-  ownsTimedWork_ = true;
+  NoteTimedWork();
   world().timedCalls().Add(this, name, delay, interval, std::move(fn));
 }
 

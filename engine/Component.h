@@ -18,6 +18,7 @@
 #include <functional>
 #include <cstdint>
 #include <map>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -41,6 +42,9 @@ class Component : public Object {
   bool enabled() const { return enabled_; }
   /// Takes effect at once (OnEnable / OnDisable as needed).
   void SetEnabled(bool enabled);
+  /// SetEnabled(enabled) on each component in turn, null entries passed over: the switch of many
+  /// components at once (a drop's colliders), which fetches them a few ahead.
+  static void SetAllEnabled(std::span<Component* const> components, bool enabled);
   bool isActiveAndEnabled() const;
   /// What the engine knows of this component's class (see ComponentKind).
   const ComponentKind& kind() const {
@@ -85,6 +89,8 @@ class Component : public Object {
  private:
   friend class GameObject;
   friend class World;
+
+  void NoteTimedWork();
 
   GameObject* gameObject_ = nullptr;
   mutable const ComponentKind* kind_ = nullptr;

@@ -188,6 +188,7 @@ Component* GameObject::AddComponent(std::unique_ptr<Component> component) {
 void GameObject::Attach(std::unique_ptr<Component> component) {
   Component* c = component.get();
   c->gameObject_ = this;
+  c->owner_ = this;
   world_->NoteTreeChange();
   roles_ |= c->kind().roles();
   components_.push_back(std::move(component));

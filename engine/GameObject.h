@@ -213,6 +213,9 @@ class GameObject : public Object {
   mutable bool inverseDirty_ = true;
   GameObject* parent_ = nullptr;
   ComponentRoles::Bits roles_ = 0;
+  // A component here once started a routine or a timed call: destroying the object then looks
+  // into each one to stop them. Otherwise its components are only marked, never read.
+  bool componentTimedWork_ = false;
   std::vector<std::unique_ptr<Component>> components_;
   std::vector<std::unique_ptr<GameObject>> children_;
   Vec2 localPosition_;

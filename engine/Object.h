@@ -46,9 +46,9 @@ class Object {
   Object(const Object&) = delete;
   Object& operator=(const Object&) = delete;
 
-  /// True once Destroy has been called on this object (or an ancestor); the object itself is
-  /// deleted at the end of the frame, and handles read null from then on.
-  bool IsDestroying() const { return destroying_; }
+  /// True once Destroy has been called on this object (or an ancestor, or a component's object);
+  /// the object itself is deleted at the end of the frame, and handles read null from then on.
+  bool IsDestroying() const { return destroying_ || (owner_ && owner_->destroying_); }
 
   /// Unique to this object for the life of the process (not reused after it is deleted).
   std::uint64_t id() const { return (static_cast<std::uint64_t>(generation_) << 32) | slot_; }
@@ -58,11 +58,15 @@ class Object {
 
  private:
   friend class World;
+  friend class GameObject;
   template <class T>
   friend class Handle;
   std::uint32_t slot_ = 0;
   std::uint32_t generation_ = 0;
   bool destroying_ = false;
+  // A component's object, whose mark the component shares: destroying an object marks the objects
+  // of its subtree, and their components read the mark from there without being written.
+  const Object* owner_ = nullptr;
 };
 
 /// A weak reference to an engine object. Reads null once the object is deleted; never dangles.

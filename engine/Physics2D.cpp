@@ -67,9 +67,11 @@ void Physics2D::StartFall(GameObject* object, Vec2 velocity, float gravityScale)
 
 void Physics2D::StartFalls(std::span<GameObject* const> objects, std::span<const Vec2> velocities,
                            float gravityScale) {
-  falling_.reserve(falling_.size() + objects.size());
-  for (std::size_t i = 0; i < objects.size() && i < velocities.size(); ++i)
-    StartFall(objects[i], velocities[i], gravityScale);
+  const std::size_t n = std::min(objects.size(), velocities.size());
+  falling_.reserve(falling_.size() + n);
+  for (std::size_t i = 0; i < n; ++i)
+    if (GameObject* o = objects[i]; o && !o->IsDestroying())
+      falling_.push_back({Handle<GameObject>(o), {velocities[i], gravityScale}});
 }
 
 void Physics2D::StopFall(const GameObject* object) {

@@ -107,8 +107,17 @@ void World::Destroy(Object* target, double delay) {
 }
 
 void World::Destroy(std::span<Object* const> targets, double delay) {
-  if (delay > 0) delayedDestroys_.reserve(delayedDestroys_.size() + targets.size());
-  for (Object* target : targets) Destroy(target, delay);
+  if (!(delay > 0)) {
+    for (Object* target : targets) Destroy(target);
+    return;
+  }
+  // One due time for all: a drop schedules hundreds at once.
+  const double due = time_.time + delay;
+  const std::size_t before = delayedDestroys_.size();
+  delayedDestroys_.reserve(before + targets.size());
+  for (Object* target : targets)
+    if (target && !target->IsDestroying()) delayedDestroys_.push_back({Handle<Object>(target), due});
+  if (delayedDestroys_.size() > before) nextDelayedDue_ = std::min(nextDelayedDue_, due);
 }
 
 void World::MarkDestroyed(Object* target) {
@@ -130,8 +139,11 @@ void World::StopTimedWork(Component* c) {
 }
 
 void World::MarkDestroyed(GameObject* o) {
+  // The components read their object's mark; only those that once started timed work are looked
+  // into, to stop it (most objects have none, and a pop then touches no component at all).
   o->MarkDestroying();
-  for (auto& c : o->components_) MarkDestroyed(c.get());
+  if (o->componentTimedWork_)
+    for (auto& c : o->components_) StopTimedWork(c.get());
   for (auto& child : o->children_) MarkDestroyed(child.get());
 }
 

@@ -121,13 +121,16 @@ TEST_F(FrameLoop, FixedStepsFollowAccumulatedTime) {
 TEST_F(FrameLoop, DestroyMarksNowDeletesAtEndOfFrameAndHandlesReadNull) {
   GameObject* parent = world.CreateObject("parent");
   GameObject* child = world.CreateObject("child", parent);
-  child->AddComponent<Recorder>(&log, "c");
+  auto* recorder = child->AddComponent<Recorder>(&log, "c");
   Handle<GameObject> hp(parent), hc(child);
   StepFrames(1);
   log.clear();
   world.Destroy(parent);
   EXPECT_TRUE(parent->IsDestroying());
   EXPECT_TRUE(child->IsDestroying());
+  EXPECT_TRUE(recorder->IsDestroying());
+  EXPECT_TRUE(static_cast<const Object*>(recorder)->IsDestroying()) << "as any object";
+  EXPECT_EQ(child->GetComponent<Recorder>(), nullptr);
   EXPECT_TRUE(hp) << "still there until the end of the frame";
   EXPECT_EQ(world.Find("parent"), nullptr) << "destroyed objects are not found";
   world.Step(kFrame);
@@ -180,6 +183,25 @@ TEST_F(FrameLoop, DestroyImmediateAndComponentRemoval) {
   Handle<GameObject> ho(o);
   world.DestroyImmediate(o);
   EXPECT_FALSE(ho);
+}
+
+TEST_F(FrameLoop, SetAllEnabledSwitchesEachInTurnAsSetEnabledWould) {
+  GameObject* on = world.CreateObject("on");
+  GameObject* off = world.CreateObject("off");
+  off->SetActive(false);
+  auto* a = on->AddComponent<Recorder>(&log, "a");
+  auto* b = on->AddComponent<Recorder>(&log, "b");
+  auto* asleep = off->AddComponent<Recorder>(&log, "asleep");
+  b->SetEnabled(false);
+  StepFrames(1);
+  log.clear();
+  std::vector<Component*> all{a, nullptr, b, asleep};
+  Component::SetAllEnabled(all, false);
+  EXPECT_EQ(log, std::vector<std::string>{"a.OnDisable"}) << "the inactive and the disabled are not told";
+  for (const Component* c : {a, b, asleep}) EXPECT_FALSE(c->enabled());
+  Component::SetAllEnabled(all, true);
+  EXPECT_EQ(log, (std::vector<std::string>{"a.OnDisable", "a.OnEnable", "b.OnEnable"}));
+  EXPECT_TRUE(asleep->enabled());
 }
 
 TEST_F(FrameLoop, FindByPathNameAndTag) {

@@ -152,17 +152,28 @@ TEST_F(Routines, ARoutineMayStopItselfAndAllOfItsOwner) {
 }
 
 TEST_F(Routines, DestroyingTheOwnerStopsRoutinesAndTimedCalls) {
-  bool ran = false;
+  // The owner's own, and those of a component on an object below it, next to one that has none.
+  Owner* below = world.CreateObject("below", owner->gameObject())->AddComponent<Owner>();
+  below->gameObject()->AddComponent<Owner>();
+  bool ran = false, belowRan = false;
   owner->StartRoutine([](bool& r) -> Routine {
     co_await NextFrame();
     co_await NextFrame();
     r = true;
   }(ran));
   owner->Invoke("late", 0.1, [&ran] { ran = true; });
+  below->StartRoutine([](bool& r) -> Routine {
+    co_await NextFrame();
+    co_await NextFrame();
+    r = true;
+  }(belowRan));
+  below->Invoke("late", 0.1, [&belowRan] { belowRan = true; });
   StepFrames(1);
   world.Destroy(owner->gameObject());
+  EXPECT_EQ(world.routines().RunningCount(), 0u) << "stopped at once";
   StepFrames(20);
   EXPECT_FALSE(ran);
+  EXPECT_FALSE(belowRan);
   EXPECT_EQ(world.timedCalls().PendingCount(), 0u);
 }
 
