@@ -144,7 +144,7 @@ void GameScoreManager::FixStarPos(std::optional<std::vector<int>> thresholds, in
   if (engine::Image* icon = hammerImg.get()) icon->gameObject()->SetActive(false);
 }
 
-void GameScoreManager::ShowCurrentScore(int add) {
+[[gnu::hot]] void GameScoreManager::ShowCurrentScore(int add) {
   currentScore += add;
   if (engine::Text* text = scoreText.get()) text->SetText(std::to_string(currentScore));
   if (!hasThresholds_) return;

@@ -43,7 +43,24 @@ bool Animator::PlayIfPresent(std::string_view state, float normalizedTime) {
   return s != nullptr;
 }
 
-void Animator::Enter(const AnimatorState* state, float normalizedTime) {
+[[gnu::hot]] bool Animator::Find(AnimatorStateRef& state) const {
+  // The controller, and so the state found in it, stays alive until the next SetController,
+  // which changes the serial. A new reference shares serial 0 with an animator that never had
+  // a controller, and finds nothing in it.
+  if (state.controllerSerial_ != controllerSerial_) {
+    state.controllerSerial_ = controllerSerial_;
+    state.state_ = controller_ ? controller_->FindState(state.name_) : nullptr;
+  }
+  return state.state_ != nullptr;
+}
+
+[[gnu::hot]] bool Animator::PlayIfPresent(AnimatorStateRef& state, float normalizedTime) {
+  if (!Find(state)) return false;
+  Enter(state.state_, normalizedTime);
+  return true;
+}
+
+[[gnu::hot]] void Animator::Enter(const AnimatorState* state, float normalizedTime) {
   state_ = state;
   float length = state->clip->length;
   normalizedTime = std::max(0.f, normalizedTime);

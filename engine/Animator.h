@@ -20,6 +20,7 @@
 #include <string_view>
 
 #include "engine/AnimatorController.h"
+#include "engine/AnimatorStateRef.h"
 #include "engine/Component.h"
 
 namespace engine {
@@ -39,6 +40,10 @@ class Animator : public Component {
   /// Play for a state the controller may not have: false, with nothing logged or changed, when
   /// there is no such state (or no controller).
   bool PlayIfPresent(std::string_view state, float normalizedTime = 0.f);
+  /// PlayIfPresent of a state looked up only on its first play here and after a SetController.
+  bool PlayIfPresent(AnimatorStateRef& state, float normalizedTime = 0.f);
+  /// Looks a state up now (at set-up) rather than on its first play; whether the controller has it.
+  bool Find(AnimatorStateRef& state) const;
   /// The current state's name; empty without a controller.
   const std::string& currentStateName() const { return state_ ? state_->name : kNoState; }
   bool IsInState(std::string_view name) const { return state_ && state_->name == name; }
@@ -66,7 +71,6 @@ class Animator : public Component {
   void Update() override;
 
  private:
-  friend class AnimatorStateRef;
   static const std::string kNoState;
   static inline std::uint64_t nextControllerSerial_ = 0;
   void Enter(const AnimatorState* state, float normalizedTime);
@@ -77,7 +81,7 @@ class Animator : public Component {
   float GetParameter(std::string_view name) const;
 
   std::shared_ptr<const AnimatorController> controller_;
-  std::uint64_t controllerSerial_ = 0;   // new with every SetController; 0: never set
+  std::uint64_t controllerSerial_ = 0;   // new with every SetController, for AnimatorStateRef
   const AnimatorState* state_ = nullptr;  // points into controller_, which we keep alive
   std::map<std::string, float, std::less<>> parameters_;
   double stateTime_ = 0.0;  // time into the current play of the clip

@@ -24,7 +24,7 @@ void RectTransform::Awake() {
   Apply();
 }
 
-Vec2 RectTransform::anchoredPosition() const {
+[[gnu::hot]] Vec2 RectTransform::anchoredPosition() const {
   if (hasWritten_ && gameObject() && !(gameObject()->localPosition() == written_))
     return anchoredPosition_ + (gameObject()->localPosition() - written_);
   return anchoredPosition_;

@@ -14,7 +14,7 @@ Resources& Resources::Shared() {
 
 void Resources::SetRoot(std::filesystem::path root) {
   root_ = std::move(root);
-  cache_.clear();
+  ClearCache();
 }
 
 std::filesystem::path Resources::DefaultRoot(const std::string& explicitRoot, const char* argv0) {

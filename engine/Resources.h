@@ -7,6 +7,7 @@
 // that have a fallback ask Exists first.
 
 #include <any>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <initializer_list>
@@ -63,11 +64,18 @@ class Resources {
     if (made) cache_[key] = made;
     return made;
   }
-  void ClearCache() { cache_.clear(); }
+  void ClearCache() {
+    cache_.clear();
+    ++cacheGeneration_;
+  }
+  /// Grows whenever the cache is cleared (SetRoot too): what was loaded before may not be what a
+  /// load gives now, so a copy kept elsewhere is to be taken again.
+  std::uint64_t cacheGeneration() const { return cacheGeneration_; }
 
  private:
   std::filesystem::path root_ = "assets";
   std::map<std::pair<std::string, std::string>, std::any> cache_;
+  std::uint64_t cacheGeneration_ = 0;
 };
 
 }  // namespace engine

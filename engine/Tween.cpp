@@ -255,10 +255,7 @@ bool Tween::IsRunning() const {
   GameObject* o = state_->target.get();
   return !state_->hasTarget || (o && !o->IsDestroying());
 }
-void Tween::Stop(bool complete) {
-  if (state_) TweenRunner::Stop(*state_, complete);
-}
-bool Tween::Restart(float from, float to) {
+[[gnu::hot]] bool Tween::Restart(float from, float to) {
   // A live owner keeps its world, and so the runner the tween was made in, alive.
   if (!state_ || !state_->ownRange || !owner()) return false;
   state_->applyFrom = from;
@@ -266,7 +263,7 @@ bool Tween::Restart(float from, float to) {
   state_->runner->Restart(state_);
   return true;
 }
-GameObject* Tween::owner() const {
+[[gnu::hot]] GameObject* Tween::owner() const {
   if (!state_ || !state_->hasTarget) return nullptr;
   GameObject* o = state_->target.get();
   return o && !o->IsDestroying() ? o : nullptr;

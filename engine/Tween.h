@@ -82,7 +82,9 @@ class Tween {
   int id() const;
   bool IsRunning() const;
   /// Ends the tween now; with `complete` it jumps to its end value and its completion runs.
-  void Stop(bool complete = false);
+  void Stop(bool complete = false) {
+    if (state_ && !state_->done) TweenRunner::Stop(*state_, complete);
+  }
   /// Plays a float value tween of a live owner again, from `from` to `to`, as if just made with
   /// the same callback, owner, name and shape (its first advance is on the next frame); one still
   /// running starts over without completing. A tween shown again and again (a bar that slides on

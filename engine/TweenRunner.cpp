@@ -46,36 +46,24 @@ void ApplyAt(TweenState& t, double share) {
 
 }  // namespace
 
-TweenRunner::TweenRunner(World& world) : world_(world) {
+TweenRunner::TweenRunner(World& world) : world_(world), time_(world.time()) {
   hookId_ = world_.AddFrameHook(World::Phase::Update, [this] { Advance(); });
 }
 
 TweenRunner::~TweenRunner() { world_.RemoveFrameHook(hookId_); }
 
-void TweenRunner::Add(const std::shared_ptr<TweenState>& tween) {
-  tween->madeInFrame = world_.time().frameCount;
+[[gnu::hot]] void TweenRunner::Add(const std::shared_ptr<TweenState>& tween) {
+  tween->madeInFrame = time_.frameCount;
   tween->runner = this;
   tween->listed = true;
   added_.push_back(tween);
 }
 
-void TweenRunner::Restart(const std::shared_ptr<TweenState>& tween) {
-  TweenState& t = *tween;
-  t.delay = t.startDelay;
-  t.elapsed = 0.0;
-  t.loopsDone = 0;
-  t.begun = false;
-  t.done = false;
-  if (t.listed)
-    t.madeInFrame = world_.time().frameCount;
-  else
-    Add(tween);
-}
 
 void TweenRunner::Advance() {
   active_.insert(active_.end(), added_.begin(), added_.end());
   added_.clear();
-  const FrameTime& time = world_.time();
+  const FrameTime& time = time_;
   // Callbacks may add (to added_) or stop tweens, never reshape active_ during the pass.
   for (std::size_t i = 0; i < active_.size(); ++i) {
     std::shared_ptr<TweenState> t = active_[i];

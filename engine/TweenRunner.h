@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "engine/Easing.h"
+#include "engine/FrameTime.h"
 #include "engine/Object.h"
 
 namespace engine {
@@ -75,7 +76,18 @@ class TweenRunner {
   /// Plays a tween again from its start, as if just added: it first advances on the next frame.
   /// A tween still held (running, or ended since the last pass) keeps its place; another is
   /// added again.
-  void Restart(const std::shared_ptr<TweenState>& tween);
+  void Restart(const std::shared_ptr<TweenState>& tween) {
+    TweenState& t = *tween;
+    t.delay = t.startDelay;
+    t.elapsed = 0.0;
+    t.loopsDone = 0;
+    t.begun = false;
+    t.done = false;
+    if (t.listed)
+      t.madeInFrame = time_.frameCount;
+    else
+      Add(tween);
+  }
   /// Every tween not yet ended.
   int runningCount() const;
   int NextId() { return nextId_++; }
@@ -86,6 +98,7 @@ class TweenRunner {
   bool Matches(const TweenState& t, const GameObject* object, std::string_view name) const;
 
   World& world_;
+  const FrameTime& time_;  // the world's
   int hookId_ = 0;
   int nextId_ = 1;
   std::vector<std::shared_ptr<TweenState>> active_;

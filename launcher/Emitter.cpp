@@ -97,8 +97,10 @@ void Emitter::Awake() {
     bar->SetFillAmount(0.f);
   }
   MakeBarSlides();
-  for (engine::AnimatorStateRef* state : {&bigHappy_, &bigTired_}) state->Find(bigAnim.get());
-  for (engine::AnimatorStateRef* state : {&roleBarCharging_, &roleBarFull_}) state->Find(roleSkillAnim.get());
+  if (engine::Animator* big = bigAnim.get())
+    for (engine::AnimatorStateRef* state : {&bigHappy_, &bigTired_}) big->Find(*state);
+  if (engine::Animator* bar = roleSkillAnim.get())
+    for (engine::AnimatorStateRef* state : {&roleBarCharging_, &roleBarFull_}) bar->Find(*state);
 
   engine::Handle<Emitter> self(this);
   for (std::size_t i = 0; i < swapBtns.size(); ++i) {
@@ -213,7 +215,9 @@ void Emitter::PlayPart(engine::Animator* part, std::string_view state) {
   if (part) part->PlayIfPresent(state);
 }
 
-void Emitter::PlayPart(engine::Animator* part, engine::AnimatorStateRef& state) { state.PlayIfPresent(part); }
+[[gnu::hot]] void Emitter::PlayPart(engine::Animator* part, engine::AnimatorStateRef& state) {
+  if (part) part->PlayIfPresent(state);
+}
 
 double Emitter::StateLength(engine::Animator* part, std::string_view state) const {
   const engine::AnimatorState* found = part && part->controller() ? part->controller()->FindState(state) : nullptr;

@@ -159,7 +159,7 @@ void Emitter::UpdateBrushText() { ShowCount(brushCountText.get(), brushPlus.get(
 // ---------------------------------------------------------------------------------------------
 // Bars
 
-void Emitter::UpdateBombEnergy(int dropCount, bool clear) {
+[[gnu::hot]] void Emitter::UpdateBombEnergy(int dropCount, bool clear) {
   if (dropCount > 0 && needShowBombGuide)
     ShowTip(needShowBombGuide, bombGuideText.get(), bombGuideObj.get(), LanguageKey::TEACH_BOMB);
   const int value = clear ? 0 : Plus(dropBubbleCount, dropCount);
@@ -192,7 +192,7 @@ void Emitter::UpdateBeamEnergy(int beamCountAdd, bool clear) {
 }
 
 template <void (Emitter::*OnChange)(float)>
-void Emitter::SlideBar(engine::RectTransform* image, engine::Vec2& origin, engine::Tween& slide, float rate) {
+[[gnu::hot]] void Emitter::SlideBar(engine::RectTransform* image, engine::Vec2& origin, engine::Tween& slide, float rate) {
   if (!image) return;
   origin = image->anchoredPosition();
   // A new slide starts from where the image stands, replacing one still running. A bar already
@@ -206,7 +206,7 @@ void Emitter::SlideBar(engine::RectTransform* image, engine::Vec2& origin, engin
 // A change of a bar restarts its slide; a new one is made only when the bar's object is not
 // the slide's (none made yet, or the bar's image replaced).
 template <void (Emitter::*OnChange)(float)>
-void Emitter::Slide(engine::Tween& slide, engine::GameObject* owner, float from, float to) {
+[[gnu::hot]] void Emitter::Slide(engine::Tween& slide, engine::GameObject* owner, float from, float to) {
   if (slide.owner() == owner && slide.Restart(from, to)) return;
   engine::Handle<Emitter> self(this);
   slide = engine::Tween::Value(owner, from, to, kBarSlideSeconds, [self](float value) {
@@ -227,7 +227,7 @@ engine::GameObject* Emitter::RoleBarOwner() {
   return roleSkillProgress ? roleSkillProgress->gameObject() : gameObject();
 }
 
-void Emitter::ChangeBombImgPosition(float rate) {
+[[gnu::hot]] void Emitter::ChangeBombImgPosition(float rate) {
   SlideBar<&Emitter::OnBombImgPosChange>(energyBombImg.get(), bombImgOriPos, bombSlide_, rate);
 }
 
@@ -243,7 +243,7 @@ void Emitter::OnBeamImgPosChange(float value) {
   if (engine::RectTransform* image = energyBeamImg.get()) image->SetAnchoredPosition({beamImgOriPos.x, value});
 }
 
-void Emitter::UpdateRoleSkillEnergy(int count, bool clear, bool anim) {
+[[gnu::hot]] void Emitter::UpdateRoleSkillEnergy(int count, bool clear, bool anim) {
   if (currentRole == EmitterRole::Fox) return;
   if (clear) {
     roleSkillBubbleCount = 0;

@@ -210,7 +210,7 @@ void Emitter::PlayBigDoubt(std::int64_t now, std::optional<std::int64_t> interva
   PlayPart(bigAnim.get(), "Big_doubt");
 }
 
-void Emitter::PlayBigHappy(bool play) {
+[[gnu::hot]] void Emitter::PlayBigHappy(bool play) {
   if (play) PlayPart(bigAnim.get(), bigHappy_);
   else if (playTired) PlayPart(bigAnim.get(), bigTired_);
 }

@@ -55,7 +55,7 @@ void DropTipDialog::Awake() {
   }
 }
 
-void DropTipDialog::Show(int type, int count) {
+[[gnu::hot]] void DropTipDialog::Show(int type, int count) {
   if (currentShow) return;
   currentShow = true;
   const bool praise = type != kMovesLeft;

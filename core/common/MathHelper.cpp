@@ -207,7 +207,7 @@ int MathHelper::GetLevelStarsNum(int levelOrder, int currentScore, const GameDat
                                         [&](int threshold) { return currentScore >= threshold; }));
 }
 
-bool MathHelper::CheckRecord(int dropCount, MathHelperStore& store) {
+[[gnu::hot]] bool MathHelper::CheckRecord(int dropCount, MathHelperStore& store) {
   // Built in place: the record is looked up on every landing.
   std::array<char, kLevelRecordPrefix.size() + std::numeric_limits<int>::digits10 + 2> buffer{};
   const auto end = std::copy(kLevelRecordPrefix.begin(), kLevelRecordPrefix.end(), buffer.begin());
@@ -218,7 +218,7 @@ bool MathHelper::CheckRecord(int dropCount, MathHelperStore& store) {
   return true;
 }
 
-int MathHelper::GetDropTip(int dropCount, MathHelperStore& store) {
+[[gnu::hot]] int MathHelper::GetDropTip(int dropCount, MathHelperStore& store) {
   if (CheckRecord(dropCount, store)) return kNewRecordGrade;
   if (dropCount > kWonderfulAbove) return 1;
   if (dropCount > kAmazingAbove) return 2;

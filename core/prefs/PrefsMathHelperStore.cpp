@@ -8,7 +8,7 @@
 
 namespace bubble {
 
-int PrefsMathHelperStore::GetInt(std::string_view key, int fallback) const {
+[[gnu::hot]] int PrefsMathHelperStore::GetInt(std::string_view key, int fallback) const {
   // Taken before the read: a read that fails moves the count, and is then not kept.
   const std::uint64_t now = engine::SettingsStore::ChangeCount();
   for (const KeptInt& k : kept_)

@@ -8,6 +8,7 @@
 #include "engine/AudioSource.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Resources.h"
 #include "engine/SettingsStore.h"
 #include "engine/World.h"
 
@@ -60,7 +61,7 @@ void AudioManager::PlayBgm(const std::string& name) {
   music->Play();
 }
 
-bool AudioManager::SoundMuted() {
+[[gnu::hot]] bool AudioManager::SoundMuted() {
   // Taken before the read: a read that fails moves the count, and is then read again.
   const std::uint64_t now = engine::SettingsStore::ChangeCount();
   if (muteReadAt_ != now) {
@@ -70,9 +71,22 @@ bool AudioManager::SoundMuted() {
   return soundMuted_;
 }
 
-void AudioManager::PlaySound(std::string_view name) {
-  if (SoundMuted()) return;
+[[gnu::hot]] std::shared_ptr<const engine::AudioClip> AudioManager::SoundClip(std::string_view name) {
+  if (const std::uint64_t now = engine::Resources::Shared().cacheGeneration(); now != clipsGeneration_) {
+    clips_.clear();
+    clipsGeneration_ = now;
+  }
+  for (const KeptClip& kept : clips_)
+    if (kept.name == name) return kept.clip;
   auto clip = ClipOrLog(name);
+  // A missing clip is not kept: it is looked for (and logged) again, as before.
+  if (clip) clips_.push_back({std::string(name), clip});
+  return clip;
+}
+
+[[gnu::hot]] void AudioManager::PlaySound(std::string_view name) {
+  if (SoundMuted()) return;
+  auto clip = SoundClip(name);
   if (!clip) return;
   engine::AudioSource* source = GetUsableAudio();
   source->SetClip(std::move(clip));
@@ -86,7 +100,7 @@ void AudioManager::ChangeSound(bool state) {
   for (engine::AudioSource* source : SoundAudioSources()) source->SetMute(state);
 }
 
-engine::AudioSource* AudioManager::GetUsableAudio() {
+[[gnu::hot]] engine::AudioSource* AudioManager::GetUsableAudio() {
   for (auto& handle : m_SoundAudioSource)
     if (engine::AudioSource* source = handle.get(); source && !source->isPlaying()) return source;
   auto* added = gameObject()->AddComponent<engine::AudioSource>();

@@ -4,11 +4,13 @@
 // "sound_mute". Lives on an object kept across scene loads; reached through Instance (sounds)
 // or the static operations (music and muting), which do nothing while no manager lives.
 //
-// Clips come from "Audios/" through ResourceManager, cached, so each loads once per run. The pool
+// Clips come from "Audios/" through ResourceManager, cached, so each loads once per run; the
+// manager keeps the ones it played by name, so a sound looks nothing up again. The pool
 // only grows: a sound that starts while every source plays adds one, so it stays at the peak
 // number of overlapping sounds. Every call takes effect at once. Main thread only.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,6 +19,7 @@
 #include "engine/Object.h"
 
 namespace engine {
+class AudioClip;
 class AudioSource;
 }
 
@@ -65,10 +68,19 @@ class AudioManager : public engine::Component {
  private:
   // "sound_mute", read on every sound: kept until a stored value changes.
   bool SoundMuted();
+  // The clip of a sound, kept by name once loaded (until the resource cache is cleared): a
+  // sound then builds no path and looks nothing up. Null (logged) when missing.
+  std::shared_ptr<const engine::AudioClip> SoundClip(std::string_view name);
 
   static inline engine::Handle<AudioManager> sInstance;
   std::uint64_t muteReadAt_ = 0;  // SettingsStore::ChangeCount() when read; 0: never
   bool soundMuted_ = false;
+  struct KeptClip {
+    std::string name;
+    std::shared_ptr<const engine::AudioClip> clip;
+  };
+  std::vector<KeptClip> clips_;          // the game plays a few dozen sounds
+  std::uint64_t clipsGeneration_ = 0;  // Resources::cacheGeneration() they were loaded in
 
   engine::Handle<engine::AudioSource> m_BgmAudioSource;
   std::vector<engine::Handle<engine::AudioSource>> m_SoundAudioSource;

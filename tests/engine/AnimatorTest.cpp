@@ -8,7 +8,6 @@
 #include "WorldFixture.h"
 #include "engine/AlphaTarget.h"
 #include "engine/Animator.h"
-#include "engine/AnimatorStateRef.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 
@@ -169,22 +168,26 @@ TEST_F(Animators, AStateFoundOnceIsFoundAgainInANewController) {
   second->AddState("happy", 2.f, false).AddState("idle", 1.f, true);
   auto* anim = obj->AddComponent<Animator>();
   AnimatorStateRef happy("happy");
-  EXPECT_FALSE(happy.PlayIfPresent(anim)) << "no controller yet";
-  EXPECT_FALSE(happy.PlayIfPresent(nullptr));
+  EXPECT_FALSE(anim->PlayIfPresent(happy)) << "no controller yet";
 
   anim->SetController(first);
-  ASSERT_TRUE(happy.PlayIfPresent(anim));
+  ASSERT_TRUE(anim->PlayIfPresent(happy));
   EXPECT_EQ(anim->currentStateName(), "happy");
   anim->Play("idle");
   anim->SetController(second);
   anim->Play("idle");
-  ASSERT_TRUE(happy.PlayIfPresent(anim));
+  ASSERT_TRUE(anim->PlayIfPresent(happy));
   EXPECT_EQ(anim->currentStateName(), "happy");
   anim->Advance(1.0);
   EXPECT_FLOAT_EQ(anim->normalizedTime(), 0.5f) << "the new controller's two-second state";
+  auto* other = world.CreateObject("other")->AddComponent<Animator>();
+  other->SetController(first);
+  ASSERT_TRUE(other->PlayIfPresent(happy));
+  other->Advance(0.5);
+  EXPECT_FLOAT_EQ(other->normalizedTime(), 0.5f) << "another animator: its own controller's state";
 
   anim->SetController(std::make_shared<AnimatorController>());
-  EXPECT_FALSE(happy.PlayIfPresent(anim));
+  EXPECT_FALSE(anim->PlayIfPresent(happy));
   EXPECT_EQ(anim->currentStateName(), "");
 }
 

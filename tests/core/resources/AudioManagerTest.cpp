@@ -206,6 +206,21 @@ TEST_F(AudioManagerTest, AMissingClipIsLoggedAndPlaysNothing) {
   EXPECT_TRUE(AudioManager::BgmAudioSource()->isPlaying());
 }
 
+// The manager keeps the clips it played; a new assets folder must still be heard.
+TEST_F(AudioManagerTest, ASoundPlaysTheClipOfTheCurrentAssetsFolder) {
+  AudioManager* audio = MakeManager();
+  audio->PlaySound("pop");
+  audio->PlaySound("pop");
+  test::TempAssets other;
+  other.Write("Audios/pop.wav", test::SilentWav(kShortSound));
+  audio->PlaySound("pop");
+  const auto pool = AudioManager::SoundAudioSources();
+  ASSERT_EQ(pool.size(), 3u);
+  EXPECT_EQ(pool[0]->clip(), pool[1]->clip());
+  EXPECT_DOUBLE_EQ(pool[1]->clip()->length(), kLongSound);
+  EXPECT_DOUBLE_EQ(pool[2]->clip()->length(), kShortSound);
+}
+
 TEST_F(AudioManagerTest, AManagerWithoutSourcesMakesItsOwn) {
   world.CreateObject("AudioManager")->AddComponent<AudioManager>();
   ASSERT_NE(AudioManager::BgmAudioSource(), nullptr);
