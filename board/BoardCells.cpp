@@ -13,31 +13,45 @@ BoardCells::BoardCells(GameView& owner, int cols) : owner_(&owner), cols_(std::m
 void BoardCells::clear() {
   // The bubbles' remembered cells now name cells that do not hold them; they are never believed.
   rows_.clear();
-  cells_.clear();
+  bubbles_.clear();
+  objects_.clear();
+  summaries_.clear();
 }
+
+namespace {
+// The same rows at another width, keeping the cells inside it.
+template <class T>
+std::vector<T> LayOut(const std::vector<T>& cells, std::size_t rows, int oldCols, int newCols) {
+  std::vector<T> laid(rows * static_cast<std::size_t>(newCols));
+  const auto kept = static_cast<std::size_t>(std::min(oldCols, newCols));
+  for (std::size_t row = 0; row < rows; ++row)
+    std::copy_n(cells.begin() + static_cast<std::ptrdiff_t>(row * static_cast<std::size_t>(oldCols)), kept,
+                laid.begin() + static_cast<std::ptrdiff_t>(row * static_cast<std::size_t>(newCols)));
+  return laid;
+}
+}  // namespace
 
 void BoardCells::SetColumns(int cols) {
   cols = std::max(cols, 1);
   if (cols == cols_) return;
-  std::vector<Cell> laid(rows_.size() * static_cast<std::size_t>(cols));
-  const int kept = std::min(cols, cols_);
-  for (std::size_t row = 0; row < rows_.size(); ++row)
-    for (int col = 0; col < kept; ++col)
-      laid[row * static_cast<std::size_t>(cols) + static_cast<std::size_t>(col)] =
-          cells_[Index(static_cast<int>(row), col)];
-  cells_ = std::move(laid);
+  bubbles_ = LayOut(bubbles_, rows_.size(), cols_, cols);
+  objects_ = LayOut(objects_, rows_.size(), cols_, cols);
+  summaries_ = LayOut(summaries_, rows_.size(), cols_, cols);
   cols_ = cols;
 }
 
 void BoardCells::AddRow() {
   rows_.emplace_back();
-  cells_.resize(cells_.size() + static_cast<std::size_t>(cols_));
+  const std::size_t size = bubbles_.size() + static_cast<std::size_t>(cols_);
+  bubbles_.resize(size);
+  objects_.resize(size);
+  summaries_.resize(size);
 }
 
 void BoardCells::Store(int row, int col, Bubble* bubble) {
-  Cell& cell = cells_[Index(row, col)];
+  const std::size_t i = Index(row, col);
   if (!bubble) {
-    cell = {};
+    Empty(i);
     return;
   }
   Bubble::CellLink& link = bubble->cellLink_;
@@ -54,15 +68,21 @@ void BoardCells::Store(int row, int col, Bubble* bubble) {
     link.row = row;
     link.col = col;
   }
-  cell = Summarise(*bubble);
+  bubbles_[i] = bubble;
+  objects_[i] = bubble->gameObject();
+  summaries_[i] = Summarise(*bubble);
 }
 
-void BoardCells::Empty(int row, int col) { cells_[Index(row, col)] = {}; }
+void BoardCells::Empty(std::size_t index) {
+  bubbles_[index] = nullptr;
+  objects_[index] = nullptr;
+  summaries_[index] = {};
+}
 
 std::optional<Vector2Int> BoardCells::CellOf(const Bubble& bubble) const {
   const Bubble::CellLink& link = bubble.cellLink_;
   if (!(link.view == owner_) || link.row < 0 || link.col < 0 || link.col >= cols_ ||
-      static_cast<std::size_t>(link.row) >= rows_.size() || cells_[Index(link.row, link.col)].bubble != &bubble)
+      static_cast<std::size_t>(link.row) >= rows_.size() || bubbles_[Index(link.row, link.col)] != &bubble)
     return std::nullopt;
   return Vector2Int{link.row, link.col};
 }
@@ -71,41 +91,45 @@ bool BoardCells::HeldTwice(const Bubble& bubble) { return bubble.cellLink_.heldT
 
 void BoardCells::Each(const Bubble& bubble, auto&& action) {
   if (bubble.cellLink_.heldTwice) {
-    for (Cell& cell : cells_)
-      if (cell.bubble == &bubble) action(cell);
+    for (std::size_t i = 0; i < bubbles_.size(); ++i)
+      if (bubbles_[i] == &bubble) action(i);
   } else if (const std::optional<Vector2Int> rc = CellOf(bubble)) {
-    action(cells_[Index(rc->x, rc->y)]);
+    action(Index(rc->x, rc->y));
   }
 }
 
 void BoardCells::Refresh(Bubble& bubble) {
-  if (GameView* view = bubble.cellLink_.view.get())
-    view->bubbleRows.Each(bubble, [&bubble](Cell& cell) { cell = Summarise(bubble); });
+  if (GameView* view = bubble.cellLink_.view.get()) {
+    BoardCells& table = view->bubbleRows;
+    table.Each(bubble, [&](std::size_t i) { table.summaries_[i] = Summarise(bubble); });
+  }
 }
 
 void BoardCells::Forget(const Bubble& bubble) {
-  if (GameView* view = bubble.cellLink_.view.get()) view->bubbleRows.Each(bubble, [](Cell& cell) { cell = {}; });
+  if (GameView* view = bubble.cellLink_.view.get()) {
+    BoardCells& table = view->bubbleRows;
+    table.Each(bubble, [&table](std::size_t i) { table.Empty(i); });
+  }
 }
 
-BoardCells::Cell BoardCells::Summarise(Bubble& bubble) {
-  Cell cell;
-  cell.bubble = &bubble;
-  cell.object = bubble.gameObject();
+BoardCells::Summary BoardCells::Summarise(const Bubble& bubble) {
+  Summary summary;
+  summary.marks = kHeld;
   const auto& colors = bubble.bubbleModel().colors;
-  if (colors.size() > cell.staged.size()) cell.marks |= kOddColors;
-  for (std::size_t i = 0; i < colors.size() && i < cell.staged.size(); ++i) {
+  if (colors.size() > summary.staged.size()) summary.marks |= kOddColors;
+  for (std::size_t i = 0; i < colors.size() && i < summary.staged.size(); ++i) {
     const int value = static_cast<int>(colors[i]);
     if (value < 0 || value > BubbleModel::kLastRealColor) {
-      cell.marks |= kOddColors;
+      summary.marks |= kOddColors;
       continue;
     }
-    cell.staged[i] = static_cast<std::uint8_t>(value);
-    if (value >= BubbleModel::kFirstRealColor) cell.colorMask |= static_cast<std::uint8_t>(1 << (value - 1));
+    summary.staged[i] = static_cast<std::uint8_t>(value);
+    if (value >= BubbleModel::kFirstRealColor) summary.colorMask |= static_cast<std::uint8_t>(1 << (value - 1));
   }
-  if (const auto* list = bubble.obstacles(); list && !list->empty()) cell.marks |= kObstacles;
-  if (bubble.coinFlag() || bubble.hammerFlag()) cell.marks |= kPiece;
-  if (bubble.scorpionFlag()) cell.marks |= kScorpion;
-  return cell;
+  if (const auto* list = bubble.obstacles(); list && !list->empty()) summary.marks |= kObstacles;
+  if (bubble.coinFlag() || bubble.hammerFlag()) summary.marks |= kPiece;
+  if (bubble.scorpionFlag()) summary.marks |= kScorpion;
+  return summary;
 }
 
 }  // namespace bubble

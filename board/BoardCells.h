@@ -40,19 +40,27 @@ class BoardCells {
 
   /// What a cell's summary says of its bubble.
   enum Mark : std::uint8_t {
-    kObstacles = 1 << 0,  // its obstacle list is not empty: ask the obstacles themselves
-    kPiece = 1 << 1,      // it carries a coin or a hammer, released when it leaves the board
-    kScorpion = 1 << 2,   // a critter sits on it
-    kOddColors = 1 << 3,  // more than two colours or one out of range: read the bubble's model
+    kHeld = 1 << 0,       // the cell holds a bubble
+    kObstacles = 1 << 1,  // its obstacle list is not empty: ask the obstacles themselves
+    kPiece = 1 << 2,      // it carries a coin or a hammer, released when it leaves the board
+    kScorpion = 1 << 3,   // a critter sits on it
+    kOddColors = 1 << 4,  // more than two colours or one out of range: read the bubble's model
   };
 
+  /// Four bytes a cell: what the searches ask of its bubble.
+  struct Summary {
+    std::uint8_t colorMask = 0;            // bit (c - 1) of every real colour c
+    std::array<std::uint8_t, 2> staged{};  // the colour values the staging counts hold; 0 none
+    std::uint8_t marks = 0;
+    bool Has(Mark mark) const { return (marks & mark) != 0; }
+  };
+
+  /// One cell read whole.
   struct Cell {
     Bubble* bubble = nullptr;
     engine::GameObject* object = nullptr;  // the bubble's object
-    std::uint8_t colorMask = 0;              // bit (c - 1) of every real colour c
-    std::array<std::uint8_t, 2> staged{};    // the colour values the staging counts hold; 0 none
-    std::uint8_t marks = 0;
-    bool Has(Mark mark) const { return (marks & mark) != 0; }
+    Summary summary;
+    bool Has(Mark mark) const { return summary.Has(mark); }
   };
 
   /// The table of `owner`'s grid, `cols` cells a row.
@@ -74,17 +82,29 @@ class BoardCells {
   /// Appends an empty row.
   void AddRow();
 
-  /// Every cell, row-major. Valid until the next AddRow, SetColumns or clear.
-  std::span<const Cell> cells() const { return cells_; }
-  /// x = row, y = column; must be on the grid.
-  const Cell& At(int row, int col) const { return cells_[Index(row, col)]; }
+  /// The cells by index, row-major, in three arrays: each search reads only the ones it needs.
+  /// Valid until the next AddRow, SetColumns or clear.
   std::size_t Index(int row, int col) const {
     return static_cast<std::size_t>(row) * static_cast<std::size_t>(cols_) + static_cast<std::size_t>(col);
+  }
+  std::size_t cellCount() const { return bubbles_.size(); }
+  std::span<Bubble* const> bubbles() const { return bubbles_; }
+  std::span<engine::GameObject* const> objects() const { return objects_; }
+  std::span<const Summary> summaries() const { return summaries_; }
+  /// Asks memory for the arrays at once, for a search that reads all of them: met cell by cell,
+  /// each fetch would wait for the last.
+  void PrefetchBubbles() const { Prefetch(bubbles_); }
+  void PrefetchObjects() const { Prefetch(objects_); }
+  void PrefetchSummaries() const { Prefetch(summaries_); }
+  /// x = row, y = column; must be on the grid.
+  Cell At(int row, int col) const {
+    const std::size_t i = Index(row, col);
+    return {bubbles_[i], objects_[i], summaries_[i]};
   }
 
   /// Puts a bubble in a cell on the grid (the counts are the caller's), or empties the cell.
   void Store(int row, int col, Bubble* bubble);
-  void Empty(int row, int col);
+  void Empty(std::size_t index);
   /// The cell (x = row, y = column) of this table that the bubble entered last, while it still
   /// holds the bubble; none otherwise.
   std::optional<Vector2Int> CellOf(const Bubble& bubble) const;
@@ -97,13 +117,22 @@ class BoardCells {
   static void Forget(const Bubble& bubble);
 
  private:
-  static Cell Summarise(Bubble& bubble);
+  static Summary Summarise(const Bubble& bubble);
+  template <class T>
+  static void Prefetch(const std::vector<T>& cells) {
+    constexpr std::size_t kLine = 64;  // bytes
+    const char* bytes = reinterpret_cast<const char*>(cells.data());
+    for (std::size_t at = 0; at < cells.size() * sizeof(T); at += kLine) __builtin_prefetch(bytes + at);
+  }
+  /// Calls `action` with the index of every cell that holds the bubble.
   void Each(const Bubble& bubble, auto&& action);
 
   engine::Handle<GameView> owner_;
   int cols_ = 0;
   std::vector<Row> rows_;
-  std::vector<Cell> cells_;
+  std::vector<Bubble*> bubbles_;
+  std::vector<engine::GameObject*> objects_;
+  std::vector<Summary> summaries_;
 };
 
 }  // namespace bubble

@@ -86,7 +86,7 @@ int GameView::lastBusyRow() const {
 
 Bubble* GameView::GetBubbleAtCell(int rowFromTop, int colFromLeft) const {
   if (rowFromTop < 0 || rowFromTop >= rowCount() || colFromLeft < 0 || colFromLeft >= colCount_) return nullptr;
-  return bubbleRows.At(rowFromTop, colFromLeft).bubble;
+  return bubbleRows.bubbles()[bubbleRows.Index(rowFromTop, colFromLeft)];
 }
 
 void GameView::SetBubbleAtCell(int rowFromTop, int colFromLeft, Bubble* bubble, bool setTransform, bool saveBubble,
@@ -99,17 +99,18 @@ void GameView::SetBubbleAtCell(int rowFromTop, int colFromLeft, Bubble* bubble, 
   }
   while (rowCount() <= rowFromTop) bubbleRows.AddRow();
   if (saveBubble) {
-    Row& row = bubbleRows[static_cast<std::size_t>(rowFromTop)];
-    const BoardCells::Cell& cell = bubbleRows.At(rowFromTop, colFromLeft);
-    const Bubble* old = cell.bubble;
-    if (old && !bubble) {
-      --row.count;
-      ChangeStagingColors(cell, -1);
-    } else if (!old && bubble) {
-      ++row.count;
-      IncreaseStagingColors(bubble->bubbleModel().colors);
+    const std::size_t cell = bubbleRows.Index(rowFromTop, colFromLeft);
+    const bool held = bubbleRows.bubbles()[cell] != nullptr;
+    if (!bubble) {
+      if (held) EmptyHeldCell(rowFromTop, cell);
+    } else {
+      // A bubble over another takes its place without a change to the counts.
+      if (!held) {
+        ++bubbleRows[static_cast<std::size_t>(rowFromTop)].count;
+        IncreaseStagingColors(bubble->bubbleModel().colors);
+      }
+      bubbleRows.Store(rowFromTop, colFromLeft, bubble);
     }
-    bubbleRows.Store(rowFromTop, colFromLeft, bubble);
   }
   if (setTransform && bubble) {
     engine::GameObject* o = bubble->gameObject();
@@ -231,14 +232,8 @@ void GameView::IncreaseStagingColors(const std::vector<BubbleModel::Color>& colo
 
 void GameView::DecreaseStagingColors(const std::vector<BubbleModel::Color>& colors) { ChangeStagingColors(colors, -1); }
 
-void GameView::ChangeStagingColors(const BoardCells::Cell& cell, int delta) {
-  if (cell.Has(BoardCells::kOddColors)) {
-    ChangeStagingColors(cell.bubble->bubbleModel().colors, delta);
-    return;
-  }
-  // The summary holds values 0..6 only; 0 (no colour) is never counted.
-  for (const std::uint8_t value : cell.staged)
-    if (value != 0) stagingColorCounts[value] += delta;
+void GameView::ChangeModelStagingColors(const Bubble* bubble, int delta) {
+  ChangeStagingColors(bubble->bubbleModel().colors, delta);
 }
 
 void GameView::ChangeStagingColors(const std::vector<BubbleModel::Color>& colors, int delta) {

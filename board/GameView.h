@@ -804,8 +804,22 @@ class GameView : public engine::Component {
   static constexpr float kFallbackRadius = 0.469f;
 
   void ChangeStagingColors(const std::vector<BubbleModel::Color>& colors, int delta);
-  /// The staging counts of a cell's bubble, from the cell's summary.
-  void ChangeStagingColors(const BoardCells::Cell& cell, int delta);
+  /// The staging counts of a cell's bubble, from the cell's summary (from the bubble's model when
+  /// the summary does not hold its colours).
+  void ChangeStagingColors(const BoardCells::Summary& summary, const Bubble* bubble, int delta) {
+    if (summary.Has(BoardCells::kOddColors)) return ChangeModelStagingColors(bubble, delta);
+    // The summary holds values 0..6 only; 0 (no colour) is never counted.
+    for (const std::uint8_t value : summary.staged)
+      if (value != 0) stagingColorCounts[value] += delta;
+  }
+  void ChangeModelStagingColors(const Bubble* bubble, int delta);
+  /// Empties a cell (an index into bubbleRows) that holds a bubble, with its row's count and the
+  /// staging counts.
+  void EmptyHeldCell(int row, std::size_t cell) {
+    --bubbleRows[static_cast<std::size_t>(row)].count;
+    ChangeStagingColors(bubbleRows.summaries()[cell], bubbleRows.bubbles()[cell], -1);
+    bubbleRows.Empty(cell);
+  }
   void PlaceBottomEdge();
   float bottomEdgeHalfHeight_ = 0.f;  // the camera half-height the bottom edge was placed for
 

@@ -11,6 +11,7 @@
 #include "board/Bubble.h"
 #include "board/GameScoreManager.h"
 #include "board/GameView.h"
+#include "board/GameViewHelper.h"
 #include "board/LevelDifficultyHelper.h"
 #include "board/LevelFlowHooks.h"
 #include "core/common/MathHelper.h"
@@ -67,8 +68,10 @@ class Grid {
   int cols() const { return cols_; }
   bool OnGrid(Vector2Int rc) const { return rc.x >= 0 && rc.x < rows_ && rc.y >= 0 && rc.y < cols_; }
   /// Must be on the grid.
-  const BoardCells::Cell& Cell(Vector2Int rc) const { return table_.At(rc.x, rc.y); }
-  Bubble* At(Vector2Int rc) const { return Cell(rc).bubble; }
+  std::size_t Index(Vector2Int rc) const { return table_.Index(rc.x, rc.y); }
+  const BoardCells::Summary& Summary(Vector2Int rc) const { return table_.summaries()[Index(rc)]; }
+  bool Held(Vector2Int rc) const { return Summary(rc).Has(BoardCells::kHeld); }
+  Bubble* At(Vector2Int rc) const { return table_.bubbles()[Index(rc)]; }
 
  private:
   const BoardCells& table_;
@@ -82,9 +85,10 @@ std::vector<Vector2Int> ConnectedCells(const Grid& grid, Vector2Int start, CellM
   seen.Set(start);
   for (std::size_t i = 0; i < group.size(); ++i) {
     const Vector2Int at = group[i];
-    for (int dir = 0; dir < 6; ++dir) {
-      const Vector2Int n = GameView::GetNeighborRC(at.x, at.y, dir);
-      if (!grid.OnGrid(n) || seen.Get(n) || !grid.At(n)) continue;
+    const auto& steps = GameViewHelper::adjacentsOffset[static_cast<std::size_t>(GameViewHelper::RowParity(at.x))];
+    for (const Vector2Int step : steps) {
+      const Vector2Int n{at.x + step.y, at.y + step.x};
+      if (!grid.OnGrid(n) || seen.Get(n) || !grid.Held(n)) continue;
       seen.Set(n);
       group.push_back(n);
     }
@@ -96,7 +100,7 @@ CellMarks HeldCells(const GameView& view, const Grid& grid) {
   CellMarks held(grid.rows(), grid.cols());
   if (grid.rows() == 0) return held;
   for (int col = 0; col < grid.cols(); ++col)
-    if (grid.At({0, col}) && !held.Get({0, col})) ConnectedCells(grid, {0, col}, held);
+    if (grid.Held({0, col}) && !held.Get({0, col})) ConnectedCells(grid, {0, col}, held);
 
   for (const auto& handle : view.obstacles.cloudObstacles) {
     const BubbleObstacle* cloud = handle.get();
@@ -109,10 +113,9 @@ CellMarks HeldCells(const GameView& view, const Grid& grid) {
     const std::vector<Vector2Int> group = ConnectedCells(grid, rc, seen);
     // A cloud holds its group only through a bubble that is no cloud itself.
     bool holds = false;
-    for (std::size_t i = 1; i < group.size() && !holds; ++i) {
-      const BoardCells::Cell& member = grid.Cell(group[i]);
-      holds = !member.Has(BoardCells::kObstacles) || !member.bubble->FindObstacleWithPriority(kCloudPriority);
-    }
+    for (std::size_t i = 1; i < group.size() && !holds; ++i)
+      holds = !grid.Summary(group[i]).Has(BoardCells::kObstacles) ||
+              !grid.At(group[i])->FindObstacleWithPriority(kCloudPriority);
     if (holds)
       for (Vector2Int member : group) held.Set(member);
   }
@@ -189,29 +192,51 @@ void Fall(const std::vector<Bubble*>& drops, const std::vector<Bubble*>& withObs
   world.Destroy(removed, kDropLifetime);
 }
 
-// A bubble to drop and the cell (x = row, y = column) that held it; {-1, -1} for a stray.
-struct Drop {
-  Bubble* bubble;
-  Vector2Int rc;
+// What falls: the bubbles to drop, the cell (x = row, y = column) that held each ({-1, -1} for a
+// stray), and those of them that carry obstacles, in the same order.
+struct Drops {
+  std::vector<Bubble*> bubbles;
+  std::vector<Vector2Int> cells;
+  std::vector<Bubble*> withObstacles;
+
+  void Add(Bubble* b, Vector2Int cell, bool obstacles) {
+    bubbles.push_back(b);
+    cells.push_back(cell);
+    if (obstacles) withObstacles.push_back(b);
+  }
 };
+
+bool HasObstacles(const Bubble& b) {
+  const auto* list = b.obstacles();
+  return list && !list->empty();
+}
+
+// Whether a found bubble carries obstacles, from its cell while that cell still holds it.
+bool CarriesObstacles(const BoardCells& table, Bubble* b, Vector2Int rc) {
+  if (rc.x >= 0 && static_cast<std::size_t>(rc.x) < table.size()) {
+    const std::size_t i = table.Index(rc.x, rc.y);
+    if (table.bubbles()[i] == b) return table.summaries()[i].Has(BoardCells::kObstacles);
+  }
+  return HasObstacles(*b);
+}
 
 // Strays: bubbles under the container that no cell holds, left behind by a move off their cell.
 // The container's children come mostly in the order of the cells that hold them, so a walk along
 // the table with them knows most of them by one comparison; any other child is asked for its
 // bubble and that bubble's cell.
-void CollectStrays(const GameView& view, std::vector<Drop>& drops) {
+void CollectStrays(const GameView& view, Drops& drops) {
   const engine::GameObject* container = view.bubblesContainer();
   if (!container) return;
   const BoardCells& table = view.bubbleRows;
-  const std::span<const BoardCells::Cell> cells = table.cells();
-  std::size_t next = 0;  // the cell whose bubble the walk expects next
+  const std::span<engine::GameObject* const> objects = table.objects();
+  std::size_t next = 0;  // the cell whose object the walk expects next
   auto skipEmpty = [&] {
-    while (next < cells.size() && !cells[next].bubble) ++next;
+    while (next < objects.size() && !objects[next]) ++next;
   };
   skipEmpty();
   for (const auto& child : container->children()) {
     const engine::GameObject* o = child.get();
-    if (next < cells.size() && cells[next].object == o) {
+    if (next < objects.size() && objects[next] == o) {
       ++next;
       skipEmpty();
       continue;
@@ -224,50 +249,58 @@ void CollectStrays(const GameView& view, std::vector<Drop>& drops) {
       skipEmpty();
       continue;
     }
-    if (BoardCells::HeldTwice(*b) &&
-        std::any_of(cells.begin(), cells.end(), [b](const BoardCells::Cell& c) { return c.bubble == b; }))
+    if (BoardCells::HeldTwice(*b) && std::find(table.bubbles().begin(), table.bubbles().end(), b) != table.bubbles().end())
       continue;
     if (b->dropFlag || o->GetComponent<engine::Rigidbody2D>()) continue;
     if (b->bubbleModel().bossOrder > 0) continue;
     const Vector2Int cell = view.LocateBubble(o);
-    if (!view.GetBubbleAtCell(cell.y, cell.x)) drops.push_back({b, {-1, -1}});
+    if (!view.GetBubbleAtCell(cell.y, cell.x)) drops.Add(b, {-1, -1}, HasObstacles(*b));
   }
 }
 
 // What FindDropBubbles gives, with the cells where the grid held them. The cells' marks tell
-// which bubbles carry a piece or a critter; a bubble's piece and critter are released as it is
-// found, and what that changes in the grid is read afresh.
-std::vector<Drop> CollectDrops(GameView& view) {
+// which bubbles carry a piece, a critter or obstacles; a bubble's piece and critter are released
+// as it is found, and what that changes in the grid is read afresh.
+Drops CollectDrops(GameView& view) {
+  // The held search, the collection and the strays' walk read the whole table.
+  view.bubbleRows.PrefetchSummaries();
+  view.bubbleRows.PrefetchBubbles();
+  view.bubbleRows.PrefetchObjects();
   const Grid grid(view);
   const CellMarks held = HeldCells(view, grid);
   const BoardCells& table = view.bubbleRows;
-  std::vector<Drop> drops;
-  drops.reserve(table.cells().size());
+  Drops drops;
+  drops.bubbles.reserve(table.cellCount());
+  drops.cells.reserve(table.cellCount());
   const bool all = view.boss.bossHitFlag;
+  bool released = false;  // a release ran: the obstacle marks are read again at the end
   for (int row = 0; row < grid.rows() && row < view.rowCount(); ++row) {
     for (int col = 0; col < grid.cols(); ++col) {
-      const BoardCells::Cell& cell = table.At(row, col);
-      Bubble* b = cell.bubble;
+      // The table is asked afresh for each cell: a release may have changed it.
+      const std::size_t i = table.Index(row, col);
+      Bubble* b = table.bubbles()[i];
       if (!b || (held.Get({row, col}) && !all)) continue;
-      bool scorpion = cell.Has(BoardCells::kScorpion);
-      if (cell.Has(BoardCells::kPiece)) {
+      const BoardCells::Summary summary = table.summaries()[i];
+      bool scorpion = summary.Has(BoardCells::kScorpion);
+      if (summary.Has(BoardCells::kPiece)) {
         view.BubbleRenderStart(b);
         scorpion = b->scorpionFlag();
+        released = true;
       }
-      if (scorpion) LevelFlowHooks::Shared().collectItem(b);
-      drops.push_back({b, {row, col}});
+      if (scorpion) {
+        LevelFlowHooks::Shared().collectItem(b);
+        released = true;
+      }
+      drops.Add(b, {row, col}, summary.Has(BoardCells::kObstacles));
     }
   }
   CollectStrays(view, drops);
+  if (released) {
+    drops.withObstacles.clear();
+    for (std::size_t i = 0; i < drops.bubbles.size(); ++i)
+      if (CarriesObstacles(table, drops.bubbles[i], drops.cells[i])) drops.withObstacles.push_back(drops.bubbles[i]);
+  }
   return drops;
-}
-
-// Whether a found bubble carries obstacles, from its cell while that cell still holds it.
-bool CarriesObstacles(const GameView& view, const Drop& d) {
-  if (d.rc.x >= 0 && view.GetBubbleAtCell(d.rc.x, d.rc.y) == d.bubble)
-    return view.bubbleRows.At(d.rc.x, d.rc.y).Has(BoardCells::kObstacles);
-  const auto* list = d.bubble->obstacles();
-  return list && !list->empty();
 }
 
 }  // namespace
@@ -281,31 +314,27 @@ std::unordered_set<const Bubble*> GameView::FindAttachedBubbleSet() const {
   return set;
 }
 
-std::vector<Bubble*> GameView::FindDropBubbles() {
-  std::vector<Bubble*> drops;
-  for (const Drop& d : CollectDrops(*this)) drops.push_back(d.bubble);
-  return drops;
-}
+std::vector<Bubble*> GameView::FindDropBubbles() { return CollectDrops(*this).bubbles; }
 
 void GameView::BubbleDrop() {
-  const std::vector<Drop> found = CollectDrops(*this);
-  std::vector<Bubble*> drops;
-  drops.reserve(found.size());
-  for (const Drop& d : found) drops.push_back(d.bubble);
   // Wings, cages and obstacles with colliders of their own are looked for only where there are
   // obstacles at all (most bubbles carry none), in the drop's order.
-  std::vector<Bubble*> withObstacles;
-  for (const Drop& d : found)
-    if (CarriesObstacles(*this, d)) withObstacles.push_back(d.bubble);
+  const Drops found = CollectDrops(*this);
+  const std::vector<Bubble*>& drops = found.bubbles;
+  const std::vector<Bubble*>& withObstacles = found.withObstacles;
   const int wings = FindWingsObstacles(withObstacles);
   round.flyEndFlag = wings == 0;
   FindAnimals(withObstacles);
-  for (const Drop& d : found) {
+  for (std::size_t i = 0; i < drops.size(); ++i) {
     // Cleared by the cell the search found, unless something moved the bubble off it since.
-    if (d.rc.x >= 0 && GetBubbleAtCell(d.rc.x, d.rc.y) == d.bubble)
-      SetBubbleAtCell(d.rc.x, d.rc.y, nullptr, false, true);
-    else
-      RemoveBubbleFromCell(d.bubble);
+    if (const Vector2Int rc = found.cells[i]; rc.x >= 0 && rc.x < rowCount()) {
+      const std::size_t cell = bubbleRows.Index(rc.x, rc.y);
+      if (bubbleRows.bubbles()[cell] == drops[i]) {
+        EmptyHeldCell(rc.x, cell);
+        continue;
+      }
+    }
+    RemoveBubbleFromCell(drops[i]);
   }
   FindEmptyBubbleRowsPos(wings);
 

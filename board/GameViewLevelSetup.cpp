@@ -188,8 +188,8 @@ void GameView::StartGame(bool first) {
 void GameView::ClearBubbles() {
   StopAllRoutines();
   gameFlow = {};
-  for (const BoardCells::Cell& cell : bubbleRows.cells())
-    if (cell.bubble) world().Destroy(cell.object);
+  for (engine::GameObject* o : bubbleRows.objects())
+    if (o) world().Destroy(o);
   bubbleRows.clear();
   // The boss's bubble is in no cell; a boss already gone reads null and is not destroyed again.
   BossObstacle::DestroyInstance();

@@ -15,9 +15,9 @@ constexpr std::size_t kMinOthersToMatch = 2;  // the shot and two more make a gr
 
 // The colour mask of a cell's bubble from the cell's summary; colours the summary does not hold
 // go through BubbleModel::GetColorMask, which reports a colour out of range.
-int ColorMaskOf(const BoardCells::Cell& cell) {
-  if (cell.Has(BoardCells::kOddColors)) return BubbleModel::GetColorMask(cell.bubble->bubbleModel().colors);
-  return cell.colorMask;
+int ColorMaskOf(const BoardCells::Summary& summary, const Bubble* b) {
+  if (summary.Has(BoardCells::kOddColors)) return BubbleModel::GetColorMask(b->bubbleModel().colors);
+  return summary.colorMask;
 }
 
 // Whether an obstacle on the bubble keeps it out of a landing's match (slime does).
@@ -47,9 +47,14 @@ std::vector<GameView::BubbleList> GameView::FindNewColorMatchedBubbles(Bubble* b
   // Breadth first through the cells: the shot from the cell its position gives, every other
   // bubble from the cell that holds it. A cell is visited once, also when its bubble fails.
   // The cells' summaries answer the colour question; only bubbles with obstacles are asked more.
+  // The summaries and bubbles are fetched in one sweep first: met ring by ring, each would wait
+  // on memory in turn.
+  bubbleRows.PrefetchSummaries();
+  bubbleRows.PrefetchBubbles();
   const int rows = rowCount(), cols = colCount_;
-  const std::span<const BoardCells::Cell> cells = bubbleRows.cells();
-  std::vector<char> visited(cells.size(), 0);
+  const std::span<const BoardCells::Summary> summaries = bubbleRows.summaries();
+  const std::span<Bubble* const> bubbles = bubbleRows.bubbles();
+  std::vector<char> visited(summaries.size(), 0);
   auto mark = [&](Vector2Int rc) -> char& { return visited[bubbleRows.Index(rc.x, rc.y)]; };
   struct Found {
     Vector2Int rc;
@@ -76,11 +81,18 @@ std::vector<GameView::BubbleList> GameView::FindNewColorMatchedBubbles(Bubble* b
         // The mark is read before the cell's bubble: most neighbours of a ring were met before.
         const Vector2Int rc{from.x + step.y, from.y + step.x};
         if (rc.x < 0 || rc.x >= rows || rc.y < 0 || rc.y >= cols || mark(rc)) continue;
-        const BoardCells::Cell& cell = cells[bubbleRows.Index(rc.x, rc.y)];
-        Bubble* n = cell.bubble;
-        if (!n || n == bubble) continue;
-        mark(rc) = 1;
-        if ((ColorMaskOf(cell) & colorMask) != 0 && (!cell.Has(BoardCells::kObstacles) || CheckBubbleObstacle(n)))
+        const std::size_t cell = bubbleRows.Index(rc.x, rc.y);
+        const BoardCells::Summary summary = summaries[cell];
+        if (!summary.Has(BoardCells::kHeld)) continue;
+        // Another colour fails without a look at the bubble (the shot's own cell fails alike).
+        if (!summary.Has(BoardCells::kOddColors) && (summary.colorMask & colorMask) == 0) {
+          visited[cell] = 1;
+          continue;
+        }
+        Bubble* n = bubbles[cell];
+        if (n == bubble) continue;
+        visited[cell] = 1;
+        if ((ColorMaskOf(summary, n) & colorMask) != 0 && (!summary.Has(BoardCells::kObstacles) || CheckBubbleObstacle(n)))
           found.push_back({rc, n});
       }
     }
@@ -94,7 +106,7 @@ std::vector<GameView::BubbleList> GameView::FindNewColorMatchedBubbles(Bubble* b
   bool allSlimed = true;
   for (std::size_t i = 1; i < ringEnds.front() && allSlimed; ++i) {
     const Found& f = found[i];
-    allSlimed = bubbleRows.At(f.rc.x, f.rc.y).Has(BoardCells::kObstacles) && Slimed(f.bubble);
+    allSlimed = summaries[bubbleRows.Index(f.rc.x, f.rc.y)].Has(BoardCells::kObstacles) && Slimed(f.bubble);
   }
   if (allSlimed) return {};
 

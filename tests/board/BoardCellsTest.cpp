@@ -19,9 +19,9 @@ void ExpectSummaryOf(const BoardCells::Cell& cell, const Bubble& b) {
   ASSERT_EQ(cell.bubble, &b);
   EXPECT_EQ(cell.object, b.gameObject());
   const auto& colors = b.bubbleModel().colors;
-  EXPECT_EQ(cell.colorMask, b.bubbleModel().colorMask());
+  EXPECT_EQ(cell.summary.colorMask, b.bubbleModel().colorMask());
   std::vector<int> staged, expected;
-  for (std::uint8_t v : cell.staged)
+  for (std::uint8_t v : cell.summary.staged)
     if (v != 0) staged.push_back(v);
   for (BubbleModel::Color c : colors)
     if (c != BubbleModel::Color::Random) expected.push_back(static_cast<int>(c));
