@@ -134,7 +134,7 @@ void GameView::RemoveBubbleFromCell(Bubble* bubble) {
     const Vector2Int under = LocateBubble(bubble->gameObject());
     rc = GetBubbleAtCell(under.y, under.x) == bubble ? std::optional(Vector2Int{under.y, under.x}) : std::nullopt;
   }
-  if (rc) SetBubbleAtCell(rc->x, rc->y, nullptr, false, true);
+  if (rc) EmptyHeldCell(rc->x, bubbleRows.Index(rc->x, rc->y));
 }
 
 Vector2Int GameView::LocateBubble(const engine::GameObject* object) const { return LocateBubble(object->position()); }

@@ -262,10 +262,16 @@ void CollectStrays(const GameView& view, Drops& drops) {
 // which bubbles carry a piece, a critter or obstacles; a bubble's piece and critter are released
 // as it is found, and what that changes in the grid is read afresh.
 Drops CollectDrops(GameView& view) {
-  // The held search, the collection and the strays' walk read the whole table.
+  // The held search, the collection and the strays' walk read the whole table and the
+  // container's list of children.
   view.bubbleRows.PrefetchSummaries();
   view.bubbleRows.PrefetchBubbles();
   view.bubbleRows.PrefetchObjects();
+  if (const engine::GameObject* container = view.bubblesContainer()) {
+    const auto& children = container->children();
+    constexpr std::size_t kPerLine = 64 / sizeof(children[0]);  // a cache line is 64 bytes
+    for (std::size_t i = 0; i < children.size(); i += kPerLine) Prefetch(&children[i]);
+  }
   const Grid grid(view);
   const CellMarks held = HeldCells(view, grid);
   const BoardCells& table = view.bubbleRows;
