@@ -130,13 +130,19 @@ CellMarks HeldCells(const GameView& view, const Grid& grid) {
 void Fall(const std::vector<Bubble*>& drops, const std::vector<Bubble*>& withObstacles, float gravityScale,
           bool anyFlying, engine::World& world, engine::Physics2D& physics) {
   const std::size_t count = drops.size();
+  // The bubbles' parts, gathered in one pass (the bubbles' own fields lie on two lines of memory).
   std::vector<engine::Component*> colliders(count);
   std::vector<engine::GameObject*> objects(count);
+  std::vector<engine::Object*> removed(count);
   for (std::size_t i = 0; i < count; ++i) {
-    if (i + kAhead < count) Prefetch(drops[i + kAhead]);
+    if (i + kAhead < count) {
+      Prefetch(drops[i + kAhead]);
+      Prefetch(&drops[i + kAhead]->dropFlag);
+    }
     Bubble* b = drops[i];
     colliders[i] = b->collider();
     objects[i] = b->gameObject();
+    removed[i] = objects[i];
     b->dropFlag = true;
     if (colliders[i]) Prefetch(colliders[i]);
     Prefetch(objects[i]);
@@ -163,32 +169,15 @@ void Fall(const std::vector<Bubble*>& drops, const std::vector<Bubble*>& withObs
     if (draws[3 * i + 2] < 0.5f) v.x = -v.x;
   }
 
-  // Bodies are few (the engine's own role bits tell without a search); the rest fall body-less.
-  std::vector<engine::GameObject*> bodyless;
-  std::vector<engine::Vec2> bodylessVelocities;
-  bodyless.reserve(count);
-  bodylessVelocities.reserve(count);
-  for (std::size_t i = 0; i < count; ++i) {
-    if (auto* body = objects[i]->GetComponent<engine::Rigidbody2D>()) {
-      body->SetBodyType(engine::BodyType::Dynamic);
-      body->SetGravityScale(gravityScale);
-      body->SetVelocity(velocities[i]);
-    } else {
-      bodyless.push_back(objects[i]);
-      bodylessVelocities.push_back(velocities[i]);
-    }
-  }
-  physics.StartFalls(bodyless, bodylessVelocities, gravityScale);
-
+  // Bodies move by their own (the engine's role bits tell without a search), the rest body-less.
+  physics.StartFalls(objects, velocities, gravityScale);
   // A winged bubble flies back onto the board instead (its FlyController stops the fall). With no
   // flight under way no bubble can be flying, and its components are not searched.
-  std::vector<engine::Object*> removed;
-  removed.reserve(count);
-  for (engine::GameObject* o : objects) {
-    if (anyFlying)
-      if (const auto* fly = o->GetComponent<FlyController>(); fly && fly->IsFlying()) continue;
-    removed.push_back(o);
-  }
+  if (anyFlying)
+    std::erase_if(removed, [](engine::Object* o) {
+      const auto* fly = static_cast<engine::GameObject*>(o)->GetComponent<FlyController>();
+      return fly && fly->IsFlying();
+    });
   world.Destroy(removed, kDropLifetime);
 }
 

@@ -61,17 +61,28 @@ void Physics2D::Register(Collider2D* collider) {
 void Physics2D::Register(Rigidbody2D* body) { bodies_.emplace_back(body); }
 
 void Physics2D::StartFall(GameObject* object, Vec2 velocity, float gravityScale) {
-  if (!object || object->IsDestroying()) return;
-  falling_.push_back({Handle<GameObject>(object), {velocity, gravityScale}});
+  StartFalls({&object, 1}, {&velocity, 1}, gravityScale);
 }
 
 void Physics2D::StartFalls(std::span<GameObject* const> objects, std::span<const Vec2> velocities,
                            float gravityScale) {
   const std::size_t n = std::min(objects.size(), velocities.size());
-  falling_.reserve(falling_.size() + n);
-  for (std::size_t i = 0; i < n; ++i)
-    if (GameObject* o = objects[i]; o && !o->IsDestroying())
-      falling_.push_back({Handle<GameObject>(o), {velocities[i], gravityScale}});
+  // Written in place rather than pushed, so that the pass keeps its place in a register.
+  const std::size_t before = falling_.size();
+  falling_.resize(before + n);
+  Falling* out = falling_.data() + before;
+  for (std::size_t i = 0; i < n; ++i) {
+    GameObject* o = objects[i];
+    if (!o) continue;
+    if (Rigidbody2D* body = o->GetComponent<Rigidbody2D>()) {  // the role bits answer without a search
+      body->type_ = BodyType::Dynamic;
+      body->gravityScale_ = gravityScale;
+      body->velocity_ = velocities[i];
+    } else if (!o->IsDestroying()) {
+      *out++ = {Handle<GameObject>(o), {velocities[i], gravityScale}};
+    }
+  }
+  falling_.resize(static_cast<std::size_t>(out - falling_.data()));
 }
 
 void Physics2D::StopFall(const GameObject* object) {

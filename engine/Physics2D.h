@@ -107,14 +107,15 @@ class Physics2D {
   };
   /// Makes `object` fall from now on exactly as a dynamic Rigidbody2D with this velocity and
   /// gravity scale would move it (same step, same arithmetic), without adding a component: a
-  /// cheap fall for many objects at once, such as the board's dropped bubbles. A fall pauses while
-  /// the object is inactive and ends when the object is destroyed or by StopFall. Start one fall
-  /// per object (StopFall first to start another: starting is not checked, so that many objects
-  /// start at the cost of one each). A falling object takes no part in trigger tests as a mover
-  /// (give it a Rigidbody2D for that).
+  /// cheap fall for many objects at once, such as the board's dropped bubbles. An object that has
+  /// a Rigidbody2D falls by it instead (it is made dynamic, with this velocity and gravity scale).
+  /// A fall pauses while the object is inactive and ends when the object is destroyed or by
+  /// StopFall. Start one fall per object (StopFall first to start another: starting is not
+  /// checked, so that many objects start at the cost of one each). A falling object takes no part
+  /// in trigger tests as a mover (give it a Rigidbody2D for that).
   void StartFall(GameObject* object, Vec2 velocity, float gravityScale);
   /// StartFall for each object in turn, with its velocity (as many as objects) and one gravity
-  /// scale: the falls of a whole drop in one go.
+  /// scale: the falls of a whole drop in one pass.
   void StartFalls(std::span<GameObject* const> objects, std::span<const Vec2> velocities, float gravityScale);
   void StopFall(const GameObject* object);
   /// The object's fall as it stands now; none when it is not falling.

@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#include <immintrin.h>
+#endif
+
 namespace engine {
 
 Random& Random::Shared() {
@@ -15,6 +19,78 @@ void Random::Seed(std::uint32_t seed) {
   scriptedFloats_.clear();
 }
 
+namespace {
+
+constexpr std::uint64_t kGolden = 0x9E3779B97F4A7C15ull;
+constexpr std::uint64_t kMix1 = 0xBF58476D1CE4E5B9ull;
+constexpr std::uint64_t kMix2 = 0x94D049BB133111EBull;
+
+// A draw in [0, 1] as Range makes it, from the generator's state after the draw's step.
+float Unit(std::uint64_t z) {
+  z = (z ^ (z >> 30)) * kMix1;
+  z = (z ^ (z >> 27)) * kMix2;
+  return static_cast<float>(static_cast<std::uint32_t>((z ^ (z >> 31)) >> 32)) / 4294967295.0f;
+}
+
+// Each draw depends only on how many came before it, so the draws of a pass are independent:
+// the units of the draws after the state `base`, into `out`. Where the processor allows, four at
+// a time; the results are the same bit for bit (integer steps, and a conversion and a scaling by a
+// power of two that both round once, as the one-by-one path does).
+void ScalarUnits(std::uint64_t base, float* out, std::size_t n) {
+  for (std::size_t i = 0; i < n; ++i) out[i] = Unit(base + (i + 1) * kGolden);
+}
+
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#define BUBBLE_RANDOM_WIDE 1
+
+// The low 64 bits of each lane's product with a constant given as its 32-bit halves.
+__attribute__((target("avx2"))) inline __m256i MulLow64(__m256i a, __m256i bLow, __m256i bHigh) {
+  const __m256i low = _mm256_mul_epu32(a, bLow);
+  const __m256i cross = _mm256_add_epi64(_mm256_mul_epu32(_mm256_srli_epi64(a, 32), bLow), _mm256_mul_epu32(a, bHigh));
+  return _mm256_add_epi64(low, _mm256_slli_epi64(cross, 32));
+}
+
+__attribute__((target("avx2"))) void WideUnits(std::uint64_t base, float* out, std::size_t n) {
+  const __m256i mix1Low = _mm256_set1_epi64x(static_cast<long long>(kMix1 & 0xFFFFFFFFu));
+  const __m256i mix1High = _mm256_set1_epi64x(static_cast<long long>(kMix1 >> 32));
+  const __m256i mix2Low = _mm256_set1_epi64x(static_cast<long long>(kMix2 & 0xFFFFFFFFu));
+  const __m256i mix2High = _mm256_set1_epi64x(static_cast<long long>(kMix2 >> 32));
+  const __m256i step = _mm256_set1_epi64x(static_cast<long long>(4 * kGolden));
+  const __m256i highHalves = _mm256_setr_epi32(1, 3, 5, 7, 1, 3, 5, 7);
+  const __m128i low16 = _mm_set1_epi32(0xFFFF);
+  const __m128 k65536 = _mm_set1_ps(65536.f);
+  const __m128 scale = _mm_set1_ps(1.f / 4294967296.f);  // what dividing by 4294967295.0f (2^32 as a float) does
+  __m256i z = _mm256_setr_epi64x(static_cast<long long>(base + kGolden), static_cast<long long>(base + 2 * kGolden),
+                                 static_cast<long long>(base + 3 * kGolden), static_cast<long long>(base + 4 * kGolden));
+  std::size_t i = 0;
+  for (; i + 4 <= n; i += 4) {
+    __m256i x = _mm256_xor_si256(z, _mm256_srli_epi64(z, 30));
+    x = MulLow64(x, mix1Low, mix1High);
+    x = _mm256_xor_si256(x, _mm256_srli_epi64(x, 27));
+    x = MulLow64(x, mix2Low, mix2High);
+    x = _mm256_xor_si256(x, _mm256_srli_epi64(x, 31));
+    // The high halves of the four lanes, in order, as unsigned 32-bit values made floats: the
+    // upper and lower 16 bits convert exactly, and their sum rounds once.
+    const __m128i u = _mm256_castsi256_si128(_mm256_permutevar8x32_epi32(x, highHalves));
+    const __m128 upper = _mm_mul_ps(_mm_cvtepi32_ps(_mm_srli_epi32(u, 16)), k65536);
+    const __m128 lower = _mm_cvtepi32_ps(_mm_and_si128(u, low16));
+    _mm_storeu_ps(out + i, _mm_mul_ps(_mm_add_ps(upper, lower), scale));
+    z = _mm256_add_epi64(z, step);
+  }
+  ScalarUnits(base + i * kGolden, out + i, n - i);
+}
+#endif
+
+void Units(std::uint64_t base, float* out, std::size_t n) {
+#ifdef BUBBLE_RANDOM_WIDE
+  static const bool wide = __builtin_cpu_supports("avx2");
+  if (wide) return WideUnits(base, out, n);
+#endif
+  ScalarUnits(base, out, n);
+}
+
+}  // namespace
+
 void Random::Ranges(std::span<float> out, std::span<const FloatRange> ranges) {
   if (ranges.empty()) return;
   std::size_t k = 0;
@@ -25,17 +101,13 @@ void Random::Ranges(std::span<float> out, std::span<const FloatRange> ranges) {
     }
     return;
   }
-  // Each draw depends only on how many came before it, so the draws of the pass are independent.
   const std::uint64_t base = state_;
-  for (std::size_t i = 0; i < out.size(); ++i) {
-    std::uint64_t z = base + (i + 1) * 0x9E3779B97F4A7C15ull;
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-    const float t = static_cast<float>(static_cast<std::uint32_t>((z ^ (z >> 31)) >> 32)) / 4294967295.0f;
-    out[i] = ranges[k].a + (ranges[k].b - ranges[k].a) * t;
+  Units(base, out.data(), out.size());
+  for (float& v : out) {
+    v = ranges[k].a + (ranges[k].b - ranges[k].a) * v;
     if (++k == ranges.size()) k = 0;
   }
-  state_ = base + out.size() * 0x9E3779B97F4A7C15ull;
+  state_ = base + out.size() * kGolden;
 }
 
 int Random::NextScripted(int a, int b) {

@@ -113,10 +113,13 @@ void World::Destroy(std::span<Object* const> targets, double delay) {
   }
   // One due time for all: a drop schedules hundreds at once.
   const double due = time_.time + delay;
+  // Written in place rather than pushed, so that the pass keeps its place in a register.
   const std::size_t before = delayedDestroys_.size();
-  delayedDestroys_.reserve(before + targets.size());
+  delayedDestroys_.resize(before + targets.size());
+  DelayedDestroy* out = delayedDestroys_.data() + before;
   for (Object* target : targets)
-    if (target && !target->IsDestroying()) delayedDestroys_.push_back({Handle<Object>(target), due});
+    if (target && !target->IsDestroying()) *out++ = {Handle<Object>(target), due};
+  delayedDestroys_.resize(static_cast<std::size_t>(out - delayedDestroys_.data()));
   if (delayedDestroys_.size() > before) nextDelayedDue_ = std::min(nextDelayedDue_, due);
 }
 

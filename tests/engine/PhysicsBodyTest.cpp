@@ -166,5 +166,25 @@ TEST_F(Bodies, BodylessFallMovesExactlyAsADynamicBodyAndEndsWithItsObject) {
   EXPECT_FALSE(physics.FallOf(doomed));
 }
 
+TEST_F(Bodies, StartFallsMovesAnObjectWithABodyByItsBodyAndPassesOverTheDestroyed) {
+  GameObject* withBody = world.CreateObject("withBody");
+  auto* body = withBody->AddComponent<Rigidbody2D>(BodyType::Kinematic);
+  GameObject* bare = world.CreateObject("bare");
+  GameObject* doomed = world.CreateObject("doomed");
+  world.Destroy(doomed);
+  Physics2D& physics = Physics2D::Of(world);
+  const std::vector<GameObject*> objects{withBody, nullptr, bare, doomed};
+  const std::vector<Vec2> velocities{{1, 2}, {0, 0}, {3, 4}, {5, 6}};
+  physics.StartFalls(objects, velocities, 0.5f);
+  EXPECT_EQ(body->bodyType(), BodyType::Dynamic);
+  EXPECT_EQ(body->gravityScale(), 0.5f);
+  EXPECT_EQ(body->velocity(), (Vec2{1, 2}));
+  EXPECT_FALSE(physics.FallOf(withBody)) << "moved once, by its body";
+  ASSERT_TRUE(physics.FallOf(bare));
+  EXPECT_EQ(physics.FallOf(bare)->velocity, (Vec2{3, 4}));
+  EXPECT_EQ(physics.FallOf(bare)->gravityScale, 0.5f);
+  EXPECT_FALSE(physics.FallOf(doomed));
+}
+
 }  // namespace
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -39,13 +40,14 @@ TEST(Random, ScriptedDrawsComeFirstAndAreClamped) {
 
 TEST(Random, RangesGiveWhatAsManyRangeCallsWouldAndLeaveTheSameState) {
   const Random::FloatRange ranges[] = {{0.f, 45.f}, {3.f, 5.f}, {0.f, 1.f}};
-  for (const bool scripted : {false, true}) {
+  // A short pass and a long one (most of whose values are drawn several at once), and scripted.
+  for (const auto& [scripted, length] : {std::pair{false, 10}, std::pair{false, 1001}, std::pair{true, 10}}) {
     Random one(11), batch(11);
     if (scripted) {
       one.ScriptFloats({0.5f, 9.f});
       batch.ScriptFloats({0.5f, 9.f});
     }
-    std::vector<float> drawn(10);
+    std::vector<float> drawn(static_cast<std::size_t>(length));
     batch.Ranges(drawn, ranges);
     for (std::size_t i = 0; i < drawn.size(); ++i)
       EXPECT_EQ(drawn[i], one.Range(ranges[i % 3].a, ranges[i % 3].b)) << "draw " << i << (scripted ? ", scripted" : "");
