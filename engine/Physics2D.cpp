@@ -73,12 +73,12 @@ void Physics2D::StartFalls(std::span<GameObject* const> objects, std::span<const
   Falling* out = falling_.data() + before;
   for (std::size_t i = 0; i < n; ++i) {
     GameObject* o = objects[i];
-    if (!o) continue;
+    if (!o || o->IsDestroying()) continue;
     if (Rigidbody2D* body = o->GetComponent<Rigidbody2D>()) {  // the role bits answer without a search
       body->type_ = BodyType::Dynamic;
       body->gravityScale_ = gravityScale;
       body->velocity_ = velocities[i];
-    } else if (!o->IsDestroying()) {
+    } else {
       *out++ = {Handle<GameObject>(o), {velocities[i], gravityScale}};
     }
   }

@@ -172,9 +172,12 @@ TEST_F(Bodies, StartFallsMovesAnObjectWithABodyByItsBodyAndPassesOverTheDestroye
   GameObject* bare = world.CreateObject("bare");
   GameObject* doomed = world.CreateObject("doomed");
   world.Destroy(doomed);
+  GameObject* doomedWithBody = world.CreateObject("doomedWithBody");
+  auto* doomedBody = doomedWithBody->AddComponent<Rigidbody2D>(BodyType::Kinematic);
+  world.Destroy(doomedWithBody);
   Physics2D& physics = Physics2D::Of(world);
-  const std::vector<GameObject*> objects{withBody, nullptr, bare, doomed};
-  const std::vector<Vec2> velocities{{1, 2}, {0, 0}, {3, 4}, {5, 6}};
+  const std::vector<GameObject*> objects{withBody, nullptr, bare, doomed, doomedWithBody};
+  const std::vector<Vec2> velocities{{1, 2}, {0, 0}, {3, 4}, {5, 6}, {7, 8}};
   physics.StartFalls(objects, velocities, 0.5f);
   EXPECT_EQ(body->bodyType(), BodyType::Dynamic);
   EXPECT_EQ(body->gravityScale(), 0.5f);
@@ -184,6 +187,7 @@ TEST_F(Bodies, StartFallsMovesAnObjectWithABodyByItsBodyAndPassesOverTheDestroye
   EXPECT_EQ(physics.FallOf(bare)->velocity, (Vec2{3, 4}));
   EXPECT_EQ(physics.FallOf(bare)->gravityScale, 0.5f);
   EXPECT_FALSE(physics.FallOf(doomed));
+  EXPECT_EQ(doomedBody->bodyType(), BodyType::Kinematic) << "a destroyed object's body is left as it was";
 }
 
 }  // namespace
