@@ -31,13 +31,6 @@ constexpr std::string_view kDailyRewardDateKey = "daily_reward";
 constexpr std::string_view kDailyRewardCountKey = "daily_reward_count";
 constexpr std::int64_t kSecondsPerDay = 86400;
 
-// Drop praise: a drop above these counts earns that grade.
-constexpr int kNewRecordGrade = 0;
-constexpr int kNoPraise = -1;
-constexpr int kWonderfulAbove = 14;
-constexpr int kAmazingAbove = 9;
-constexpr int kGreatFrom = 5;
-
 // Advert coins: a draw below 60 doubles nothing, below 90 doubles, else triples.
 constexpr int kAdCoinsSingleBelow = 60;
 constexpr int kAdCoinsDoubleBelow = 90;
@@ -207,24 +200,30 @@ int MathHelper::GetLevelStarsNum(int levelOrder, int currentScore, const GameDat
                                         [&](int threshold) { return currentScore >= threshold; }));
 }
 
-[[gnu::hot]] bool MathHelper::CheckRecord(int dropCount, MathHelperStore& store) {
-  // Built in place: the record is looked up on every landing.
+namespace {
+
+// The current level's record key, "level_record_" + its order, built in place.
+struct RecordKey {
+  explicit RecordKey(const MathHelperStore& store) {
+    const auto end = std::copy(kLevelRecordPrefix.begin(), kLevelRecordPrefix.end(), buffer.begin());
+    length = static_cast<std::size_t>(
+        std::to_chars(end, buffer.data() + buffer.size(), store.GetInt(kCurrentLevelKey, 0)).ptr - buffer.data());
+  }
+  std::string_view view() const { return {buffer.data(), length}; }
+
   std::array<char, kLevelRecordPrefix.size() + std::numeric_limits<int>::digits10 + 2> buffer{};
-  const auto end = std::copy(kLevelRecordPrefix.begin(), kLevelRecordPrefix.end(), buffer.begin());
-  const auto last = std::to_chars(end, buffer.data() + buffer.size(), store.GetInt(kCurrentLevelKey, 0)).ptr;
-  const std::string_view key(buffer.data(), static_cast<std::size_t>(last - buffer.data()));
-  if (store.GetInt(key, 0) >= dropCount) return false;
-  store.SetInt(key, dropCount);
-  return true;
+  std::size_t length = 0;
+};
+
+}  // namespace
+
+// The version is taken before the read: a read that fails moves it, and is then read again.
+void MathHelper::ReadRecord(MathHelperStore& store, std::uint64_t version) {
+  store.record_ = store.GetInt(RecordKey(store).view(), 0);
+  store.recordReadAt_ = version;
 }
 
-[[gnu::hot]] int MathHelper::GetDropTip(int dropCount, MathHelperStore& store) {
-  if (CheckRecord(dropCount, store)) return kNewRecordGrade;
-  if (dropCount > kWonderfulAbove) return 1;
-  if (dropCount > kAmazingAbove) return 2;
-  if (dropCount >= kGreatFrom) return 3;
-  return kNoPraise;
-}
+void MathHelper::RaiseRecord(int dropCount, MathHelperStore& store) { store.SetInt(RecordKey(store).view(), dropCount); }
 
 int MathHelper::GetEndGrade(int level) { return level / kLevelsPerEndGrade; }
 

@@ -54,11 +54,25 @@ class MathHelper {
   /// the level has no asset or no thresholds.
   static int GetLevelStarsNum(int levelOrder, int currentScore, const GameData& hub = GameData::Instance());
   /// Raises the current level's stored drop record ("level_record_" + order) to dropCount when
-  /// dropCount beats it; true when it did.
-  static bool CheckRecord(int dropCount, MathHelperStore& store);
+  /// dropCount beats it; true when it did. Every landing asks, so the record is read again only
+  /// once something stored changed (the store's Version), and the check is inline: a landing
+  /// runs it from its own code and reads nothing but the store's version and what it kept.
+  static bool CheckRecord(int dropCount, MathHelperStore& store) {
+    if (const std::uint64_t version = store.Version(); version == 0 || store.recordReadAt_ != version) [[unlikely]]
+      ReadRecord(store, version);
+    if (store.record_ >= dropCount) return false;
+    RaiseRecord(dropCount, store);
+    return true;
+  }
   /// Praise grade of one drop: 0 new record, 1 above 14, 2 above 9, 3 at 5 or more, -1 none.
   /// Checks the record first on every call.
-  static int GetDropTip(int dropCount, MathHelperStore& store);
+  static int GetDropTip(int dropCount, MathHelperStore& store) {
+    if (CheckRecord(dropCount, store)) return kNewRecordGrade;
+    if (dropCount > kWonderfulAbove) return 1;
+    if (dropCount > kAmazingAbove) return 2;
+    if (dropCount >= kGreatFrom) return 3;
+    return kNoPraise;
+  }
   /// The stage picture of the map's end: level / 46.
   static int GetEndGrade(int level);
 
@@ -164,6 +178,19 @@ class MathHelper {
   static bool CheckNumStr(std::string_view remoteVersion, std::string_view version);
   /// Statistics code of a language choice by language value.
   static std::string_view GetStatisticsIndex(int index);
+
+ private:
+  // Drop praise: a drop above these counts earns that grade.
+  static constexpr int kNewRecordGrade = 0;
+  static constexpr int kNoPraise = -1;
+  static constexpr int kWonderfulAbove = 14;
+  static constexpr int kAmazingAbove = 9;
+  static constexpr int kGreatFrom = 5;
+
+  /// Reads the current level's drop record into the store's kept one, as at `version`.
+  static void ReadRecord(MathHelperStore& store, std::uint64_t version);
+  /// Stores dropCount as the current level's drop record.
+  static void RaiseRecord(int dropCount, MathHelperStore& store);
 };
 
 }  // namespace bubble

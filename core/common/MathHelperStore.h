@@ -2,6 +2,7 @@
 // What the shared formulas read and write of the stored settings. The settings wrapper provides
 // the game's implementation; tests provide a map.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -17,6 +18,16 @@ class MathHelperStore {
   virtual void SetInt(std::string_view key, int value) = 0;
   /// The stored text under the key, or `fallback` when there is none.
   virtual std::string GetString(std::string_view key, std::string_view fallback) const = 0;
+  /// A number that moves on every change to any stored value, by whatever path, or 0 for a store
+  /// that cannot tell. While it stands still, what was read from the store still holds.
+  virtual std::uint64_t Version() const { return 0; }
+
+ private:
+  friend class MathHelper;
+  // The current level's drop record as MathHelper last read it, and the Version() it read it at
+  // (0: not kept). Kept next to the store's own first bytes, which a landing touches anyway.
+  std::uint64_t recordReadAt_ = 0;
+  int record_ = 0;
 };
 
 }  // namespace bubble
