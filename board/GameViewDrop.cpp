@@ -24,6 +24,7 @@
 #include "engine/Physics2D.h"
 #include "engine/Random.h"
 #include "engine/Rigidbody2D.h"
+#include "engine/SinCos.h"
 #include "engine/SortingGroup.h"
 #include "engine/World.h"
 #include "launcher/Emitter.h"
@@ -158,15 +159,17 @@ void Fall(const std::vector<Bubble*>& drops, const std::vector<Bubble*>& withObs
   // Three draws a bubble, in the order the bubbles drop: the turn off straight up, the speed, and
   // the side the turn goes to.
   constexpr engine::Random::FloatRange kDraws[] = {{0.f, kDropMaxTurn}, {kDropMinSpeed, kDropMaxSpeed}, {0.f, 1.f}};
-  std::vector<float> draws(3 * count);
+  std::vector<float> scratch(6 * count);
+  const std::span<float> draws(scratch.data(), 3 * count), turns(draws.data() + 3 * count, count),
+      sines(turns.data() + count, count), cosines(sines.data() + count, count);
   engine::Random::Shared().Ranges(draws, kDraws);
+  for (std::size_t i = 0; i < count; ++i) turns[i] = draws[3 * i] * engine::kDegToRad;
+  engine::SinCos(turns, sines, cosines);
   std::vector<engine::Vec2> velocities(count);
   for (std::size_t i = 0; i < count; ++i) {
-    const float turn = draws[3 * i] * engine::kDegToRad;
     const float speed = draws[3 * i + 1];
-    engine::Vec2& v = velocities[i];
-    v = {-std::sin(turn) * speed, std::cos(turn) * speed};  // straight up, turned counter-clockwise
-    if (draws[3 * i + 2] < 0.5f) v.x = -v.x;
+    // Straight up, turned counter-clockwise, or clockwise for the lower half of the side draw.
+    velocities[i] = {sines[i] * (draws[3 * i + 2] < 0.5f ? speed : -speed), cosines[i] * speed};
   }
 
   // Bodies move by their own (the engine's role bits tell without a search), the rest body-less.

@@ -8,7 +8,7 @@
 
 namespace engine {
 
-Random& Random::Shared() {
+[[gnu::hot]] Random& Random::Shared() {
   static Random shared;
   return shared;
 }
@@ -36,7 +36,7 @@ float Unit(std::uint64_t z) {
 // the units of the draws after the state `base`, into `out`. Where the processor allows, four at
 // a time; the results are the same bit for bit (integer steps, and a conversion and a scaling by a
 // power of two that both round once, as the one-by-one path does).
-void ScalarUnits(std::uint64_t base, float* out, std::size_t n) {
+[[gnu::hot]] void ScalarUnits(std::uint64_t base, float* out, std::size_t n) {
   for (std::size_t i = 0; i < n; ++i) out[i] = Unit(base + (i + 1) * kGolden);
 }
 
@@ -50,7 +50,7 @@ __attribute__((target("avx2"))) inline __m256i MulLow64(__m256i a, __m256i bLow,
   return _mm256_add_epi64(low, _mm256_slli_epi64(cross, 32));
 }
 
-__attribute__((target("avx2"))) void WideUnits(std::uint64_t base, float* out, std::size_t n) {
+[[gnu::hot]] __attribute__((target("avx2"))) void WideUnits(std::uint64_t base, float* out, std::size_t n) {
   const __m256i mix1Low = _mm256_set1_epi64x(static_cast<long long>(kMix1 & 0xFFFFFFFFu));
   const __m256i mix1High = _mm256_set1_epi64x(static_cast<long long>(kMix1 >> 32));
   const __m256i mix2Low = _mm256_set1_epi64x(static_cast<long long>(kMix2 & 0xFFFFFFFFu));
@@ -81,7 +81,7 @@ __attribute__((target("avx2"))) void WideUnits(std::uint64_t base, float* out, s
 }
 #endif
 
-void Units(std::uint64_t base, float* out, std::size_t n) {
+[[gnu::hot]] void Units(std::uint64_t base, float* out, std::size_t n) {
 #ifdef BUBBLE_RANDOM_WIDE
   static const bool wide = __builtin_cpu_supports("avx2");
   if (wide) return WideUnits(base, out, n);
@@ -91,10 +91,10 @@ void Units(std::uint64_t base, float* out, std::size_t n) {
 
 }  // namespace
 
-void Random::Ranges(std::span<float> out, std::span<const FloatRange> ranges) {
+[[gnu::hot]] void Random::Ranges(std::span<float> out, std::span<const FloatRange> ranges) {
   if (ranges.empty()) return;
-  std::size_t k = 0;
   if (!scriptedFloats_.empty()) {
+    std::size_t k = 0;
     for (float& v : out) {
       v = Range(ranges[k].a, ranges[k].b);
       if (++k == ranges.size()) k = 0;
@@ -103,9 +103,10 @@ void Random::Ranges(std::span<float> out, std::span<const FloatRange> ranges) {
   }
   const std::uint64_t base = state_;
   Units(base, out.data(), out.size());
-  for (float& v : out) {
-    v = ranges[k].a + (ranges[k].b - ranges[k].a) * v;
-    if (++k == ranges.size()) k = 0;
+  // Each range scales its own draws, every ranges.size()-th from its place on.
+  for (std::size_t k = 0; k < ranges.size(); ++k) {
+    const float a = ranges[k].a, width = ranges[k].b - ranges[k].a;
+    for (std::size_t i = k; i < out.size(); i += ranges.size()) out[i] = a + width * out[i];
   }
   state_ = base + out.size() * kGolden;
 }
