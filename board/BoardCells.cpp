@@ -16,6 +16,7 @@ void BoardCells::clear() {
   bubbles_.clear();
   objects_.clear();
   summaries_.clear();
+  handles_.clear();
 }
 
 namespace {
@@ -37,6 +38,7 @@ void BoardCells::SetColumns(int cols) {
   bubbles_ = LayOut(bubbles_, rows_.size(), cols_, cols);
   objects_ = LayOut(objects_, rows_.size(), cols_, cols);
   summaries_ = LayOut(summaries_, rows_.size(), cols_, cols);
+  handles_ = LayOut(handles_, rows_.size(), cols_, cols);
   cols_ = cols;
 }
 
@@ -46,6 +48,7 @@ void BoardCells::AddRow() {
   bubbles_.resize(size);
   objects_.resize(size);
   summaries_.resize(size);
+  handles_.resize(size);
 }
 
 void BoardCells::Store(int row, int col, Bubble* bubble) {
@@ -71,12 +74,14 @@ void BoardCells::Store(int row, int col, Bubble* bubble) {
   bubbles_[i] = bubble;
   objects_[i] = bubble->gameObject();
   summaries_[i] = Summarise(*bubble);
+  handles_[i] = bubble;
 }
 
 void BoardCells::Empty(std::size_t index) {
   bubbles_[index] = nullptr;
   objects_[index] = nullptr;
   summaries_[index] = {};
+  handles_[index] = nullptr;
 }
 
 std::optional<Vector2Int> BoardCells::CellOf(const Bubble& bubble) const {

@@ -82,7 +82,7 @@ class BoardCells {
   /// Appends an empty row.
   void AddRow();
 
-  /// The cells by index, row-major, in three arrays: each search reads only the ones it needs.
+  /// The cells by index, row-major, in separate arrays: each search reads only the ones it needs.
   /// Valid until the next AddRow, SetColumns or clear.
   std::size_t Index(int row, int col) const {
     return static_cast<std::size_t>(row) * static_cast<std::size_t>(cols_) + static_cast<std::size_t>(col);
@@ -91,11 +91,14 @@ class BoardCells {
   std::span<Bubble* const> bubbles() const { return bubbles_; }
   std::span<engine::GameObject* const> objects() const { return objects_; }
   std::span<const Summary> summaries() const { return summaries_; }
+  /// The cells' bubbles as handles, for results handed on without a look into each bubble.
+  std::span<const engine::Handle<Bubble>> handles() const { return handles_; }
   /// Asks memory for the arrays at once, for a search that reads all of them: met cell by cell,
   /// each fetch would wait for the last.
   void PrefetchBubbles() const { Prefetch(bubbles_); }
   void PrefetchObjects() const { Prefetch(objects_); }
   void PrefetchSummaries() const { Prefetch(summaries_); }
+  void PrefetchHandles() const { Prefetch(handles_); }
   /// x = row, y = column; must be on the grid.
   Cell At(int row, int col) const {
     const std::size_t i = Index(row, col);
@@ -133,6 +136,7 @@ class BoardCells {
   std::vector<Bubble*> bubbles_;
   std::vector<engine::GameObject*> objects_;
   std::vector<Summary> summaries_;
+  std::vector<engine::Handle<Bubble>> handles_;
 };
 
 }  // namespace bubble

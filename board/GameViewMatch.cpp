@@ -1,6 +1,9 @@
 // The colour match of a landed shot: breadth-first rings of bubbles sharing a colour bit with
 // the shot, through the closed-form neighbour lookup.
 
+#include <algorithm>
+#include <array>
+#include <cstdint>
 #include <unordered_set>
 
 #include "board/Bubble.h"
@@ -27,6 +30,36 @@ bool Slimed(const Bubble* b) {
   return blocked;
 }
 
+// A list kept on the stack up to N elements, and on the heap beyond: the match's working lists
+// fit most boards, and the stack's memory is near at hand when the memory of a heap block may
+// not be. The elements are left as they were; reading one means it was written.
+template <class T, std::size_t N>
+class ScratchList {
+ public:
+  T* data() { return heap_.empty() ? local_.data() : heap_.data(); }
+  std::size_t capacity() const { return heap_.empty() ? N : heap_.size(); }
+  /// Makes room for `n` elements, keeping the first `kept`.
+  void Reserve(std::size_t n, std::size_t kept) {
+    if (n <= capacity()) return;
+    std::vector<T> grown(std::max(n, 2 * capacity()));
+    std::copy_n(data(), kept, grown.data());
+    heap_ = std::move(grown);
+  }
+
+ private:
+  std::array<T, N> local_;
+  std::vector<T> heap_;
+};
+
+// A cell the match took, by row and column.
+struct Found {
+  int row;
+  int col;
+};
+
+// What sends the match from a cell's summary to its bubble.
+constexpr std::uint8_t kAskTheBubble = BoardCells::kOddColors | BoardCells::kObstacles;
+
 }  // namespace
 
 std::optional<std::vector<GameView::BubbleList>> GameView::FindNewColorMatchedBubbles(Bubble* bubble, int rowFromTop,
@@ -46,74 +79,91 @@ std::vector<GameView::BubbleList> GameView::FindNewColorMatchedBubbles(Bubble* b
                                                                        int /*colFromLeft*/, int colorMask) const {
   // Breadth first through the cells: the shot from the cell its position gives, every other
   // bubble from the cell that holds it. A cell is visited once, also when its bubble fails.
-  // The cells' summaries answer the colour question; only bubbles with obstacles are asked more.
-  // The summaries and bubbles are fetched in one sweep first: met ring by ring, each would wait
-  // on memory in turn.
+  // The cells' summaries answer the colour question and their handles make the rings; only
+  // bubbles with odd colours or obstacles are looked into. The summaries and handles are fetched
+  // in one sweep first: met ring by ring, each would wait on memory in turn.
   bubbleRows.PrefetchSummaries();
-  bubbleRows.PrefetchBubbles();
-  const int rows = rowCount(), cols = colCount_;
-  const std::span<const BoardCells::Summary> summaries = bubbleRows.summaries();
-  const std::span<Bubble* const> bubbles = bubbleRows.bubbles();
-  std::vector<char> visited(summaries.size(), 0);
-  auto mark = [&](Vector2Int rc) -> char& { return visited[bubbleRows.Index(rc.x, rc.y)]; };
-  struct Found {
-    Vector2Int rc;
-    Bubble* bubble;
-  };
+  bubbleRows.PrefetchHandles();
   const Vector2Int shotCell = GameViewHelper::LocateBubble(bubble, boardObject(), bubbleRadius_);
-  const Vector2Int shotRC{shotCell.y, shotCell.x};
-  if (GetBubbleAtCell(shotRC.x, shotRC.y) == bubble) mark(shotRC) = 1;
+  const std::size_t cells = bubbleRows.cellCount();
+  if (cells == 0) return {};  // nothing to match
+  const int rows = rowCount(), cols = colCount_;
+  const std::size_t stride = static_cast<std::size_t>(bubbleRows.cols());
+  const BoardCells::Summary* const summaries = bubbleRows.summaries().data();
+  Bubble* const* const bubbles = bubbleRows.bubbles().data();
 
-  // The shot, then each ring in turn, in one list (room for most groups from the start);
+  ScratchList<std::uint8_t, 512> marks;
+  marks.Reserve(cells, 0);
+  std::uint8_t* const visited = marks.data();
+  std::fill_n(visited, cells, std::uint8_t{0});
+  // A cell holding the shot fails from anywhere: it is marked before the search.
+  const Vector2Int shotRC{shotCell.y, shotCell.x};
+  if (GetBubbleAtCell(shotRC.x, shotRC.y) == bubble) visited[bubbleRows.Index(shotRC.x, shotRC.y)] = 1;
+  if (const std::optional<Vector2Int> held = bubbleRows.CellOf(*bubble)) visited[bubbleRows.Index(held->x, held->y)] = 1;
+  if (BoardCells::HeldTwice(*bubble))
+    for (std::size_t i = 0; i < cells; ++i) visited[i] |= static_cast<std::uint8_t>(bubbles[i] == bubble);
+
+  // The shot, then each ring in turn, in one list with room for a cell's neighbours past its end;
   // ringEnds[i] is where ring i ends.
-  std::vector<Found> found;
-  found.reserve(64);
-  found.push_back({shotRC, bubble});
-  std::vector<std::size_t> ringEnds;
-  ringEnds.reserve(32);
-  for (std::size_t ringStart = 0; ringStart < found.size();) {
-    const std::size_t ringEnd = found.size();
+  ScratchList<Found, 128> taken;
+  taken.data()[0] = {shotRC.x, shotRC.y};
+  std::size_t count = 1;
+  ScratchList<std::size_t, 64> ringEnds;
+  std::size_t ringCount = 0;
+  for (std::size_t ringStart = 0; ringStart < count;) {
+    const std::size_t ringEnd = count;
     for (std::size_t i = ringStart; i < ringEnd; ++i) {
-      const Vector2Int from = found[i].rc;
-      if (from.x < 0) continue;  // a shot above the top row has no neighbours in the grid
-      const auto& steps = GameViewHelper::adjacentsOffset[static_cast<std::size_t>(GameViewHelper::RowParity(from.x))];
-      for (const Vector2Int step : steps) {
-        // The mark is read before the cell's bubble: most neighbours of a ring were met before.
-        const Vector2Int rc{from.x + step.y, from.y + step.x};
-        if (rc.x < 0 || rc.x >= rows || rc.y < 0 || rc.y >= cols || mark(rc)) continue;
-        const std::size_t cell = bubbleRows.Index(rc.x, rc.y);
+      taken.Reserve(count + GameViewHelper::kDirectionCount, count);
+      Found* const found = taken.data();
+      const int row = found[i].row, col = found[i].col;
+      if (row < 0) continue;  // a shot above the top row has no neighbours in the grid
+      const auto parity = static_cast<std::size_t>(GameViewHelper::RowParity(row));
+      for (const Vector2Int step : GameViewHelper::adjacentsOffset[parity]) {
+        const int r = row + step.y, c = col + step.x;
+        const bool onGrid = static_cast<unsigned>(r) < static_cast<unsigned>(rows) &&
+                            static_cast<unsigned>(c) < static_cast<unsigned>(cols);
+        const std::size_t cell = onGrid ? static_cast<std::size_t>(r) * stride + static_cast<std::size_t>(c) : 0;
+        // 1 for a cell on the grid not met before, and a mask of all ones then.
+        const unsigned fresh = static_cast<unsigned>(onGrid) & (visited[cell] ^ 1u);
+        const unsigned freshMask = 0u - fresh;
         const BoardCells::Summary summary = summaries[cell];
-        if (!summary.Has(BoardCells::kHeld)) continue;
-        // Another colour fails without a look at the bubble (the shot's own cell fails alike).
-        if (!summary.Has(BoardCells::kOddColors) && (summary.colorMask & colorMask) == 0) {
+        if ((summary.marks & kAskTheBubble & freshMask) != 0) [[unlikely]] {
           visited[cell] = 1;
+          const Bubble* n = bubbles[cell];
+          if ((ColorMaskOf(summary, n) & colorMask) != 0 &&
+              (!summary.Has(BoardCells::kObstacles) || CheckBubbleObstacle(n)))
+            found[count++] = {r, c};
           continue;
         }
-        Bubble* n = bubbles[cell];
-        if (n == bubble) continue;
-        visited[cell] = 1;
-        if ((ColorMaskOf(summary, n) & colorMask) != 0 && (!summary.Has(BoardCells::kObstacles) || CheckBubbleObstacle(n)))
-          found.push_back({rc, n});
+        // The rest without a branch: which neighbours were met before and which fail is past
+        // guessing. A failed cell is marked as well; an empty one fails alike from anywhere.
+        found[count] = {r, c};
+        count += fresh & static_cast<unsigned>((summary.colorMask & colorMask) != 0);
+        visited[cell] |= static_cast<std::uint8_t>(fresh);
       }
     }
-    if (found.size() == ringEnd) break;
-    ringEnds.push_back(found.size());
+    if (count == ringEnd) break;
+    ringEnds.Reserve(ringCount + 1, ringCount);
+    ringEnds.data()[ringCount++] = count;
     ringStart = ringEnd;
   }
-  if (found.size() - 1 < kMinOthersToMatch) return {};
+  if (count - 1 < kMinOthersToMatch) return {};
+  const Found* const found = taken.data();
   // Slime on every direct match holds the whole group back; one clean direct match lets it pop,
   // slimed bubbles further out included.
   bool allSlimed = true;
-  for (std::size_t i = 1; i < ringEnds.front() && allSlimed; ++i) {
-    const Found& f = found[i];
-    allSlimed = summaries[bubbleRows.Index(f.rc.x, f.rc.y)].Has(BoardCells::kObstacles) && Slimed(f.bubble);
+  for (std::size_t i = 1; i < ringEnds.data()[0] && allSlimed; ++i) {
+    const std::size_t cell = bubbleRows.Index(found[i].row, found[i].col);
+    allSlimed = summaries[cell].Has(BoardCells::kObstacles) && Slimed(bubbles[cell]);
   }
   if (allSlimed) return {};
 
-  std::vector<BubbleList> rings(ringEnds.size());
-  for (std::size_t r = 0, i = 1; r < ringEnds.size(); ++r) {
-    rings[r].reserve(ringEnds[r] - i);
-    for (; i < ringEnds[r]; ++i) rings[r].emplace_back(found[i].bubble);
+  const engine::Handle<Bubble>* const handles = bubbleRows.handles().data();
+  std::vector<BubbleList> rings(ringCount);
+  for (std::size_t r = 0, i = 1; r < ringCount; ++r) {
+    const std::size_t end = ringEnds.data()[r];
+    rings[r].reserve(end - i);
+    for (; i < end; ++i) rings[r].push_back(handles[bubbleRows.Index(found[i].row, found[i].col)]);
   }
   return rings;
 }
