@@ -58,8 +58,6 @@ GameView* Bubble::gameView() const { return gameView_.get(); }
 
 void Bubble::SetGameView(GameView* view) { gameView_ = view; }
 
-engine::CircleCollider2D* Bubble::collider() const { return collider_.get(); }
-
 engine::GameObject* Bubble::renderObject() const { return renderObject_.get(); }
 
 engine::GameObject* Bubble::effect() const { return effect_.get(); }

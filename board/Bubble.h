@@ -18,13 +18,13 @@
 #include "board/MoveParam.h"
 #include "core/levels/BubbleModel.h"
 #include "core/levels/BubbleSuperPower.h"
+#include "engine/CircleCollider2D.h"
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
 
 namespace engine {
 class Animator;
-class CircleCollider2D;
 class GameObject;
 class ParticleSystem;
 }  // namespace engine
@@ -71,7 +71,7 @@ class Bubble : public engine::Component {
   const std::vector<engine::Handle<BubbleObstacle>>* obstacles() const {
     return obstacles_ ? &*obstacles_ : nullptr;
   }
-  engine::CircleCollider2D* collider() const;
+  engine::CircleCollider2D* collider() const { return collider_.get(); }
   engine::GameObject* renderObject() const;
   engine::GameObject* effect() const;
 
@@ -189,8 +189,15 @@ class Bubble : public engine::Component {
   void SetCoinFlag(bool on);
   void SetHammerFlag(bool on);
   void SetScorpionFlag(bool on);
-  int adCoin = 0;
   bool dropFlag = false;  // dropped off the board: falling until it is removed
+
+ private:
+  // Right after dropFlag: a drop reads both of hundreds of bubbles, and finds them on one line of
+  // memory.
+  engine::Handle<engine::CircleCollider2D> collider_;
+
+ public:
+  int adCoin = 0;
   int totalRemoveCount = 0;
   engine::Vec2 scaleSpeed{0.5f, 0.5f};
   int blackHoleRemoveCount = 0;
@@ -248,7 +255,6 @@ class Bubble : public engine::Component {
   engine::Handle<GameView> gameView_;
   engine::Handle<engine::GameObject> renderObject_;
   std::optional<std::vector<engine::Handle<BubbleObstacle>>> obstacles_;
-  engine::Handle<engine::CircleCollider2D> collider_;
   BubbleModel bubbleModel_;
   SuperPower superPower_ = SuperPower::None;
   engine::Handle<engine::GameObject> effect_;

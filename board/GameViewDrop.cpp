@@ -131,24 +131,21 @@ CellMarks HeldCells(const GameView& view, const Grid& grid) {
 void Fall(const std::vector<Bubble*>& drops, const std::vector<Bubble*>& withObstacles, float gravityScale,
           bool anyFlying, engine::World& world, engine::Physics2D& physics) {
   const std::size_t count = drops.size();
-  // The bubbles' parts, gathered in one pass (the bubbles' own fields lie on two lines of memory).
+  // The bubbles' colliders, then their objects, each gathered in a pass that asks ahead for what
+  // it reads. A bubble's mark and its collider's handle lie side by side; its object is read from
+  // its collider, which the switch below fetches anyway (the bubble's own field lies elsewhere).
   std::vector<engine::Component*> colliders(count);
-  std::vector<engine::GameObject*> objects(count);
-  std::vector<engine::Object*> removed(count);
   for (std::size_t i = 0; i < count; ++i) {
-    if (i + kAhead < count) {
-      Prefetch(drops[i + kAhead]);
-      Prefetch(&drops[i + kAhead]->dropFlag);
-    }
+    if (i + kAhead < count) Prefetch(&drops[i + kAhead]->dropFlag);
     Bubble* b = drops[i];
     colliders[i] = b->collider();
-    objects[i] = b->gameObject();
-    removed[i] = objects[i];
     b->dropFlag = true;
-    if (colliders[i]) Prefetch(colliders[i]);
-    Prefetch(objects[i]);
   }
   engine::Component::SetAllEnabled(colliders, false);
+  std::vector<engine::GameObject*> objects(count);
+  for (std::size_t i = 0; i < count; ++i)
+    objects[i] = colliders[i] ? colliders[i]->gameObject() : drops[i]->gameObject();
+  std::vector<engine::Object*> removed(objects.begin(), objects.end());
 
   for (Bubble* b : withObstacles)
     if (BubbleObstacle* own = b->FindObstacleWithPriority(kOwnColliderPriority)) {

@@ -5,6 +5,11 @@
 #include "engine/World.h"
 
 namespace engine {
+namespace {
+// Where an object's destroy mark lies: after its vtable pointer and its handle's slot and
+// generation (see Object).
+constexpr std::size_t kObjectMarkOffset = sizeof(void*) + 2 * sizeof(std::uint32_t);
+}  // namespace
 
 Component::~Component() = default;
 
@@ -44,15 +49,24 @@ void Component::NoteTimedWork() {
 void Component::SetAllEnabled(std::span<Component* const> components, bool enabled) {
   // The components lie apart in memory, and each switch reads its object too: both are asked for
   // ahead, the components further ahead (their objects are found in them), so that the fetches
-  // overlap instead of queueing.
-  constexpr std::size_t kObjectsAhead = 8, kComponentsAhead = 32;
+  // overlap instead of queueing. A switch reads a component from its start to its notified flag,
+  // and its object from its destroy mark to its active flag: each may straddle two lines.
+  constexpr std::size_t kObjectsAhead = 8, kComponentsAhead = 24;
+  const auto fetchComponent = [](const Component* c) {
+    __builtin_prefetch(c);
+    __builtin_prefetch(&c->enabledNotified_);
+  };
+  const auto fetchObject = [](const GameObject* o) {
+    __builtin_prefetch(reinterpret_cast<const char*>(o) + kObjectMarkOffset);
+    __builtin_prefetch(&o->activeInHierarchy_);
+  };
   const std::size_t n = components.size();
   for (std::size_t i = 0; i < n && i < kComponentsAhead; ++i)
-    if (components[i]) __builtin_prefetch(components[i]);
+    if (components[i]) fetchComponent(components[i]);
   for (std::size_t i = 0; i < n; ++i) {
-    if (i + kComponentsAhead < n && components[i + kComponentsAhead]) __builtin_prefetch(components[i + kComponentsAhead]);
+    if (i + kComponentsAhead < n && components[i + kComponentsAhead]) fetchComponent(components[i + kComponentsAhead]);
     if (i + kObjectsAhead < n && components[i + kObjectsAhead] && components[i + kObjectsAhead]->gameObject_)
-      __builtin_prefetch(components[i + kObjectsAhead]->gameObject_);
+      fetchObject(components[i + kObjectsAhead]->gameObject_);
     if (Component* c = components[i]) c->SetEnabled(enabled);
   }
 }

@@ -92,16 +92,18 @@ class Component : public Object {
 
   void NoteTimedWork();
 
+  // What a switch reads (with the object's mark before it) comes first, so that it mostly lies on
+  // one line of memory.
   GameObject* gameObject_ = nullptr;
+  bool enabled_ = true;
+  bool awoken_ = false;
+  bool enabledNotified_ = false;  // OnEnable ran and OnDisable has not
+  bool started_ = false;
+  bool ownsTimedWork_ = false;  // it started a routine or a timed call once
+  std::uint8_t emptyPasses_ = 0;     // the passes whose base (empty) handler ran, as bits
   mutable const ComponentKind* kind_ = nullptr;
   std::size_t worldSlot_ = 0;   // index in the world's component list
   std::uint32_t passSlots_[4] = {};  // indexes in the world's lists of its per-frame passes
-  std::uint8_t emptyPasses_ = 0;     // the passes whose base (empty) handler ran, as bits
-  bool ownsTimedWork_ = false;  // it started a routine or a timed call once
-  bool enabled_ = true;
-  bool awoken_ = false;
-  bool started_ = false;
-  bool enabledNotified_ = false;  // OnEnable ran and OnDisable has not
   std::map<std::string, MessageHandler, std::less<>> messageHandlers_;
 };
 
