@@ -80,7 +80,8 @@ __attribute__((target("avx2,fma"), always_inline)) inline bool WideFour(const fl
   return true;
 }
 
-[[gnu::hot]] __attribute__((target("avx2,fma"))) void WideSinCos(const float* angles, float* sines, float* cosines, std::size_t n) {
+[[gnu::hot]] __attribute__((target("avx2,fma"))) void WideSinCos(const float* angles, float* sines, float* cosines,
+                                                                 std::size_t n) {
   std::size_t i = 0;
   for (; i + 4 <= n; i += 4)
     if (!WideFour(angles + i, sines + i, cosines + i)) LibrarySinCos(angles + i, sines + i, cosines + i, 4);
