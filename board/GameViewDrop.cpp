@@ -156,13 +156,17 @@ void Fall(const std::vector<Bubble*>& drops, const std::vector<Bubble*>& withObs
   // Three draws a bubble, in the order the bubbles drop: the turn off straight up, the speed, and
   // the side the turn goes to.
   constexpr engine::Random::FloatRange kDraws[] = {{0.f, kDropMaxTurn}, {kDropMinSpeed, kDropMaxSpeed}, {0.f, 1.f}};
-  std::vector<float> scratch(6 * count);
-  const std::span<float> draws(scratch.data(), 3 * count), turns(draws.data() + 3 * count, count),
+  // Storage of the drops, kept from one to the next so that a drop allocates none: the board runs
+  // on the main thread, and no drop starts within another.
+  static std::vector<float> work;
+  static std::vector<engine::Vec2> velocities;
+  work.resize(6 * count);
+  velocities.resize(count);
+  const std::span<float> draws(work.data(), 3 * count), turns(draws.data() + 3 * count, count),
       sines(turns.data() + count, count), cosines(sines.data() + count, count);
   engine::Random::Shared().Ranges(draws, kDraws);
   for (std::size_t i = 0; i < count; ++i) turns[i] = draws[3 * i] * engine::kDegToRad;
   engine::SinCos(turns, sines, cosines);
-  std::vector<engine::Vec2> velocities(count);
   for (std::size_t i = 0; i < count; ++i) {
     const float speed = draws[3 * i + 1];
     // Straight up, turned counter-clockwise, or clockwise for the lower half of the side draw.

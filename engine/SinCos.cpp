@@ -39,6 +39,26 @@ constexpr double kSin[] = {-0x1.555545995a603p-3, 0x1.1107605230bc4p-7, -0x1.994
 constexpr int kFirstTop = 0x398;
 constexpr int kEndTop = 0x42F;
 
+struct Polynomials {
+  __m256d sin, cos;
+};
+
+// The two polynomials at x (reduced) whose sine's sign is in xs, with the cosine's terms as given.
+__attribute__((target("avx2,fma"), always_inline)) inline Polynomials Evaluate(__m256d x, __m256d xs,
+                                                                                 const __m256d (&cos)[5]) {
+  const __m256d x2 = _mm256_mul_pd(x, x);
+  const __m256d x3 = _mm256_mul_pd(x2, xs);
+  const __m256d x4 = _mm256_mul_pd(x2, x2);
+  const __m256d x5 = _mm256_mul_pd(x2, x3);
+  const __m256d x6 = _mm256_mul_pd(x2, x4);
+  const __m256d s1 = _mm256_fmadd_pd(x2, _mm256_set1_pd(kSin[2]), _mm256_set1_pd(kSin[1]));
+  const __m256d c2 = _mm256_fmadd_pd(x2, cos[4], cos[3]);
+  const __m256d c1 = _mm256_fmadd_pd(x2, cos[1], cos[0]);
+  const __m256d s = _mm256_fmadd_pd(x3, _mm256_set1_pd(kSin[0]), xs);
+  const __m256d c = _mm256_fmadd_pd(x4, cos[2], c1);
+  return {_mm256_fmadd_pd(s1, x5, s), _mm256_fmadd_pd(c2, x6, c)};
+}
+
 // Four angles from `in` into four sines and cosines; false (and nothing written) when one of them
 // lies outside what is evaluated here.
 __attribute__((target("avx2,fma"), always_inline)) inline bool WideFour(const float* in, float* sines, float* cosines) {
@@ -53,34 +73,29 @@ __attribute__((target("avx2,fma"), always_inline)) inline bool WideFour(const fl
   q = _mm_srai_epi32(_mm_add_epi32(q, _mm_set1_epi32(0x800000)), 24);
   x = _mm256_fnmadd_pd(_mm256_cvtepi32_pd(q), _mm256_set1_pd(kHalfPi), x);
 
+  __m256d cos[5];
+  if (_mm_testz_si128(q, q)) {  // all in the first quadrant: no sign to flip, nothing to swap
+    for (int k = 0; k < 5; ++k) cos[k] = _mm256_set1_pd(kCos[k]);
+    const Polynomials p = Evaluate(x, x, cos);
+    _mm_storeu_ps(sines, _mm256_cvtpd_ps(p.sin));
+    _mm_storeu_ps(cosines, _mm256_cvtpd_ps(p.cos));
+    return true;
+  }
   const __m256i quadrant = _mm256_cvtepi32_epi64(q);
   const __m256d sinSign =
       _mm256_castsi256_pd(_mm256_slli_epi64(_mm256_xor_si256(quadrant, _mm256_srli_epi64(quadrant, 1)), 63));
   const __m256d cosSign = _mm256_castsi256_pd(_mm256_slli_epi64(_mm256_srli_epi64(quadrant, 1), 63));
   const __m256i one = _mm256_set1_epi64x(1);
   const __m256d swap = _mm256_castsi256_pd(_mm256_cmpeq_epi64(_mm256_and_si256(quadrant, one), one));
-  __m256d cos[5];
   for (int k = 0; k < 5; ++k) cos[k] = _mm256_xor_pd(_mm256_set1_pd(kCos[k]), cosSign);
-
-  const __m256d x2 = _mm256_mul_pd(x, x);
-  const __m256d xs = _mm256_xor_pd(x, sinSign);
-  const __m256d x3 = _mm256_mul_pd(x2, xs);
-  const __m256d x4 = _mm256_mul_pd(x2, x2);
-  const __m256d x5 = _mm256_mul_pd(x2, x3);
-  const __m256d x6 = _mm256_mul_pd(x2, x4);
-  const __m256d s1 = _mm256_fmadd_pd(x2, _mm256_set1_pd(kSin[2]), _mm256_set1_pd(kSin[1]));
-  const __m256d c2 = _mm256_fmadd_pd(x2, cos[4], cos[3]);
-  const __m256d c1 = _mm256_fmadd_pd(x2, cos[1], cos[0]);
-  const __m256d s = _mm256_fmadd_pd(x3, _mm256_set1_pd(kSin[0]), xs);
-  const __m256d c = _mm256_fmadd_pd(x4, cos[2], c1);
-  const __m256d sinPoly = _mm256_fmadd_pd(s1, x5, s);
-  const __m256d cosPoly = _mm256_fmadd_pd(c2, x6, c);
-  _mm_storeu_ps(sines, _mm256_cvtpd_ps(_mm256_blendv_pd(sinPoly, cosPoly, swap)));
-  _mm_storeu_ps(cosines, _mm256_cvtpd_ps(_mm256_blendv_pd(cosPoly, sinPoly, swap)));
+  const Polynomials p = Evaluate(x, _mm256_xor_pd(x, sinSign), cos);
+  _mm_storeu_ps(sines, _mm256_cvtpd_ps(_mm256_blendv_pd(p.sin, p.cos, swap)));
+  _mm_storeu_ps(cosines, _mm256_cvtpd_ps(_mm256_blendv_pd(p.cos, p.sin, swap)));
   return true;
 }
 
-[[gnu::hot]] __attribute__((target("avx2,fma"))) void WideSinCos(const float* angles, float* sines, float* cosines, std::size_t n) {
+[[gnu::hot]] __attribute__((target("avx2,fma"))) void WideSinCos(const float* angles, float* sines, float* cosines,
+                                                                 std::size_t n) {
   std::size_t i = 0;
   for (; i + 4 <= n; i += 4)
     if (!WideFour(angles + i, sines + i, cosines + i)) LibrarySinCos(angles + i, sines + i, cosines + i, 4);

@@ -56,12 +56,14 @@ TEST(Random, RangesGiveWhatAsManyRangeCallsWouldAndLeaveTheSameState) {
   // Any number of ranges, on a pass that does not end with the last of them.
   for (const std::vector<Random::FloatRange>& some :
        {std::vector<Random::FloatRange>{{-2.f, 2.f}}, std::vector<Random::FloatRange>{{0.f, 1.f}, {10.f, 20.f}},
-        std::vector<Random::FloatRange>{{1.f, 0.f}, {0.f, 360.f}, {-1.f, -0.5f}, {5.f, 5.f}, {0.f, 0.001f}}}) {
+        std::vector<Random::FloatRange>{{1.f, 0.f}, {0.f, 360.f}, {-1.f, -0.5f}, {5.f, 5.f}, {0.f, 0.001f}},
+        std::vector<Random::FloatRange>(9, {-3.f, 7.f})}) {
     Random one(5), batch(5);
-    std::vector<float> drawn(23);
+    std::vector<float> drawn(103);
     batch.Ranges(drawn, some);
     for (std::size_t i = 0; i < drawn.size(); ++i)
-      EXPECT_EQ(drawn[i], one.Range(some[i % some.size()].a, some[i % some.size()].b)) << "draw " << i << " of " << some.size();
+      EXPECT_EQ(drawn[i], one.Range(some[i % some.size()].a, some[i % some.size()].b))
+          << "draw " << i << " of " << some.size();
   }
   Random r(3), untouched(3);
   std::vector<float> none(4, -1.f);
