@@ -47,17 +47,19 @@ constexpr double kDropLifetime = 5.0;     // seconds a dropped bubble falls befo
 constexpr std::size_t kAhead = 8;
 inline void Prefetch(const void* p) { __builtin_prefetch(p); }
 
-// Held marks by cell, row-major over the grid as it stands.
+// Held marks by cell, row-major over the grid as it stands (one byte a cell).
 class CellMarks {
  public:
   CellMarks(int rows, int cols) : cols_(cols), marks_(static_cast<std::size_t>(rows * cols), 0) {}
   bool Get(Vector2Int rc) const { return marks_[Index(rc)] != 0; }
   void Set(Vector2Int rc) { marks_[Index(rc)] = 1; }
+  /// The marks of one row, `cols` of them.
+  const std::uint8_t* Row(int row) const { return marks_.data() + Index({row, 0}); }
 
  private:
   std::size_t Index(Vector2Int rc) const { return static_cast<std::size_t>(rc.x * cols_ + rc.y); }
   int cols_;
-  std::vector<char> marks_;
+  std::vector<std::uint8_t> marks_;
 };
 
 // The grid's table seen as cells x = row, y = column, for the searches below.
@@ -79,11 +81,9 @@ class Grid {
   int rows_, cols_;
 };
 
-// The occupied cells connected to `start` (x = row, y = column), breadth first, `start` first.
-// Cells already marked in `seen` are passed over and every reached cell is marked.
-std::vector<Vector2Int> ConnectedCells(const Grid& grid, Vector2Int start, CellMarks& seen) {
-  std::vector<Vector2Int> group{start};
-  seen.Set(start);
+// Grows `group` (cells x = row, y = column, each marked in `seen`) by every occupied cell
+// connected to it, breadth first; every reached cell is marked.
+void Spread(const Grid& grid, std::vector<Vector2Int>& group, CellMarks& seen) {
   for (std::size_t i = 0; i < group.size(); ++i) {
     const Vector2Int at = group[i];
     const auto& steps = GameViewHelper::adjacentsOffset[static_cast<std::size_t>(GameViewHelper::RowParity(at.x))];
@@ -94,14 +94,20 @@ std::vector<Vector2Int> ConnectedCells(const Grid& grid, Vector2Int start, CellM
       group.push_back(n);
     }
   }
-  return group;
 }
 
 CellMarks HeldCells(const GameView& view, const Grid& grid) {
   CellMarks held(grid.rows(), grid.cols());
   if (grid.rows() == 0) return held;
+  // Everything connected to an occupied cell of row 0, in one search from all of them.
+  std::vector<Vector2Int> hung;
+  hung.reserve(static_cast<std::size_t>(grid.rows() * grid.cols()));
   for (int col = 0; col < grid.cols(); ++col)
-    if (grid.Held({0, col}) && !held.Get({0, col})) ConnectedCells(grid, {0, col}, held);
+    if (grid.Held({0, col})) {
+      held.Set({0, col});
+      hung.push_back({0, col});
+    }
+  Spread(grid, hung, held);
 
   for (const auto& handle : view.obstacles.cloudObstacles) {
     const BubbleObstacle* cloud = handle.get();
@@ -111,7 +117,9 @@ CellMarks HeldCells(const GameView& view, const Grid& grid) {
     const Vector2Int rc{cell.y, cell.x};
     if (!grid.OnGrid(rc) || grid.At(rc) != cloudBubble || held.Get(rc)) continue;
     CellMarks seen(grid.rows(), grid.cols());
-    const std::vector<Vector2Int> group = ConnectedCells(grid, rc, seen);
+    seen.Set(rc);
+    std::vector<Vector2Int> group{rc};
+    Spread(grid, group, seen);
     // A cloud holds its group only through a bubble that is no cloud itself.
     bool holds = false;
     for (std::size_t i = 1; i < group.size() && !holds; ++i)
@@ -213,41 +221,41 @@ bool CarriesObstacles(const BoardCells& table, Bubble* b, Vector2Int rc) {
   return HasObstacles(*b);
 }
 
+// A child of the container that the walk along the table below did not expect there: a stray
+// is added to the drop. Gives the index after the cell that holds it, if one does.
+[[gnu::noinline]] std::optional<std::size_t> MeetChild(const GameView& view, const engine::GameObject* o, Drops& drops) {
+  if (o->IsDestroying()) return std::nullopt;
+  Bubble* b = o->GetComponent<Bubble>();
+  if (!b) return std::nullopt;
+  const BoardCells& table = view.bubbleRows;
+  if (const std::optional<Vector2Int> rc = table.CellOf(*b)) return table.Index(rc->x, rc->y) + 1;
+  if (BoardCells::HeldTwice(*b) && std::find(table.bubbles().begin(), table.bubbles().end(), b) != table.bubbles().end())
+    return std::nullopt;
+  if (b->dropFlag || o->GetComponent<engine::Rigidbody2D>()) return std::nullopt;
+  if (b->bubbleModel().bossOrder > 0) return std::nullopt;
+  const Vector2Int cell = view.LocateBubble(o);
+  if (!view.GetBubbleAtCell(cell.y, cell.x)) drops.Add(b, {-1, -1}, HasObstacles(*b));
+  return std::nullopt;
+}
+
 // Strays: bubbles under the container that no cell holds, left behind by a move off their cell.
 // The container's children come mostly in the order of the cells that hold them, so a walk along
-// the table with them knows most of them by one comparison; any other child is asked for its
-// bubble and that bubble's cell.
-void CollectStrays(const GameView& view, Drops& drops) {
+// the table with them knows most of them by one comparison; any other child is met on its own
+// (out of line: the walk keeps its place in a register).
+[[gnu::noinline]] void CollectStrays(const GameView& view, Drops& drops) {
   const engine::GameObject* container = view.bubblesContainer();
   if (!container) return;
-  const BoardCells& table = view.bubbleRows;
-  const std::span<engine::GameObject* const> objects = table.objects();
-  std::size_t next = 0;  // the cell whose object the walk expects next
-  auto skipEmpty = [&] {
-    while (next < objects.size() && !objects[next]) ++next;
+  const std::span<engine::GameObject* const> objects = view.bubbleRows.objects();
+  auto occupiedFrom = [objects](std::size_t at) {
+    while (at < objects.size() && !objects[at]) ++at;
+    return at;
   };
-  skipEmpty();
+  std::size_t next = occupiedFrom(0);  // the cell whose object the walk expects next
   for (const auto& child : container->children()) {
-    const engine::GameObject* o = child.get();
-    if (next < objects.size() && objects[next] == o) {
-      ++next;
-      skipEmpty();
-      continue;
-    }
-    if (o->IsDestroying()) continue;
-    Bubble* b = o->GetComponent<Bubble>();
-    if (!b) continue;
-    if (const std::optional<Vector2Int> rc = table.CellOf(*b)) {
-      next = table.Index(rc->x, rc->y) + 1;
-      skipEmpty();
-      continue;
-    }
-    if (BoardCells::HeldTwice(*b) && std::find(table.bubbles().begin(), table.bubbles().end(), b) != table.bubbles().end())
-      continue;
-    if (b->dropFlag || o->GetComponent<engine::Rigidbody2D>()) continue;
-    if (b->bubbleModel().bossOrder > 0) continue;
-    const Vector2Int cell = view.LocateBubble(o);
-    if (!view.GetBubbleAtCell(cell.y, cell.x)) drops.Add(b, {-1, -1}, HasObstacles(*b));
+    if (next < objects.size() && objects[next] == child.get())
+      next = occupiedFrom(next + 1);
+    else if (const std::optional<std::size_t> after = MeetChild(view, child.get(), drops))
+      next = occupiedFrom(*after);
   }
 }
 
@@ -274,21 +282,24 @@ Drops CollectDrops(GameView& view) {
   const bool all = view.boss.bossHitFlag;
   bool released = false;  // a release ran: the obstacle marks are read again at the end
   for (int row = 0; row < grid.rows() && row < view.rowCount(); ++row) {
+    // The row's cells, read again after a release: it may have changed the table.
+    Bubble* const* bubbles = table.bubbles().data() + table.Index(row, 0);
+    const BoardCells::Summary* summaries = table.summaries().data() + table.Index(row, 0);
+    const std::uint8_t* heldRow = held.Row(row);
     for (int col = 0; col < grid.cols(); ++col) {
-      // The table is asked afresh for each cell: a release may have changed it.
-      const std::size_t i = table.Index(row, col);
-      Bubble* b = table.bubbles()[i];
-      if (!b || (held.Get({row, col}) && !all)) continue;
-      const BoardCells::Summary summary = table.summaries()[i];
-      bool scorpion = summary.Has(BoardCells::kScorpion);
-      if (summary.Has(BoardCells::kPiece)) {
-        view.BubbleRenderStart(b);
-        scorpion = b->scorpionFlag();
+      Bubble* b = bubbles[col];
+      if (!b || (heldRow[col] && !all)) continue;
+      const BoardCells::Summary summary = summaries[col];
+      if (summary.marks & (BoardCells::kPiece | BoardCells::kScorpion)) [[unlikely]] {
+        bool scorpion = summary.Has(BoardCells::kScorpion);
+        if (summary.Has(BoardCells::kPiece)) {
+          view.BubbleRenderStart(b);
+          scorpion = b->scorpionFlag();
+        }
+        if (scorpion) LevelFlowHooks::Shared().collectItem(b);
         released = true;
-      }
-      if (scorpion) {
-        LevelFlowHooks::Shared().collectItem(b);
-        released = true;
+        bubbles = table.bubbles().data() + table.Index(row, 0);
+        summaries = table.summaries().data() + table.Index(row, 0);
       }
       drops.Add(b, {row, col}, summary.Has(BoardCells::kObstacles));
     }
@@ -321,9 +332,10 @@ void GameView::BubbleDrop() {
   const Drops found = CollectDrops(*this);
   const std::vector<Bubble*>& drops = found.bubbles;
   const std::vector<Bubble*>& withObstacles = found.withObstacles;
-  const int wings = FindWingsObstacles(withObstacles);
+  // Only obstacles bring wings and cages.
+  const int wings = withObstacles.empty() ? 0 : FindWingsObstacles(withObstacles);
   round.flyEndFlag = wings == 0;
-  FindAnimals(withObstacles);
+  if (!withObstacles.empty()) FindAnimals(withObstacles);
   for (std::size_t i = 0; i < drops.size(); ++i) {
     // Cleared by the cell the search found, unless something moved the bubble off it since.
     if (const Vector2Int rc = found.cells[i]; rc.x >= 0 && rc.x < rowCount()) {
@@ -335,7 +347,11 @@ void GameView::BubbleDrop() {
     }
     RemoveBubbleFromCell(drops[i]);
   }
-  FindEmptyBubbleRowsPos(wings);
+  // The cells winged bubbles fly to; with none flying the last ones are only forgotten.
+  if (wings > 0)
+    FindEmptyBubbleRowsPos(wings);
+  else
+    obstacles.wingsEndList.clear();
 
   const int count = static_cast<int>(drops.size()) - wings;
   if (count > kPraiseAbove) {
