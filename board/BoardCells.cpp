@@ -77,14 +77,14 @@ void BoardCells::Store(int row, int col, Bubble* bubble) {
   handles_[i] = bubble;
 }
 
-void BoardCells::Empty(std::size_t index) {
+[[gnu::hot]] void BoardCells::Empty(std::size_t index) {
   bubbles_[index] = nullptr;
   objects_[index] = nullptr;
   summaries_[index] = {};
   handles_[index] = nullptr;
 }
 
-std::optional<Vector2Int> BoardCells::CellOf(const Bubble& bubble) const {
+[[gnu::hot]] std::optional<Vector2Int> BoardCells::CellOf(const Bubble& bubble) const {
   const Bubble::CellLink& link = bubble.cellLink_;
   if (!(link.view == owner_) || link.row < 0 || link.col < 0 || link.col >= cols_ ||
       static_cast<std::size_t>(link.row) >= rows_.size() || bubbles_[Index(link.row, link.col)] != &bubble)
@@ -92,7 +92,7 @@ std::optional<Vector2Int> BoardCells::CellOf(const Bubble& bubble) const {
   return Vector2Int{link.row, link.col};
 }
 
-bool BoardCells::HeldTwice(const Bubble& bubble) { return bubble.cellLink_.heldTwice; }
+[[gnu::hot]] bool BoardCells::HeldTwice(const Bubble& bubble) { return bubble.cellLink_.heldTwice; }
 
 void BoardCells::Each(const Bubble& bubble, auto&& action) {
   if (bubble.cellLink_.heldTwice) {

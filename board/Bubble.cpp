@@ -435,15 +435,16 @@ engine::Routine Bubble::DestroyWhenEffectEnds() {
   DestroySelf();
 }
 
-void Bubble::DestroySelf() {
-  if (removed_ || gameObject()->IsDestroying()) return;
+[[gnu::hot]] void Bubble::DestroySelf() {
+  engine::GameObject* object = gameObject();
+  if (removed_ || object->IsDestroying()) return;
   removed_ = true;
   if (GameView* view = gameView_.get()) {
     if (coinFlag_ || hammerFlag_) view->BubbleRenderStart(this);
     view->BubbleBlast(this);
     view->RemoveBubbleFromCell(this);
   }
-  world().Destroy(gameObject());
+  object->world().Destroy(object);
 }
 
 void Bubble::BlastWithoutHit() {

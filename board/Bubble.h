@@ -252,13 +252,14 @@ class Bubble : public engine::Component {
                                     std::vector<engine::Handle<Bubble>> clouds,
                                     std::vector<engine::Handle<Bubble>> fireSources);
 
-  engine::Handle<GameView> gameView_;
   engine::Handle<engine::GameObject> renderObject_;
   std::optional<std::vector<engine::Handle<BubbleObstacle>>> obstacles_;
   BubbleModel bubbleModel_;
   SuperPower superPower_ = SuperPower::None;
   engine::Handle<engine::GameObject> effect_;
   std::optional<std::vector<engine::Handle<engine::ParticleSystem>>> effects_;
+  // What a pop reads of its bubble, together.
+  engine::Handle<GameView> gameView_;
   bool removed_ = false;
   bool blackHoleCollapsed_ = false;
   bool coinFlag_ = false;

@@ -124,15 +124,17 @@ void GameView::SetBubbleAtCell(int rowFromTop, int colFromLeft, Bubble* bubble, 
   }
 }
 
-void GameView::RemoveBubbleFromCell(Bubble* bubble) {
+[[gnu::hot]] void GameView::RemoveBubbleFromCell(Bubble* bubble) {
   if (!bubble) return;
   // Only a cell that holds this very bubble is cleared: a bubble that was removed before must
   // not take its neighbour's place out of the grid. A bubble once held by two cells at a time
   // leaves the one under it.
-  std::optional<Vector2Int> rc = bubbleRows.CellOf(*bubble);
-  if (BoardCells::HeldTwice(*bubble)) {
+  std::optional<Vector2Int> rc;
+  if (!BoardCells::HeldTwice(*bubble)) {
+    rc = bubbleRows.CellOf(*bubble);
+  } else {
     const Vector2Int under = LocateBubble(bubble->gameObject());
-    rc = GetBubbleAtCell(under.y, under.x) == bubble ? std::optional(Vector2Int{under.y, under.x}) : std::nullopt;
+    if (GetBubbleAtCell(under.y, under.x) == bubble) rc = Vector2Int{under.y, under.x};
   }
   if (rc) EmptyHeldCell(rc->x, bubbleRows.Index(rc->x, rc->y));
 }

@@ -276,10 +276,10 @@ class GameView : public engine::Component {
   /// Recolours the launcher's queued bubbles whose colours have left the board.
   void ChangeBubbleColor();
 
-  // --- round flags' setters (board/GameViewRoundFlags.cpp) ---
+  // --- round flags' setters (board/GameViewRoundFlags.cpp; BubbleBlast, which every pop calls, here) ---
   /// Set round.stopFlag, round.blastFlag and round.colorMatchFlag (see RoundFlags).
   void BubbleStop(Bubble* bubble);
-  void BubbleBlast(Bubble* bubble);
+  void BubbleBlast(Bubble* /*bubble*/) { round.blastFlag = true; }
   void BubbleColorMatch();
 
   // --- super powers' target finders (launcher/GameViewTargets.cpp) ---

@@ -7,8 +7,6 @@ namespace bubble {
 
 void GameView::BubbleStop(Bubble* /*bubble*/) { round.stopFlag = true; }
 
-void GameView::BubbleBlast(Bubble* /*bubble*/) { round.blastFlag = true; }
-
 void GameView::BubbleColorMatch() { round.colorMatchFlag = true; }
 
 }  // namespace bubble

@@ -94,7 +94,7 @@ void World::LeavePass(Component* c, Pass pass) {
   }
 }
 
-void World::Destroy(Object* target, double delay) {
+[[gnu::hot]] void World::Destroy(Object* target, double delay) {
   if (!target || target->IsDestroying()) return;
   if (delay > 0) {
     delayedDestroys_.push_back({Handle<Object>(target), time_.time + delay});
@@ -106,7 +106,7 @@ void World::Destroy(Object* target, double delay) {
   destroyQueue_.push_back(Handle<Object>(target));
 }
 
-void World::Destroy(std::span<Object* const> targets, double delay) {
+[[gnu::hot]] void World::Destroy(std::span<Object* const> targets, double delay) {
   if (!(delay > 0)) {
     for (Object* target : targets) Destroy(target);
     return;
@@ -123,7 +123,7 @@ void World::Destroy(std::span<Object* const> targets, double delay) {
   if (delayedDestroys_.size() > before) nextDelayedDue_ = std::min(nextDelayedDue_, due);
 }
 
-void World::MarkDestroyed(Object* target) {
+[[gnu::hot]] void World::MarkDestroyed(Object* target) {
   // A plain object (most targets) is told by its type alone, without a search of the class tree.
   if (typeid(*target) == typeid(GameObject)) return MarkDestroyed(static_cast<GameObject*>(target));
   if (auto* c = dynamic_cast<Component*>(target)) MarkDestroyed(c);
@@ -141,7 +141,7 @@ void World::StopTimedWork(Component* c) {
   timedCalls_.CancelAll(c);
 }
 
-void World::MarkDestroyed(GameObject* o) {
+[[gnu::hot]] void World::MarkDestroyed(GameObject* o) {
   // The components read their object's mark; only those that once started timed work are looked
   // into, to stop it (most objects have none, and a pop then touches no component at all).
   o->MarkDestroying();
