@@ -65,9 +65,14 @@ engine::GameObject* Bubble::effect() const { return effect_.get(); }
 bool Bubble::HasRenderObject() const { return renderObject_.get() != nullptr; }
 
 // A cell that still holds the bubble reads empty from now on, as its handle would.
-Bubble::~Bubble() { BoardCells::Forget(*this); }
+Bubble::~Bubble() {
+  BoardCells::Forget(*this);
+  if (collider_) collider_->LetGo(&collider_);
+}
 
-void Bubble::Awake() { collider_ = gameObject()->GetComponent<engine::CircleCollider2D>(); }
+void Bubble::Awake() {
+  if (engine::CircleCollider2D* c = gameObject()->GetComponent<engine::CircleCollider2D>()) c->Hold(&collider_);
+}
 
 void Bubble::SetBubbleModel(BubbleModel model) {
   bubbleModel_ = std::move(model);
@@ -491,7 +496,7 @@ void Bubble::InitDestroyList(const BubbleList& victims) {
 }
 
 void Bubble::ResetParam() {
-  if (engine::CircleCollider2D* c = collider_.get()) {
+  if (engine::CircleCollider2D* c = collider()) {
     c->SetEnabled(true);
     c->SetTrigger(false);
   }

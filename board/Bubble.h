@@ -71,7 +71,7 @@ class Bubble : public engine::Component {
   const std::vector<engine::Handle<BubbleObstacle>>* obstacles() const {
     return obstacles_ ? &*obstacles_ : nullptr;
   }
-  engine::CircleCollider2D* collider() const { return collider_.get(); }
+  engine::CircleCollider2D* collider() const { return static_cast<engine::CircleCollider2D*>(collider_); }
   engine::GameObject* renderObject() const;
   engine::GameObject* effect() const;
 
@@ -193,8 +193,8 @@ class Bubble : public engine::Component {
 
  private:
   // Right after dropFlag: a drop reads both of hundreds of bubbles, and finds them on one line of
-  // memory.
-  engine::Handle<engine::CircleCollider2D> collider_;
+  // memory. Held by the collider (a circle collider), which sets it to null when it goes.
+  engine::Collider2D* collider_ = nullptr;
 
  public:
   int adCoin = 0;

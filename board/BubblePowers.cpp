@@ -165,7 +165,7 @@ void Bubble::BeamStopped(engine::Vec2 dir) {
 Bubble::BubbleList Bubble::GetHits(engine::Vec2 dir) const {
   BubbleList hits;
   if (dir.SqrLength() == 0.f) return hits;
-  const engine::CircleCollider2D* own = collider_.get();
+  const engine::CircleCollider2D* own = collider();
   const float radius = own ? own->worldRadius() : radiusBeforeShoot;
   const std::uint32_t mask = engine::LayerNames::Bit(BoardComponents::kBubblesLayer);
   std::set<const Bubble*> seen{this};

@@ -140,8 +140,8 @@ void Fall(const std::vector<Bubble*>& drops, const std::vector<Bubble*>& withObs
           bool anyFlying, engine::World& world, engine::Physics2D& physics) {
   const std::size_t count = drops.size();
   // The bubbles' colliders, then their objects, each gathered in a pass that asks ahead for what
-  // it reads. A bubble's mark and its collider's handle lie side by side; its object is read from
-  // its collider, which the switch below fetches anyway (the bubble's own field lies elsewhere).
+  // it reads. A bubble's mark and its collider lie side by side; its object is read from its
+  // collider, which the switch below fetches anyway (the bubble's own field lies elsewhere).
   std::vector<engine::Component*> colliders(count);
   for (std::size_t i = 0; i < count; ++i) {
     if (i + kAhead < count) Prefetch(&drops[i + kAhead]->dropFlag);

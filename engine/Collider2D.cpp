@@ -20,6 +20,13 @@ void Collider2D::Awake() { world().Service<Physics2D>().Register(this); }
 
 Collider2D::~Collider2D() {
   if (grid_) grid_->Remove(gridSlot_);
+  if (holder_) *holder_ = nullptr;
+}
+
+void Collider2D::Hold(Collider2D** holder) {
+  if (holder_ && holder_ != holder) *holder_ = nullptr;
+  holder_ = holder;
+  if (holder_) *holder_ = this;
 }
 
 void Collider2D::ShapeChanged() {

@@ -53,6 +53,15 @@ class Collider2D : public Component {
   /// Tells the physics that WorldShape() gives something new (takes effect on the next query).
   void ShapeChanged();
 
+  /// Points `*holder` at this collider, and sets it to null when the collider is deleted: a
+  /// component that reads its object's collider often keeps it so, without a handle's look-up. A
+  /// collider has one holder: a new one takes the place of the last, whose pointer reads null
+  /// from then on. A holder that goes before the collider lets go of it first.
+  void Hold(Collider2D** holder);
+  void LetGo(Collider2D** holder) {
+    if (holder_ == holder) holder_ = nullptr;
+  }
+
  private:
   friend class Physics2D;
   friend class ColliderGrid;
@@ -62,6 +71,7 @@ class Collider2D : public Component {
   Vec2 offset_;
   Vec2 lastAnchor_;        // world position of the offset at the end of the last physics step
   bool hasLastAnchor_ = false;
+  Collider2D** holder_ = nullptr;
 };
 
 }  // namespace engine

@@ -192,6 +192,26 @@ TEST_F(MatchAndDropTest, BubblesHoldThroughTheTopRowAndADetachedGroupDrops) {
   for (const auto& b : detached) EXPECT_TRUE(Gone(b)) << "removed 5 s after the drop";
 }
 
+// A bubble reads its collider as gone once the collider is deleted on its own, and drops without
+// it; a bubble deleted before its collider leaves nothing behind for the collider to tell.
+TEST_F(MatchAndDropTest, ABubbleWhoseColliderWentDropsWithoutIt) {
+  Bubble* bare = Place(6, 2, {Color::Yellow});
+  Bubble* whole = Place(7, 2, {Color::Yellow});
+  world.Destroy(bare->collider());
+  StepFrames(1);
+  EXPECT_EQ(bare->collider(), nullptr);
+
+  view->BubbleDrop();
+  EXPECT_TRUE(bare->dropFlag && whole->dropFlag);
+  EXPECT_TRUE(engine::Physics2D::Of(world).FallOf(bare->gameObject()));
+  EXPECT_TRUE(engine::Physics2D::Of(world).FallOf(whole->gameObject()));
+  EXPECT_FALSE(whole->collider()->enabled());
+
+  engine::GameObject* o = whole->gameObject();
+  world.DestroyImmediate(whole);
+  world.DestroyImmediate(o);
+}
+
 TEST_F(MatchAndDropTest, APopThatCutsTheLinkDropsWhatHungFromIt) {
   // Reds at (0, 5), (0, 6) with greens hanging under (0, 6); the shot pops the reds.
   Place(0, 5, {Color::Red});

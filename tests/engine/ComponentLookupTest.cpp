@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "engine/Camera.h"
 #include "engine/Canvas.h"
 #include "engine/CircleCollider2D.h"
@@ -81,6 +83,32 @@ TEST(ComponentLookup, MainCameraFollowsTheTree) {
     Camera* own = other.CreateObject("own")->AddComponent<Camera>();
     EXPECT_EQ(Camera::main(), own);
   }
+}
+
+// A held collider tells its holder when it goes, whichever of the two goes first (the holders
+// live on the heap here, so that a write after either is gone would be seen).
+TEST(ComponentLookup, AHeldColliderTellsItsHolderAsItGoes) {
+  World world;
+  GameObject* o = world.CreateObject("a");
+  auto* c = o->AddComponent<CircleCollider2D>();
+  auto first = std::make_unique<Collider2D*>(nullptr), second = std::make_unique<Collider2D*>(nullptr);
+  c->Hold(first.get());
+  EXPECT_EQ(*first, c);
+  c->Hold(second.get());
+  EXPECT_EQ(*first, nullptr) << "a new holder takes the place of the last";
+  EXPECT_EQ(*second, c);
+  world.Destroy(c);
+  EXPECT_EQ(*second, c) << "held until it is deleted at the end of the frame";
+  world.Step(1.0 / 60.0);
+  EXPECT_EQ(*second, nullptr);
+
+  // A holder that goes first lets go: the collider's deletion writes nothing.
+  auto* d = o->AddComponent<CircleCollider2D>();
+  auto gone = std::make_unique<Collider2D*>(nullptr);
+  d->Hold(gone.get());
+  d->LetGo(gone.get());
+  gone.reset();
+  world.DestroyImmediate(o);
 }
 
 }  // namespace
