@@ -83,7 +83,7 @@ class Grid {
 
 // Grows `group` (cells x = row, y = column, each marked in `seen`) by every occupied cell
 // connected to it, breadth first; every reached cell is marked.
-void Spread(const Grid& grid, std::vector<Vector2Int>& group, CellMarks& seen) {
+[[gnu::hot]] void Spread(const Grid& grid, std::vector<Vector2Int>& group, CellMarks& seen) {
   for (std::size_t i = 0; i < group.size(); ++i) {
     const Vector2Int at = group[i];
     const auto& steps = GameViewHelper::adjacentsOffset[static_cast<std::size_t>(GameViewHelper::RowParity(at.x))];
@@ -96,7 +96,7 @@ void Spread(const Grid& grid, std::vector<Vector2Int>& group, CellMarks& seen) {
   }
 }
 
-CellMarks HeldCells(const GameView& view, const Grid& grid) {
+[[gnu::hot]] CellMarks HeldCells(const GameView& view, const Grid& grid) {
   CellMarks held(grid.rows(), grid.cols());
   if (grid.rows() == 0) return held;
   // Everything connected to an occupied cell of row 0, in one search from all of them.
@@ -221,28 +221,29 @@ bool CarriesObstacles(const BoardCells& table, Bubble* b, Vector2Int rc) {
   return HasObstacles(*b);
 }
 
-// A child of the container that the walk along the table below did not expect there: a stray
-// is added to the drop. Gives the index after the cell that holds it, if one does.
-[[gnu::noinline]] std::optional<std::size_t> MeetChild(const GameView& view, const engine::GameObject* o, Drops& drops) {
-  if (o->IsDestroying()) return std::nullopt;
+// A child of the container that the walk along the table below did not expect at cell `next`: a
+// stray is added to the drop. Gives the cell the walk expects next: the one after the cell that
+// holds the child's bubble, if one does.
+[[gnu::noinline]] std::size_t MeetChild(const GameView& view, const engine::GameObject* o, std::size_t next, Drops& drops) {
+  if (o->IsDestroying()) return next;
   Bubble* b = o->GetComponent<Bubble>();
-  if (!b) return std::nullopt;
+  if (!b) return next;
   const BoardCells& table = view.bubbleRows;
   if (const std::optional<Vector2Int> rc = table.CellOf(*b)) return table.Index(rc->x, rc->y) + 1;
   if (BoardCells::HeldTwice(*b) && std::find(table.bubbles().begin(), table.bubbles().end(), b) != table.bubbles().end())
-    return std::nullopt;
-  if (b->dropFlag || o->GetComponent<engine::Rigidbody2D>()) return std::nullopt;
-  if (b->bubbleModel().bossOrder > 0) return std::nullopt;
+    return next;
+  if (b->dropFlag || o->GetComponent<engine::Rigidbody2D>()) return next;
+  if (b->bubbleModel().bossOrder > 0) return next;
   const Vector2Int cell = view.LocateBubble(o);
   if (!view.GetBubbleAtCell(cell.y, cell.x)) drops.Add(b, {-1, -1}, HasObstacles(*b));
-  return std::nullopt;
+  return next;
 }
 
 // Strays: bubbles under the container that no cell holds, left behind by a move off their cell.
 // The container's children come mostly in the order of the cells that hold them, so a walk along
 // the table with them knows most of them by one comparison; any other child is met on its own
 // (out of line: the walk keeps its place in a register).
-[[gnu::noinline]] void CollectStrays(const GameView& view, Drops& drops) {
+[[gnu::hot, gnu::noinline]] void CollectStrays(const GameView& view, Drops& drops) {
   const engine::GameObject* container = view.bubblesContainer();
   if (!container) return;
   const std::span<engine::GameObject* const> objects = view.bubbleRows.objects();
@@ -254,15 +255,16 @@ bool CarriesObstacles(const BoardCells& table, Bubble* b, Vector2Int rc) {
   for (const auto& child : container->children()) {
     if (next < objects.size() && objects[next] == child.get())
       next = occupiedFrom(next + 1);
-    else if (const std::optional<std::size_t> after = MeetChild(view, child.get(), drops))
-      next = occupiedFrom(*after);
+    else
+      next = occupiedFrom(MeetChild(view, child.get(), next, drops));
   }
 }
 
 // What FindDropBubbles gives, with the cells where the grid held them. The cells' marks tell
 // which bubbles carry a piece, a critter or obstacles; a bubble's piece and critter are released
-// as it is found, and what that changes in the grid is read afresh.
-Drops CollectDrops(GameView& view) {
+// as it is found, and what that changes in the grid is read afresh. The search's functions are
+// marked hot: the linker keeps them beside the landing's other hot code.
+[[gnu::hot]] Drops CollectDrops(GameView& view) {
   // The held search, the collection and the strays' walk read the whole table and the
   // container's list of children.
   view.bubbleRows.PrefetchSummaries();
