@@ -29,6 +29,7 @@ namespace {
 using bubble::Bubble;
 using bubble::BubbleModel;
 using bubble::GameView;
+using bubble::MatchRings;
 using Color = BubbleModel::Color;
 
 constexpr int kRows = 30;
@@ -114,7 +115,7 @@ void BM_MatchAndDropFullBoard(benchmark::State& state) {
 
   std::size_t matched = 0, dropped = 0;
   for (auto _ : state) {
-    const auto rings = b.view->FindNewColorMatchedBubbles(shot, kRows, 5).value_or(std::vector<GameView::BubbleList>{});
+    const auto rings = b.view->FindNewColorMatchedBubbles(shot, kRows, 5).value_or(MatchRings{});
     std::vector<std::pair<bubble::Vector2Int, Bubble*>> removed;
     for (const auto& ring : rings)
       for (const auto& h : ring) {
@@ -172,7 +173,7 @@ void BM_LandingResolutionFullBoard(benchmark::State& state) {
     state.ResumeTiming();
 
     const auto start = std::chrono::steady_clock::now();
-    const auto rings = b->view->FindNewColorMatchedBubbles(shot, kRows, 5).value_or(std::vector<GameView::BubbleList>{});
+    const auto rings = b->view->FindNewColorMatchedBubbles(shot, kRows, 5).value_or(MatchRings{});
     matched = 0;
     for (const auto& ring : rings)
       for (const auto& h : ring) {

@@ -489,7 +489,9 @@ void Bubble::InitDestroyList(const std::vector<BubbleList>& rings) {
   clearFlag = true;
 }
 
-void Bubble::InitDestroyList(const BubbleList& victims) {
+void Bubble::InitDestroyList(const MatchRings& rings) { InitDestroyList(rings.all()); }
+
+void Bubble::InitDestroyList(std::span<const engine::Handle<Bubble>> victims) {
   for (const auto& victim : victims)
     if (Bubble* b = victim.get(); b && !b->IsShielded(this)) b->clearFlag = true;
   clearFlag = true;

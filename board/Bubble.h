@@ -11,10 +11,12 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "board/MatchRings.h"
 #include "board/MoveParam.h"
 #include "core/levels/BubbleModel.h"
 #include "core/levels/BubbleSuperPower.h"
@@ -126,7 +128,8 @@ class Bubble : public engine::Component {
   void RippleNeighbors();
   /// Marks the unshielded victims and the shot itself with `clearFlag`.
   void InitDestroyList(const std::vector<BubbleList>& rings);
-  void InitDestroyList(const BubbleList& victims);
+  void InitDestroyList(const MatchRings& rings);
+  void InitDestroyList(std::span<const engine::Handle<Bubble>> victims);
   /// The landed state: collider on and solid, rigid body removed.
   void ResetParam();
   /// Switches off every active trail among the children.
@@ -247,7 +250,7 @@ class Bubble : public engine::Component {
   void ReportHits(int targets, SuperPower power);
   void ClearBossMark();
   void SelfBlastWithoutHit();
-  engine::Routine CreateMatchEffect(std::vector<BubbleList> rings, std::vector<engine::Handle<Bubble>> bombSlimes,
+  engine::Routine CreateMatchEffect(MatchRings rings, std::vector<engine::Handle<Bubble>> bombSlimes,
                                     std::vector<engine::Handle<Bubble>> dyeingSources,
                                     std::vector<engine::Handle<Bubble>> clouds,
                                     std::vector<engine::Handle<Bubble>> fireSources);

@@ -89,7 +89,7 @@ void Bubble::ColorNewMatched(bool stopEnd) {
   DestroyTrail();
   view->SetBubbleAtCell(cell.y, cell.x, this, true, true, false);
 
-  std::vector<BubbleList> rings = view->FindNewColorMatchedBubbles(this, cell.y, cell.x).value_or(std::vector<BubbleList>{});
+  MatchRings rings = view->FindNewColorMatchedBubbles(this, cell.y, cell.x).value_or(MatchRings{});
   const std::vector<Bubble*> fireSources = view->FindFireBubble(this);
   view->FindBubbleToFire(fireSources, rings, this);
   const std::vector<Bubble*> bombSlimes = view->FindBombSlimes(this);
@@ -100,7 +100,7 @@ void Bubble::ColorNewMatched(bool stopEnd) {
 
   // The shot counts itself only when it hits something else.
   std::size_t hits = view->obstacles.bubbleToFire.size() + fireSources.size();
-  for (const auto& ring : rings) hits += ring.size();
+  hits += rings.all().size();
   if (onBubbleHit) onBubbleHit(hits > 0 ? static_cast<int>(hits) + 1 : 0, SuperPower::None);
 
   if (rings.empty()) {
@@ -113,7 +113,7 @@ void Bubble::ColorNewMatched(bool stopEnd) {
                                  Handles(fireSources)));
 }
 
-engine::Routine Bubble::CreateMatchEffect(std::vector<BubbleList> rings, std::vector<engine::Handle<Bubble>> bombSlimes,
+engine::Routine Bubble::CreateMatchEffect(MatchRings rings, std::vector<engine::Handle<Bubble>> bombSlimes,
                                           std::vector<engine::Handle<Bubble>> dyeingSources,
                                           std::vector<engine::Handle<Bubble>> clouds,
                                           std::vector<engine::Handle<Bubble>> fireSources) {

@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "board/BoardCells.h"
+#include "board/MatchRings.h"
 #include "board/Vector2Int.h"
 #include "core/common/Message.h"
 #include "core/levels/BubbleModel.h"
@@ -252,14 +253,12 @@ class GameView : public engine::Component {
   /// The colour match of a landed shot as rings outward from it (the shot in none); empty when
   /// fewer than two others match or every direct match is slimed; none when the shot has no
   /// colours. The cell arguments are not used.
-  std::optional<std::vector<BubbleList>> FindNewColorMatchedBubbles(Bubble* bubble, int rowFromTop,
-                                                                   int colFromLeft) const;
+  std::optional<MatchRings> FindNewColorMatchedBubbles(Bubble* bubble, int rowFromTop, int colFromLeft) const;
   /// The ring search for one colour mask.
-  std::vector<BubbleList> FindNewColorMatchedBubbles(Bubble* bubble, int rowFromTop, int colFromLeft,
-                                                     int colorMask) const;
+  MatchRings FindNewColorMatchedBubbles(Bubble* bubble, int rowFromTop, int colFromLeft, int colorMask) const;
   /// Merges the shorter ring list into the longer (on equal lengths list2 into list1), ring by
   /// ring, leaving out bubbles the longer list already holds; returns the longer.
-  static std::vector<BubbleList> MergeList(std::vector<BubbleList> list1, std::vector<BubbleList> list2);
+  static MatchRings MergeList(MatchRings list1, MatchRings list2);
   /// False only for a bubble whose eye is closed: it neither matches nor passes a match on.
   bool CheckBubbleObstacle(const Bubble* neighbor) const;
 
@@ -397,12 +396,11 @@ class GameView : public engine::Component {
   static constexpr int kBurstNeighborSortingOrder = -91;
   /// Fills obstacles.bubbleToFire with what the fire sources burn (each marked to go unless it
   /// is shielded against the fire) and takes those bubbles out of the match's rings.
-  void FindBubbleToFire(const std::vector<Bubble*>& fireSource, std::vector<BubbleList>& colorMatchedList,
-                        Bubble* source);
+  void FindBubbleToFire(const std::vector<Bubble*>& fireSource, MatchRings& colorMatchedList, Bubble* source);
   /// Fills the slime set (`type` 1) or the recolour set (`type` 2) with the bubbles within two
   /// cells of the sources that the landing does not take anyway.
   void FindBubbleTwoCircleAround(const std::vector<Bubble*>& slimeSource, const std::vector<Bubble*>& fireSource,
-                                 const std::vector<BubbleList>& colorMatchedList, Bubble* source, int type);
+                                 const MatchRings& colorMatchedList, Bubble* source, int type);
   /// A landing without a bomb slime beside it throws no slime: the slime set is emptied.
   void EndSlimeBomb();
   /// Burns obstacles.bubbleToFire with `fireBubble` as the source (a powered hit) and empties it.

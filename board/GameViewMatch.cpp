@@ -62,8 +62,7 @@ constexpr std::uint8_t kAskTheBubble = BoardCells::kOddColors | BoardCells::kObs
 
 }  // namespace
 
-std::optional<std::vector<GameView::BubbleList>> GameView::FindNewColorMatchedBubbles(Bubble* bubble, int rowFromTop,
-                                                                                       int colFromLeft) const {
+std::optional<MatchRings> GameView::FindNewColorMatchedBubbles(Bubble* bubble, int rowFromTop, int colFromLeft) const {
   if (!bubble) return std::nullopt;
   const auto& colors = bubble->bubbleModel().colors;
   if (colors.empty()) return std::nullopt;
@@ -75,8 +74,8 @@ std::optional<std::vector<GameView::BubbleList>> GameView::FindNewColorMatchedBu
                    FindNewColorMatchedBubbles(bubble, rowFromTop, colFromLeft, second));
 }
 
-std::vector<GameView::BubbleList> GameView::FindNewColorMatchedBubbles(Bubble* bubble, int /*rowFromTop*/,
-                                                                       int /*colFromLeft*/, int colorMask) const {
+MatchRings GameView::FindNewColorMatchedBubbles(Bubble* bubble, int /*rowFromTop*/, int /*colFromLeft*/,
+                                               int colorMask) const {
   // Breadth first through the cells: the shot from the cell its position gives, every other
   // bubble from the cell that holds it. A cell is visited once, also when its bubble fails.
   // The cells' summaries answer the colour question and their handles make the rings; only
@@ -159,26 +158,32 @@ std::vector<GameView::BubbleList> GameView::FindNewColorMatchedBubbles(Bubble* b
   if (allSlimed) return {};
 
   const engine::Handle<Bubble>* const handles = bubbleRows.handles().data();
-  std::vector<BubbleList> rings(ringCount);
+  MatchRings rings;
+  rings.Reserve(count - 1, ringCount);
   for (std::size_t r = 0, i = 1; r < ringCount; ++r) {
-    const std::size_t end = ringEnds.data()[r];
-    rings[r].reserve(end - i);
-    for (; i < end; ++i) rings[r].push_back(handles[bubbleRows.Index(found[i].row, found[i].col)]);
+    for (const std::size_t end = ringEnds.data()[r]; i < end; ++i)
+      rings.Add(handles[bubbleRows.Index(found[i].row, found[i].col)]);
+    rings.EndRing();
   }
   return rings;
 }
 
-std::vector<GameView::BubbleList> GameView::MergeList(std::vector<BubbleList> list1, std::vector<BubbleList> list2) {
+MatchRings GameView::MergeList(MatchRings list1, MatchRings list2) {
   const bool firstIsLonger = list1.size() >= list2.size();
-  std::vector<BubbleList>& longer = firstIsLonger ? list1 : list2;
-  const std::vector<BubbleList>& shorter = firstIsLonger ? list2 : list1;
+  const MatchRings& longer = firstIsLonger ? list1 : list2;
+  const MatchRings& shorter = firstIsLonger ? list2 : list1;
   std::unordered_set<const Bubble*> present;
-  for (const auto& ring : longer)
-    for (const auto& b : ring) present.insert(b.get());
-  for (std::size_t i = 0; i < shorter.size(); ++i)
-    for (const auto& b : shorter[i])
-      if (present.insert(b.get()).second) longer[i].push_back(b);
-  return std::move(longer);
+  for (const auto& b : longer.all()) present.insert(b.get());
+  MatchRings merged;
+  merged.Reserve(longer.all().size() + shorter.all().size(), longer.size());
+  for (std::size_t i = 0; i < longer.size(); ++i) {
+    for (const auto& b : longer[i]) merged.Add(b);
+    if (i < shorter.size())
+      for (const auto& b : shorter[i])
+        if (present.insert(b.get()).second) merged.Add(b);
+    merged.EndRing();
+  }
+  return merged;
 }
 
 bool GameView::CheckBubbleObstacle(const Bubble* neighbor) const {

@@ -85,8 +85,7 @@ engine::GameObject* MakeBlob(engine::World& world, const std::string& path, Bubb
 
 }  // namespace
 
-void GameView::FindBubbleToFire(const std::vector<Bubble*>& fireSource, std::vector<BubbleList>& colorMatchedList,
-                                Bubble* source) {
+void GameView::FindBubbleToFire(const std::vector<Bubble*>& fireSource, MatchRings& colorMatchedList, Bubble* source) {
   // A set that no fire burst emptied (a search of another power filled it) must not burn again.
   BubbleList& toFire = obstacles.bubbleToFire;
   toFire.clear();
@@ -101,21 +100,19 @@ void GameView::FindBubbleToFire(const std::vector<Bubble*>& fireSource, std::vec
     const Bubble* b = h.get();
     return !b || b == source || std::find(fireSource.begin(), fireSource.end(), b) != fireSource.end();
   });
-  for (BubbleList& ring : colorMatchedList)
-    std::erase_if(ring, [&](const auto& h) { return Contains(toFire, h.get()); });
+  colorMatchedList.EraseIf([&](const auto& h) { return Contains(toFire, h.get()); });
 }
 
 void GameView::FindBubbleTwoCircleAround(const std::vector<Bubble*>& slimeSource, const std::vector<Bubble*>& fireSource,
-                                         const std::vector<BubbleList>& colorMatchedList, Bubble* source, int type) {
+                                         const MatchRings& colorMatchedList, Bubble* source, int type) {
   if (type != kSlimeSet && type != kColorSet) {
     engine::Log::Error("FindBubbleTwoCircleAround: no set of type ", type);
     return;
   }
   // What goes anyway gets neither slime nor colour.
   std::vector<const Bubble*> going;
-  for (const BubbleList& ring : colorMatchedList)
-    for (const auto& h : ring)
-      if (const Bubble* b = h.get(); b && (type == kSlimeSet || !b->IsShielded(source))) going.push_back(b);
+  for (const auto& h : colorMatchedList.all())
+    if (const Bubble* b = h.get(); b && (type == kSlimeSet || !b->IsShielded(source))) going.push_back(b);
   going.insert(going.end(), fireSource.begin(), fireSource.end());
   if (!fireSource.empty())
     for (const auto& h : obstacles.bubbleToFire) going.push_back(h.get());

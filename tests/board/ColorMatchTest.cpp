@@ -128,9 +128,10 @@ TEST_F(ColorMatchTest, TheRingsAreThoseOfAPlainSearchOnRandomBoards) {
           view->SetBubbleAtCell(row, col, shot, false, true);
 
         const auto mask = [&](std::size_t i) { return BubbleModel::GetColorMask(std::span(&colors[i], 1)); };
-        const Rings expected = colors.size() == 1 ? PlainMatch(*view, shot, mask(0))
-                                                  : GameView::MergeList(PlainMatch(*view, shot, mask(0)),
-                                                                        PlainMatch(*view, shot, mask(1)));
+        const MatchRings expected = colors.size() == 1
+                                        ? MatchRings(PlainMatch(*view, shot, mask(0)))
+                                        : GameView::MergeList(MatchRings(PlainMatch(*view, shot, mask(0))),
+                                                              MatchRings(PlainMatch(*view, shot, mask(1))));
         const auto found = view->FindNewColorMatchedBubbles(shot, row, col);
         ASSERT_TRUE(found.has_value());
         ASSERT_EQ(*found, expected) << cols << " columns, board " << board << ", shot " << shotIndex << " at ("

@@ -23,11 +23,7 @@ class MatchAndDropTest : public FlightFixture {
     for (auto [row, col, color] : cells) out.emplace_back(Place(row, col, {color}));
     return out;
   }
-  static int RingSize(const std::vector<GameView::BubbleList>& rings) {
-    int n = 0;
-    for (const auto& r : rings) n += static_cast<int>(r.size());
-    return n;
-  }
+  static int RingSize(const MatchRings& rings) { return static_cast<int>(rings.all().size()); }
   BubbleObstacle* AddCloud(Bubble* b) {
     engine::GameObject* o = world.CreateObject("Cloud");
     auto* cloud = o->AddComponent<BubbleObstacle>();
@@ -133,7 +129,7 @@ TEST_F(MatchAndDropTest, AResidentOfTwoColoursMatchesThroughEitherAndAColourless
   view->SetBubbleAtCell(1, 5, shot, true, true);
   const auto rings = view->FindNewColorMatchedBubbles(shot, 1, 5);
   ASSERT_TRUE(rings.has_value());
-  EXPECT_EQ(*rings, (std::vector<GameView::BubbleList>{{both}, {behind}}));
+  EXPECT_EQ(*rings, MatchRings({{both}, {behind}}));
 }
 
 TEST_F(MatchAndDropTest, SlimeOnEveryDirectMatchHoldsTheGroupBack) {
@@ -155,10 +151,17 @@ TEST_F(MatchAndDropTest, SlimeOnEveryDirectMatchHoldsTheGroupBack) {
 TEST_F(MatchAndDropTest, MergeListPutsTheShorterIntoTheLongerWithoutDuplicates) {
   auto b = PlaceAll({{0, 0, Color::Red}, {0, 1, Color::Red}, {0, 2, Color::Red}});
   const GameView::BubbleList r0{b[0]}, r1{b[1]}, r01{b[0], b[2]};
-  const auto merged = GameView::MergeList({r01}, {r0, r1});
-  ASSERT_EQ(merged.size(), 2u);
-  EXPECT_EQ(merged[0], (GameView::BubbleList{b[0], b[2]}));
-  EXPECT_EQ(merged[1], r1);
+  const MatchRings merged = GameView::MergeList(MatchRings({r01}), MatchRings({r0, r1}));
+  EXPECT_EQ(merged, MatchRings({{b[0], b[2]}, r1}));
+}
+
+TEST_F(MatchAndDropTest, ErasingFromTheRingsKeepsEveryRingInPlaceAndTheOrderWithin) {
+  auto b = PlaceAll({{0, 0, Color::Red}, {0, 1, Color::Red}, {0, 2, Color::Red}, {0, 3, Color::Red}});
+  MatchRings rings({{b[0], b[1]}, {b[2]}, {b[3], b[1]}});
+  rings.EraseIf([&](const auto& h) { return h == b[1] || h == b[2]; });
+  EXPECT_EQ(rings, MatchRings({{b[0]}, {}, {b[3]}})) << "an emptied ring still counts: its wait stays";
+  EXPECT_TRUE(rings[1].empty());
+  EXPECT_EQ(rings.all().size(), 2u);
 }
 
 TEST_F(MatchAndDropTest, BubblesHoldThroughTheTopRowAndADetachedGroupDrops) {

@@ -56,7 +56,7 @@ TEST_F(BurstsTest, AMatchKeepsItsBubblesAndTheShotFromTheSlime) {
   Bubble* other = Place(0, 3, {Color::Green});
   Bubble* shot = MakeShot({Color::Red}, view->GetCellCenterWorldPosition(1, 5));
   view->SetBubbleAtCell(1, 5, shot, true, true);
-  std::vector<GameView::BubbleList> rings = *view->FindNewColorMatchedBubbles(shot, 1, 5);
+  const MatchRings rings = *view->FindNewColorMatchedBubbles(shot, 1, 5);
   ASSERT_FALSE(rings.empty());
   view->FindBubbleTwoCircleAround(view->FindBombSlimes(shot), {}, rings, shot, 1);
   std::set<const Bubble*> set;
