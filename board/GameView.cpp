@@ -129,14 +129,12 @@ void GameView::SetBubbleAtCell(int rowFromTop, int colFromLeft, Bubble* bubble, 
   // Only a cell that holds this very bubble is cleared: a bubble that was removed before must
   // not take its neighbour's place out of the grid. A bubble once held by two cells at a time
   // leaves the one under it.
-  std::optional<Vector2Int> rc;
   if (!BoardCells::HeldTwice(*bubble)) {
-    rc = bubbleRows.CellOf(*bubble);
-  } else {
-    const Vector2Int under = LocateBubble(bubble->gameObject());
-    if (GetBubbleAtCell(under.y, under.x) == bubble) rc = Vector2Int{under.y, under.x};
+    if (const std::optional<Vector2Int> rc = bubbleRows.CellOf(*bubble)) EmptyHeldCell(rc->x, bubbleRows.Index(rc->x, rc->y));
+    return;
   }
-  if (rc) EmptyHeldCell(rc->x, bubbleRows.Index(rc->x, rc->y));
+  const Vector2Int under = LocateBubble(bubble->gameObject());
+  if (GetBubbleAtCell(under.y, under.x) == bubble) EmptyHeldCell(under.y, bubbleRows.Index(under.y, under.x));
 }
 
 Vector2Int GameView::LocateBubble(const engine::GameObject* object) const { return LocateBubble(object->position()); }

@@ -94,6 +94,14 @@ void World::LeavePass(Component* c, Pass pass) {
   }
 }
 
+// Written out in Destroy: a pop's object is marked without a call of its own.
+[[gnu::hot, gnu::always_inline]] inline void World::MarkDestroyed(Object* target) {
+  // A plain object (most targets) is told by its type alone, without a search of the class tree.
+  if (typeid(*target) == typeid(GameObject)) return MarkDestroyed(static_cast<GameObject*>(target));
+  if (auto* c = dynamic_cast<Component*>(target)) MarkDestroyed(c);
+  else MarkDestroyed(static_cast<GameObject*>(target));
+}
+
 [[gnu::hot]] void World::Destroy(Object* target, double delay) {
   if (!target || target->IsDestroying()) return;
   if (delay > 0) {
@@ -123,13 +131,6 @@ void World::LeavePass(Component* c, Pass pass) {
   if (delayedDestroys_.size() > before) nextDelayedDue_ = std::min(nextDelayedDue_, due);
 }
 
-[[gnu::hot]] void World::MarkDestroyed(Object* target) {
-  // A plain object (most targets) is told by its type alone, without a search of the class tree.
-  if (typeid(*target) == typeid(GameObject)) return MarkDestroyed(static_cast<GameObject*>(target));
-  if (auto* c = dynamic_cast<Component*>(target)) MarkDestroyed(c);
-  else MarkDestroyed(static_cast<GameObject*>(target));
-}
-
 void World::MarkDestroyed(Component* c) {
   c->MarkDestroying();
   StopTimedWork(c);
@@ -143,8 +144,13 @@ void World::StopTimedWork(Component* c) {
 
 [[gnu::hot]] void World::MarkDestroyed(GameObject* o) {
   // The components read their object's mark; only those that once started timed work are looked
-  // into, to stop it (most objects have none, and a pop then touches no component at all).
+  // into, to stop it (most objects have none, and a pop then touches no component at all). A leaf
+  // without such work, the most common object by far, is marked without a frame of its own.
   o->MarkDestroying();
+  if (o->componentTimedWork_ || !o->children_.empty()) MarkDestroyedBelow(o);
+}
+
+[[gnu::hot, gnu::noinline]] void World::MarkDestroyedBelow(GameObject* o) {
   if (o->componentTimedWork_)
     for (auto& c : o->components_) StopTimedWork(c.get());
   for (auto& child : o->children_) MarkDestroyed(child.get());

@@ -163,6 +163,7 @@ class World {
   void MarkDestroyed(Object* target);
   void MarkDestroyed(Component* c);
   void MarkDestroyed(GameObject* o);
+  void MarkDestroyedBelow(GameObject* o);  // its components' timed work and its children
   void DeleteNow(Object* target);
   void RunHooks(Phase phase);
   void RunStarts();
