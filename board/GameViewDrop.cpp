@@ -170,7 +170,6 @@ void Fall(const std::vector<Bubble*>& drops, const std::vector<Bubble*>& withObs
   std::vector<engine::GameObject*> objects(count);
   for (std::size_t i = 0; i < count; ++i)
     objects[i] = colliders[i] ? colliders[i]->gameObject() : drops[i]->gameObject();
-  std::vector<engine::Object*> removed(objects.begin(), objects.end());
 
   for (Bubble* b : withObstacles)
     if (BubbleObstacle* own = b->FindObstacleWithPriority(kOwnColliderPriority)) {
@@ -203,11 +202,11 @@ void Fall(const std::vector<Bubble*>& drops, const std::vector<Bubble*>& withObs
   // A winged bubble flies back onto the board instead (its FlyController stops the fall). With no
   // flight under way no bubble can be flying, and its components are not searched.
   if (anyFlying)
-    std::erase_if(removed, [](engine::Object* o) {
-      const auto* fly = static_cast<engine::GameObject*>(o)->GetComponent<FlyController>();
+    std::erase_if(objects, [](const engine::GameObject* o) {
+      const auto* fly = o->GetComponent<FlyController>();
       return fly && fly->IsFlying();
     });
-  world.Destroy(removed, kDropLifetime);
+  world.Destroy(objects, kDropLifetime);
 }
 
 // What falls: the bubbles to drop, the cell (x = row, y = column) that held each ({-1, -1} for a
