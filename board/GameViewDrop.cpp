@@ -411,17 +411,12 @@ void GameView::BubbleDrop() {
   const int wings = withObstacles.empty() ? 0 : FindWingsObstacles(withObstacles);
   round.flyEndFlag = wings == 0;
   if (!withObstacles.empty()) FindAnimals(withObstacles);
-  for (std::size_t i = 0; i < drops.size(); ++i) {
-    // Cleared by the cell the search found, unless something moved the bubble off it since.
-    if (const Vector2Int rc = found.cells[i]; rc.x >= 0 && rc.x < rowCount()) {
-      const std::size_t cell = bubbleRows.Index(rc.x, rc.y);
-      if (bubbleRows.bubbles()[cell] == drops[i]) {
-        EmptyHeldCell(rc.x, cell);
-        continue;
-      }
-    }
-    RemoveBubbleFromCell(drops[i]);
-  }
+  // Each bubble leaves the cell the search found it in, unless something moved it off that cell
+  // since; then it leaves whatever cell holds it.
+  bubbleRows.EmptyFound(
+      drops, found.cells,
+      [this](const BoardCells::Summary& summary, const Bubble* b) { ChangeStagingColors(summary, b, -1); },
+      [this](Bubble* b) { RemoveBubbleFromCell(b); });
   // The cells winged bubbles fly to; with none flying the last ones are only forgotten.
   if (wings > 0)
     FindEmptyBubbleRowsPos(wings);
