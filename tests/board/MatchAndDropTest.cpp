@@ -265,6 +265,30 @@ TEST_F(MatchAndDropTest, CloudsHoldOnlyThroughABubbleWithoutACloud) {
   }
 }
 
+// The search walks the table row by row: a bubble with a coin, a critter or obstacles keeps its
+// place among the others, and a board far taller than the usual one is searched alike.
+TEST_F(MatchAndDropTest, TheDropKeepsTheTableOrderThroughCarriersOnABoardOfAnyHeight) {
+  FillRows(0, 0, Color::Blue);
+  Bubble* hung = Place(1, 2, {Color::Green});
+  Bubble* first = Place(4, 1, {Color::Green});
+  Bubble* coin = Place(4, 2, {Color::Green});
+  coin->SetCoinFlag(true);
+  Bubble* critter = Place(4, 3, {Color::Green});
+  critter->SetScorpionFlag(true);
+  Bubble* carrier = Place(4, 4, {Color::Green});
+  carrier->AttachObstacle(world.CreateObject("Obstacle")->AddComponent<BubbleObstacle>());
+  Bubble* last = Place(4, 5, {Color::Green});
+  Bubble* deep = Place(60, 7, {Color::Green});
+  Bubble* deepHung = Place(59, 7, {Color::Green});
+  for (int row = 1; row < 59; ++row) Place(row, 9, {Color::Yellow});  // holds the deep pair
+
+  const auto held = view->FindAttachedBubbleSet();
+  EXPECT_EQ(held.size(), 11u + 1u + 58u);
+  EXPECT_EQ(held.count(hung), 1u);
+  EXPECT_EQ(held.count(deep), 0u) << "(60, 7) and (59, 7) touch nothing that hangs";
+  EXPECT_EQ(view->FindDropBubbles(), (std::vector<Bubble*>{first, coin, critter, carrier, last, deepHung, deep}));
+}
+
 TEST_F(MatchAndDropTest, WhenTheBossWasHitEveryBubbleDrops) {
   FillRows(0, 1, Color::Blue);
   view->boss.bossHitFlag = true;
