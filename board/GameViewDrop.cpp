@@ -25,7 +25,6 @@
 #include "engine/Physics2D.h"
 #include "engine/Random.h"
 #include "engine/Rigidbody2D.h"
-#include "engine/SinCos.h"
 #include "engine/SortingGroup.h"
 #include "engine/World.h"
 #include "launcher/Emitter.h"
@@ -177,25 +176,12 @@ void Fall(const std::vector<Bubble*>& drops, const std::vector<Bubble*>& withObs
       if (auto* group = b->gameObject()->GetComponent<engine::SortingGroup>()) group->SetEnabled(true);
     }
 
-  // Three draws a bubble, in the order the bubbles drop: the turn off straight up, the speed, and
-  // the side the turn goes to.
-  constexpr engine::Random::FloatRange kDraws[] = {{0.f, kDropMaxTurn}, {kDropMinSpeed, kDropMaxSpeed}, {0.f, 1.f}};
-  // Storage of the drops, kept from one to the next so that a drop allocates none: the board runs
-  // on the main thread, and no drop starts within another.
-  static std::vector<float> work;
+  // Each bubble is thrown up within kDropMaxTurn of straight up, in the order the bubbles drop. The
+  // velocities' storage is kept from one drop to the next so that a drop allocates none: the board
+  // runs on the main thread, and no drop starts within another.
   static std::vector<engine::Vec2> velocities;
-  work.resize(6 * count);
   velocities.resize(count);
-  const std::span<float> draws(work.data(), 3 * count), turns(draws.data() + 3 * count, count),
-      sines(turns.data() + count, count), cosines(sines.data() + count, count);
-  engine::Random::Shared().Ranges(draws, kDraws);
-  for (std::size_t i = 0; i < count; ++i) turns[i] = draws[3 * i] * engine::kDegToRad;
-  engine::SinCos(turns, sines, cosines);
-  for (std::size_t i = 0; i < count; ++i) {
-    const float speed = draws[3 * i + 1];
-    // Straight up, turned counter-clockwise, or clockwise for the lower half of the side draw.
-    velocities[i] = {sines[i] * (draws[3 * i + 2] < 0.5f ? speed : -speed), cosines[i] * speed};
-  }
+  engine::Random::Shared().Throws(velocities, kDropMaxTurn, {kDropMinSpeed, kDropMaxSpeed});
 
   // Bodies move by their own (the engine's role bits tell without a search), the rest body-less.
   physics.StartFalls(objects, velocities, gravityScale);

@@ -1,9 +1,18 @@
 #include "engine/Random.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstring>
 
-#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
-#include <immintrin.h>
+#include "engine/SinCos.h"
+#include "engine/SinCosFour.h"
+
+// The products and sums of the throws below round once each, as Range's do, built for whichever
+// processor: no fused multiply-adds.
+#ifdef __clang__
+#pragma clang fp contract(off)
+#else
+#pragma GCC optimize("fp-contract=off")
 #endif
 
 namespace engine {
@@ -22,133 +31,122 @@ void Random::Seed(std::uint32_t seed) {
 namespace {
 
 constexpr std::uint64_t kGolden = 0x9E3779B97F4A7C15ull;
-constexpr std::uint64_t kMix1 = 0xBF58476D1CE4E5B9ull;
-constexpr std::uint64_t kMix2 = 0x94D049BB133111EBull;
 
-// A draw in [0, 1] as Range makes it, from the generator's state after the draw's step.
-float Unit(std::uint64_t z) {
-  z = (z ^ (z >> 30)) * kMix1;
-  z = (z ^ (z >> 27)) * kMix2;
-  return static_cast<float>(static_cast<std::uint32_t>((z ^ (z >> 31)) >> 32)) / 4294967295.0f;
+#ifdef BUBBLE_SINCOS_WIDE
+// Each draw depends only on how many came before it (the d-th after the state `base` is made from
+// base + (d + 1) * kGolden), so the draws of many throws are independent of one another. The wide
+// path works out four throws at a time, their three draws each in lanes of their own.
+//
+// The lanes are the compiler's vectors of 128 bits (longer ones run far slower for a while after
+// the processor has done without them, which is the case in most frames). Built for AVX2 the
+// 64-bit products and the unsigned conversion take a few steps each, where AVX-512 is there one
+// instruction each; the values are the same bit for bit (integer steps, a conversion that rounds
+// once, a scaling by a power of two), and each product and sum rounds once, as Range's do.
+using Pair64 = std::uint64_t __attribute__((vector_size(16)));
+using Lanes32 = std::uint32_t __attribute__((vector_size(16)));
+using Floats = float __attribute__((vector_size(16)));
+
+// What SplitMix64 makes of two states; a draw takes the upper half.
+__attribute__((target("avx2,fma"), always_inline)) inline Pair64 Mix(Pair64 z) {
+  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+  z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+  return z ^ (z >> 31);
 }
 
-// The ranges of a pass over a cycle of draws that both whole rounds of the ranges and whole steps
-// of four fill: the i-th draw of the pass comes from a[i % length] + width[i % length] * unit, as
-// Range makes it (the product and the sum each round once). Longer cycles are not kept.
-struct Cycle {
-  static constexpr std::size_t kMaxLength = 32;
-  alignas(16) float a[kMaxLength];
-  alignas(16) float width[kMaxLength];
-  std::size_t length = 0;
+// The draws in [0, 1] from the states after four steps, in two pairs, as Range makes them.
+__attribute__((target("avx2,fma"), always_inline)) inline Floats Units(Pair64 low, Pair64 high, Floats scale) {
+  const Lanes32 value =
+      __builtin_shufflevector(reinterpret_cast<Lanes32>(Mix(low)), reinterpret_cast<Lanes32>(Mix(high)), 1, 3, 5, 7);
+  return __builtin_convertvector(value, Floats) * scale;
+}
 
-  /// False (and nothing kept) when the cycle would be longer than kMaxLength.
-  bool Fill(std::span<const Random::FloatRange> ranges) {
-    const std::size_t n = ranges.size();
-    length = n % 4 == 0 ? n : n % 2 == 0 ? 2 * n : 4 * n;
-    if (length > kMaxLength) return false;
-    for (std::size_t i = 0; i < length; ++i) {
-      const Random::FloatRange& r = ranges[i % n];
-      a[i] = r.a;
-      width[i] = r.b - r.a;
+// Four throws whose turns are left to the library's sine and cosine, `count` of them kept.
+[[gnu::cold, gnu::noinline]] void LibraryFour(const float* turns, const float* speeds, const float* signedSpeeds,
+                                              Vec2* out, std::size_t count) {
+  for (std::size_t k = 0; k < count; ++k)
+    out[k] = {std::sin(turns[k]) * signedSpeeds[k], std::cos(turns[k]) * speeds[k]};
+}
+
+// The throws after the state `base` into out[0, n).
+__attribute__((target("avx2,fma"), always_inline)) inline void FourAtATime(std::uint64_t base, Vec2* out, std::size_t n,
+                                                                             float maxTurn, Random::FloatRange speeds) {
+  using sincos_four::Splat;
+  const Floats turnFrom = Splat(0.f), turnWidth = Splat(maxTurn - 0.f), speedFrom = Splat(speeds.a),
+               speedWidth = Splat(speeds.b - speeds.a);
+  const Floats unitScale = Splat(0x1p-32f);  // what dividing by 4294967295.0f (2^32 as a float) does
+  const Floats degToRad = Splat(kDegToRad), half = Splat(0.5f);
+  const sincos_four::Terms terms = sincos_four::MakeTerms();
+  // The states of four throws' turns, in two pairs; their speeds follow a step later, their sides two.
+  Pair64 low = base + Pair64{1, 4} * kGolden, high = base + Pair64{7, 10} * kGolden;
+  // The draws of a stretch of throws come first and their sines and cosines after: each is a long
+  // chain of steps, and many of one kind side by side keep the processor busy where the two in
+  // turn would wait on each other. The last four may run past the end: what is drawn there is
+  // not kept (and the generator's state is moved on by the caller).
+  constexpr std::size_t kStretch = 16;
+  alignas(16) float turns[kStretch], lengths[kStretch], signedLengths[kStretch];
+  for (std::size_t i = 0; i < n;) {
+    const std::size_t stretch = std::min(kStretch, (n - i + 3) & ~std::size_t{3});
+    for (std::size_t k = 0; k < stretch; k += 4, low += 12 * kGolden, high += 12 * kGolden) {
+      const Floats speed = speedFrom + speedWidth * Units(low + kGolden, high + kGolden, unitScale);
+      const Floats side = Units(low + 2 * kGolden, high + 2 * kGolden, unitScale);
+      _mm_store_ps(turns + k, (turnFrom + turnWidth * Units(low, high, unitScale)) * degToRad);
+      _mm_store_ps(lengths + k, speed);
+      _mm_store_ps(signedLengths + k, side < half ? speed : _mm_xor_ps(speed, terms.sign));
     }
-    return true;
+    for (std::size_t k = 0; k < stretch; k += 4, i += 4) {
+      const std::size_t kept = std::min<std::size_t>(4, n - i);
+      const __m128 speed = _mm_load_ps(lengths + k), signedSpeed = _mm_load_ps(signedLengths + k);
+      __m128 sines, cosines;
+      if (!sincos_four::Four(_mm_load_ps(turns + k), terms, sines, cosines)) {
+        LibraryFour(turns + k, lengths + k, signedLengths + k, out + i, kept);
+        continue;
+      }
+      const __m128 x = sines * signedSpeed, y = cosines * speed;
+      float last[8];
+      float* to = kept == 4 ? &out[i].x : last;
+      _mm_storeu_ps(to, _mm_unpacklo_ps(x, y));
+      _mm_storeu_ps(to + 4, _mm_unpackhi_ps(x, y));
+      if (kept < 4) std::memcpy(out + i, last, kept * sizeof(Vec2));
+    }
   }
-  /// The units themselves: 0 + 1 * unit, exactly.
-  static Cycle Units() {
-    Cycle c{};
-    c.length = 4;
-    std::fill_n(c.a, 4, 0.f);
-    std::fill_n(c.width, 4, 1.f);
-    return c;
-  }
+}
+
+// The same, built for processors with AVX2 and FMA, and for those with AVX-512 as well.
+__attribute__((target("avx2,fma"))) void Wide(std::uint64_t base, Vec2* out, std::size_t n, float maxTurn,
+                                              Random::FloatRange speeds) {
+  FourAtATime(base, out, n, maxTurn, speeds);
+}
+
+[[gnu::hot]] __attribute__((target("avx2,fma,avx512f,avx512dq,avx512vl"))) void Wide512(
+    std::uint64_t base, Vec2* out, std::size_t n, float maxTurn, Random::FloatRange speeds) {
+  FourAtATime(base, out, n, maxTurn, speeds);
+}
+
+// Whether the throws are worked out four at a time here, and with AVX-512.
+struct WidePaths {
+  bool wide = SinCosEvaluatesItself();
+  bool with512 = wide && __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512dq") &&
+                 __builtin_cpu_supports("avx512vl");
 };
-
-// Each draw depends only on how many came before it, so the draws of a pass are independent:
-// the draws after the state `base`, into `out`, scaled by `cycle`. Where the processor allows,
-// four at a time; the results are the same bit for bit (integer steps, and a conversion and a
-// scaling by a power of two that both round once, as the one-by-one path does).
-[[gnu::hot]] void ScalarDraws(std::uint64_t base, float* out, std::size_t first, std::size_t end, const Cycle& cycle) {
-  for (std::size_t i = first; i < end; ++i)
-    out[i] = cycle.a[i % cycle.length] + cycle.width[i % cycle.length] * Unit(base + (i + 1) * kGolden);
-}
-
-#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
-#define BUBBLE_RANDOM_WIDE 1
-
-// The low 64 bits of each lane's product with a constant given as its 32-bit halves.
-__attribute__((target("avx2"))) inline __m256i MulLow64(__m256i a, __m256i bLow, __m256i bHigh) {
-  const __m256i low = _mm256_mul_epu32(a, bLow);
-  const __m256i cross = _mm256_add_epi64(_mm256_mul_epu32(_mm256_srli_epi64(a, 32), bLow), _mm256_mul_epu32(a, bHigh));
-  return _mm256_add_epi64(low, _mm256_slli_epi64(cross, 32));
-}
-
-[[gnu::hot]] __attribute__((target("avx2"))) void WideDraws(std::uint64_t base, float* out, std::size_t n,
-                                                            const Cycle& cycle) {
-  const __m256i mix1Low = _mm256_set1_epi64x(static_cast<long long>(kMix1 & 0xFFFFFFFFu));
-  const __m256i mix1High = _mm256_set1_epi64x(static_cast<long long>(kMix1 >> 32));
-  const __m256i mix2Low = _mm256_set1_epi64x(static_cast<long long>(kMix2 & 0xFFFFFFFFu));
-  const __m256i mix2High = _mm256_set1_epi64x(static_cast<long long>(kMix2 >> 32));
-  const __m256i step = _mm256_set1_epi64x(static_cast<long long>(4 * kGolden));
-  const __m256i highHalves = _mm256_setr_epi32(1, 3, 5, 7, 1, 3, 5, 7);
-  const __m128i low16 = _mm_set1_epi32(0xFFFF);
-  const __m128 k65536 = _mm_set1_ps(65536.f);
-  const __m128 scale = _mm_set1_ps(1.f / 4294967296.f);  // what dividing by 4294967295.0f (2^32 as a float) does
-  __m256i z = _mm256_setr_epi64x(static_cast<long long>(base + kGolden), static_cast<long long>(base + 2 * kGolden),
-                                 static_cast<long long>(base + 3 * kGolden), static_cast<long long>(base + 4 * kGolden));
-  std::size_t i = 0;
-  for (std::size_t at = 0; i + 4 <= n; i += 4) {
-    __m256i x = _mm256_xor_si256(z, _mm256_srli_epi64(z, 30));
-    x = MulLow64(x, mix1Low, mix1High);
-    x = _mm256_xor_si256(x, _mm256_srli_epi64(x, 27));
-    x = MulLow64(x, mix2Low, mix2High);
-    x = _mm256_xor_si256(x, _mm256_srli_epi64(x, 31));
-    // The high halves of the four lanes, in order, as unsigned 32-bit values made floats: the
-    // upper and lower 16 bits convert exactly, and their sum rounds once.
-    const __m128i u = _mm256_castsi256_si128(_mm256_permutevar8x32_epi32(x, highHalves));
-    const __m128 upper = _mm_mul_ps(_mm_cvtepi32_ps(_mm_srli_epi32(u, 16)), k65536);
-    const __m128 lower = _mm_cvtepi32_ps(_mm_and_si128(u, low16));
-    const __m128 unit = _mm_mul_ps(_mm_add_ps(upper, lower), scale);
-    _mm_storeu_ps(out + i, _mm_add_ps(_mm_load_ps(cycle.a + at), _mm_mul_ps(_mm_load_ps(cycle.width + at), unit)));
-    z = _mm256_add_epi64(z, step);
-    if ((at += 4) == cycle.length) at = 0;
-  }
-  ScalarDraws(base, out, i, n, cycle);
-}
 #endif
-
-[[gnu::hot]] void Draws(std::uint64_t base, float* out, std::size_t n, const Cycle& cycle) {
-#ifdef BUBBLE_RANDOM_WIDE
-  static const bool wide = __builtin_cpu_supports("avx2");
-  if (wide) return WideDraws(base, out, n, cycle);
-#endif
-  ScalarDraws(base, out, 0, n, cycle);
-}
 
 }  // namespace
 
-[[gnu::hot]] void Random::Ranges(std::span<float> out, std::span<const FloatRange> ranges) {
-  if (ranges.empty()) return;
-  if (!scriptedFloats_.empty()) {
-    std::size_t k = 0;
-    for (float& v : out) {
-      v = Range(ranges[k].a, ranges[k].b);
-      if (++k == ranges.size()) k = 0;
-    }
+[[gnu::hot]] void Random::Throws(std::span<Vec2> out, float maxTurn, FloatRange speeds) {
+#ifdef BUBBLE_SINCOS_WIDE
+  static const WidePaths paths;
+  if (paths.wide && scriptedFloats_.empty()) {
+    (paths.with512 ? Wide512 : Wide)(state_, out.data(), out.size(), maxTurn, speeds);
+    state_ += 3 * out.size() * kGolden;
     return;
   }
-  const std::uint64_t base = state_;
-  Cycle cycle;
-  if (cycle.Fill(ranges)) {
-    Draws(base, out.data(), out.size(), cycle);
-  } else {
-    // Each range scales its own draws, every ranges.size()-th from its place on.
-    Draws(base, out.data(), out.size(), Cycle::Units());
-    for (std::size_t k = 0; k < ranges.size(); ++k) {
-      const float a = ranges[k].a, width = ranges[k].b - ranges[k].a;
-      for (std::size_t i = k; i < out.size(); i += ranges.size()) out[i] = a + width * out[i];
-    }
+#endif
+  for (Vec2& v : out) {
+    const float turn = Range(0.f, maxTurn) * kDegToRad;
+    const float speed = Range(speeds.a, speeds.b);
+    const float side = Range(0.f, 1.f);
+    v = {std::sin(turn) * (side < 0.5f ? speed : -speed), std::cos(turn) * speed};
   }
-  state_ = base + out.size() * kGolden;
 }
 
 int Random::NextScripted(int a, int b) {

@@ -6,6 +6,8 @@
 #include <deque>
 #include <span>
 
+#include "engine/Math.h"
+
 namespace engine {
 
 class Random {
@@ -37,10 +39,14 @@ class Random {
   struct FloatRange {
     float a, b;
   };
-  /// Fills `out` with what as many Range(a, b) calls would give, in order, the i-th drawn from
-  /// ranges[i % ranges.size()]: the same values and the same state afterwards, drawn in one
-  /// pass. Nothing is drawn when `ranges` is empty.
-  void Ranges(std::span<float> out, std::span<const FloatRange> ranges);
+  /// Velocities thrown upward within `maxTurn` degrees either side of straight up (+y), one for
+  /// each of `out`, in order, from three draws each as Range makes them: the turn in [0, maxTurn],
+  /// the speed in [speeds.a, speeds.b] and the side in [0, 1]. out[i] is {sin(turn) * speed,
+  /// cos(turn) * speed} (the turn in radians; the very floats std::sin and std::cos give), its x
+  /// negated when the side comes out at 0.5 or more. The same values, and the same state
+  /// afterwards, as those draws and calls one by one; worked out several at a time where the
+  /// processor allows.
+  void Throws(std::span<Vec2> out, float maxTurn, FloatRange speeds);
 
   /// The next integer draws return these values, in order, before the generator resumes.
   /// A scripted value outside the asked range is clamped into it.

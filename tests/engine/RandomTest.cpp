@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <utility>
+#include <bit>
+#include <cmath>
+#include <cstdint>
 #include <vector>
 
 namespace engine {
@@ -38,38 +40,42 @@ TEST(Random, ScriptedDrawsComeFirstAndAreClamped) {
   EXPECT_LE(f, 2.f);
 }
 
-TEST(Random, RangesGiveWhatAsManyRangeCallsWouldAndLeaveTheSameState) {
-  const Random::FloatRange ranges[] = {{0.f, 45.f}, {3.f, 5.f}, {0.f, 1.f}};
-  // A short pass and a long one (most of whose values are drawn several at once), and scripted.
-  for (const auto& [scripted, length] : {std::pair{false, 10}, std::pair{false, 1001}, std::pair{true, 10}}) {
-    Random one(11), batch(11);
-    if (scripted) {
-      one.ScriptFloats({0.5f, 9.f});
-      batch.ScriptFloats({0.5f, 9.f});
+// Velocities thrown up, as three Range calls and the library's sine and cosine make each one.
+Vec2 ThrowOf(Random& r, float maxTurn, Random::FloatRange speeds) {
+  const float turn = r.Range(0.f, maxTurn) * kDegToRad;
+  const float speed = r.Range(speeds.a, speeds.b);
+  const float side = r.Range(0.f, 1.f);
+  return {std::sin(turn) * (side < 0.5f ? speed : -speed), std::cos(turn) * speed};
+}
+
+TEST(Random, ThrowsGiveWhatTheirDrawsOneByOneWouldAndLeaveTheSameState) {
+  struct Case {
+    std::uint32_t seed;
+    std::size_t count;
+    float maxTurn;
+    Random::FloatRange speeds;
+    bool scripted;
+  };
+  // Lengths about the steps of four; a drop's turn and speeds; turns past a quadrant and backwards,
+  // speeds of either sign; turns too small to be evaluated four at a time; and scripted draws.
+  for (const Case& c : {Case{11, 0, 45.f, {3.f, 5.f}, false}, Case{11, 1, 45.f, {3.f, 5.f}, false},
+                        Case{12, 7, 45.f, {3.f, 5.f}, false}, Case{13, 4001, 45.f, {3.f, 5.f}, false},
+                        Case{14, 1002, 350.f, {-2.f, 7.5f}, false}, Case{15, 203, -90.f, {5.f, 3.f}, false},
+                        Case{16, 10, 0.01f, {3.f, 5.f}, false}, Case{17, 9, 45.f, {3.f, 5.f}, true}}) {
+    Random one(c.seed), batch(c.seed);
+    if (c.scripted) {
+      one.ScriptFloats({0.5f, 9.f, 0.75f, 0.f});
+      batch.ScriptFloats({0.5f, 9.f, 0.75f, 0.f});
     }
-    std::vector<float> drawn(static_cast<std::size_t>(length));
-    batch.Ranges(drawn, ranges);
-    for (std::size_t i = 0; i < drawn.size(); ++i)
-      EXPECT_EQ(drawn[i], one.Range(ranges[i % 3].a, ranges[i % 3].b)) << "draw " << i << (scripted ? ", scripted" : "");
-    EXPECT_EQ(batch.Range(0, 1 << 30), one.Range(0, 1 << 30)) << "the sequence goes on alike";
+    std::vector<Vec2> thrown(c.count);
+    batch.Throws(thrown, c.maxTurn, c.speeds);
+    for (std::size_t i = 0; i < thrown.size(); ++i) {
+      const Vec2 v = ThrowOf(one, c.maxTurn, c.speeds);
+      ASSERT_EQ(std::bit_cast<std::uint64_t>(thrown[i]), std::bit_cast<std::uint64_t>(v))
+          << "throw " << i << " of " << c.count << " from seed " << c.seed;
+    }
+    EXPECT_EQ(batch.Range(0, 1 << 30), one.Range(0, 1 << 30)) << "the sequence goes on alike, seed " << c.seed;
   }
-  // Any number of ranges, on a pass that does not end with the last of them.
-  for (const std::vector<Random::FloatRange>& some :
-       {std::vector<Random::FloatRange>{{-2.f, 2.f}}, std::vector<Random::FloatRange>{{0.f, 1.f}, {10.f, 20.f}},
-        std::vector<Random::FloatRange>{{1.f, 0.f}, {0.f, 360.f}, {-1.f, -0.5f}, {5.f, 5.f}, {0.f, 0.001f}},
-        std::vector<Random::FloatRange>(9, {-3.f, 7.f})}) {
-    Random one(5), batch(5);
-    std::vector<float> drawn(103);
-    batch.Ranges(drawn, some);
-    for (std::size_t i = 0; i < drawn.size(); ++i)
-      EXPECT_EQ(drawn[i], one.Range(some[i % some.size()].a, some[i % some.size()].b))
-          << "draw " << i << " of " << some.size();
-  }
-  Random r(3), untouched(3);
-  std::vector<float> none(4, -1.f);
-  r.Ranges(none, {});
-  EXPECT_EQ(none, std::vector<float>(4, -1.f));
-  EXPECT_EQ(r.Range(0, 1000), untouched.Range(0, 1000)) << "no ranges, no draws";
 }
 
 }  // namespace
