@@ -5,11 +5,6 @@
 
 namespace bubble {
 
-const std::array<std::array<Vector2Int, GameViewHelper::kDirectionCount>, 2> GameViewHelper::adjacentsOffset{{
-    {{{1, 0}, {0, -1}, {-1, -1}, {-1, 0}, {-1, 1}, {0, 1}}},  // even rows
-    {{{1, 0}, {1, -1}, {0, -1}, {-1, 0}, {0, 1}, {1, 1}}},    // odd rows
-}};
-
 const std::array<std::array<Vector2Int, GameViewHelper::kDirectionCount>, 2> GameViewHelper::offset2dir{{
     {{{0, 1}, {-1, 0}, {-1, -1}, {0, -1}, {1, -1}, {1, 0}}},
     {{{0, 1}, {-1, 1}, {-1, 0}, {0, -1}, {1, 0}, {1, 1}}},
@@ -28,11 +23,11 @@ engine::Vec2 GameViewHelper::GetCellCenterWorldPosition(const engine::GameObject
   return reference ? reference->TransformPoint(local) : local;
 }
 
-Vector2Int GameViewHelper::LocateBubble(const Bubble* bubble, const engine::GameObject* reference, float radius) {
+[[gnu::hot]] Vector2Int GameViewHelper::LocateBubble(const Bubble* bubble, const engine::GameObject* reference, float radius) {
   return LocateBubble(bubble->gameObject()->position(), reference, radius);
 }
 
-Vector2Int GameViewHelper::LocateBubble(engine::Vec2 pos, const engine::GameObject* reference, float radius) {
+[[gnu::hot]] Vector2Int GameViewHelper::LocateBubble(engine::Vec2 pos, const engine::GameObject* reference, float radius) {
   const engine::Vec2 p = reference ? reference->InverseTransformPoint(pos) : pos;
   const float r = radius;
   const float bigR = r / kCos30;  // centre to corner

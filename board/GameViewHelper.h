@@ -27,7 +27,10 @@ class GameViewHelper {
 
   /// Steps of directions 0 to 5 (right, up-right, up-left, left, down-left, down-right) as
   /// (column step, row step), indexed by row parity (0 even, 1 odd).
-  static const std::array<std::array<Vector2Int, kDirectionCount>, 2> adjacentsOffset;
+  static constexpr std::array<std::array<Vector2Int, kDirectionCount>, 2> adjacentsOffset{{
+      {{{1, 0}, {0, -1}, {-1, -1}, {-1, 0}, {-1, 1}, {0, 1}}},  // even rows
+      {{{1, 0}, {1, -1}, {0, -1}, {-1, 0}, {0, 1}, {1, 1}}},    // odd rows
+  }};
   /// The same steps as (row step, column step); a step's position in its list is its direction.
   static const std::array<std::array<Vector2Int, kDirectionCount>, 2> offset2dir;
 
