@@ -57,7 +57,7 @@ void BoardCells::Store(int row, int col, Bubble* bubble) {
     Empty(i);
     return;
   }
-  Bubble::CellLink& link = bubble->cellLink_;
+  Link& link = bubble->cellLink_;
   if (!(link.view == owner_)) {
     if (GameView* other = link.view.get(); other && (link.heldTwice || other->bubbleRows.CellOf(*bubble))) {
       engine::Log::Error("A bubble enters a cell of another board while one of its old board holds it; that one lets it go");
@@ -77,18 +77,9 @@ void BoardCells::Store(int row, int col, Bubble* bubble) {
   handles_[i] = bubble;
 }
 
-[[gnu::hot]] void BoardCells::Empty(std::size_t index) {
-  bubbles_[index] = nullptr;
-  objects_[index] = nullptr;
-  summaries_[index] = {};
-  handles_[index] = nullptr;
-}
-
 [[gnu::hot]] std::optional<Vector2Int> BoardCells::CellOf(const Bubble& bubble) const {
-  const Bubble::CellLink& link = bubble.cellLink_;
-  if (!(link.view == owner_) || link.row < 0 || link.col < 0 || link.col >= cols_ ||
-      static_cast<std::size_t>(link.row) >= rows_.size() || bubbles_[Index(link.row, link.col)] != &bubble)
-    return std::nullopt;
+  const Link& link = bubble.cellLink_;
+  if (!IndexOf(link, bubble)) return std::nullopt;
   return Vector2Int{link.row, link.col};
 }
 

@@ -55,6 +55,15 @@ class BoardCells {
     bool Has(Mark mark) const { return (marks & mark) != 0; }
   };
 
+  /// The cell that took a bubble last, kept in the bubble (Bubble::cellLink); believed only
+  /// while that cell still holds the bubble.
+  struct Link {
+    engine::Handle<GameView> view;
+    int row = -1;
+    int col = -1;
+    bool heldTwice = false;  // once put in a second cell while a first still held it
+  };
+
   /// One cell read whole.
   struct Cell {
     Bubble* bubble = nullptr;
@@ -107,7 +116,12 @@ class BoardCells {
 
   /// Puts a bubble in a cell on the grid (the counts are the caller's), or empties the cell.
   void Store(int row, int col, Bubble* bubble);
-  void Empty(std::size_t index);
+  void Empty(std::size_t index) {
+    bubbles_[index] = nullptr;
+    objects_[index] = nullptr;
+    summaries_[index] = {};
+    handles_[index] = nullptr;
+  }
   /// Empties each cell a search found holding a bubble that it still holds: `found[i]` (x = row,
   /// y = column; off the table for none) is where `bubbles[i]` was found. Each row's count drops
   /// by the cells emptied in it. `emptied(summary, bubble)` sees each emptied cell's summary;
@@ -143,6 +157,16 @@ class BoardCells {
   /// The cell (x = row, y = column) of this table that the bubble entered last, while it still
   /// holds the bubble; none otherwise.
   std::optional<Vector2Int> CellOf(const Bubble& bubble) const;
+  /// The index of that cell, from the bubble's link (`bubble` is the bubble itself): the cell's
+  /// handle tells whether it still holds the bubble.
+  std::optional<std::size_t> IndexOf(const Link& link, const engine::Object& bubble) const {
+    if (!(link.view == owner_) || link.row < 0 || link.col < 0 || link.col >= cols_ ||
+        static_cast<std::size_t>(link.row) >= rows_.size())
+      return std::nullopt;
+    const std::size_t i = Index(link.row, link.col);
+    if (!handles_[i].MadeFrom(bubble)) return std::nullopt;
+    return i;
+  }
   /// Whether the bubble was ever put in a second cell while a first still held it.
   static bool HeldTwice(const Bubble& bubble);
 

@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "board/BoardCells.h"
 #include "board/MatchRings.h"
 #include "board/MoveParam.h"
 #include "core/levels/BubbleModel.h"
@@ -189,6 +190,8 @@ class Bubble : public engine::Component {
   bool coinFlag() const { return coinFlag_; }
   bool hammerFlag() const { return hammerFlag_; }
   bool scorpionFlag() const { return scorpionFlag_; }
+  /// The cell of its board that took it last (see BoardCells::Link).
+  const BoardCells::Link& cellLink() const { return cellLink_; }
   void SetCoinFlag(bool on);
   void SetHammerFlag(bool on);
   void SetScorpionFlag(bool on);
@@ -213,14 +216,6 @@ class Bubble : public engine::Component {
 
  private:
   friend class BoardCells;
-  /// The cell that took the bubble last (BoardCells keeps it and believes it only while that
-  /// cell still holds this bubble).
-  struct CellLink {
-    engine::Handle<GameView> view;
-    int row = -1;
-    int col = -1;
-    bool heldTwice = false;  // once put in a second cell while a first still held it
-  };
   /// Sums the bubble up afresh in the cells that hold it.
   void RefreshCell();
 
@@ -268,7 +263,7 @@ class Bubble : public engine::Component {
   bool coinFlag_ = false;
   bool hammerFlag_ = false;
   bool scorpionFlag_ = false;
-  CellLink cellLink_;
+  BoardCells::Link cellLink_;
 };
 
 }  // namespace bubble

@@ -129,8 +129,9 @@ void GameView::SetBubbleAtCell(int rowFromTop, int colFromLeft, Bubble* bubble, 
   // Only a cell that holds this very bubble is cleared: a bubble that was removed before must
   // not take its neighbour's place out of the grid. A bubble once held by two cells at a time
   // leaves the one under it.
-  if (!BoardCells::HeldTwice(*bubble)) {
-    if (const std::optional<Vector2Int> rc = bubbleRows.CellOf(*bubble)) EmptyHeldCell(rc->x, bubbleRows.Index(rc->x, rc->y));
+  const BoardCells::Link& link = bubble->cellLink();
+  if (!link.heldTwice) {
+    if (const std::optional<std::size_t> cell = bubbleRows.IndexOf(link, *bubble)) EmptyHeldCell(link.row, *cell);
     return;
   }
   const Vector2Int under = LocateBubble(bubble->gameObject());

@@ -94,6 +94,9 @@ class Handle {
   /// True when the handle was made from an object that has since been deleted.
   bool expired() const { return slot_ && !detail::HandleSlots::Target(slot_, generation_); }
   void reset() { slot_ = generation_ = 0; }
+  /// True when the handle was made from this living object: told from the object itself, without
+  /// a look at its slot.
+  bool MadeFrom(const Object& object) const { return slot_ == object.slot_ && generation_ == object.generation_; }
 
   friend bool operator==(const Handle& a, const Handle& b) {
     return a.slot_ == b.slot_ && a.generation_ == b.generation_;

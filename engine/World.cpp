@@ -111,6 +111,10 @@ void World::LeavePass(Component* c, Pass pass) {
   }
   NoteTreeChange();
   MarkDestroyed(target);
+  // A landing pops dozens in a row: an empty queue takes room for a frame's worth at once
+  // instead of growing from one.
+  if (destroyQueue_.size() == destroyQueue_.capacity())
+    destroyQueue_.reserve(std::max(kDestroyQueueRoom, 2 * destroyQueue_.size()));
   destroyQueue_.push_back(Handle<Object>(target));
 }
 

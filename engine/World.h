@@ -189,6 +189,7 @@ class World {
   std::uint64_t startsSearchedAt_ = 0;  // the tree version of the start pass's last search
   bool componentsRemoved_ = false;
   std::vector<Handle<Object>> destroyQueue_;
+  static constexpr std::size_t kDestroyQueueRoom = 128;  // the queue's first room
   struct DelayedDestroy {
     Handle<Object> target;
     double due;
