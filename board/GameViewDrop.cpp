@@ -314,15 +314,8 @@ struct RowCells {
 // marked hot: the linker keeps them beside the landing's other hot code.
 [[gnu::hot]] Drops CollectDrops(GameView& view) {
   // The held search, the collection and the strays' walk read the whole table and the
-  // container's list of children.
-  view.bubbleRows.PrefetchSummaries();
-  view.bubbleRows.PrefetchBubbles();
-  view.bubbleRows.PrefetchObjects();
-  if (const engine::GameObject* container = view.bubblesContainer()) {
-    const auto& children = container->children();
-    constexpr std::size_t kPerLine = 64 / sizeof(children[0]);  // a cache line is 64 bytes
-    for (std::size_t i = 0; i < children.size(); i += kPerLine) Prefetch(&children[i]);
-  }
+  // container's list of children, each from front to back: the processor's own prefetching
+  // follows them, and fetches asked for ahead only queued before the first reads.
   const Grid grid(view);
   Drops drops;
   // Each cell of the walk below adds at most one bubble: the lists are written in place, and cut
