@@ -48,6 +48,10 @@ class Collider2D : public Component {
   virtual Shape2D WorldShape() const = 0;
 
   void Awake() override;
+  // A collider does nothing of its own when it is switched (the physics reads IsLive), and no
+  // collider class may: a switch of many components at once skips the call for colliders.
+  void OnEnable() final {}
+  void OnDisable() final {}
   ~Collider2D() override;
 
   /// Tells the physics that WorldShape() gives something new (takes effect on the next query).

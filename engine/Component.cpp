@@ -27,15 +27,18 @@ void Component::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;
   if (gameObject_) gameObject_->world().NoteTreeChange();
-  if (!gameObject_ || !gameObject_->activeInHierarchy() || !awoken_ || IsDestroying()) return;
+  if (!gameObject_ || !gameObject_->activeInHierarchy() || !awoken_ || IsDestroying() || enabledNotified_ == enabled)
+    return;
+  enabledNotified_ = enabled;
+  RunSwitchHook(enabled);
+}
+
+void Component::RunSwitchHook(bool enabled) {
   try {
-    if (enabled && !enabledNotified_) {
-      enabledNotified_ = true;
+    if (enabled)
       OnEnable();
-    } else if (!enabled && enabledNotified_) {
-      enabledNotified_ = false;
+    else
       OnDisable();
-    }
   } catch (const std::exception& e) {
     Log::Error("Exception in OnEnable/OnDisable: ", e.what());
   }
@@ -60,6 +63,14 @@ void Component::SetAllEnabled(std::span<Component* const> components, bool enabl
     __builtin_prefetch(reinterpret_cast<const char*>(o) + kObjectMarkOffset);
     __builtin_prefetch(&o->activeInHierarchy_);
   };
+  // Each switch changes its world's tree, which is noted before anything can look at the tree: a
+  // hook, or the caller once all are switched. Colliders run no hooks, so that a run of them
+  // (a drop's) is noted once.
+  World* unnoted = nullptr;
+  const auto note = [&unnoted] {
+    if (unnoted) unnoted->NoteTreeChange();
+    unnoted = nullptr;
+  };
   const std::size_t n = components.size();
   for (std::size_t i = 0; i < n && i < kComponentsAhead; ++i)
     if (components[i]) fetchComponent(components[i]);
@@ -67,8 +78,22 @@ void Component::SetAllEnabled(std::span<Component* const> components, bool enabl
     if (i + kComponentsAhead < n && components[i + kComponentsAhead]) fetchComponent(components[i + kComponentsAhead]);
     if (i + kObjectsAhead < n && components[i + kObjectsAhead] && components[i + kObjectsAhead]->gameObject_)
       fetchObject(components[i + kObjectsAhead]->gameObject_);
-    if (Component* c = components[i]) c->SetEnabled(enabled);
+    Component* c = components[i];
+    if (!c || c->enabled_ == enabled) continue;
+    c->enabled_ = enabled;
+    const GameObject* o = c->gameObject_;
+    if (!o) continue;
+    if (unnoted != &o->world()) {
+      note();
+      unnoted = &o->world();
+    }
+    if (!o->activeInHierarchy() || !c->awoken_ || c->IsDestroying() || c->enabledNotified_ == enabled) continue;
+    c->enabledNotified_ = enabled;
+    if (c->kind().roles() & ComponentRoles::kCollider) continue;
+    note();
+    c->RunSwitchHook(enabled);
   }
+  note();
 }
 
 RoutineHandle Component::StartRoutine(Routine routine) {

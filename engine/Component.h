@@ -91,6 +91,8 @@ class Component : public Object {
   friend class World;
 
   void NoteTimedWork();
+  /// OnEnable or OnDisable, its exception logged.
+  void RunSwitchHook(bool enabled);
 
   // What a switch reads (with the object's mark before it) comes first, so that it mostly lies on
   // one line of memory.

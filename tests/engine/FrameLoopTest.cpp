@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "WorldFixture.h"
+#include "engine/CircleCollider2D.h"
 #include "engine/Log.h"
 
 namespace engine {
@@ -202,6 +203,33 @@ TEST_F(FrameLoop, SetAllEnabledSwitchesEachInTurnAsSetEnabledWould) {
   Component::SetAllEnabled(all, true);
   EXPECT_EQ(log, (std::vector<std::string>{"a.OnDisable", "a.OnEnable", "b.OnEnable"}));
   EXPECT_TRUE(asleep->enabled());
+}
+
+// What a switch hook sees of the tree version, and what is seen once a batch is done: each must
+// differ from every version seen before the switches that came ahead of it, also where the
+// switched colliders, which run no hooks, are noted once for a whole run of them.
+struct VersionWatcher : Component {
+  std::vector<std::uint64_t>* seen;
+  explicit VersionWatcher(std::vector<std::uint64_t>* s) : seen(s) {}
+  void OnDisable() override { seen->push_back(world().treeVersion()); }
+};
+
+TEST_F(FrameLoop, SetAllEnabledChangesTheTreeVersionBeforeAnyoneLooks) {
+  std::vector<std::uint64_t> seen;
+  std::vector<Component*> all;
+  for (int i = 0; i < 3; ++i) all.push_back(world.CreateObject("c")->AddComponent<CircleCollider2D>());
+  all.push_back(world.CreateObject("w")->AddComponent<VersionWatcher>(&seen));
+  for (int i = 0; i < 2; ++i) all.push_back(world.CreateObject("c")->AddComponent<CircleCollider2D>());
+  StepFrames(1);
+  const std::uint64_t before = world.treeVersion();
+  Component::SetAllEnabled(all, false);
+  ASSERT_EQ(seen.size(), 1u);
+  EXPECT_NE(seen[0], before) << "the colliders switched ahead of the hook are noted before it runs";
+  EXPECT_NE(world.treeVersion(), seen[0]) << "the colliders switched after the hook are noted";
+  for (const Component* c : all) EXPECT_FALSE(c->enabled());
+  const std::uint64_t done = world.treeVersion();
+  Component::SetAllEnabled(all, false);
+  EXPECT_EQ(world.treeVersion(), done) << "switching nothing changes nothing";
 }
 
 TEST_F(FrameLoop, FindByPathNameAndTag) {
