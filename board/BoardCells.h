@@ -108,6 +108,38 @@ class BoardCells {
   /// Puts a bubble in a cell on the grid (the counts are the caller's), or empties the cell.
   void Store(int row, int col, Bubble* bubble);
   void Empty(std::size_t index);
+  /// Empties each cell a search found holding a bubble that it still holds: `found[i]` (x = row,
+  /// y = column; off the table for none) is where `bubbles[i]` was found. Each row's count drops
+  /// by the cells emptied in it. `emptied(summary, bubble)` sees each emptied cell's summary;
+  /// `missed(bubble)` is called, in the bubbles' order, for each one whose cell no longer holds
+  /// it. Neither may add rows or change the width.
+  template <class Emptied, class Missed>
+  void EmptyFound(std::span<Bubble* const> bubbles, std::span<const Vector2Int> found, Emptied&& emptied,
+                  Missed&& missed) {
+    // The arrays' places and the table's size held apart, so that no write to a cell reads them again.
+    Row* const rows = rows_.data();
+    Bubble** const cellBubbles = bubbles_.data();
+    engine::GameObject** const objects = objects_.data();
+    Summary* const summaries = summaries_.data();
+    engine::Handle<Bubble>* const handles = handles_.data();
+    const std::size_t rowCount = rows_.size();
+    const std::size_t cols = static_cast<std::size_t>(cols_);
+    for (std::size_t i = 0; i < bubbles.size(); ++i) {
+      const Vector2Int rc = found[i];
+      const std::size_t row = static_cast<std::size_t>(rc.x);
+      const std::size_t cell = row * cols + static_cast<std::size_t>(rc.y);
+      if (rc.x < 0 || row >= rowCount || cellBubbles[cell] != bubbles[i]) {
+        missed(bubbles[i]);
+        continue;
+      }
+      --rows[row].count;
+      emptied(summaries[cell], bubbles[i]);
+      cellBubbles[cell] = nullptr;
+      objects[cell] = nullptr;
+      summaries[cell] = {};
+      handles[cell] = nullptr;
+    }
+  }
   /// The cell (x = row, y = column) of this table that the bubble entered last, while it still
   /// holds the bubble; none otherwise.
   std::optional<Vector2Int> CellOf(const Bubble& bubble) const;

@@ -3,6 +3,7 @@
 // launcher's queue to the colours left on the board.
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <optional>
@@ -47,19 +48,29 @@ constexpr double kDropLifetime = 5.0;     // seconds a dropped bubble falls befo
 constexpr std::size_t kAhead = 8;
 inline void Prefetch(const void* p) { __builtin_prefetch(p); }
 
-// Held marks by cell, row-major over the grid as it stands (one byte a cell).
+// Held marks by cell, row-major over the grid as it stands (one byte a cell); kept in place for a
+// grid of the usual size, so that a search allocates none.
 class CellMarks {
  public:
-  CellMarks(int rows, int cols) : cols_(cols), marks_(static_cast<std::size_t>(rows * cols), 0) {}
+  CellMarks(int rows, int cols) : cols_(cols) {
+    const auto cells = static_cast<std::size_t>(rows * cols);
+    if (cells > inline_.size()) heap_.resize(cells);
+    marks_ = heap_.empty() ? inline_.data() : heap_.data();
+    std::fill_n(marks_, cells, std::uint8_t{0});
+  }
+  CellMarks(const CellMarks&) = delete;
+  CellMarks& operator=(const CellMarks&) = delete;
   bool Get(Vector2Int rc) const { return marks_[Index(rc)] != 0; }
   void Set(Vector2Int rc) { marks_[Index(rc)] = 1; }
   /// The marks of one row, `cols` of them.
-  const std::uint8_t* Row(int row) const { return marks_.data() + Index({row, 0}); }
+  const std::uint8_t* Row(int row) const { return marks_ + Index({row, 0}); }
 
  private:
   std::size_t Index(Vector2Int rc) const { return static_cast<std::size_t>(rc.x * cols_ + rc.y); }
   int cols_;
-  std::vector<std::uint8_t> marks_;
+  std::uint8_t* marks_;
+  std::array<std::uint8_t, 512> inline_;  // cells: boards of 11 columns up to 46 rows
+  std::vector<std::uint8_t> heap_;
 };
 
 // The grid's table seen as cells x = row, y = column, for the searches below.
@@ -81,34 +92,27 @@ class Grid {
   int rows_, cols_;
 };
 
-// Grows `group` (cells x = row, y = column, each marked in `seen`) by every occupied cell
-// connected to it, breadth first; every reached cell is marked.
-[[gnu::hot]] void Spread(const Grid& grid, std::vector<Vector2Int>& group, CellMarks& seen) {
-  for (std::size_t i = 0; i < group.size(); ++i) {
+// Grows the group of `count` cells at the start of `group` (x = row, y = column, each marked in
+// `seen`) by every occupied cell connected to it, breadth first; every reached cell is marked.
+// `group` has room for every cell of the grid. Gives the group's new size.
+[[gnu::hot]] std::size_t Spread(const Grid& grid, std::span<Vector2Int> group, std::size_t count, CellMarks& seen) {
+  for (std::size_t i = 0; i < count; ++i) {
     const Vector2Int at = group[i];
     const auto& steps = GameViewHelper::adjacentsOffset[static_cast<std::size_t>(GameViewHelper::RowParity(at.x))];
     for (const Vector2Int step : steps) {
       const Vector2Int n{at.x + step.y, at.y + step.x};
       if (!grid.OnGrid(n) || seen.Get(n) || !grid.Held(n)) continue;
       seen.Set(n);
-      group.push_back(n);
+      group[count++] = n;
     }
   }
+  return count;
 }
 
-[[gnu::hot]] CellMarks HeldCells(const GameView& view, const Grid& grid) {
-  CellMarks held(grid.rows(), grid.cols());
-  if (grid.rows() == 0) return held;
-  // Everything connected to an occupied cell of row 0, in one search from all of them.
-  std::vector<Vector2Int> hung;
-  hung.reserve(static_cast<std::size_t>(grid.rows() * grid.cols()));
-  for (int col = 0; col < grid.cols(); ++col)
-    if (grid.Held({0, col})) {
-      held.Set({0, col});
-      hung.push_back({0, col});
-    }
-  Spread(grid, hung, held);
-
+// Adds to `held` the groups that a cloud holds (through a bubble that is no cloud itself).
+// `queue` has room for every cell of the grid.
+[[gnu::noinline]] void HeldByClouds(const GameView& view, const Grid& grid, std::span<Vector2Int> queue,
+                                    CellMarks& held) {
   for (const auto& handle : view.obstacles.cloudObstacles) {
     const BubbleObstacle* cloud = handle.get();
     const Bubble* cloudBubble = cloud ? cloud->bubble.get() : nullptr;
@@ -118,17 +122,30 @@ class Grid {
     if (!grid.OnGrid(rc) || grid.At(rc) != cloudBubble || held.Get(rc)) continue;
     CellMarks seen(grid.rows(), grid.cols());
     seen.Set(rc);
-    std::vector<Vector2Int> group{rc};
-    Spread(grid, group, seen);
-    // A cloud holds its group only through a bubble that is no cloud itself.
+    queue[0] = rc;
+    const std::size_t size = Spread(grid, queue, 1, seen);
     bool holds = false;
-    for (std::size_t i = 1; i < group.size() && !holds; ++i)
-      holds = !grid.Summary(group[i]).Has(BoardCells::kObstacles) ||
-              !grid.At(group[i])->FindObstacleWithPriority(kCloudPriority);
+    for (std::size_t i = 1; i < size && !holds; ++i)
+      holds = !grid.Summary(queue[i]).Has(BoardCells::kObstacles) ||
+              !grid.At(queue[i])->FindObstacleWithPriority(kCloudPriority);
     if (holds)
-      for (Vector2Int member : group) held.Set(member);
+      for (std::size_t i = 0; i < size; ++i) held.Set(queue[i]);
   }
-  return held;
+}
+
+// Marks in `held` (empty, of the grid's size) every bubble that hangs from row 0 or from a
+// holding cloud. `queue`, the searches' storage, has room for every cell of the grid.
+[[gnu::hot]] void HeldCells(const GameView& view, const Grid& grid, std::span<Vector2Int> queue, CellMarks& held) {
+  if (grid.rows() == 0) return;
+  // Everything connected to an occupied cell of row 0, in one search from all of them.
+  std::size_t count = 0;
+  for (int col = 0; col < grid.cols(); ++col)
+    if (grid.Held({0, col})) {
+      held.Set({0, col});
+      queue[count++] = {0, col};
+    }
+  Spread(grid, queue, count, held);
+  if (!view.obstacles.cloudObstacles.empty()) HeldByClouds(view, grid, queue, held);
 }
 
 // The fall of the dropped bubbles: off the grid's collisions, up and away under gravity. A bubble
@@ -153,7 +170,6 @@ void Fall(const std::vector<Bubble*>& drops, const std::vector<Bubble*>& withObs
   std::vector<engine::GameObject*> objects(count);
   for (std::size_t i = 0; i < count; ++i)
     objects[i] = colliders[i] ? colliders[i]->gameObject() : drops[i]->gameObject();
-  std::vector<engine::Object*> removed(objects.begin(), objects.end());
 
   for (Bubble* b : withObstacles)
     if (BubbleObstacle* own = b->FindObstacleWithPriority(kOwnColliderPriority)) {
@@ -186,11 +202,11 @@ void Fall(const std::vector<Bubble*>& drops, const std::vector<Bubble*>& withObs
   // A winged bubble flies back onto the board instead (its FlyController stops the fall). With no
   // flight under way no bubble can be flying, and its components are not searched.
   if (anyFlying)
-    std::erase_if(removed, [](engine::Object* o) {
-      const auto* fly = static_cast<engine::GameObject*>(o)->GetComponent<FlyController>();
+    std::erase_if(objects, [](const engine::GameObject* o) {
+      const auto* fly = o->GetComponent<FlyController>();
       return fly && fly->IsFlying();
     });
-  world.Destroy(removed, kDropLifetime);
+  world.Destroy(objects, kDropLifetime);
 }
 
 // What falls: the bubbles to drop, the cell (x = row, y = column) that held each ({-1, -1} for a
@@ -221,11 +237,11 @@ bool CarriesObstacles(const BoardCells& table, Bubble* b, Vector2Int rc) {
   return HasObstacles(*b);
 }
 
-// A child of the container that the walk along the table below did not expect at cell `next`: a
-// stray is added to the drop. Gives the cell the walk expects next: the one after the cell that
-// holds the child's bubble, if one does.
-[[gnu::noinline]] std::size_t MeetChild(const GameView& view, const engine::GameObject* o, std::size_t next, Drops& drops) {
-  if (o->IsDestroying()) return next;
+// A child of the container that the walk along the table below did not expect at cell `next`, and
+// that is not being destroyed: a stray is added to the drop. Gives the cell the walk expects next:
+// the one after the cell that holds the child's bubble, if one does.
+[[gnu::hot, gnu::noinline]] std::size_t MeetChild(const GameView& view, const engine::GameObject* o, std::size_t next,
+                                                  Drops& drops) {
   Bubble* b = o->GetComponent<Bubble>();
   if (!b) return next;
   const BoardCells& table = view.bubbleRows;
@@ -241,8 +257,9 @@ bool CarriesObstacles(const BoardCells& table, Bubble* b, Vector2Int rc) {
 
 // Strays: bubbles under the container that no cell holds, left behind by a move off their cell.
 // The container's children come mostly in the order of the cells that hold them, so a walk along
-// the table with them knows most of them by one comparison; any other child is met on its own
-// (out of line: the walk keeps its place in a register).
+// the table with them knows most of them by one comparison. The bubbles popped in this frame stay
+// children until the end of the frame, and are passed by their mark; any other child is met on its
+// own (out of line: the walk keeps its place in a register).
 [[gnu::hot, gnu::noinline]] void CollectStrays(const GameView& view, Drops& drops) {
   const engine::GameObject* container = view.bubblesContainer();
   if (!container) return;
@@ -253,11 +270,56 @@ bool CarriesObstacles(const BoardCells& table, Bubble* b, Vector2Int rc) {
   };
   std::size_t next = occupiedFrom(0);  // the cell whose object the walk expects next
   for (const auto& child : container->children()) {
-    if (next < objects.size() && objects[next] == child.get())
+    const engine::GameObject* o = child.get();
+    if (next < objects.size() && objects[next] == o)
       next = occupiedFrom(next + 1);
-    else
-      next = occupiedFrom(MeetChild(view, child.get(), next, drops));
+    else if (!o->IsDestroying())
+      next = occupiedFrom(MeetChild(view, o, next, drops));
   }
+}
+
+// The lists a walk over the table fills, written in place: each has room for every cell.
+struct DropList {
+  Bubble** bubbles;
+  Vector2Int* cells;
+  std::size_t count = 0;
+
+  void Add(Bubble* b, Vector2Int cell) {
+    bubbles[count] = b;
+    cells[count] = cell;
+    ++count;
+  }
+};
+
+// One row of the table and its held marks.
+struct RowCells {
+  Bubble* const* bubbles;
+  const BoardCells::Summary* summaries;
+  const std::uint8_t* held;
+  int row;
+};
+
+// Adds the row's falling bubbles from column `col` on to `out`, in column order, up to the first
+// one that carries a piece, a critter or obstacles; gives that one's column, or `cols` at the
+// row's end. A bubble falls when no held mark keeps it (`heldStays` 0: none does). Every cell's
+// entry is written, and kept only for a falling bubble: the walk calls nothing and keeps its
+// place in registers.
+[[gnu::hot]] int TakeRow(const RowCells& row, std::uint8_t heldStays, int col, int cols, DropList& out) {
+  constexpr std::uint8_t kMore = BoardCells::kPiece | BoardCells::kScorpion | BoardCells::kObstacles;
+  Bubble** const bubbles = out.bubbles;
+  Vector2Int* const cells = out.cells;
+  std::size_t count = out.count;
+  for (; col < cols; ++col) {
+    Bubble* b = row.bubbles[col];
+    const bool falls = b && !(row.held[col] & heldStays);
+    if (falls && (row.summaries[col].marks & kMore)) [[unlikely]]
+      break;
+    bubbles[count] = b;
+    cells[count] = {row.row, col};
+    count += falls ? 1 : 0;
+  }
+  out.count = count;
+  return col;
 }
 
 // What FindDropBubbles gives, with the cells where the grid held them. The cells' marks tell
@@ -276,23 +338,30 @@ bool CarriesObstacles(const BoardCells& table, Bubble* b, Vector2Int rc) {
     for (std::size_t i = 0; i < children.size(); i += kPerLine) Prefetch(&children[i]);
   }
   const Grid grid(view);
-  const CellMarks held = HeldCells(view, grid);
-  const BoardCells& table = view.bubbleRows;
   Drops drops;
-  drops.bubbles.reserve(table.cellCount());
-  drops.cells.reserve(table.cellCount());
-  const bool all = view.boss.bossHitFlag;
+  // Each cell of the walk below adds at most one bubble: the lists are written in place, and cut
+  // to what was kept at the end. Until then the cells' list is the held search's storage.
+  const std::size_t room = static_cast<std::size_t>(grid.rows() * grid.cols());
+  drops.bubbles.resize(room);
+  drops.cells.resize(room);
+  CellMarks held(grid.rows(), grid.cols());
+  HeldCells(view, grid, drops.cells, held);
+  const BoardCells& table = view.bubbleRows;
+  DropList out{drops.bubbles.data(), drops.cells.data()};
+  // With the boss hit everything drops, held or not.
+  const std::uint8_t heldStays = view.boss.bossHitFlag ? 0 : 1;
   bool released = false;  // a release ran: the obstacle marks are read again at the end
   for (int row = 0; row < grid.rows() && row < view.rowCount(); ++row) {
-    // The row's cells, read again after a release: it may have changed the table.
-    Bubble* const* bubbles = table.bubbles().data() + table.Index(row, 0);
-    const BoardCells::Summary* summaries = table.summaries().data() + table.Index(row, 0);
-    const std::uint8_t* heldRow = held.Row(row);
-    for (int col = 0; col < grid.cols(); ++col) {
-      Bubble* b = bubbles[col];
-      if (!b || (heldRow[col] && !all)) continue;
-      const BoardCells::Summary summary = summaries[col];
-      if (summary.marks & (BoardCells::kPiece | BoardCells::kScorpion)) [[unlikely]] {
+    for (int col = 0;; ++col) {
+      // The row's cells, read again after a release: it may have changed the table.
+      const std::size_t first = table.Index(row, 0);
+      const RowCells line{table.bubbles().data() + first, table.summaries().data() + first, held.Row(row), row};
+      col = TakeRow(line, heldStays, col, grid.cols(), out);
+      if (col == grid.cols()) break;
+      // A falling bubble with a piece, a critter or obstacles.
+      Bubble* b = line.bubbles[col];
+      const BoardCells::Summary summary = line.summaries[col];
+      if (summary.marks & (BoardCells::kPiece | BoardCells::kScorpion)) {
         bool scorpion = summary.Has(BoardCells::kScorpion);
         if (summary.Has(BoardCells::kPiece)) {
           view.BubbleRenderStart(b);
@@ -300,12 +369,13 @@ bool CarriesObstacles(const BoardCells& table, Bubble* b, Vector2Int rc) {
         }
         if (scorpion) LevelFlowHooks::Shared().collectItem(b);
         released = true;
-        bubbles = table.bubbles().data() + table.Index(row, 0);
-        summaries = table.summaries().data() + table.Index(row, 0);
       }
-      drops.Add(b, {row, col}, summary.Has(BoardCells::kObstacles));
+      if (summary.Has(BoardCells::kObstacles)) drops.withObstacles.push_back(b);
+      out.Add(b, {row, col});
     }
   }
+  drops.bubbles.resize(out.count);
+  drops.cells.resize(out.count);
   CollectStrays(view, drops);
   if (released) {
     drops.withObstacles.clear();
@@ -318,7 +388,10 @@ bool CarriesObstacles(const BoardCells& table, Bubble* b, Vector2Int rc) {
 }  // namespace
 
 std::unordered_set<const Bubble*> GameView::FindAttachedBubbleSet() const {
-  const CellMarks held = HeldCells(*this, Grid(*this));
+  const Grid grid(*this);
+  std::vector<Vector2Int> queue(static_cast<std::size_t>(grid.rows() * grid.cols()));
+  CellMarks held(grid.rows(), grid.cols());
+  HeldCells(*this, grid, queue, held);
   std::unordered_set<const Bubble*> set;
   for (int row = 0; row < rowCount(); ++row)
     for (int col = 0; col < colCount(); ++col)
@@ -338,17 +411,12 @@ void GameView::BubbleDrop() {
   const int wings = withObstacles.empty() ? 0 : FindWingsObstacles(withObstacles);
   round.flyEndFlag = wings == 0;
   if (!withObstacles.empty()) FindAnimals(withObstacles);
-  for (std::size_t i = 0; i < drops.size(); ++i) {
-    // Cleared by the cell the search found, unless something moved the bubble off it since.
-    if (const Vector2Int rc = found.cells[i]; rc.x >= 0 && rc.x < rowCount()) {
-      const std::size_t cell = bubbleRows.Index(rc.x, rc.y);
-      if (bubbleRows.bubbles()[cell] == drops[i]) {
-        EmptyHeldCell(rc.x, cell);
-        continue;
-      }
-    }
-    RemoveBubbleFromCell(drops[i]);
-  }
+  // Each bubble leaves the cell the search found it in, unless something moved it off that cell
+  // since; then it leaves whatever cell holds it.
+  bubbleRows.EmptyFound(
+      drops, found.cells,
+      [this](const BoardCells::Summary& summary, const Bubble* b) { ChangeStagingColors(summary, b, -1); },
+      [this](Bubble* b) { RemoveBubbleFromCell(b); });
   // The cells winged bubbles fly to; with none flying the last ones are only forgotten.
   if (wings > 0)
     FindEmptyBubbleRowsPos(wings);

@@ -67,10 +67,9 @@ void Physics2D::StartFall(GameObject* object, Vec2 velocity, float gravityScale)
 void Physics2D::StartFalls(std::span<GameObject* const> objects, std::span<const Vec2> velocities,
                            float gravityScale) {
   const std::size_t n = std::min(objects.size(), velocities.size());
-  // Written in place rather than pushed, so that the pass keeps its place in a register.
-  const std::size_t before = falling_.size();
-  falling_.resize(before + n);
-  Falling* out = falling_.data() + before;
+  // The room is made first and the falls pushed into it, so that none is written twice (growing
+  // the list would fill it with empty falls first).
+  if (falling_.capacity() - falling_.size() < n) falling_.reserve(std::max(falling_.size() + n, 2 * falling_.capacity()));
   for (std::size_t i = 0; i < n; ++i) {
     GameObject* o = objects[i];
     if (!o || o->IsDestroying()) continue;
@@ -79,10 +78,9 @@ void Physics2D::StartFalls(std::span<GameObject* const> objects, std::span<const
       body->gravityScale_ = gravityScale;
       body->velocity_ = velocities[i];
     } else {
-      *out++ = {Handle<GameObject>(o), {velocities[i], gravityScale}};
+      falling_.push_back({Handle<GameObject>(o), {velocities[i], gravityScale}});
     }
   }
-  falling_.resize(static_cast<std::size_t>(out - falling_.data()));
 }
 
 void Physics2D::StopFall(const GameObject* object) {

@@ -114,20 +114,23 @@ void World::LeavePass(Component* c, Pass pass) {
   destroyQueue_.push_back(Handle<Object>(target));
 }
 
-[[gnu::hot]] void World::Destroy(std::span<Object* const> targets, double delay) {
+void World::Destroy(std::span<Object* const> targets, double delay) { DestroyAll(targets, delay); }
+void World::Destroy(std::span<GameObject* const> targets, double delay) { DestroyAll(targets, delay); }
+
+template <class T>
+[[gnu::hot]] void World::DestroyAll(std::span<T* const> targets, double delay) {
   if (!(delay > 0)) {
-    for (Object* target : targets) Destroy(target);
+    for (T* target : targets) Destroy(target);
     return;
   }
-  // One due time for all: a drop schedules hundreds at once.
+  // One due time for all: a drop schedules hundreds at once. The room is made first and the
+  // entries pushed into it, so that none is written twice (growing the list would zero it first).
   const double due = time_.time + delay;
-  // Written in place rather than pushed, so that the pass keeps its place in a register.
   const std::size_t before = delayedDestroys_.size();
-  delayedDestroys_.resize(before + targets.size());
-  DelayedDestroy* out = delayedDestroys_.data() + before;
-  for (Object* target : targets)
-    if (target && !target->IsDestroying()) *out++ = {Handle<Object>(target), due};
-  delayedDestroys_.resize(static_cast<std::size_t>(out - delayedDestroys_.data()));
+  if (delayedDestroys_.capacity() - before < targets.size())
+    delayedDestroys_.reserve(std::max(before + targets.size(), 2 * delayedDestroys_.capacity()));
+  for (T* target : targets)
+    if (target && !target->IsDestroying()) delayedDestroys_.push_back({Handle<Object>(target), due});
   if (delayedDestroys_.size() > before) nextDelayedDue_ = std::min(nextDelayedDue_, due);
 }
 

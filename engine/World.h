@@ -76,6 +76,7 @@ class World {
   void Destroy(Object* target, double delay = 0.0);
   /// Destroy(target, delay) for each of the targets in turn.
   void Destroy(std::span<Object* const> targets, double delay);
+  void Destroy(std::span<GameObject* const> targets, double delay);
   /// Deletes at once. Do not call from inside a traversal of the same subtree.
   void DestroyImmediate(Object* target);
   /// An object by path from a root ("/Main/Board", "Main/Board") or, without a slash, the first
@@ -172,6 +173,8 @@ class World {
   void DeliverPostedMessages();
   template <class Fn>
   void RunPass(Pass pass, Fn fn);
+  template <class T>
+  void DestroyAll(std::span<T* const> targets, double delay);
 
   FrameTime time_;
   double fixedAccumulator_ = 0.0;

@@ -195,6 +195,34 @@ TEST_F(MatchAndDropTest, BubblesHoldThroughTheTopRowAndADetachedGroupDrops) {
   for (const auto& b : detached) EXPECT_TRUE(Gone(b)) << "removed 5 s after the drop";
 }
 
+// The dropped bubbles leave their cells with their rows' counts and the staging counts of every
+// colour they hold, whether a cell sums up its colours or the bubble's model has to be read.
+TEST_F(MatchAndDropTest, TheDropTakesItsBubblesOffTheRowCountsAndTheStagingCounts) {
+  FillRows(0, 0, Color::Blue);
+  Place(1, 0, {Color::Red});  // held through row 0
+  Place(3, 2, {Color::Red});
+  Place(3, 3, {Color::Green, Color::Yellow});
+  Place(4, 2, {Color::Red, Color::Green, Color::Yellow});  // more colours than a cell sums up
+  Place(5, 1, {Color::Yellow});
+  Place(5, 2, {Color::Green});
+  ASSERT_EQ(Count(Color::Red), 3);
+  ASSERT_EQ(Count(Color::Green), 3);
+  ASSERT_EQ(Count(Color::Yellow), 3);
+
+  view->BubbleDrop();
+  EXPECT_EQ(Count(Color::Blue), view->colCount());
+  EXPECT_EQ(Count(Color::Red), 1);
+  EXPECT_EQ(Count(Color::Green), 0);
+  EXPECT_EQ(Count(Color::Yellow), 0);
+  EXPECT_EQ(view->bubbleRows[0].count, view->colCount());
+  EXPECT_EQ(view->bubbleRows[1].count, 1);
+  for (int row = 3; row <= 5; ++row) {
+    EXPECT_EQ(view->bubbleRows[static_cast<std::size_t>(row)].count, 0) << "row " << row;
+    for (int col = 0; col < view->colCount(); ++col) EXPECT_EQ(view->GetBubbleAtCell(row, col), nullptr);
+  }
+  EXPECT_EQ(view->lastBusyRow(), 1);
+}
+
 // A bubble reads its collider as gone once the collider is deleted on its own, and drops without
 // it; a bubble deleted before its collider leaves nothing behind for the collider to tell.
 TEST_F(MatchAndDropTest, ABubbleWhoseColliderWentDropsWithoutIt) {
@@ -263,6 +291,30 @@ TEST_F(MatchAndDropTest, CloudsHoldOnlyThroughABubbleWithoutACloud) {
     view->obstacles.cloudObstacles.clear();
     StepFrames(1);
   }
+}
+
+// The search walks the table row by row: a bubble with a coin, a critter or obstacles keeps its
+// place among the others, and a board far taller than the usual one is searched alike.
+TEST_F(MatchAndDropTest, TheDropKeepsTheTableOrderThroughCarriersOnABoardOfAnyHeight) {
+  FillRows(0, 0, Color::Blue);
+  Bubble* hung = Place(1, 2, {Color::Green});
+  Bubble* first = Place(4, 1, {Color::Green});
+  Bubble* coin = Place(4, 2, {Color::Green});
+  coin->SetCoinFlag(true);
+  Bubble* critter = Place(4, 3, {Color::Green});
+  critter->SetScorpionFlag(true);
+  Bubble* carrier = Place(4, 4, {Color::Green});
+  carrier->AttachObstacle(world.CreateObject("Obstacle")->AddComponent<BubbleObstacle>());
+  Bubble* last = Place(4, 5, {Color::Green});
+  Bubble* deep = Place(60, 7, {Color::Green});
+  Bubble* deepHung = Place(59, 7, {Color::Green});
+  for (int row = 1; row < 59; ++row) Place(row, 9, {Color::Yellow});  // holds the deep pair
+
+  const auto held = view->FindAttachedBubbleSet();
+  EXPECT_EQ(held.size(), 11u + 1u + 58u);
+  EXPECT_EQ(held.count(hung), 1u);
+  EXPECT_EQ(held.count(deep), 0u) << "(60, 7) and (59, 7) touch nothing that hangs";
+  EXPECT_EQ(view->FindDropBubbles(), (std::vector<Bubble*>{first, coin, critter, carrier, last, deepHung, deep}));
 }
 
 TEST_F(MatchAndDropTest, WhenTheBossWasHitEveryBubbleDrops) {
