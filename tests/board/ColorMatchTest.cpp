@@ -145,5 +145,23 @@ TEST_F(ColorMatchTest, TheRingsAreThoseOfAPlainSearchOnRandomBoards) {
   EXPECT_GT(groups, 50) << "the boards make groups to compare";
 }
 
+// A shot put in a second cell while the first still holds it, neither of them the cell its
+// position gives: the match closes both, so that it never meets the shot itself.
+TEST_F(ColorMatchTest, AShotHeldByTwoCellsIsInNoneOfItsRings) {
+  view->ClearBubbles();
+  StepFrames(1);
+  for (int col = 0; col < view->colCount(); ++col) Place(0, col, {Color::Red});
+  Bubble* shot = MakeShot({Color::Red}, view->GetCellCenterWorldPosition(1, 2));
+  view->SetBubbleAtCell(1, 4, shot, false, true);
+  view->SetBubbleAtCell(1, 8, shot, false, true);
+  ASSERT_TRUE(BoardCells::HeldTwice(*shot));
+
+  const auto found = view->FindNewColorMatchedBubbles(shot, 1, 2);
+  ASSERT_TRUE(found.has_value());
+  EXPECT_EQ(*found, MatchRings(PlainMatch(*view, shot, BubbleModel::GetColorMask(shot->bubbleModel().colors))));
+  EXPECT_EQ(found->all().size(), static_cast<std::size_t>(view->colCount())) << "the whole red row, and no shot";
+  for (const auto& b : found->all()) EXPECT_NE(b.get(), shot);
+}
+
 }  // namespace
 }  // namespace bubble::test
