@@ -1,6 +1,7 @@
 #include "engine/Random.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 
@@ -46,6 +47,17 @@ using Pair64 = std::uint64_t __attribute__((vector_size(16)));
 using Lanes32 = std::uint32_t __attribute__((vector_size(16)));
 using Floats = float __attribute__((vector_size(16)));
 
+// Values made by the instructions themselves rather than read from the compiler's pool of
+// constants: a pass that runs once a frame seldom finds the pool in cache.
+template <class Bits>
+inline Bits FromCode(Bits bits) {
+  asm("" : "+r"(bits));
+  return bits;
+}
+__attribute__((target("avx2"), always_inline)) inline Floats Splat(float v) {
+  return _mm_castsi128_ps(_mm_set1_epi32(FromCode(std::bit_cast<std::int32_t>(v))));
+}
+
 // What SplitMix64 makes of two states; a draw takes the upper half.
 __attribute__((target("avx2,fma"), always_inline)) inline Pair64 Mix(Pair64 z) {
   z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
@@ -70,14 +82,14 @@ __attribute__((target("avx2,fma"), always_inline)) inline Floats Units(Pair64 lo
 // The throws after the state `base` into out[0, n).
 __attribute__((target("avx2,fma"), always_inline)) inline void FourAtATime(std::uint64_t base, Vec2* out, std::size_t n,
                                                                              float maxTurn, Random::FloatRange speeds) {
-  using sincos_four::Splat;
-  const Floats turnFrom = Splat(0.f), turnWidth = Splat(maxTurn - 0.f), speedFrom = Splat(speeds.a),
-               speedWidth = Splat(speeds.b - speeds.a);
+  const Floats turnFrom = _mm_setzero_ps(), turnWidth = _mm_set1_ps(maxTurn - 0.f), speedFrom = _mm_set1_ps(speeds.a),
+               speedWidth = _mm_set1_ps(speeds.b - speeds.a);
   const Floats unitScale = Splat(0x1p-32f);  // what dividing by 4294967295.0f (2^32 as a float) does
   const Floats degToRad = Splat(kDegToRad), half = Splat(0.5f);
-  const sincos_four::Terms terms = sincos_four::MakeTerms();
+  const sincos_four::Terms& terms = sincos_four::TermsInMemory();
   // The states of four throws' turns, in two pairs; their speeds follow a step later, their sides two.
-  Pair64 low = base + Pair64{1, 4} * kGolden, high = base + Pair64{7, 10} * kGolden;
+  Pair64 low = {FromCode(base + kGolden), FromCode(base + 4 * kGolden)},
+         high = {FromCode(base + 7 * kGolden), FromCode(base + 10 * kGolden)};
   // The draws of a stretch of throws come first and their sines and cosines after: each is a long
   // chain of steps, and many of one kind side by side keep the processor busy where the two in
   // turn would wait on each other. The last four may run past the end: what is drawn there is
@@ -91,7 +103,7 @@ __attribute__((target("avx2,fma"), always_inline)) inline void FourAtATime(std::
       const Floats side = Units(low + 2 * kGolden, high + 2 * kGolden, unitScale);
       _mm_store_ps(turns + k, (turnFrom + turnWidth * Units(low, high, unitScale)) * degToRad);
       _mm_store_ps(lengths + k, speed);
-      _mm_store_ps(signedLengths + k, side < half ? speed : _mm_xor_ps(speed, terms.sign));
+      _mm_store_ps(signedLengths + k, side < half ? speed : _mm_xor_ps(speed, _mm_set1_ps(terms.sign)));
     }
     for (std::size_t k = 0; k < stretch; k += 4, i += 4) {
       const std::size_t kept = std::min<std::size_t>(4, n - i);

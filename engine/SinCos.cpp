@@ -32,7 +32,7 @@ __attribute__((target("avx2,fma"), always_inline)) inline bool WideFour(const fl
 
 [[gnu::hot]] __attribute__((target("avx2,fma"))) void WideSinCos(const float* angles, float* sines, float* cosines,
                                                                  std::size_t n) {
-  const sincos_four::Terms terms = sincos_four::MakeTerms();
+  const sincos_four::Terms& terms = sincos_four::TermsInMemory();
   std::size_t i = 0;
   for (; i + 4 <= n; i += 4)
     if (!WideFour(angles + i, terms, sines + i, cosines + i)) LibrarySinCos(angles + i, sines + i, cosines + i, 4);

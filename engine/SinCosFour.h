@@ -8,9 +8,6 @@
 #define BUBBLE_SINCOS_WIDE 1
 #include <immintrin.h>
 
-#include <bit>
-#include <cstdint>
-
 namespace engine::sincos_four {
 
 // The angle widened to double less its nearest multiple of pi/2 (one fused step; 2/pi comes scaled
@@ -34,34 +31,20 @@ inline constexpr float kFirstQuadrantEnd = 0x1.921FB4p-1f;
 // processor has done without them (it powers their upper halves down), which is the case in most
 // frames.
 
-// A value in every lane, made from the instructions themselves rather than read from the
-// compiler's pool of constants: a pass that runs once a frame seldom finds the pool in cache.
-template <class Bits>
-inline Bits FromCode(Bits bits) {
-  asm("" : "+r"(bits));
-  return bits;
-}
-__attribute__((target("avx2"), always_inline)) inline __m128 Splat(float v) {
-  return _mm_castsi128_ps(_mm_set1_epi32(FromCode(std::bit_cast<std::int32_t>(v))));
-}
-__attribute__((target("avx2"), always_inline)) inline __m128d Splat(double v) {
-  return _mm_castsi128_pd(_mm_set1_epi64x(FromCode(std::bit_cast<long long>(v))));
-}
-
-/// The constants of the evaluation in the first quadrant, made once for a pass.
-struct Terms {
-  __m128 sign, least, firstQuadrantEnd;
-  __m128d cos[5], sin[3];
+/// The constants of the evaluation in the first quadrant, side by side: read from here (a line or
+/// two, fetched at once) rather than from the compiler's pool of constants, where they lie apart.
+struct alignas(64) Terms {
+  double cos[5], sin[3];
+  float sign, least, firstQuadrantEnd;
 };
+inline constexpr Terms kTerms = {{kCos[0], kCos[1], kCos[2], kCos[3], kCos[4]}, {kSin[0], kSin[1], kSin[2]}, -0.f,
+                                 0x1p-12f, kFirstQuadrantEnd};
 
-__attribute__((target("avx2"), always_inline)) inline Terms MakeTerms() {
-  Terms t;
-  t.sign = Splat(-0.f);
-  t.least = Splat(0x1p-12f);
-  t.firstQuadrantEnd = Splat(kFirstQuadrantEnd);
-  for (int k = 0; k < 5; ++k) t.cos[k] = Splat(kCos[k]);
-  for (int k = 0; k < 3; ++k) t.sin[k] = Splat(kSin[k]);
-  return t;
+/// kTerms as the compiler does not see through, so that its reads stay reads of the table.
+inline const Terms& TermsInMemory() {
+  const Terms* terms = &kTerms;
+  asm("" : "+r"(terms));
+  return *terms;
 }
 
 // The two polynomials at x (reduced) whose sine's sign is in xs, with the cosine's terms as given.
@@ -107,22 +90,9 @@ __attribute__((target("avx2,fma"), always_inline)) inline void InQuadrants(__m12
   cosines = _mm_blendv_pd(c, s, swap);
 }
 
-/// The sines and cosines of the four angles `y`; false (and nothing written) when one of them lies
-/// outside what is evaluated here.
-__attribute__((target("avx2,fma"), always_inline)) inline bool Four(__m128 y, const Terms& terms, __m128& sines,
-                                                                      __m128& cosines) {
-  // Most angles lie in the first quadrant, where the reduction leaves them as they are.
-  const __m128 size = _mm_andnot_ps(terms.sign, y);
-  const __m128 first = _mm_and_ps(_mm_cmpge_ps(size, terms.least), _mm_cmple_ps(size, terms.firstQuadrantEnd));
-  if (_mm_movemask_ps(first) == 0xF) {
-    const __m128d low = _mm_cvtps_pd(y), high = _mm_cvtps_pd(_mm_movehl_ps(y, y));
-    __m128d lowSines, lowCosines, highSines, highCosines;
-    Evaluate(low, low, terms.cos, terms.sin, lowSines, lowCosines);
-    Evaluate(high, high, terms.cos, terms.sin, highSines, highCosines);
-    sines = _mm_movelh_ps(_mm_cvtpd_ps(lowSines), _mm_cvtpd_ps(highSines));
-    cosines = _mm_movelh_ps(_mm_cvtpd_ps(lowCosines), _mm_cvtpd_ps(highCosines));
-    return true;
-  }
+// Four angles not all in the first quadrant, seldom met: out of the line of the usual ones.
+[[gnu::noinline, gnu::cold]] __attribute__((target("avx2,fma"))) inline bool AnyQuadrant(__m128 y, __m128& sines,
+                                                                                       __m128& cosines) {
   const __m128i top = _mm_and_si128(_mm_srli_epi32(_mm_castps_si128(y), 20), _mm_set1_epi32(0x7FF));
   const __m128i inside = _mm_and_si128(_mm_cmpgt_epi32(top, _mm_set1_epi32(kFirstTop - 1)),
                                        _mm_cmplt_epi32(top, _mm_set1_epi32(kEndTop)));
@@ -136,6 +106,29 @@ __attribute__((target("avx2,fma"), always_inline)) inline bool Four(__m128 y, co
   sines = _mm_movelh_ps(_mm_cvtpd_ps(lowSines), _mm_cvtpd_ps(highSines));
   cosines = _mm_movelh_ps(_mm_cvtpd_ps(lowCosines), _mm_cvtpd_ps(highCosines));
   return true;
+}
+
+/// The sines and cosines of the four angles `y`; false (and nothing written) when one of them lies
+/// outside what is evaluated here.
+__attribute__((target("avx2,fma"), always_inline)) inline bool Four(__m128 y, const Terms& terms, __m128& sines,
+                                                                      __m128& cosines) {
+  // Most angles lie in the first quadrant, where the reduction leaves them as they are.
+  const __m128 size = _mm_andnot_ps(_mm_set1_ps(terms.sign), y);
+  const __m128 first = _mm_and_ps(_mm_cmpge_ps(size, _mm_set1_ps(terms.least)),
+                                  _mm_cmple_ps(size, _mm_set1_ps(terms.firstQuadrantEnd)));
+  if (_mm_movemask_ps(first) == 0xF) {
+    const __m128d cos[5] = {_mm_set1_pd(terms.cos[0]), _mm_set1_pd(terms.cos[1]), _mm_set1_pd(terms.cos[2]),
+                            _mm_set1_pd(terms.cos[3]), _mm_set1_pd(terms.cos[4])};
+    const __m128d sin[3] = {_mm_set1_pd(terms.sin[0]), _mm_set1_pd(terms.sin[1]), _mm_set1_pd(terms.sin[2])};
+    const __m128d low = _mm_cvtps_pd(y), high = _mm_cvtps_pd(_mm_movehl_ps(y, y));
+    __m128d lowSines, lowCosines, highSines, highCosines;
+    Evaluate(low, low, cos, sin, lowSines, lowCosines);
+    Evaluate(high, high, cos, sin, highSines, highCosines);
+    sines = _mm_movelh_ps(_mm_cvtpd_ps(lowSines), _mm_cvtpd_ps(highSines));
+    cosines = _mm_movelh_ps(_mm_cvtpd_ps(lowCosines), _mm_cvtpd_ps(highCosines));
+    return true;
+  }
+  return AnyQuadrant(y, sines, cosines);
 }
 
 }  // namespace engine::sincos_four
