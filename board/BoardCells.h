@@ -142,7 +142,7 @@ class BoardCells {
       const Vector2Int rc = found[i];
       const std::size_t row = static_cast<std::size_t>(rc.x);
       const std::size_t cell = row * cols + static_cast<std::size_t>(rc.y);
-      if (rc.x < 0 || row >= rowCount || cellBubbles[cell] != bubbles[i]) {
+      if (rc.x < 0 || row >= rowCount || cellBubbles[cell] != bubbles[i]) [[unlikely]] {
         missed(bubbles[i]);
         continue;
       }

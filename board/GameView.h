@@ -805,7 +805,7 @@ class GameView : public engine::Component {
   /// The staging counts of a cell's bubble, from the cell's summary (from the bubble's model when
   /// the summary does not hold its colours).
   void ChangeStagingColors(const BoardCells::Summary& summary, const Bubble* bubble, int delta) {
-    if (summary.Has(BoardCells::kOddColors)) return ChangeModelStagingColors(bubble, delta);
+    if (summary.Has(BoardCells::kOddColors)) [[unlikely]] return ChangeModelStagingColors(bubble, delta);
     // The summary holds values 0..6 only; 0 (no colour) is never counted.
     for (const std::uint8_t value : summary.staged)
       if (value != 0) stagingColorCounts[value] += delta;
