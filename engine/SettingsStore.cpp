@@ -248,7 +248,10 @@ bool SettingsStore::Execute(const char* sql) const {
 
 SettingsStore::Check SettingsStore::CheckIntact() const {
   sqlite3_stmt* statement = nullptr;
-  int result = sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &statement, nullptr);
+  // The full check, not quick_check: that one leaves out whether the key index agrees with the
+  // table, and a file whose table reads whole but whose index is damaged fails every look-up and
+  // every write by key. The file is small, so the full check costs little.
+  int result = sqlite3_prepare_v2(db_, "PRAGMA integrity_check", -1, &statement, nullptr);
   // A sound file answers one row "ok"; a damaged one lists its faults instead, or fails to read.
   const unsigned char* answer = nullptr;
   if (result == SQLITE_OK) {

@@ -10,10 +10,11 @@
 // other than the stored one returns the caller's default (and logs a warning), exactly as if the
 // key were absent; HasKey still answers true for it.
 //
-// Damage: a file that is not a sound database (the check runs before anything is written to it)
-// is set aside under a new name beside it ("settings.db.damaged-<date>-<time>", with its journal),
-// kept there and never deleted, and a fresh store is started at the path; the error is logged and
-// SetAsidePath() names where the old file went, so the game can tell the player once.
+// Damage: a file that is not a sound database (checked in full, pages, table and key index alike,
+// before anything is written to it) is set aside under a new name beside it
+// ("settings.db.damaged-<date>-<time>", with its journal), kept there and never deleted, and a
+// fresh store is started at the path; the error is logged and SetAsidePath() names where the old
+// file went, so the game can tell the player once.
 //
 // Failure: when the file cannot be used for another reason (its folder cannot be made, another
 // process holds it locked, a read fails), the error is logged and the store keeps its values in

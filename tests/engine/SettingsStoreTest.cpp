@@ -59,15 +59,16 @@ class LogCapture {
   std::vector<std::pair<LogLevel, std::string>> lines_;
 };
 
-// What an independent connection finds in the file.
-std::string IntegrityOf(const fs::path& file) {
+// The first answer of a check pragma run by an independent connection.
+std::string CheckOf(const fs::path& file, const char* pragma) {
   sqlite3* db = nullptr;
   std::string answer = "cannot open";
   if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
     sqlite3_stmt* statement = nullptr;
-    if (sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &statement, nullptr) == SQLITE_OK &&
-        sqlite3_step(statement) == SQLITE_ROW) {
-      answer = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+    if (sqlite3_prepare_v2(db, pragma, -1, &statement, nullptr) == SQLITE_OK) {
+      const int result = sqlite3_step(statement);
+      answer = result == SQLITE_ROW ? reinterpret_cast<const char*>(sqlite3_column_text(statement, 0))
+                                    : sqlite3_errstr(result);
     }
     sqlite3_finalize(statement);
   }
@@ -224,17 +225,64 @@ void WriteDamagedStore(const fs::path& file) {
   std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
 }
 
+// A store whose table reads whole but whose key index is damaged: one index entry claims a longer
+// key than its cell holds. quick_check finds nothing (it does not read indexes against their
+// table), yet every look-up and write by key meets the damage.
+void WriteStoreWithDamagedIndex(const fs::path& file) {
+  {
+    auto store = SettingsStore::OpenFile(file.string());
+    ASSERT_TRUE(store->IsPersistent());
+    store->SetInt("coins_num", 250);
+    store->SetFloat("total_pay_count", 4.99f);
+    store->SetString("has_buy_ids", R"({"excel":["pack1"]})");
+  }
+  ASSERT_FALSE(fs::exists(file.string() + "-wal"));
+  int pageSize = 0, indexPage = 0;
+  {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    sqlite3_stmt* statement = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db,
+                                 "SELECT (SELECT page_size FROM pragma_page_size), rootpage FROM sqlite_master"
+                                 " WHERE name = 'sqlite_autoindex_settings_1'",
+                                 -1, &statement, nullptr),
+              SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(statement), SQLITE_ROW);
+    pageSize = sqlite3_column_int(statement, 0);
+    indexPage = sqlite3_column_int(statement, 1);
+    sqlite3_finalize(statement);
+    sqlite3_close(db);
+  }
+  std::string bytes = BytesOf(file);
+  const std::size_t pageStart = static_cast<std::size_t>(indexPage - 1) * static_cast<std::size_t>(pageSize);
+  ASSERT_LE(pageStart + pageSize, bytes.size());
+  // The entry's record header: 3 bytes long, the key a text of 11 bytes (type 13 + 2 * 11), the rowid
+  // one byte. Type 13 + 2 * 15 says the key runs on past the cell.
+  const std::string entry = std::string("\x03\x23\x01") + "has_buy_ids";
+  const std::size_t at = bytes.find(entry, pageStart);
+  ASSERT_LT(at, pageStart + pageSize);
+  bytes[at + 1] = '\x2b';
+  std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+  ASSERT_EQ(CheckOf(file, "PRAGMA quick_check"), "ok");
+  ASSERT_NE(CheckOf(file, "PRAGMA integrity_check"), "ok");
+}
+
 TEST(SettingsStore, DamagedFileIsSetAsideUntouchedAndAFreshStoreStarts) {
   struct Case {
     const char* what;
-    bool sqliteFile;
+    std::function<void(const fs::path&)> write;
   };
-  for (const Case& c : {Case{"not a database", false}, Case{"damaged table pages", true}}) {
+  const Case cases[] = {
+      {"not a database", [](const fs::path& file) { std::ofstream(file) << "this is not a database, but somebody's bytes\n"; }},
+      {"damaged table pages", WriteDamagedStore},
+      {"sound table, damaged key index", WriteStoreWithDamagedIndex},
+  };
+  for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     TempFolder folder;
     fs::path file = folder / "settings.db";
-    if (c.sqliteFile) WriteDamagedStore(file);
-    else std::ofstream(file) << "this is not a database, but somebody's bytes\n";
+    c.write(file);
+    if (HasFatalFailure()) return;
     const std::string original = BytesOf(file);
 
     std::vector<std::pair<LogLevel, std::string>> lines;
@@ -256,6 +304,7 @@ TEST(SettingsStore, DamagedFileIsSetAsideUntouchedAndAFreshStoreStarts) {
     EXPECT_TRUE(store->TakeSetAsideNotice());
     EXPECT_FALSE(store->TakeSetAsideNotice());
     EXPECT_TRUE(store->SetInt("coins_num", 7));
+    EXPECT_EQ(store->GetInt("coins_num"), 7);
     store.reset();
     auto reopened = SettingsStore::OpenFile(file.string());
     EXPECT_EQ(reopened->GetInt("coins_num"), 7);
@@ -378,7 +427,7 @@ TEST(SettingsStore, KilledWriterLosesNothingThatWasWritten) {
     }
     ASSERT_GE(completed, death == Death::KilledByParent ? kParentKillsAfter : kSelfEndAfter);
 
-    EXPECT_EQ(IntegrityOf(file), "ok");
+    EXPECT_EQ(CheckOf(file, "PRAGMA integrity_check"), "ok");
     auto store = SettingsStore::OpenFile(file.string());
     ASSERT_TRUE(store->IsPersistent());
     EXPECT_EQ(store->GetString("before"), "kept");

@@ -15,9 +15,16 @@
 
 namespace {
 
+// The store syncs every write to disk; in a memory-backed folder a sync costs nothing, so the
+// run's speed does not hang on how busy the disk is.
 std::filesystem::path Folder() {
-  static const std::filesystem::path folder =
-      std::filesystem::temp_directory_path() / ("bubble_fuzz_settings_" + std::to_string(::getpid()));
+  static const std::filesystem::path folder = [] {
+    std::error_code error;
+    const std::filesystem::path memory = "/dev/shm";
+    const std::filesystem::path parent =
+        std::filesystem::is_directory(memory, error) ? memory : std::filesystem::temp_directory_path();
+    return parent / ("bubble_fuzz_settings_" + std::to_string(::getpid()));
+  }();
   return folder;
 }
 

@@ -1,15 +1,17 @@
 #!/usr/bin/env bash
-# Runs one fuzz target for a few seconds from its seed corpus; fails, naming the reproducing
-# input, when the target crashes, leaks, runs out of memory or hangs on an input.
-#   run_fuzzer.sh FUZZER SEED_FOLDER WORK_FOLDER SECONDS [DICTIONARY]
+# Runs one fuzz target from its seed corpus for a fixed number of inputs with a fixed random seed,
+# so that the same sources give the same run; fails, naming the reproducing input, when the target
+# crashes, leaks, runs out of memory or hangs on an input.
+#   run_fuzzer.sh FUZZER SEED_FOLDER WORK_FOLDER RUNS SEED [DICTIONARY]
 set -uo pipefail
-fuzzer=$1 seeds=$2 work=$3 seconds=$4 dictionary=${5:-}
+fuzzer=$1 seeds=$2 work=$3 runs=$4 seed=$5 dictionary=${6:-}
 options=()
 [ -n "$dictionary" ] && options+=("-dict=$dictionary")
 rm -rf "$work"
 mkdir -p "$work/corpus" "$work/artifacts"
-# New inputs go to the first folder (scratch), never into the committed seeds.
-"$fuzzer" "${options[@]}" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+# New inputs go to the first folder (scratch, emptied above), never into the committed seeds; the
+# folders are read once (-reload=0), so nothing but the seed and the inputs steers the run.
+"$fuzzer" "${options[@]}" -seed="$seed" -runs="$runs" -reload=0 -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
   -artifact_prefix="$work/artifacts/" "$work/corpus" "$seeds" > "$work/log.txt" 2>&1
 status=$?
 tail -n 12 "$work/log.txt"
@@ -22,4 +24,4 @@ if [ $status -ne 0 ] || [ -n "$reproducers" ]; then
   done
   exit 1
 fi
-echo "$(basename "$fuzzer"): no crash in ${seconds} s"
+echo "$(basename "$fuzzer"): no crash in ${runs} inputs (seed ${seed})"
