@@ -73,14 +73,20 @@ void Physics2D::StartFalls(std::span<GameObject* const> objects, std::span<const
   for (std::size_t i = 0; i < n; ++i) {
     GameObject* o = objects[i];
     if (!o || o->IsDestroying()) continue;
-    if (Rigidbody2D* body = o->GetComponent<Rigidbody2D>()) {  // the role bits answer without a search
-      body->type_ = BodyType::Dynamic;
-      body->gravityScale_ = gravityScale;
-      body->velocity_ = velocities[i];
-    } else {
-      falling_.push_back({Handle<GameObject>(o), {velocities[i], gravityScale}});
-    }
+    // The role bits tell most objects without a body at once; the others are looked into out of
+    // line, so that the pass calls nothing and keeps the end of the list in a register.
+    if ((o->componentRoles() & ComponentRoles::kRigidbody) && StartBodyFall(*o, velocities[i], gravityScale)) continue;
+    falling_.push_back({Handle<GameObject>(o), {velocities[i], gravityScale}});
   }
+}
+
+bool Physics2D::StartBodyFall(const GameObject& object, Vec2 velocity, float gravityScale) {
+  Rigidbody2D* body = object.GetComponent<Rigidbody2D>();
+  if (!body) return false;
+  body->type_ = BodyType::Dynamic;
+  body->gravityScale_ = gravityScale;
+  body->velocity_ = velocity;
+  return true;
 }
 
 void Physics2D::StopFall(const GameObject* object) {

@@ -122,6 +122,9 @@ class Physics2D {
   std::optional<Fall> FallOf(const GameObject* object) const;
 
  private:
+  /// Makes the object's body (if it has one) fall so; false when it has none.
+  [[gnu::noinline]] static bool StartBodyFall(const GameObject& object, Vec2 velocity, float gravityScale);
+
   struct Pair {
     Handle<Collider2D> a, b;
     bool touching = false;
