@@ -51,9 +51,14 @@ class StatementUse {
   sqlite3_stmt* statement_;
 };
 
-bool BindKey(sqlite3_stmt* statement, std::string_view key) {
-  return sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT) ==
-         SQLITE_OK;
+int BindKey(sqlite3_stmt* statement, std::string_view key) {
+  return sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+}
+
+// Whether a failed read or write met a damaged file (rather than a busy, full or unreadable one).
+bool IsDamage(int result) {
+  const int primary = result & 0xff;
+  return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
 }
 
 std::string AbsoluteFolder(const char* variable) {
@@ -129,6 +134,13 @@ bool SettingsStore::Open(const std::string& path) {
     check = OpenChecked(path);
   }
   if (check != Check::Sound) return false;
+  if (sqlite3_db_readonly(db_, "main") == 1) {
+    // Sound but not writable here (read-only on disk, or of a newer format): the run plays from its
+    // values in memory and leaves the file as it is.
+    path_ = path;
+    persistent_ = true;
+    return MoveToMemory(false);
+  }
   // Only now may the file be written: WAL keeps the main file consistent whatever instant the
   // process dies at; FULL syncs the journal on every commit, so a returned write also survives a
   // power cut.
@@ -224,15 +236,60 @@ bool SettingsStore::Prepare() {
 
 void SettingsStore::Close() {
   cache_.clear();
-  if (statements_) {
-    sqlite3_finalize(statements_->find);
-    sqlite3_finalize(statements_->write);
-    sqlite3_finalize(statements_->remove);
-    sqlite3_finalize(statements_->removeAll);
-    statements_.reset();
-  }
+  Finalize();
   if (db_ != nullptr) sqlite3_close(db_);
   db_ = nullptr;
+}
+
+void SettingsStore::Finalize() {
+  if (!statements_) return;
+  sqlite3_finalize(statements_->find);
+  sqlite3_finalize(statements_->write);
+  sqlite3_finalize(statements_->remove);
+  sqlite3_finalize(statements_->removeAll);
+  statements_.reset();
+}
+
+bool SettingsStore::MoveToMemory(bool damaged) {
+  if (!persistent_) return false;
+  if (damaged)
+    Log::Error("Settings: '", path_, "' is damaged (", sqlite3_errmsg(db_),
+               "); settings are kept in memory for this run only, and the file is set aside at the next start");
+  else
+    Log::Error("Settings: '", path_, "' can be read but not written; settings are kept in memory for this run only");
+  sqlite3* file = db_;
+  db_ = nullptr;
+  Finalize();
+  persistent_ = false;
+  path_.clear();
+  ++changeCount_;
+  // The file stays exactly as it is, this run's journal beside it, for the check at the next start.
+  sqlite3_db_config(file, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  const bool inMemory = sqlite3_open_v2(kInMemoryName, &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) ==
+                            SQLITE_OK &&
+                        Execute(kSchema) && Prepare();
+  if (!inMemory) {
+    Log::Error("Settings: cannot open an in-memory store; every read gives its default");
+    Finalize();
+    if (db_ != nullptr) sqlite3_close(db_);
+    db_ = nullptr;
+  } else {
+    // Every row the table still gives, read in its own order: a damaged key index is not used.
+    sqlite3_stmt* scan = nullptr;
+    int result = sqlite3_prepare_v2(file, "SELECT key, kind, value FROM settings NOT INDEXED", -1, &scan, nullptr);
+    while (result == SQLITE_OK && (result = sqlite3_step(scan)) == SQLITE_ROW) {
+      StatementUse use(statements_->write);
+      for (int column = 0; column < 3; ++column)
+        sqlite3_bind_value(statements_->write, column + 1, sqlite3_column_value(scan, column));
+      sqlite3_step(statements_->write);
+      result = SQLITE_OK;
+    }
+    if (result != SQLITE_DONE)
+      Log::Error("Settings: only part of the damaged file could be read: ", sqlite3_errmsg(file));
+    sqlite3_finalize(scan);
+  }
+  sqlite3_close(file);
+  return inMemory;
 }
 
 bool SettingsStore::Execute(const char* sql) const {
@@ -278,24 +335,19 @@ void SettingsStore::LogError(const char* what, std::string_view key) const {
   Log::Error("Settings: ", what, " '", key, "' failed: ", db_ ? sqlite3_errmsg(db_) : "no store");
 }
 
-std::optional<SettingsStore::Kind> SettingsStore::Lookup(std::string_view key, bool& failed) const {
-  failed = true;
+std::optional<SettingsStore::Kind> SettingsStore::Lookup(std::string_view key, int& result) const {
+  result = SQLITE_MISUSE;
   if (!statements_) return std::nullopt;
   sqlite3_stmt* find = statements_->find;
   sqlite3_reset(find);
-  if (!BindKey(find, key)) {
+  result = BindKey(find, key);
+  if (result != SQLITE_OK) {
     LogError("reading", key);
     return std::nullopt;
   }
-  int result = sqlite3_step(find);
-  if (result == SQLITE_ROW) {
-    failed = false;
-    return static_cast<Kind>(sqlite3_column_int(find, 0));
-  }
-  if (result == SQLITE_DONE)
-    failed = false;
-  else
-    LogError("reading", key);
+  result = sqlite3_step(find);
+  if (result == SQLITE_ROW) return static_cast<Kind>(sqlite3_column_int(find, 0));
+  if (result != SQLITE_DONE) LogError("reading", key);
   sqlite3_reset(find);
   return std::nullopt;
 }
@@ -304,13 +356,17 @@ const SettingsStore::Cached* SettingsStore::Read(std::string_view key) const {
   if (auto it = cache_.find(key); it != cache_.end()) return &it->second;
   if (!statements_) return nullptr;
   Cached entry;
-  bool failed = false;
-  entry.kind = Lookup(key, failed);
-  sqlite3_stmt* find = statements_->find;
-  if (failed) {  // logged; only what the file answered is kept, and the next read asks again
+  int result = SQLITE_OK;
+  entry.kind = Lookup(key, result);
+  // A read never changes what the store holds, but one that meets a damaged file moves the store
+  // to memory, with what the file still gives, and asks again there.
+  if (IsDamage(result) && const_cast<SettingsStore*>(this)->MoveToMemory(true)) entry.kind = Lookup(key, result);
+  if (result != SQLITE_ROW && result != SQLITE_DONE) {
+    // Logged; only what the file answered is kept, and the next read asks again.
     ++changeCount_;
     return nullptr;
   }
+  sqlite3_stmt* find = statements_->find;
   if (entry.kind) {
     StatementUse use(find);
     switch (*entry.kind) {
@@ -380,76 +436,80 @@ bool SettingsStore::HasKey(std::string_view key) const {
   return entry && entry->kind.has_value();
 }
 
-bool SettingsStore::Commit(std::string_view key, Kind kind, int valueBound) {
+int SettingsStore::Commit(std::string_view key, const Cached& value) {
   sqlite3_stmt* write = statements_->write;
-  if (valueBound != SQLITE_OK || !BindKey(write, key) ||
-      sqlite3_bind_int(write, 2, static_cast<int>(kind)) != SQLITE_OK || sqlite3_step(write) != SQLITE_DONE) {
-    LogError("writing", key);
-    return false;
+  StatementUse use(write);
+  int result = SQLITE_OK;
+  switch (*value.kind) {
+    case Kind::Int:
+      result = sqlite3_bind_int(write, 3, value.intValue);
+      break;
+    case Kind::Float:
+      result = std::isnan(value.floatValue) ? sqlite3_bind_null(write, 3)
+                                            : sqlite3_bind_double(write, 3, value.floatValue);
+      break;
+    case Kind::Text:
+      result = sqlite3_bind_text(write, 3, value.text.data(), static_cast<int>(value.text.size()), SQLITE_TRANSIENT);
+      break;
   }
-  return true;
+  if (result == SQLITE_OK) result = BindKey(write, key);
+  if (result == SQLITE_OK) result = sqlite3_bind_int(write, 2, static_cast<int>(*value.kind));
+  if (result == SQLITE_OK) result = sqlite3_step(write);
+  if (result != SQLITE_DONE) LogError("writing", key);
+  return result;
 }
 
-bool SettingsStore::SetInt(std::string_view key, int value) {
+bool SettingsStore::Write(std::string_view key, Cached value) {
   if (!statements_) return false;
-  bool written = false;
-  {
-    StatementUse use(statements_->write);
-    written = Commit(key, Kind::Int, sqlite3_bind_int(statements_->write, 3, value));
-  }
-  Remember(key, written, {Kind::Int, value, 0.f, {}});
+  int result = Commit(key, value);
+  if (IsDamage(result) && MoveToMemory(true)) result = Commit(key, value);
+  const bool written = result == SQLITE_DONE;
+  Remember(key, written, std::move(value));
   return written;
 }
+
+bool SettingsStore::SetInt(std::string_view key, int value) { return Write(key, {Kind::Int, value, 0.f, {}}); }
 
 bool SettingsStore::SetFloat(std::string_view key, float value) {
-  if (!statements_) return false;
-  sqlite3_stmt* write = statements_->write;
-  bool written = false;
-  {
-    StatementUse use(write);
-    written =
-        Commit(key, Kind::Float, std::isnan(value) ? sqlite3_bind_null(write, 3) : sqlite3_bind_double(write, 3, value));
-  }
-  Remember(key, written, {Kind::Float, 0, std::isnan(value) ? std::numeric_limits<float>::quiet_NaN() : value, {}});
-  return written;
+  return Write(key, {Kind::Float, 0, std::isnan(value) ? std::numeric_limits<float>::quiet_NaN() : value, {}});
 }
 
 bool SettingsStore::SetString(std::string_view key, std::string_view value) {
-  if (!statements_) return false;
-  sqlite3_stmt* write = statements_->write;
-  bool written = false;
-  {
-    StatementUse use(write);
-    written = Commit(key, Kind::Text,
-                     sqlite3_bind_text(write, 3, value.data(), static_cast<int>(value.size()), SQLITE_TRANSIENT));
-  }
-  Remember(key, written, {Kind::Text, 0, 0.f, std::string(value)});
-  return written;
+  return Write(key, {Kind::Text, 0, 0.f, std::string(value)});
+}
+
+int SettingsStore::Remove(std::string_view key) {
+  sqlite3_stmt* remove = statements_->remove;
+  StatementUse use(remove);
+  int result = BindKey(remove, key);
+  if (result == SQLITE_OK) result = sqlite3_step(remove);
+  if (result != SQLITE_DONE) LogError("deleting", key);
+  return result;
 }
 
 bool SettingsStore::DeleteKey(std::string_view key) {
   if (!statements_) return false;
-  sqlite3_stmt* remove = statements_->remove;
-  bool removed = false;
-  {
-    StatementUse use(remove);
-    removed = BindKey(remove, key) && sqlite3_step(remove) == SQLITE_DONE;
-    if (!removed) LogError("deleting", key);
-  }
+  int result = Remove(key);
+  if (IsDamage(result) && MoveToMemory(true)) result = Remove(key);
+  const bool removed = result == SQLITE_DONE;
   Remember(key, removed, {});
   return removed;
+}
+
+int SettingsStore::RemoveAll() {
+  StatementUse use(statements_->removeAll);
+  const int result = sqlite3_step(statements_->removeAll);
+  if (result != SQLITE_DONE) LogError("deleting", "every key");
+  return result;
 }
 
 bool SettingsStore::DeleteAll() {
   if (!statements_) return false;
   cache_.clear();
   ++changeCount_;
-  StatementUse use(statements_->removeAll);
-  if (sqlite3_step(statements_->removeAll) != SQLITE_DONE) {
-    LogError("deleting", "every key");
-    return false;
-  }
-  return true;
+  int result = RemoveAll();
+  if (IsDamage(result) && MoveToMemory(true)) result = RemoveAll();
+  return result == SQLITE_DONE;
 }
 
 bool SettingsStore::Save() {

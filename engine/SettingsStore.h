@@ -19,7 +19,10 @@
 // Failure: when the file cannot be used for another reason (its folder cannot be made, another
 // process holds it locked, a read fails), the error is logged and the store keeps its values in
 // memory for this run, so the game still plays; the file is left untouched. A write that fails is
-// logged and answered false.
+// logged and answered false. A file that turns out damaged while in use (a read or write meets the
+// damage) is left as it is from then on, for the next start to set aside, and the store goes on in
+// memory for this run with every value the file still gives (IsPersistent() turns false); so does
+// a sound file that cannot be written (read-only on disk, or of a newer format).
 //
 // Reads: a value read or written once is kept in memory and read from there after, so a read
 // costs no file access (the game reads some values on every landing). The store assumes it is the
@@ -124,13 +127,23 @@ class SettingsStore {
   bool OpenMemory();
   bool Prepare();
   void Close();
+  void Finalize();
+  // Leaves the file for the rest of the run, as it is, and goes on in memory from every row its
+  // table still gives: for a file found damaged while in use (a read or write met the damage; the
+  // check at the next start sets it aside), or one that cannot be written. False when the store
+  // already was in memory or cannot be.
+  bool MoveToMemory(bool damaged);
   bool Execute(const char* sql) const;
   Check CheckIntact() const;
-  // Binds key and kind beside the already bound value and runs the write.
-  bool Commit(std::string_view key, Kind kind, int valueBound);
-  // Steps the read statement for key: the stored kind, with the row left readable; no kind and
-  // `failed` set when the read failed (logged).
-  std::optional<Kind> Lookup(std::string_view key, bool& failed) const;
+  // Writes the value under key: SQLITE_DONE, or the failure (logged).
+  int Commit(std::string_view key, const Cached& value);
+  bool Write(std::string_view key, Cached value);
+  // Removes the key, or every key: SQLITE_DONE, or the failure (logged).
+  int Remove(std::string_view key);
+  int RemoveAll();
+  // Steps the read statement for key: the stored kind, with the row left readable. `result` is
+  // SQLITE_ROW or SQLITE_DONE, or the failure (logged).
+  std::optional<Kind> Lookup(std::string_view key, int& result) const;
   // The key's entry, read from the file on its first use; null when the read failed (logged).
   const Cached* Read(std::string_view key) const;
   // The key's entry when it holds the wanted kind, else null (a warning when it holds another).

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -225,18 +226,19 @@ void WriteDamagedStore(const fs::path& file) {
   std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
 }
 
-// A store whose table reads whole but whose key index is damaged: one index entry claims a longer
-// key than its cell holds. quick_check finds nothing (it does not read indexes against their
-// table), yet every look-up and write by key meets the damage.
-void WriteStoreWithDamagedIndex(const fs::path& file) {
-  {
-    auto store = SettingsStore::OpenFile(file.string());
-    ASSERT_TRUE(store->IsPersistent());
-    store->SetInt("coins_num", 250);
-    store->SetFloat("total_pay_count", 4.99f);
-    store->SetString("has_buy_ids", R"({"excel":["pack1"]})");
-  }
-  ASSERT_FALSE(fs::exists(file.string() + "-wal"));
+// A store holding the player's coins, a float and a text, as the game writes it.
+void WriteStore(const fs::path& file) {
+  auto store = SettingsStore::OpenFile(file.string());
+  ASSERT_TRUE(store->IsPersistent());
+  store->SetInt("coins_num", 250);
+  store->SetFloat("total_pay_count", 4.99f);
+  store->SetString("has_buy_ids", R"({"excel":["pack1"]})");
+}
+
+// Damages the key index of a store written by WriteStore in place, leaving its table whole: one
+// index entry claims a longer key than its cell holds. quick_check finds nothing (it does not read
+// indexes against their table), yet every look-up and write by key meets the damage.
+void DamageKeyIndex(const fs::path& file) {
   int pageSize = 0, indexPage = 0;
   {
     sqlite3* db = nullptr;
@@ -253,18 +255,25 @@ void WriteStoreWithDamagedIndex(const fs::path& file) {
     sqlite3_finalize(statement);
     sqlite3_close(db);
   }
-  std::string bytes = BytesOf(file);
+  const std::string bytes = BytesOf(file);
   const std::size_t pageStart = static_cast<std::size_t>(indexPage - 1) * static_cast<std::size_t>(pageSize);
   ASSERT_LE(pageStart + pageSize, bytes.size());
-  // The entry's record header: 3 bytes long, the key a text of 11 bytes (type 13 + 2 * 11), the rowid
-  // one byte. Type 13 + 2 * 15 says the key runs on past the cell.
+  // The entry's record header: 3 bytes long, the key a text of 11 bytes (type 13 + 2 * 11), the
+  // rowid one byte. Type 13 + 2 * 15 says the key runs on past the cell.
   const std::string entry = std::string("\x03\x23\x01") + "has_buy_ids";
   const std::size_t at = bytes.find(entry, pageStart);
   ASSERT_LT(at, pageStart + pageSize);
-  bytes[at + 1] = '\x2b';
-  std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+  std::fstream out(file, std::ios::binary | std::ios::in | std::ios::out);
+  out.seekp(static_cast<std::streamoff>(at + 1)).put('\x2b');
+  out.close();
   ASSERT_EQ(CheckOf(file, "PRAGMA quick_check"), "ok");
   ASSERT_NE(CheckOf(file, "PRAGMA integrity_check"), "ok");
+}
+
+void WriteStoreWithDamagedIndex(const fs::path& file) {
+  WriteStore(file);
+  ASSERT_FALSE(fs::exists(file.string() + "-wal"));
+  DamageKeyIndex(file);
 }
 
 TEST(SettingsStore, DamagedFileIsSetAsideUntouchedAndAFreshStoreStarts) {
@@ -273,7 +282,8 @@ TEST(SettingsStore, DamagedFileIsSetAsideUntouchedAndAFreshStoreStarts) {
     std::function<void(const fs::path&)> write;
   };
   const Case cases[] = {
-      {"not a database", [](const fs::path& file) { std::ofstream(file) << "this is not a database, but somebody's bytes\n"; }},
+      {"not a database",
+       [](const fs::path& file) { std::ofstream(file) << "this is not a database, but somebody's bytes\n"; }},
       {"damaged table pages", WriteDamagedStore},
       {"sound table, damaged key index", WriteStoreWithDamagedIndex},
   };
@@ -312,6 +322,71 @@ TEST(SettingsStore, DamagedFileIsSetAsideUntouchedAndAFreshStoreStarts) {
     EXPECT_FALSE(reopened->TakeSetAsideNotice());
     EXPECT_EQ(FilesStartingWith(folder.Path(), "settings.db.damaged-").size(), 1u);
   }
+}
+
+TEST(SettingsStore, FileDamagedWhileInUseIsLeftAloneAndTheRunGoesOnInMemoryWithItsValues) {
+  TempFolder folder;
+  fs::path file = folder / "settings.db";
+  WriteStore(file);
+  if (HasFatalFailure()) return;
+  auto store = SettingsStore::OpenFile(file.string());
+  ASSERT_TRUE(store->IsPersistent());
+
+  // The disk damages the index under the open store; another connection's change makes the store
+  // read the file again instead of its page cache.
+  DamageKeyIndex(file);
+  if (HasFatalFailure()) return;
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+  sqlite3_db_config(other, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  ASSERT_EQ(sqlite3_exec(other, "CREATE TABLE elsewhere (x)", nullptr, nullptr, nullptr), SQLITE_OK);
+  sqlite3_close(other);
+  const std::string damaged = BytesOf(file);
+
+  LogCapture log;
+  const std::uint64_t changes = SettingsStore::ChangeCount();
+  // The first read by key meets the damage: the store goes on in memory with every stored value.
+  EXPECT_EQ(store->GetInt("coins_num"), 250);
+  EXPECT_FALSE(store->IsPersistent());
+  EXPECT_GE(log.Count(LogLevel::Error), 1);
+  EXPECT_GT(SettingsStore::ChangeCount(), changes);
+  EXPECT_EQ(store->GetFloat("total_pay_count"), 4.99f);
+  EXPECT_EQ(store->GetString("has_buy_ids"), R"({"excel":["pack1"]})");
+  EXPECT_TRUE(store->SetInt("coins_num", 5));
+  EXPECT_EQ(store->GetInt("coins_num"), 5);
+  EXPECT_TRUE(store->DeleteKey("has_buy_ids"));
+  EXPECT_FALSE(store->HasKey("has_buy_ids"));
+  store.reset();
+
+  // Nothing more was written to the damaged file; the next start sets it aside.
+  EXPECT_TRUE(BytesOf(file) == damaged);
+  auto next = SettingsStore::OpenFile(file.string());
+  EXPECT_TRUE(next->IsPersistent());
+  EXPECT_FALSE(next->SetAsidePath().empty());
+  EXPECT_TRUE(next->TakeSetAsideNotice());
+}
+
+TEST(SettingsStore, FileThatCannotBeWrittenIsLeftAloneAndTheRunPlaysFromItsValuesInMemory) {
+  TempFolder folder;
+  fs::path file = folder / "settings.db";
+  WriteStore(file);
+  if (HasFatalFailure()) return;
+  // A header whose write version this SQLite does not know: it may read the file, not write it.
+  std::fstream(file, std::ios::binary | std::ios::in | std::ios::out).seekp(18).put('\x03');
+  const std::string original = BytesOf(file);
+
+  LogCapture log;
+  auto store = SettingsStore::OpenFile(file.string());
+  EXPECT_FALSE(store->IsPersistent());
+  EXPECT_GE(log.Count(LogLevel::Error), 1);
+  EXPECT_TRUE(store->SetAsidePath().empty());
+  EXPECT_EQ(store->GetInt("coins_num"), 250);
+  EXPECT_EQ(store->GetString("has_buy_ids"), R"({"excel":["pack1"]})");
+  EXPECT_TRUE(store->SetInt("coins_num", 5));
+  EXPECT_EQ(store->GetInt("coins_num"), 5);
+  store.reset();
+  EXPECT_TRUE(BytesOf(file) == original);
+  EXPECT_TRUE(FilesStartingWith(folder.Path(), "settings.db.damaged-").empty());
 }
 
 TEST(SettingsStore, FileLockedByAnotherProcessIsLeftAloneAndTheRunPlaysFromMemory) {

@@ -55,9 +55,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     (void)store->GetFloat("total_pay_count");
     (void)store->GetString("has_buy_ids");
     (void)store->HasKey("unlock_level");
-    store->SetInt("coins_num", 5);
+    // Whatever the file held, the run's store takes a write and reads it back: on disk when the
+    // file (or its fresh replacement) is usable, else in memory.
+    if (!store->SetInt("coins_num", 5) || store->GetInt("coins_num") != 5) __builtin_trap();
     store->SetString("player_name", "fuzz");
-    if (store->IsPersistent() && store->GetInt("coins_num") != 5) __builtin_trap();
   }
   std::filesystem::remove_all(folder);
   return 0;

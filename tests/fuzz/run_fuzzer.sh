@@ -9,9 +9,13 @@ options=()
 [ -n "$dictionary" ] && options+=("-dict=$dictionary")
 rm -rf "$work"
 mkdir -p "$work/corpus" "$work/artifacts"
+# The fuzzer learns from the values its targets compare, addresses among them: with addresses
+# laid out afresh at every start the same seed makes other inputs, so the run keeps them fixed.
+fixed=()
+setarch "$(uname -m)" -R true 2>/dev/null && fixed=(setarch "$(uname -m)" -R)
 # New inputs go to the first folder (scratch, emptied above), never into the committed seeds; the
 # folders are read once (-reload=0), so nothing but the seed and the inputs steers the run.
-"$fuzzer" "${options[@]}" -seed="$seed" -runs="$runs" -reload=0 -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+"${fixed[@]}" "$fuzzer" "${options[@]}" -seed="$seed" -runs="$runs" -reload=0 -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
   -artifact_prefix="$work/artifacts/" "$work/corpus" "$seeds" > "$work/log.txt" 2>&1
 status=$?
 tail -n 12 "$work/log.txt"
