@@ -447,7 +447,11 @@ engine::Routine Bubble::DestroyWhenEffectEnds() {
   if (GameView* view = gameView_.get()) {
     if (coinFlag_ || hammerFlag_) view->BubbleRenderStart(this);
     view->BubbleBlast(this);
-    view->RemoveBubbleFromCell(this);
+    // A bubble only ever held by one cell (nearly all) leaves it without a call.
+    if (cellLink_.heldTwice)
+      view->RemoveBubbleFromCell(this);
+    else
+      view->RemoveBubbleFromLinkedCell(cellLink_, *this);
   }
   object->world().Destroy(object);
 }

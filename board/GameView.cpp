@@ -130,10 +130,7 @@ void GameView::SetBubbleAtCell(int rowFromTop, int colFromLeft, Bubble* bubble, 
   // not take its neighbour's place out of the grid. A bubble once held by two cells at a time
   // leaves the one under it.
   const BoardCells::Link& link = bubble->cellLink();
-  if (!link.heldTwice) {
-    if (const std::optional<std::size_t> cell = bubbleRows.IndexOf(link, *bubble)) EmptyHeldCell(link.row, *cell);
-    return;
-  }
+  if (!link.heldTwice) return RemoveBubbleFromLinkedCell(link, *bubble);
   const Vector2Int under = LocateBubble(bubble->gameObject());
   if (GetBubbleAtCell(under.y, under.x) == bubble) EmptyHeldCell(under.y, bubbleRows.Index(under.y, under.x));
 }

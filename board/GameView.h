@@ -119,6 +119,11 @@ class GameView : public engine::Component {
                        bool bossLevel = false);
   /// Empties the bubble's cell when that cell holds this very bubble; a second call does nothing.
   void RemoveBubbleFromCell(Bubble* bubble);
+  /// The same for a bubble never held by two cells at once, told by its link (Bubble::cellLink;
+  /// `bubble` is the bubble itself), decided where it is called.
+  void RemoveBubbleFromLinkedCell(const BoardCells::Link& link, const engine::Object& bubble) {
+    if (const std::optional<std::size_t> cell = bubbleRows.IndexOf(link, bubble)) EmptyHeldCell(link.row, *cell);
+  }
   /// The cell (x = column, y = row) under a world position, column clamped to the grid and the
   /// row to at least 0.
   Vector2Int LocateBubble(const engine::GameObject* object) const;
