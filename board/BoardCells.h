@@ -102,10 +102,8 @@ class BoardCells {
   std::span<const Summary> summaries() const { return summaries_; }
   /// The cells' bubbles as handles, for results handed on without a look into each bubble.
   std::span<const engine::Handle<Bubble>> handles() const { return handles_; }
-  /// Asks memory for the arrays at once, for a search that reads all of them: met cell by cell,
-  /// each fetch would wait for the last.
-  void PrefetchBubbles() const { Prefetch(bubbles_); }
-  void PrefetchObjects() const { Prefetch(objects_); }
+  /// Asks memory for the summaries or the handles at once, for a search that reads all of them:
+  /// met cell by cell, each fetch would wait for the last.
   void PrefetchSummaries() const { Prefetch(summaries_); }
   void PrefetchHandles() const { Prefetch(handles_); }
   /// x = row, y = column; must be on the grid.
